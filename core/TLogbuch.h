@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The logbook store: "logbuch.csv" in the data directory, one QSO per line,
+// 14 fields separated by ';' (no quoting, CR LF after every line, the
+// encoding found when reading is kept on writing).
+//
+// A QSO is passed as a QStringList of its 14 texts in this order:
+//     Call, Datum, UTC, Mode, Freq, RSTs, RSTr, Name, QTH, Loc, DOK,
+//     Bemerkung, MeinCall, MeinLoc
+// (indices kCall ... kMeinLoc). A shorter list counts as filled up with
+// empty texts, entries after the 14th are ignored.
+//
+// Nothing is cached: every operation reads the whole file and, when it
+// changes something, writes it back whole and atomically. A failed write is
+// reported through ErrorReport and the operation returns a failure result;
+// the old file stays as it was. Needs oStrings() (the field reader).
+class TLogbuch
+{
+public:
+    enum Feld {
+        kCall, kDatum, kUTC, kMode, kFreq, kRSTs, kRSTr, kName, kQTH, kLoc, kDOK,
+        kBemerkung, kMeinCall, kMeinLoc,
+        kFelder // 14
+    };
+    // Results of HaengeQSOAn / ErsetzeQSO besides a line count.
+    static constexpr int kNichtGefunden = -1;
+    static constexpr int kSchreibfehler = -2;
+
+    // Data directory from oSetups().
+    TLogbuch();
+    // Works in the given data directory (a "/" is appended when missing).
+    explicit TLogbuch(const QString &dirDaten);
+
+    [[nodiscard]] QString Pfad() const { return m_pfad; }
+
+    // All lines of the file; exists false (and no lines) when there is no
+    // file or it cannot be read.
+    [[nodiscard]] QStringList LadeLogbuchZeilen(bool &exists) const;
+
+    // Every ';' replaced by ','.
+    [[nodiscard]] static QString OhneSemikolon(const QString &s);
+
+    // The text a field is stored as: OhneSemikolon, and for the few texts
+    // the field reader would not give back as written, neutralised so that
+    // the stored line always reads back as Lesewert of each text:
+    // - CR and LF become blanks (they would split the record);
+    // - when a double quote opens or closes the trimmed text, or stands
+    //   before a ',', every double quote of the text becomes a single quote
+    //   (the reader strips such quotes, and '",' or '";' switch it to
+    //   quoted fields for the whole line);
+    // - a broken UTF-16 surrogate becomes U+FFFD.
+    // Any other text is stored exactly as OhneSemikolon gives it.
+    [[nodiscard]] static QString Feldtext(const QString &s);
+    // The value the stored field reads back as: Feldtext, trimmed.
+    [[nodiscard]] static QString Lesewert(const QString &s);
+
+    // The record line: the 14 Feldtext values joined by ';'.
+    [[nodiscard]] static QString QSOZeile(const QStringList &felder);
+    // The 14 values of a line as the field reader gives them.
+    [[nodiscard]] static QStringList QSOFelder(QStringView zeile);
+
+    // Index of the line holding the QSO with these 14 values, searching from
+    // the last line up (of identical lines the later one wins); -1 when none.
+    [[nodiscard]] static int FindeQSOZeile(const QStringList &zeilen, const QStringList &werte);
+
+    // Appends a record line (creating the file); the new number of lines, or
+    // kSchreibfehler.
+    int HaengeQSOAn(const QString &zeile);
+    // Replaces the line of the stored QSO (identified by its 14 values as
+    // read) with a new record line: the number of lines, kNichtGefunden
+    // (nothing written), or kSchreibfehler.
+    int ErsetzeQSO(const QStringList &werte, const QString &neueZeile);
+    // Removes the line of the stored QSO; false when not found (nothing
+    // written) or the write failed.
+    bool LoescheQSOZeile(const QStringList &werte);
+
+    // Number of lines (an empty file has 0); exists false when there is no
+    // file or it cannot be read.
+    [[nodiscard]] int ZaehleQSO(bool &exists) const;
+
+private:
+    QString m_pfad;
+};

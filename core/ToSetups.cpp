@@ -1,0 +1,59 @@
+#include "ToSetups.h"
+
+#include "ToStrings.h"
+
+#include <QDir>
+#include <QtGlobal>
+
+namespace {
+ToSetups *g_instance = nullptr;
+}
+
+ToSetups::ToSetups()
+{
+    QString dir = AddBackSlash(QDir::currentPath());
+    QString wert;
+    if (oStrings().LeseRegistryString(QString::fromLatin1(kRegistryKey),
+                                      QString::fromLatin1(kRegistryWert), wert)
+        && !wert.isEmpty()) {
+        dir = AddBackSlash(wert);
+    }
+    init(dir);
+}
+
+ToSetups::ToSetups(const QString &dirDaten)
+{
+    init(AddBackSlash(dirDaten));
+}
+
+ToSetups::~ToSetups()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void ToSetups::init(const QString &dirDaten)
+{
+    dirs = ToSetupDirs();
+    dirs.DirDaten = dirDaten;
+    app = ToSetupApp();
+    extern_ = ToSetupExtern();
+    extern_.Web.https_alle = true;
+    extern_.Programme.NutzeApp = true;
+    GlobScale = 1.0;
+    g_instance = this;
+}
+
+QString ToSetups::AddBackSlash(const QString &s)
+{
+    if (s.isEmpty() || s.endsWith(QLatin1Char('/')))
+        return s;
+    return s + QLatin1Char('/');
+}
+
+ToSetups &oSetups()
+{
+    if (!g_instance)
+        qFatal("oSetups(): no ToSetups instance exists (create it after ToStrings at start-up)");
+    return *g_instance;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+
+// Application switches.
+struct ToSetupApp
+{
+    bool ListBoxVollBtn = false;
+    bool EingabenOhneUppercase = false;
+    bool Bluetooth = false;
+    QString PC_IP; // address of the PC that runs TARVANE, as typed; memory only
+};
+
+// Directories. DirDaten always ends in "/" (unless it could not be found at all).
+struct ToSetupDirs
+{
+    QString DirTemp;
+    QString DirDaten;
+};
+
+struct ToSetupExternWeb
+{
+    bool https_alle = false;
+    bool asynchron = false;
+};
+
+struct ToSetupExternProgramme
+{
+    bool NutzeApp = false; // link to the desktop program switched on at start
+};
+
+// Switches for outside services.
+struct ToSetupExtern
+{
+    ToSetupExternWeb Web;
+    ToSetupExternProgramme Programme;
+};
+
+struct ToSetupAllg
+{
+    int setupid = 0; // dialogs drop a kept dialog object when this changes
+};
+
+// The settings object. One instance lives from start-up (after ToStrings,
+// ToDates and TFileBaseObj, before ToBaender) to the end; reach it through
+// oSetups(). Everything except the data directory is a constant held in memory.
+class ToSetups
+{
+public:
+    // Finds the data directory: the working directory, replaced by the
+    // registry value "Datenverzeichnis" under kRegistryKey when that is set
+    // (user scope first, then system scope). Needs oStrings().
+    ToSetups();
+    // Uses the given data directory instead of looking for one (a "/" is
+    // appended when missing). For tests and tools that work on a given folder.
+    explicit ToSetups(const QString &dirDaten);
+    ~ToSetups();
+    ToSetups(const ToSetups &) = delete;
+    ToSetups &operator=(const ToSetups &) = delete;
+
+    static constexpr const char *kRegistryKey = "Software\\Quorvin\\BRISKO\\1";
+    static constexpr const char *kRegistryWert = "Datenverzeichnis";
+
+    [[nodiscard]] ToSetupDirs GetDirs() const { return dirs; }
+    [[nodiscard]] ToSetupApp GetApp() const { return app; }
+    void setApp(const ToSetupApp &a) { app = a; }
+    [[nodiscard]] ToSetupExtern GetExtern() const { return extern_; }
+    [[nodiscard]] int GetSetupAllg() const { return setupallg.setupid; }
+
+    // Shorthand for GetDirs().DirDaten: every file of the program is this
+    // joined with its name.
+    [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
+
+    // Appends "/" unless the text is empty or already ends in one.
+    [[nodiscard]] static QString AddBackSlash(const QString &s);
+
+    ToSetupApp app;
+    ToSetupDirs dirs;
+    ToSetupExtern extern_; // "extern" is a C++ keyword
+    ToSetupAllg setupallg;
+    double GlobScale = 1.0;   // bitmap scale of the layout helpers
+    QString GlobCall;         // operator callsign = pairing password of the PC link
+    bool preloadserlaubt = false;
+    bool keinflackern = false;
+
+private:
+    void init(const QString &dirDaten);
+};
+
+// The program's settings object; qFatal()s when none exists.
+ToSetups &oSetups();
