@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVariantList>
 
 #include <stdexcept>
 #include <type_traits>
@@ -128,7 +129,12 @@ public:
     // --- ADIF and separated lines -----------------------------------------
     // "<head:N[:typ]>V " with V the trimmed value and N its length.
     [[nodiscard]] QString StrADIF(const QString &head, const QString &wert, const QString &typ) const;
-    // Field Spalte (1-based) of a ';' line, a quoted ';' line or a quoted ',' line.
+    // Field Spalte (1-based) of a separated line. The form is chosen once per
+    // line: quote-semicolon-quote anywhere = quoted ';' form, else
+    // quote-comma-quote = quoted ',' form, else plain ';'. The value is always
+    // trimmed and loses one leading and one trailing quote; without dotrim a
+    // value of 3+ characters that began with a blank keeps one blank in front.
+    // da: the field exists. A missing column gives the empty text.
     [[nodiscard]] QString FindeWertCSVPrim(int Spalte, QStringView s, bool &da, bool dotrim) const;
     [[nodiscard]] QString FindeWertCSV(int Spalte, QStringView s, bool dotrim) const;
 
@@ -139,6 +145,129 @@ public:
     // when iwert > 0, else the text wert.
     bool SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
                                 int iwert) const;
+
+    // --- further operations ---------------------------------------------------
+    // Copies Source into Dest as a NUL-terminated text; at most DestSize - 1
+    // characters are copied so the buffer is never overrun. Returns Dest.
+    QChar *StrPCopy(QChar *Dest, qsizetype DestSize, const QString &Source) const;
+    [[nodiscard]] QString FastUpperCase(const QString &s) const; // a-z only
+    [[nodiscard]] QString FastLowerCase(const QString &s) const; // A-Z only
+    [[nodiscard]] QChar UpCase(QChar c) const;
+    // 0 for an empty text or one holding a comma; throws EConvertError for
+    // other malformed text (the overload with ok never throws).
+    [[nodiscard]] int StrToInt(const QString &s) const;
+    [[nodiscard]] int StrToInt(const QString &s, bool &ok) const;
+
+    enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+    // Precision = significant digits (max 18), Digits = exponent digits
+    // (ffGeneral/ffExponent) or decimals (ffFixed/ffNumber/ffCurrency).
+    [[nodiscard]] QString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits) const;
+    // Formats like Format: %[index:][-][width][.prec]type with d u x e f g n m s
+    // and %%; writes at most BufLen characters, returns the number written.
+    qsizetype FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &Format,
+                        const QVariantList &Args) const;
+    [[nodiscard]] QString Format(const QString &Format, const QVariantList &Args) const;
+
+    [[nodiscard]] ShortString CharStr(char Ch, int Len) const;
+    [[nodiscard]] ShortString _TrimSpaces(const ShortString &s) const;     // blanks and tabs
+    [[nodiscard]] ShortString _TrimLastSpaces(const ShortString &s) const; // trailing only
+    [[nodiscard]] ShortString TrimSpacesmit0(const ShortString &s) const;
+    [[nodiscard]] ShortString StUpcase(const ShortString &s) const;
+    [[nodiscard]] ShortString StLocase(const ShortString &s) const;
+    [[nodiscard]] QString PadCh(const QString &S, QChar Ch, int Len) const;
+    [[nodiscard]] QString Pad(const QString &S, int Len) const;
+    [[nodiscard]] QString LeftPadCh(const QString &S, QChar Ch, int Len) const;
+    [[nodiscard]] QString LeftPad(const QString &S, int Len) const;
+    [[nodiscard]] ShortString CenterCh(const ShortString &S, char Ch, int Width) const;
+    [[nodiscard]] ShortString Center(const ShortString &S, int Width) const;
+    // Successor of a fixed-width counter: 0-9, then A-Z, then a-z, carrying
+    // to the left; blanks are first replaced by Leerz. Other characters are
+    // passed over by the carry.
+    [[nodiscard]] QString IncStr(const QString &s, QChar Leerz) const;
+
+    [[nodiscard]] QString char2str(QChar c) const;
+    [[nodiscard]] QString char2str(char c) const;
+    [[nodiscard]] QChar str2char(const QString &s) const;
+    [[nodiscard]] char str2ansichar(const QString &s) const;
+    [[nodiscard]] QString Chr(int code) const;
+    [[nodiscard]] char Char2Ansichar(QChar c) const;
+    [[nodiscard]] QChar Ansichar2Char(char c) const;
+    [[nodiscard]] QString Ansichar2Char(const ShortString &s) const;
+
+    [[nodiscard]] QString PadCut(const QString &s, int Laenge, bool isam) const;
+    [[nodiscard]] ShortString PadCut(const ShortString &s, int Laenge, bool isam) const;
+    [[nodiscard]] TKeyStr PadCut(const TKeyStr &s, int Laenge, bool isam) const;
+    [[nodiscard]] QString PadCutUpcase(const QString &s, int Laenge, bool isam) const;
+    // Repairs seven letters of DOS text decoded with the wrong code page.
+    [[nodiscard]] QString Konv2MW(const QString &s) const;
+    // As vals, blanks allowed, any other character false; value times one
+    // million, cut to a whole number when the text has a separator.
+    bool vals1000000e(const QString &s, double &r) const;
+    [[nodiscard]] double Str2Double1000000(const QString &s) const;
+    [[nodiscard]] QString Double2Str(double d) const; // 7 decimals, comma
+    // Fixed byte fields of a record: NUL reads as blank; writing pads with
+    // blanks and cuts at anz bytes.
+    [[nodiscard]] QString dbStr(const char *buf, int anz) const;
+    void dbStrmove(QString &ziel, const char *buf, int anz) const;
+    void putdbStr(char *buf, int anz, const QString &s) const;
+    [[nodiscard]] QString DoStrichNull(const QString &s) const;
+    [[nodiscard]] int StrLen(const ShortString &s) const { return int(qMin<qsizetype>(s.size(), 255)); }
+    [[nodiscard]] int StrLen(const TKeyStr &k) const { return qBound(0, int(k.laenge), TKeyStr::kMax); }
+    void SetLenAnsi(QByteArray &s, int len) const;
+    void SetLenShort(ShortString &s, int len) const;
+    [[nodiscard]] QString str2link(const QString &s, bool isam) const;
+    [[nodiscard]] QString int2link(qint64 i, bool isam) const;
+    [[nodiscard]] TKeyStr link2KeyStr(const QString &s, bool isam) const;
+    // Plain ';' line: no quotes, no trimming.
+    [[nodiscard]] QString FindeWertCSVFast(int Spalte, QStringView s) const;
+    // Comma text (quoted items, blanks separate too) through TSCommaTemp.
+    [[nodiscard]] QString FindeWertComma(int Spalte, const QString &s);
+    void SetzeWertComma(int Spalte, QString &s, const QString &wert);
+    void Semikolon2Komma(QStringList &sl) const;
+    void Komma2Semikolon(QStringList &sl) const;
+    // Field Spalte (1-100) of a ';' line replaced; the line is rebuilt from
+    // its trimmed fields, each followed by ';'.
+    [[nodiscard]] QString SetzeWertCSV(int Spalte, const QString &s, const QString &wert) const;
+    [[nodiscard]] int GetIntCSV(int Spalte, const QString &s) const;
+    [[nodiscard]] double GetFloatCSV(int Spalte, const QString &s) const;
+    [[nodiscard]] QString GetStringPreis(double d) const;
+    void strinsert1(const QString &Source, QString &S, int Index) const;
+    void strDelete1(ShortString &s, int index, int count) const;
+    void strDelete1(TKeyStr &s, int index, int count) const;
+    void strDeleteIf(QString &s, const QString &s1, int pos) const;
+    [[nodiscard]] QString strZwischen(const QString &s, const QString &s1, const QString &s2,
+                                      bool inklusive) const;
+    [[nodiscard]] QString strZwischen(const QString &s, int i1, const QString &s2) const;
+    [[nodiscard]] TKeyStr Str2KeyStr(const QString &s) const;
+    [[nodiscard]] TKeyStr Str2KeyStr(const ShortString &s) const;
+    [[nodiscard]] QString KeyStr2Str(const TKeyStr &k) const;
+    [[nodiscard]] int strCmp(const QString &a, const QString &b) const;
+    [[nodiscard]] int strCmp(const ShortString &a, const ShortString &b) const;
+    [[nodiscard]] bool strEqual(const QString &a, const QString &b) const;
+    // Value of "<feld:" (any case) up to the next '<', trimmed; empty when absent.
+    [[nodiscard]] QString FindeWertADIF(const QString &feld, const QString &s) const;
+    [[nodiscard]] ShortString Str2ShortString(const QString &s, int max = 255) const;
+    [[nodiscard]] QString Str(const ShortString &s) const;
+    [[nodiscard]] ShortString Short(const QString &s) const;
+    [[nodiscard]] bool Empty(const QString &s) const;
+    // Lines of a text file (BOM decides the encoding, else Windows-1252),
+    // read without locking the file against others.
+    bool LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const;
+    [[nodiscard]] QString QuotedStr(const QString &s) const;
+
+    // A string literal is text (UTF-8), not a short string: these settle the
+    // choice between the QString and ShortString overloads.
+    [[nodiscard]] QString AnsiUpperCase(const char *S) const { return AnsiUpperCase(QString::fromUtf8(S)); }
+    [[nodiscard]] int StrLen(const char *s) const { return StrLen(QString::fromUtf8(s)); }
+    [[nodiscard]] QString PadCut(const char *s, int Laenge, bool isam) const
+    {
+        return PadCut(QString::fromUtf8(s), Laenge, isam);
+    }
+    [[nodiscard]] TKeyStr Str2KeyStr(const char *s) const { return Str2KeyStr(QString::fromUtf8(s)); }
+    [[nodiscard]] int strCmp(const char *a, const char *b) const
+    {
+        return strCmp(QString::fromUtf8(a), QString::fromUtf8(b));
+    }
 
 private:
     QString strInt(qint64 i, int width, bool zeroFill) const;
