@@ -272,6 +272,9 @@ void TstToDates::formatDmyWithTwoDigitYear()
     QCOMPARE(m_dates.DMYtoDateString(15, 3, 24, "dd.mm.yyyy"), QStringLiteral("15.03.2024"));
     QCOMPARE(m_dates.DMYtoDateString(1, 1, 40, "yyyy"), QStringLiteral("1940"));
     QCOMPARE(m_dates.DMYtoDateString(29, 2, 1900, "dd.mm.yyyy"), QStringLiteral("  .  .    "));
+    QCOMPARE(m_dates.DMYtoDateString(15, 3, 24, "www"), QStringLiteral("Fri"));
+    QCOMPARE(ToDates::DayOfWeekDMY(15, 3, 24), 5);
+    QCOMPARE(ToDates::DayOfWeekDMY(29, 2, 1900), 7);
 }
 
 void TstToDates::readDate_data()
