@@ -1,0 +1,290 @@
+#include "ErrorReport.h"
+#include "TextFile.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+using Enc = TextFile::Encoding;
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+Q_DECLARE_METATYPE(TextFile::Encoding)
+
+namespace {
+
+// Child mode: the test runs itself with this variable set to write a file
+// under a small file-size limit (set in the child before exec).
+constexpr char kChildEnv[] = "BRISKO_TEXTFILE_CHILD_TARGET";
+
+int childMain()
+{
+    const QString target = qEnvironmentVariable(kChildEnv);
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("DL%1AB;01.02.2024;12:00;SSB;14,200;59;59;Jörg;Köln;JO30;G01;;DL1XYZ;JO31").arg(i);
+    QString error;
+    const bool ok = TextFile::write(target, lines, Enc::Windows1252, &error);
+    std::fputs(error.toUtf8().constData(), stdout);
+    return ok ? 0 : 1;
+}
+
+QByteArray u8(const char *s) { return QByteArray(s); }
+
+} // namespace
+
+class tst_TextFile : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void windows1252CodecIsReal()
+    {
+        // Without ICU, Qt has no Windows-1252: fail loudly instead of writing "?".
+        QStringDecoder dec("windows-1252");
+        QVERIFY(dec.isValid());
+        QCOMPARE(QString(dec.decode(QByteArray("\x80"))), QStringLiteral("€"));
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<Enc>("encoding");
+
+        QTest::newRow("empty file") << QByteArray() << QStringList() << Enc::Windows1252;
+        QTest::newRow("one line with break") << u8("a\r\n") << QStringList{"a"} << Enc::Windows1252;
+        QTest::newRow("one line without break") << u8("a") << QStringList{"a"} << Enc::Windows1252;
+        QTest::newRow("only a break") << u8("\r\n") << QStringList{""} << Enc::Windows1252;
+        QTest::newRow("empty lines in the middle")
+            << u8("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << Enc::Windows1252;
+        QTest::newRow("CR, LF and CR LF")
+            << u8("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"} << Enc::Windows1252;
+        QTest::newRow("LF CR is two breaks") << u8("a\n\rb") << QStringList{"a", "", "b"} << Enc::Windows1252;
+        QTest::newRow("trailing empty line kept") << u8("a\r\n\r\n") << QStringList{"a", ""} << Enc::Windows1252;
+        QTest::newRow("windows-1252 umlauts and euro")
+            << u8("M\xFCller \xE4\xF6\xDF \x80\r\n") << QStringList{"Müller äöß €"} << Enc::Windows1252;
+        QTest::newRow("utf-8 bom") << u8("\xEF\xBB\xBF" "K\xC3\xB6ln\r\n\xD0\x96\r\n")
+                                   << QStringList{"Köln", "Ж"} << Enc::Utf8Bom;
+        QTest::newRow("utf-8 bom only") << u8("\xEF\xBB\xBF") << QStringList() << Enc::Utf8Bom;
+        QTest::newRow("utf-16 le bom") << QByteArray("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10)
+                                       << QStringList{"aä"} << Enc::Utf16LeBom;
+        QTest::newRow("utf-16 be bom") << QByteArray("\xFE\xFF\0a\0\xE4\0\r\0\n", 10)
+                                       << QStringList{"aä"} << Enc::Utf16BeBom;
+        QTest::newRow("utf-8 without bom is read as windows-1252")
+            << u8("K\xC3\xB6ln") << QStringList{"KÃ¶ln"} << Enc::Windows1252;
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(Enc, encoding);
+        const QString p = path("read.txt");
+        QVERIFY(writeBytes(p, bytes));
+        const TextFile::Content c = TextFile::read(p);
+        QVERIFY(c.exists);
+        QVERIFY(c.ok);
+        QCOMPARE(c.lines, lines);
+        QCOMPARE(c.encoding, encoding);
+    }
+
+    void readMissingOrDirectory()
+    {
+        TextFile::Content c = TextFile::read(path("missing.txt"));
+        QVERIFY(!c.exists);
+        QVERIFY(c.ok);
+        QVERIFY(c.lines.isEmpty());
+        QCOMPARE(c.encoding, Enc::Windows1252);
+
+        c = TextFile::read(m_dir.path());
+        QVERIFY(!c.exists);
+        QVERIFY(!c.ok); // a folder in place of the file is not "no data yet"
+        QVERIFY(!c.error.isEmpty());
+    }
+
+    void write_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<Enc>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("nothing") << QStringList() << Enc::Windows1252 << QByteArray();
+        QTest::newRow("one empty line") << QStringList{""} << Enc::Windows1252 << u8("\r\n");
+        QTest::newRow("umlauts one byte each")
+            << QStringList{"Jörg", "Straße", "€"} << Enc::Windows1252 << u8("J\xF6rg\r\nStra\xDF" "e\r\n\x80\r\n");
+        QTest::newRow("utf-8 keeps its bom") << QStringList{"Jörg", ""} << Enc::Utf8Bom
+                                             << u8("\xEF\xBB\xBFJ\xC3\xB6rg\r\n\r\n");
+        QTest::newRow("utf-8 bom with no lines") << QStringList() << Enc::Utf8Bom << u8("\xEF\xBB\xBF");
+        QTest::newRow("utf-16 le") << QStringList{"ö"} << Enc::Utf16LeBom
+                                   << QByteArray("\xFF\xFE\xF6\0\r\0\n\0", 8);
+        QTest::newRow("utf-16 be") << QStringList{"ö"} << Enc::Utf16BeBom
+                                   << QByteArray("\xFE\xFF\0\xF6\0\r\0\n", 8);
+        // Text Windows-1252 cannot hold must not become "?": UTF-8 with BOM instead.
+        QTest::newRow("cyrillic falls back to utf-8")
+            << QStringList{"Müller", "Иван"} << Enc::Windows1252
+            << u8("\xEF\xBB\xBFM\xC3\xBCller\r\n\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n");
+        QTest::newRow("cjk falls back to utf-8") << QStringList{"東京"} << Enc::Windows1252
+                                                 << u8("\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
+        QTest::newRow("emoji falls back to utf-8") << QStringList{"73 😀"} << Enc::Windows1252
+                                                   << u8("\xEF\xBB\xBF" "73 \xF0\x9F\x98\x80\r\n");
+        QTest::newRow("lone surrogate at the end")
+            << QStringList{QStringLiteral("a") + QChar(0xD800)} << Enc::Windows1252
+            << u8("\xEF\xBB\xBF" "a\xEF\xBF\xBD\r\n");
+        QTest::newRow("lone surrogate in utf-16 is kept")
+            << QStringList{QString(QChar(0xDC01))} << Enc::Utf16LeBom << QByteArray("\xFF\xFE\x01\xDC\r\0\n\0", 8);
+    }
+
+    void write()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(Enc, encoding);
+        QFETCH(QByteArray, bytes);
+        const QString p = path("write.txt");
+        QString error = "untouched";
+        QVERIFY(TextFile::write(p, lines, encoding, &error));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QCOMPARE(readBytes(p), bytes);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                all.append(char(b));
+        QTest::newRow("every windows-1252 byte") << all + "\r\n";
+        QTest::newRow("utf-8") << u8("\xEF\xBB\xBFJ\xC3\xB6rg\r\n\r\n\xD0\x96\xE2\x82\xAC\r\n");
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "a\0\x16\x04\r\0\n\0\r\0\n\0", 14);
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0a\x04\x16\0\r\0\n", 10);
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString p = path("round.txt");
+        QVERIFY(writeBytes(p, bytes));
+        const TextFile::Content c = TextFile::read(p);
+        QVERIFY(TextFile::write(p, c.lines, c.encoding));
+        QCOMPARE(readBytes(p), bytes);
+    }
+
+    void strangeFilesDoNotCrash_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("lastLine");
+
+        QByteArray binary;
+        quint32 x = 12345;
+        for (int i = 0; i < 65536; ++i) {
+            x = x * 1103515245u + 12345u;
+            binary.append(char(x >> 24));
+        }
+        int binaryLines = TextFile::splitLines(TextFile::fromWindows1252(binary)).size();
+        QTest::newRow("binary") << binary << binaryLines << QString();
+        QTest::newRow("NUL kept") << QByteArray("a\0b\r\n", 5) << 1 << QStringLiteral("a") + QChar(0) + "b";
+        QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << 1 << QString(10 * 1024 * 1024, 'x');
+        QTest::newRow("invalid utf-8 after bom")
+            << u8("\xEF\xBB\xBF" "a\xFF\xC3(\r\nb\xE2\x82") << 2 << QStringLiteral("b\uFFFD\uFFFD");
+        QTest::newRow("odd-length utf-16 le") << QByteArray("\xFF\xFE" "a\0b", 5) << 1 << QStringLiteral("a\uFFFD");
+        QTest::newRow("odd-length utf-16 be") << QByteArray("\xFE\xFF\0a\0", 5) << 1 << QStringLiteral("a\uFFFD");
+        QTest::newRow("bom of one byte") << u8("\xEF\xBB") << 1 << QStringLiteral("ï»");
+    }
+
+    void strangeFilesDoNotCrash()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, lineCount);
+        QFETCH(QString, lastLine);
+        const QString p = path("strange.bin");
+        QVERIFY(writeBytes(p, bytes));
+        const TextFile::Content c = TextFile::read(p);
+        QVERIFY(c.ok);
+        QCOMPARE(c.lines.size(), lineCount);
+        if (!lastLine.isNull())
+            QCOMPARE(c.lines.last(), lastLine);
+        // Whatever was read can be written again.
+        QVERIFY(TextFile::write(path("strange-out.txt"), c.lines, c.encoding));
+    }
+
+    void writeIntoMissingFolderFails()
+    {
+        const QString p = path("nofolder/logbuch.csv");
+        QString error;
+        QVERIFY(!TextFile::write(p, {"a"}, Enc::Windows1252, &error));
+        QVERIFY2(error.contains("logbuch.csv"), qPrintable(error));
+        QVERIFY2(error.contains("Ordner"), qPrintable(error));
+        QVERIFY(!QFile::exists(p));
+
+        // A folder in place of the file is not replaced.
+        QVERIFY(QDir(m_dir.path()).mkpath("isdir"));
+        QVERIFY(!TextFile::write(path("isdir"), {"a"}, Enc::Windows1252, &error));
+        QVERIFY(QFileInfo(path("isdir")).isDir());
+    }
+
+    void errorReportGoesToHandlerOrWarning()
+    {
+        QStringList seen;
+        ErrorReport::setHandler([&](const QString &t) { seen << t; });
+        ErrorReport::report("Schreibfehler");
+        QCOMPARE(seen, QStringList{"Schreibfehler"});
+        ErrorReport::setHandler({});
+        QTest::ignoreMessage(QtWarningMsg, "Fehler ohne Fenster");
+        ErrorReport::report("Fehler ohne Fenster");
+        QCOMPARE(seen.size(), 1);
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        // A real write failure: the child may write at most 4 KiB per file,
+        // the new content is several hundred KiB. SIGXFSZ is ignored so the
+        // write fails with EFBIG instead of killing the child; root is bound too.
+        QVERIFY(QDir(m_dir.path()).mkpath("limited"));
+        const QString target = path("limited/logbuch.csv");
+        const QByteArray old = u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
+        QVERIFY(writeBytes(target, old));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildEnv, target);
+        child.setProcessEnvironment(env);
+        child.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit lim{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &lim);
+        });
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        const QString error = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(child.exitCode(), 1); // write() reported false
+        QCOMPARE(readBytes(target), old);
+        QVERIFY2(error.contains("logbuch.csv"), qPrintable(error));
+        QVERIFY2(error.contains("konnte nicht gespeichert werden"), qPrintable(error));
+        // No temporary file is left behind next to the logbook.
+        QCOMPARE(QDir(path("limited")).entryList(QDir::Files | QDir::Hidden), QStringList{"logbuch.csv"});
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildEnv))
+        return childMain();
+    QCoreApplication app(argc, argv);
+    tst_TextFile t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_textfile.moc"
