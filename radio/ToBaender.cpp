@@ -183,6 +183,11 @@ ToBaender::ToBaender()
         m_texte[i] = {bandwertText(arrBaender[i].dWert), bandwertText(arrBaender[i].dWertAlt1),
                       bandwertText(arrBaender[i].dWertAlt2)};
     }
+    m_text10 = bandwertText(10);
+    m_text18 = bandwertText(18);
+    m_text1_8 = bandwertText(1.8);
+    m_text24_8 = bandwertText(24.8);
+    m_text24 = bandwertText(24);
 }
 
 ToBaender::~ToBaender()
@@ -367,7 +372,11 @@ int ToBaender::band2Index(double B) const
 {
     if (B == 0)
         return -1;
-    const QByteArray t = bandwertText(B);
+    return band2Index(bandwertText(B));
+}
+
+int ToBaender::band2Index(const QByteArray &t) const
+{
     for (int i = 0; i < 25; ++i) {
         const TTrv5Band &b = arrBaender[size_t(i)];
         const BandTexte &bt = m_texte[size_t(i)];
@@ -470,20 +479,21 @@ double ToBaender::FreqName2Freq(const QString &s) const
 
 // --- frequency normaliser ---------------------------------------------------------
 
-double ToBaender::FreqGrenzen(double f, bool zehn, int Mode) const
+double ToBaender::FreqGrenzen(double f, bool zehn, int /*Mode*/) const
 {
     if (f == 0)
         return 0;
-    if (zehn && GleicherBandwert(f, 10))
+    // f is printed once and compared as text with the values it may name.
+    const QByteArray t = bandwertText(f);
+    if (zehn && t == m_text10)
         return 10.1; // 30 m rather than 10 m
-    const double band = Band2Freq(f, Mode);
-    if (band != 0)
-        return band;
-    if (GleicherBandwert(f, 18))
+    if (const int i = band2Index(t); i >= 0)
+        return arrBaender[size_t(i)].dFreqWert;
+    if (t == m_text18)
         return 18.1;
-    if (GleicherBandwert(f, 1.8))
+    if (t == m_text1_8)
         return 1.815;
-    if (GleicherBandwert(f, 24.8) || GleicherBandwert(f, 24))
+    if (t == m_text24_8 || t == m_text24)
         return 24.89;
     for (const KHzBereich &k : kKHzBereiche) {
         if (k.unten < f && f <= k.oben)

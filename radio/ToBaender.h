@@ -116,6 +116,7 @@ private:
     [[nodiscard]] int nameAltIndex(const QString &band) const;
     [[nodiscard]] int freqIndexOhneMin(double r) const;
     [[nodiscard]] int band2Index(double B) const;
+    [[nodiscard]] int band2Index(const QByteArray &bandwert) const;
 
     // Printed band values of the fixed table, made once.
     struct BandTexte
@@ -123,6 +124,8 @@ private:
         QByteArray wert, alt1, alt2;
     };
     std::array<BandTexte, 25> m_texte;
+    // Values the normaliser recognises besides the band values.
+    QByteArray m_text10, m_text18, m_text1_8, m_text24_8, m_text24;
 };
 
 ToBaender &oBaender();
