@@ -26,10 +26,9 @@ TCoreObj::~TCoreObj() = default;
 
 void TCoreObj::ProtZeile(const QString &s, bool erzwingen)
 {
-    if (erzwingen)
-        qCInfo(lcProt).noquote() << "!" << s;
-    else
-        qCInfo(lcProt).noquote() << s;
+    // erzwingen would override a caller's own switch; there is none here.
+    Q_UNUSED(erzwingen)
+    qCInfo(lcProt).noquote() << s;
 }
 
 void TCoreObj::MeldungAnAlle(int Meldung, int wp, quint32 lp, QString &s)

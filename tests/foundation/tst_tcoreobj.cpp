@@ -1,4 +1,5 @@
 #include "TCoreObj.h"
+#include "TProtObj.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,20 @@ private slots:
         base.ProtZeile("a", false);
         base.ProtZeile("b", true);
         QCOMPARE(d.lines, (QStringList{"a", "!b"}));
+    }
+
+    void protSinkPassesLinesOn()
+    {
+        TProtObj prot;
+        QCOMPARE(&oProt(), &prot);
+        g_messages.clear();
+        oProt().ProtFile("Tether Verbindung  -  getrennt", false);
+        QVERIFY(g_messages.isEmpty()); // discarded by default
+        QLoggingCategory::setFilterRules("brisko.prot.info=true");
+        oProt().ProtFile("Tether Verbindung  -  getrennt", false);
+        oProt().ProtZeile("Tether Pairing  -  ok", false);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(g_messages, (QStringList{"Tether Verbindung  -  getrennt", "Tether Pairing  -  ok"}));
     }
 
     void waitZeroReturnsWithoutProcessingEvents()

@@ -1,0 +1,438 @@
+#include "ErrorReport.h"
+#include "TFileBaseObj.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+class tst_TFileBaseObj : public QObject
+{
+    Q_OBJECT
+    TFileBaseObj fb;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_reports;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_reports.clear();
+        ErrorReport::setHandler([this](const QString &t) { m_reports << t; });
+    }
+    void cleanup()
+    {
+        ErrorReport::setHandler({});
+        TFileBaseObj::setShellOpener({});
+        TFileBaseObj::setFileDialogHandler({});
+    }
+
+    void accessorIsTheInstance() { QCOMPARE(&oFileBase(), &fb); }
+
+    void addBackSlash_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("bare drive") << "C:" << "C:";
+        QTest::newRow("windows separator") << "C:\\Daten\\" << "C:\\Daten\\";
+        QTest::newRow("linux separator") << "/home/op/Brisko/" << "/home/op/Brisko/";
+        QTest::newRow("linux dir gets one") << "/home/op/Brisko" << "/home/op/Brisko/";
+        QTest::newRow("relative dir") << "daten" << "daten/";
+        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("ends in NUL") << QStringLiteral("a") + QChar(0) << QStringLiteral("a") + QChar(0);
+    }
+    void addBackSlash()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(fb.AddBackSlash(in), out);
+    }
+
+    void fileExistsAndSize()
+    {
+        QVERIFY(writeBytes(path("a.txt"), "12345"));
+        QVERIFY(fb.fileexists(path("a.txt")));
+        QVERIFY(!fb.fileexists(m_dir->path())); // a directory is no file
+        QVERIFY(!fb.fileexists(path("missing.txt")));
+        QVERIFY(!fb.fileexists(QString()));
+        QVERIFY(QFile::link(path("a.txt"), path("link.txt")));
+        QVERIFY(fb.fileexists(path("link.txt")));
+        QVERIFY(QFile::link(path("gone.txt"), path("dangling.txt")));
+        QVERIFY(!fb.fileexists(path("dangling.txt")));
+
+        QCOMPARE(fb.SizeDat(path("a.txt")), qint64(5));
+        QCOMPARE(fb.SizeDat(path("missing.txt")), qint64(0));
+        QCOMPARE(fb.SizeDat(m_dir->path()), qint64(0));
+    }
+
+    void renameDat()
+    {
+        QVERIFY(writeBytes(path("old.txt"), "old"));
+        // Same name: true, nothing changes.
+        QVERIFY(fb.RenameDat(path("old.txt"), path("old.txt")));
+        QCOMPARE(readBytes(path("old.txt")), QByteArray("old"));
+
+        // Missing source: false, the existing target is left alone.
+        QVERIFY(writeBytes(path("target.txt"), "target"));
+        QVERIFY(!fb.RenameDat(path("missing.txt"), path("target.txt")));
+        QCOMPARE(readBytes(path("target.txt")), QByteArray("target"));
+
+        // Existing target is replaced.
+        QVERIFY(fb.RenameDat(path("old.txt"), path("target.txt")));
+        QCOMPARE(readBytes(path("target.txt")), QByteArray("old"));
+        QVERIFY(!QFile::exists(path("old.txt")));
+
+        // Empty new name and a folder as target fail without loss.
+        QVERIFY(!fb.RenameDat(path("target.txt"), QString()));
+        QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+        QVERIFY(!fb.RenameDat(path("target.txt"), path("sub")));
+        QCOMPARE(readBytes(path("target.txt")), QByteArray("old"));
+    }
+
+    void copyFile()
+    {
+        QVERIFY(writeBytes(path("src.bin"), QByteArray("new\0content", 11)));
+        QVERIFY(writeBytes(path("dst.bin"), "an older and longer content"));
+        QVERIFY(fb.CopyFile(path("src.bin"), path("dst.bin")));
+        QCOMPARE(readBytes(path("dst.bin")), QByteArray("new\0content", 11));
+        QCOMPARE(readBytes(path("src.bin")), QByteArray("new\0content", 11));
+
+        // Copying onto itself keeps the file.
+        QVERIFY(fb.CopyFile(path("src.bin"), path("src.bin")));
+        QCOMPARE(readBytes(path("src.bin")), QByteArray("new\0content", 11));
+
+        QVERIFY(!fb.CopyFile(path("missing"), path("dst.bin")));
+        QCOMPARE(readBytes(path("dst.bin")), QByteArray("new\0content", 11));
+        QVERIFY(!fb.CopyFile(path("src.bin"), path("nofolder/x")));
+        QVERIFY(m_reports.isEmpty()); // CopyFile itself does not talk to the user
+    }
+
+    void kopiereReportsProgressAndCanAbort()
+    {
+        const QByteArray data(20000, 'x');
+        QVERIFY(writeBytes(path("big.bin"), data));
+        QList<enumKopieFortschritt> modes;
+        QList<qint64> done;
+        QVERIFY(fb.Kopiere(path("big.bin"), path("copy.bin"), "big.bin",
+                           [&](enumKopieFortschritt m, qint64 akt, qint64 ges, const QString &text,
+                               qint64, qint64, const QString &, bool &) {
+                               modes << m;
+                               done << akt;
+                               QCOMPARE(ges, qint64(20000));
+                               QCOMPARE(text, QStringLiteral("big.bin"));
+                           }));
+        QCOMPARE(readBytes(path("copy.bin")), data);
+        QCOMPARE(modes, (QList<enumKopieFortschritt>{eKopieFInit, eKopieFProgress, eKopieFProgress,
+                                                     eKopieFProgress, eKopieFEnd}));
+        QCOMPARE(done, (QList<qint64>{0, 8192, 16384, 20000, 20000}));
+
+        // An abort after the first block leaves the old target untouched.
+        QVERIFY(writeBytes(path("copy.bin"), "old"));
+        QVERIFY(!fb.Kopiere(path("big.bin"), path("copy.bin"), "big.bin",
+                            [&](enumKopieFortschritt m, qint64, qint64, const QString &, qint64,
+                                qint64, const QString &, bool &abbruch) {
+                                if (m == eKopieFProgress)
+                                    abbruch = true;
+                            }));
+        QCOMPARE(readBytes(path("copy.bin")), QByteArray("old"));
+        QVERIFY(m_reports.isEmpty());
+
+        // A missing source is told to the user with the file name.
+        QVERIFY(!fb.Kopiere(path("missing.bin"), path("copy.bin"), "missing.bin", {}));
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(m_reports.first(), "Fehler beim Öffnen von\n" + path("missing.bin"));
+
+        // The label and progress-bar form.
+        QStringList labels;
+        qint64 last = -1;
+        QVERIFY(fb.kopiere(path("big.bin"), path("copy2.bin"), "big.bin",
+                           [&](const QString &l) { labels << l; },
+                           [&](qint64 akt, qint64) { last = akt; }));
+        QCOMPARE(labels, QStringList{"big.bin"});
+        QCOMPARE(last, qint64(20000));
+        QCOMPARE(readBytes(path("copy2.bin")), data);
+    }
+
+    void moveFile()
+    {
+        QVERIFY(writeBytes(path("a.txt"), "A"));
+        QVERIFY(writeBytes(path("b.txt"), "B"));
+        QVERIFY(fb.MoveFileXP(path("a.txt"), path("b.txt"), "", false, 0));
+        QCOMPARE(readBytes(path("b.txt")), QByteArray("A"));
+        QVERIFY(!QFile::exists(path("a.txt")));
+        // Onto itself: the file must survive.
+        QVERIFY(fb.MoveFileXP(path("b.txt"), path("./b.txt"), "", false, 0));
+        QCOMPARE(readBytes(path("b.txt")), QByteArray("A"));
+    }
+
+    void resolveCaseInsensitive()
+    {
+        QVERIFY(writeBytes(path("Qloc.txt"), "JO31"));
+        const QString dir = m_dir->path();
+        QCOMPARE(fb.ResolveCaseInsensitive(dir, "QLoc.txt"), dir + "/Qloc.txt");
+        QCOMPARE(fb.ResolveCaseInsensitive(dir + "/", "qloc.TXT"), dir + "/Qloc.txt");
+        QCOMPARE(fb.ResolveCaseInsensitive(dir + "/QLOC.txt"), dir + "/Qloc.txt");
+        // Nothing there: the name as given, so a new file gets that name.
+        QCOMPARE(fb.ResolveCaseInsensitive(dir, "QDOK.txt"), dir + "/QDOK.txt");
+        // An exact match wins over another spelling.
+        QVERIFY(writeBytes(path("QLoc.txt"), "other"));
+        QCOMPARE(fb.ResolveCaseInsensitive(dir, "QLoc.txt"), dir + "/QLoc.txt");
+        QCOMPARE(fb.ResolveCaseInsensitive(dir, "Qloc.txt"), dir + "/Qloc.txt");
+    }
+
+    void shellUrls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("web") << "https://example.org/a?b=1" << "https://example.org/a?b=1";
+        QTest::newRow("www without scheme") << "www.example.org" << "http://www.example.org";
+        QTest::newRow("mail link with spaces")
+            << "mailto:?Subject=Brisko Export&Body=DL1ABC 14,200"
+            << "mailto:?Subject=Brisko%20Export&Body=DL1ABC%2014,200";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("missing file") << "/nonexistent/brisko/file.adi" << "";
+    }
+    void shellUrls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, url);
+        QList<QUrl> opened;
+        TFileBaseObj::setShellOpener([&](const QUrl &u) {
+            opened << u;
+            return true;
+        });
+        QCOMPARE(fb.MimeAusfuehren(name), !url.isEmpty());
+        if (url.isEmpty()) {
+            QVERIFY(opened.isEmpty());
+        } else {
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(QString::fromLatin1(opened.first().toEncoded()), url);
+        }
+    }
+    void shellFileAndRefusal()
+    {
+        QVERIFY(writeBytes(path("export.adi"), "x"));
+        QList<QUrl> opened;
+        bool answer = true;
+        TFileBaseObj::setShellOpener([&](const QUrl &u) {
+            opened << u;
+            return answer;
+        });
+        QVERIFY(fb.MimeAusfuehren(path("export.adi")));
+        QCOMPARE(opened.last(), QUrl::fromLocalFile(path("export.adi")));
+        // No application for it: the desktop refuses, the result is false.
+        answer = false;
+        QVERIFY(!fb.MimeAusfuehren("https://example.org"));
+    }
+
+    void pathText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QString>("fileDir");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("nurName");
+        QTest::newRow("linux") << "/home/op/logbuch.csv" << "logbuch.csv" << "/home/op/" << "/home/op" << "csv" << "logbuch";
+        QTest::newRow("windows") << "C:\\Daten\\QFreq.txt" << "QFreq.txt" << "C:\\Daten\\" << "C:\\Daten" << "txt" << "QFreq";
+        QTest::newRow("drive root") << "C:\\a.b.c" << "a.b.c" << "C:\\" << "C:\\" << "c" << "a.b";
+        QTest::newRow("linux root") << "/x" << "x" << "/" << "/" << "" << "x";
+        QTest::newRow("dot in folder only") << "/a.d/file" << "file" << "/a.d/" << "/a.d" << "" << "file";
+        QTest::newRow("bare name") << "name" << "name" << "" << "" << "" << "name";
+    }
+    void pathText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QFETCH(QString, filePath);
+        QFETCH(QString, fileDir);
+        QFETCH(QString, ext);
+        QFETCH(QString, nurName);
+        QCOMPARE(fb.ExtractFileName(name), fileName);
+        QCOMPARE(fb.ExtractFilePath(name), filePath);
+        QCOMPARE(fb.ExtractFileDir(name), fileDir);
+        QCOMPARE(fb.JustPathname(name), fileDir);
+        QCOMPARE(fb.JustExtension(name), ext);
+        QCOMPARE(fb.GetNurDateiname(name), nurName);
+        quint16 dot = 0;
+        QCOMPARE(fb.HasExtension(name, dot), !ext.isEmpty());
+        if (!ext.isEmpty()) {
+            QCOMPARE(name.at(dot - 1), QChar('.'));
+            QCOMPARE(fb.changeextension(name, ".adi"), name.left(dot - 1) + ".adi");
+        } else {
+            QCOMPARE(fb.changeextension(name, ".adi"), name + ".adi");
+        }
+    }
+
+    void pathMisc()
+    {
+        QCOMPARE(fb.ExtractFilePathOhneLW("C:\\Daten\\x.txt"), QStringLiteral("\\Daten\\"));
+        QCOMPARE(fb.ExtractFilePathOhneLW("/home/op/x.txt"), QStringLiteral("/home/op/"));
+        QVERIFY(fb.IstRootDir("C:\\Daten"));
+        QVERIFY(fb.IstRootDir("\\\\server\\share"));
+        QVERIFY(fb.IstRootDir("/home"));
+        QVERIFY(!fb.IstRootDir("daten\\x"));
+    }
+
+    void directories()
+    {
+        const QString deep = path("a/b/c/");
+        QVERIFY(fb.ForceDirectories(deep));
+        QVERIFY(fb.directoryexists(path("a/b/c")));
+        QVERIFY(fb.MkDir(path("a/b/c"))); // exists already
+        QVERIFY(fb.CreateDir(path("a/d")));
+        QVERIFY(fb.RemoveDir(path("a/d")));
+        QVERIFY(!fb.directoryexists(path("a/d")));
+        QVERIFY(m_reports.isEmpty());
+
+        // A file in the way: the user is told, with the path.
+        QVERIFY(writeBytes(path("file"), "x"));
+        QVERIFY(!fb.ForceDirectories(path("file/sub")));
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(m_reports.last(), "Verzeichnis konnte nicht erstellt werden.\n" + path("file/sub"));
+        QVERIFY(!fb.MkDir(path("file/sub")));
+        QCOMPARE(m_reports.last(), "Fehler beim Erstellen des Ordners\n" + path("file/sub"));
+
+        const QString cwd = QDir::currentPath();
+        QVERIFY(fb.ChDir(path("new/dir"), true));
+        QCOMPARE(QFileInfo(fb.GetDir()).canonicalFilePath(), QFileInfo(path("new/dir")).canonicalFilePath());
+        QVERIFY(QDir::setCurrent(cwd));
+
+        QVERIFY(writeBytes(path("a/b/c/f.txt"), "12345"));
+        QVERIFY(writeBytes(path("a/g.txt"), "123"));
+        QCOMPARE(fb.OrdnerGroesse(path("a")), qint64(8));
+        QVERIFY(!fb.LoescheVerzeichnis(path("a"), false)); // not empty
+        QVERIFY(fb.LoescheVerzeichnis(path("a"), true));
+        QVERIFY(!fb.directoryexists(path("a")));
+        QVERIFY(!fb.LoescheVerzeichnis(QString(), true));
+    }
+
+    void copyAndMoveFolders()
+    {
+        QVERIFY(fb.ForceDirectories(path("from/sub")));
+        QVERIFY(writeBytes(path("from/1.txt"), "1"));
+        QVERIFY(writeBytes(path("from/2.txt"), "2"));
+        QVERIFY(fb.ForceDirectories(path("to")));
+        QVERIFY(writeBytes(path("to/2.txt"), "old"));
+
+        QVERIFY(fb.CopyDirXP(path("from"), path("to"), true, false, 0));
+        QCOMPARE(readBytes(path("to/1.txt")), QByteArray("1"));
+        QCOMPARE(readBytes(path("to/2.txt")), QByteArray("old")); // not overwritten
+        QVERIFY(fb.CopyDirXP(path("from"), path("to"), true, true, 0));
+        QCOMPARE(readBytes(path("to/2.txt")), QByteArray("2"));
+
+        QVERIFY(fb.MoveDirXP(path("from"), path("moved"), true, true, 0));
+        QCOMPARE(readBytes(path("moved/1.txt")), QByteArray("1"));
+        QVERIFY(!QFile::exists(path("from/1.txt")));
+        QVERIFY(fb.directoryexists(path("from/sub"))); // one level only
+
+        QVERIFY(fb.RenameDirXP(path("moved"), path("renamed")));
+        QCOMPARE(readBytes(path("renamed/2.txt")), QByteArray("2"));
+    }
+
+    void filesByExtension()
+    {
+        for (const char *n : {"b.JPG", "a.jpg", "c.png", "d.j", "e", "f.jpeg", "g.txt"})
+            QVERIFY(writeBytes(path(n), "x"));
+        QCOMPARE(fb.AnzDateienImOrdner(m_dir->path(), ".jpg;.PNG"), 3);
+        QCOMPARE(fb.DateiImOrdner(m_dir->path(), 1, ".jpg;.PNG"), QStringLiteral("a.jpg"));
+        QCOMPARE(fb.DateiImOrdner(m_dir->path(), 3, ".jpg;.PNG"), QStringLiteral("c.png"));
+        QCOMPARE(fb.DateiImOrdner(m_dir->path(), 4, ".jpg;.PNG"), QString());
+        QCOMPARE(fb.DateiImOrdner(m_dir->path(), 0, ".jpg;.PNG"), QString());
+        QCOMPARE(fb.AnzDateienImOrdner(m_dir->path(), ".JPEG"), 1);
+    }
+
+    void loescheDateien()
+    {
+        for (const char *n : {"a.tmp", "B.TMP", "keep.txt", "x.sav", "x.dat"})
+            QVERIFY(writeBytes(path(n), n));
+        QStringList seen;
+        int lastAkt = 0;
+        QCOMPARE(fb.LoescheDateien(m_dir->path(), ".tmp", [&](const QString &n) { seen << n; },
+                                   [&](int akt, int) { lastAkt = akt; }),
+                 2);
+        QCOMPARE(seen, (QStringList{"B.TMP", "a.tmp"}));
+        QCOMPARE(lastAkt, 2);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name), (QStringList{"keep.txt", "x.dat"}));
+        QCOMPARE(readBytes(path("x.dat")), QByteArray("x.sav"));
+        // An empty ending deletes nothing.
+        QCOMPARE(fb.LoescheDateien(m_dir->path(), "", {}, {}), 0);
+        QVERIFY(QFile::exists(path("keep.txt")));
+    }
+
+    void findFirstNext()
+    {
+        QVERIFY(writeBytes(path("Log1.CSV"), "1"));
+        QVERIFY(writeBytes(path("log2.csv"), "22"));
+        QVERIFY(writeBytes(path("other.txt"), "3"));
+        QVERIFY(writeBytes(path(".hidden.csv"), "4"));
+        QVERIFY(fb.ForceDirectories(path("dir.csv")));
+
+        TSearchRec sr;
+        QStringList names;
+        for (int r = fb.FindFirst(path("*.csv"), faArchive, sr); r == 0; r = fb.FindNext(sr)) {
+            names << sr.Name;
+            QVERIFY(sr.Size > 0);
+            QVERIFY(sr.Time > 0);
+        }
+        fb.FindClose(sr);
+        QCOMPARE(names, (QStringList{"Log1.CSV", "log2.csv"}));
+
+        names.clear();
+        for (int r = fb.FindFirst(path("*.csv"), faAnyFile, sr); r == 0; r = fb.FindNext(sr))
+            names << sr.Name;
+        QCOMPARE(names, (QStringList{".hidden.csv", "dir.csv", "Log1.CSV", "log2.csv"}));
+
+        QCOMPARE(fb.FindFirst(path("*.adi"), faAnyFile, sr), 2);
+        QCOMPARE(fb.FindFirst(path("nodir/*.*"), faAnyFile, sr), 3);
+    }
+
+    void fileDialogsGoThroughTheHandler()
+    {
+        TFileDialogSettings dlg{"alt.adi", ".adi", "Export", "ADIF|*.adi", "/tmp"};
+        QVERIFY(!fb.SaveFileOrSaveDialog(0, dlg, QString(), QString())); // no dialog installed
+        QCOMPARE(dlg.FileName, QStringLiteral("alt.adi"));
+
+        TFileDialogRequest seen;
+        TFileBaseObj::setFileDialogHandler([&](const TFileDialogRequest &r, QString &name) {
+            seen = r;
+            name = "/tmp/neu.adi";
+            return true;
+        });
+        QVERIFY(fb.SaveFileOrSaveDialog(0, dlg, "Speichern unter", ".ADI"));
+        QCOMPARE(dlg.FileName, QStringLiteral("/tmp/neu.adi"));
+        QCOMPARE(seen.settings.Title, QStringLiteral("Speichern unter"));
+        QCOMPARE(seen.settings.DefaultExt, QStringLiteral(".ADI"));
+        QCOMPARE(seen.settings.Filter, QStringLiteral("ADIF|*.adi"));
+        QVERIFY(!seen.isOpenDialog);
+
+        QString neudir = path("empty");
+        QVERIFY(fb.ForceDirectories(neudir));
+        QVERIFY(!fb.SelectDirectory("Ordner wählen:", neudir));
+        QVERIFY(neudir.isEmpty());
+        neudir = m_dir->path();
+        QVERIFY(!fb.SelectDirectory("Ordner wählen:", neudir));
+        QCOMPARE(neudir, m_dir->path());
+    }
+
+    void fileAge()
+    {
+        QVERIFY(writeBytes(path("a.txt"), "x"));
+        QVERIFY(!fb.FileAge(path("a.txt")).isEmpty());
+        QVERIFY(fb.FileAge(path("missing")).isEmpty());
+        QVERIFY(fb.EraseDat(path("a.txt")));
+        QVERIFY(!fb.EraseDat(path("a.txt")));
+        QVERIFY(!fb.EraseDat(m_dir->path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TFileBaseObj)
+#include "tst_tfilebaseobj.moc"
