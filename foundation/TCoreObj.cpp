@@ -15,11 +15,25 @@ namespace {
 // Set when a wait was ended by the application's exit (QCoreApplication::exit
 // ends every running event loop) or when aboutToQuit was seen.
 bool s_quitting = false;
+QCoreApplication *s_watchedApp = nullptr;
+
+// Notes the end of the main event loop once per application object, so that
+// waits during shutdown (services being freed) return at once.
+void watchApplication()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app == s_watchedApp)
+        return;
+    s_watchedApp = app;
+    s_quitting = false;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { s_quitting = true; });
+}
 } // namespace
 
 TCoreObj::TCoreObj(QObject *parent)
     : QObject(parent)
 {
+    watchApplication();
 }
 
 TCoreObj::~TCoreObj() = default;
@@ -54,6 +68,7 @@ void TCoreObj::waitms(int Milliseconds)
         QThread::msleep(static_cast<unsigned long>(Milliseconds));
         return;
     }
+    watchApplication();
     if (applicationQuitting())
         return;
 

@@ -108,18 +108,28 @@ private slots:
     {
         TCoreObj o;
         QVERIFY(!TCoreObj::applicationQuitting());
-        QTimer::singleShot(20, qApp, [] { QCoreApplication::exit(0); });
         QElapsedTimer t;
-        t.start();
-        o.waitms(60000);
-        QVERIFY2(t.elapsed() < 30000, "wait did not end on application exit");
+        qint64 waited = -1;
+        // The program's real path: a wait inside the running event loop, and
+        // the user closes the program meanwhile.
+        QTimer::singleShot(0, qApp, [&] {
+            t.start();
+            o.waitms(60000);
+            waited = t.elapsed();
+        });
+        QTimer::singleShot(20, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QVERIFY(waited >= 0);
+        QVERIFY2(waited < 30000, "wait did not end when the application quit");
         QVERIFY(TCoreObj::applicationQuitting());
 
+        // Waits during shutdown (services being freed) return at once.
         bool ran = false;
         QTimer::singleShot(0, this, [&] { ran = true; });
         t.restart();
         o.waitms(60000);
         QVERIFY(t.elapsed() < 30000);
+        QVERIFY(!ran);
     }
 };
 
