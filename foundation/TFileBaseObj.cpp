@@ -1,27 +1,20 @@
 #include "TFileBaseObj.h"
 
 #include "ErrorReport.h"
+#include "ShellOpener.h"
 #include "TFileObj.h"
 #include "TextFile.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
 
 TFileBaseObj *s_instance = nullptr;
-
-TFileBaseObj::ShellOpener &shellOpener()
-{
-    static TFileBaseObj::ShellOpener opener;
-    return opener;
-}
 
 TFileBaseObj::FileDialogHandler &dialogHandler()
 {
@@ -106,32 +99,9 @@ bool TFileBaseObj::RenameDat(const QString &altname, const QString &neuname)
     return f.renameTo(neuname);
 }
 
-QUrl TFileBaseObj::shellUrl(const QString &Dateiname)
-{
-    const QString name = Dateiname.trimmed();
-    if (name.isEmpty())
-        return {};
-    // A scheme of two or more letters ("http:", "mailto:"); one letter would be a drive.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
-    if (scheme.match(name).hasMatch())
-        return QUrl(name, QUrl::TolerantMode);
-    if (name.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        return QUrl(QStringLiteral("http://") + name, QUrl::TolerantMode);
-    const QFileInfo info(name);
-    if (!info.exists())
-        return {};
-    return QUrl::fromLocalFile(info.absoluteFilePath());
-}
-
 bool TFileBaseObj::MimeAusfuehren(const QString &Dateiname)
 {
-    const QUrl url = shellUrl(Dateiname);
-    if (!url.isValid())
-        return false;
-    const ShellOpener opener = shellOpener();
-    if (opener)
-        return opener(url);
-    return QDesktopServices::openUrl(url);
+    return ShellOpener::current().open(Dateiname);
 }
 
 QString TFileBaseObj::AddBackSlash(const QString &DirName) const
@@ -671,11 +641,6 @@ QString TFileBaseObj::GetNurDateiname(const QString &Dateiname) const
 }
 
 // ---- dialogs ----
-
-void TFileBaseObj::setShellOpener(ShellOpener opener)
-{
-    shellOpener() = std::move(opener);
-}
 
 void TFileBaseObj::setFileDialogHandler(FileDialogHandler handler)
 {

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFileInfoList>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 
@@ -91,7 +90,7 @@ public:
     // Missing source: false, an existing target is left alone.
     bool RenameDat(const QString &altname, const QString &neuname);
     // Hands a file name, web address or mail link to the desktop's default
-    // action. A missing file or a refusal of the desktop gives false.
+    // action through the program's ShellOpener; false when it is refused.
     bool MimeAusfuehren(const QString &Dateiname);
     // The directory name with a trailing separator; "" stays "", a name ending
     // in "\", "/", ":" or NUL stays as it is, otherwise "/" is appended.
@@ -190,14 +189,9 @@ public:
     QString HoleDateinameDlg(const QString &title, const QString &filter, const QString &initialDir);
     QString SaveDateinameDlg(const QString &title, const QString &filter, const QString &initialDir);
 
-    // Seams to the desktop, installed by the program (and by tests).
-    using ShellOpener = std::function<bool(const QUrl &)>;
+    // The file dialog seam, installed by the user interface (and by tests).
     using FileDialogHandler = std::function<bool(const TFileDialogRequest &, QString &FileName)>;
-    // Empty restores the default (QDesktopServices::openUrl).
-    static void setShellOpener(ShellOpener opener);
     static void setFileDialogHandler(FileDialogHandler handler);
-    // The address MimeAusfuehren hands on for a name; invalid when there is none.
-    [[nodiscard]] static QUrl shellUrl(const QString &Dateiname);
 
 private:
     bool copyBlocks(const QString &source, const QString &dest, qint64 blockSize,

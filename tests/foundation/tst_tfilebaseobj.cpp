@@ -1,4 +1,5 @@
 #include "ErrorReport.h"
+#include "ShellOpener.h"
 #include "TFileBaseObj.h"
 #include "TestSupport.h"
 
@@ -30,7 +31,6 @@ private slots:
     void cleanup()
     {
         ErrorReport::setHandler({});
-        TFileBaseObj::setShellOpener({});
         TFileBaseObj::setFileDialogHandler({});
     }
 
@@ -188,49 +188,26 @@ private slots:
         QCOMPARE(fb.ResolveCaseInsensitive(dir, "Qloc.txt"), dir + "/Qloc.txt");
     }
 
-    void shellUrls_data()
+    void mimeAusfuehrenGoesToTheShell()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("web") << "https://example.org/a?b=1" << "https://example.org/a?b=1";
-        QTest::newRow("www without scheme") << "www.example.org" << "http://www.example.org";
-        QTest::newRow("mail link with spaces")
-            << "mailto:?Subject=Brisko Export&Body=DL1ABC 14,200"
-            << "mailto:?Subject=Brisko%20Export&Body=DL1ABC%2014,200";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("missing file") << "/nonexistent/brisko/file.adi" << "";
-    }
-    void shellUrls()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, url);
-        QList<QUrl> opened;
-        TFileBaseObj::setShellOpener([&](const QUrl &u) {
-            opened << u;
-            return true;
-        });
-        QCOMPARE(fb.MimeAusfuehren(name), !url.isEmpty());
-        if (url.isEmpty()) {
-            QVERIFY(opened.isEmpty());
-        } else {
-            QCOMPARE(opened.size(), 1);
-            QCOMPARE(QString::fromLatin1(opened.first().toEncoded()), url);
-        }
-    }
-    void shellFileAndRefusal()
-    {
-        QVERIFY(writeBytes(path("export.adi"), "x"));
-        QList<QUrl> opened;
-        bool answer = true;
-        TFileBaseObj::setShellOpener([&](const QUrl &u) {
-            opened << u;
-            return answer;
-        });
-        QVERIFY(fb.MimeAusfuehren(path("export.adi")));
-        QCOMPARE(opened.last(), QUrl::fromLocalFile(path("export.adi")));
+        struct Recorder : ShellOpener
+        {
+            QStringList targets;
+            bool answer = true;
+            bool open(const QString &t) override
+            {
+                targets << t;
+                return answer;
+            }
+        } rec;
+        ShellOpener::Scope scope(&rec);
+        const QString mail = "mailto:?Subject=Brisko Export&Body=DL1ABC 14,200";
+        QVERIFY(fb.MimeAusfuehren(mail));
+        QVERIFY(fb.MimeAusfuehren("https://example.org"));
+        QCOMPARE(rec.targets, (QStringList{mail, "https://example.org"}));
         // No application for it: the desktop refuses, the result is false.
-        answer = false;
-        QVERIFY(!fb.MimeAusfuehren("https://example.org"));
+        rec.answer = false;
+        QVERIFY(!fb.MimeAusfuehren(path("export.adi")));
     }
 
     void pathText_data()
