@@ -1,0 +1,729 @@
+#include "TWebObj.h"
+
+#include "CommandRunner.h"
+#include "ShellOpener.h"
+#include "ToStrings.h"
+#include "ZipArchiv.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QProcess>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+namespace {
+
+TWebObj *s_instance = nullptr;
+
+const QString kFehlerErstellen = QStringLiteral("Fehler beim Erstellen");
+const QString kFehlerLaden = QStringLiteral("Fehler beim Laden");
+
+// An answer came back in full (possibly with an error status), as opposed to
+// a transfer that broke off or never reached a server.
+bool antwortVollstaendig(const QNetworkReply *reply)
+{
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int e = reply->error();
+    return e == QNetworkReply::NoError || (e >= 201 && e < 300) || e >= 401;
+}
+
+QNetworkRequest anfrage(const QString &adresse, int transferTimeoutMs)
+{
+    QNetworkRequest req{QUrl(adresse, QUrl::TolerantMode)};
+    req.setTransferTimeout(transferTimeoutMs);
+    return req;
+}
+
+// Replaces dest by a copy of source; dest is never left half-written.
+bool kopiereErsetzend(const QString &source, const QString &dest)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(dest);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buf[65536];
+    for (;;) {
+        const qint64 n = in.read(buf, sizeof buf);
+        if (n < 0)
+            return false; // QSaveFile discards the temporary file
+        if (n == 0)
+            break;
+        if (out.write(buf, n) != n)
+            return false;
+    }
+    return out.commit();
+}
+
+// Renames a file, replacing an existing target; the same name is success.
+bool benenneUm(const QString &alt, const QString &neu)
+{
+    if (alt == neu)
+        return true;
+    if (neu.isEmpty() || !QFileInfo(alt).isFile())
+        return false;
+    if (std::rename(QFile::encodeName(alt).constData(), QFile::encodeName(neu).constData()) == 0)
+        return true;
+    // Across file systems rename cannot work: copy, then drop the source.
+    return kopiereErsetzend(alt, neu) && QFile::remove(alt);
+}
+
+// The Exec entry of a desktop file, empty if there is none.
+QString execAusDesktopDatei(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool imEintrag = false;
+    while (!f.atEnd()) {
+        const QString zeile = QString::fromUtf8(f.readLine()).trimmed();
+        if (zeile.startsWith(QLatin1Char('['))) {
+            imEintrag = zeile == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (imEintrag && zeile.startsWith(QLatin1String("Exec"))) {
+            const QString rest = zeile.mid(4).trimmed();
+            if (rest.startsWith(QLatin1Char('=')))
+                return rest.mid(1).trimmed();
+        }
+    }
+    return {};
+}
+
+// Finds a desktop file by its id in the XDG application folders.
+QString findeDesktopDatei(const QString &id)
+{
+    QStringList basis;
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    basis << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    basis << dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+
+    // The id of "applications/vendor/app.desktop" is "vendor-app.desktop".
+    QStringList namen{id};
+    if (id.contains(QLatin1Char('-')))
+        namen << QString(id).replace(QLatin1Char('-'), QLatin1Char('/'));
+    for (const QString &b : std::as_const(basis))
+        for (const QString &n : std::as_const(namen)) {
+            const QString pfad = b + QStringLiteral("/applications/") + n;
+            if (QFileInfo(pfad).isFile())
+                return pfad;
+        }
+    return {};
+}
+
+} // namespace
+
+// ---- singleton ------------------------------------------------------------------
+
+TWebObj::Oberflaeche::~Oberflaeche() = default;
+
+TWebObj::TWebObj(QObject *parent)
+    : TCoreObj(parent)
+{
+    s_instance = this;
+}
+
+TWebObj::~TWebObj()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TWebObj &oWeb()
+{
+    if (!s_instance)
+        qFatal("oWeb(): no TWebObj instance exists (create it during start-up)");
+    return *s_instance;
+}
+
+// ---- protocol, user side ------------------------------------------------------
+
+void TWebObj::ProtZeile(const QString &s, bool erzwingen)
+{
+    // The web object's own protocol switch is off: only forced lines go on.
+    if (erzwingen)
+        TCoreObj::ProtZeile(QStringLiteral("webss ") + s, erzwingen);
+}
+
+void TWebObj::zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis)
+{
+    if (m_oberflaeche)
+        m_oberflaeche->Hinweis(caption, ueberschrift, hinweis);
+    else
+        ProtZeile(QStringLiteral("Hinweis ") + ueberschrift + QStringLiteral(": ") + hinweis, true);
+}
+
+void TWebObj::zeigeWeiter(const QString &caption, const QString &ueberschrift, const QString &hinweis)
+{
+    if (m_oberflaeche)
+        m_oberflaeche->Weiter(caption, ueberschrift, hinweis);
+    else
+        ProtZeile(QStringLiteral("Weiter ") + ueberschrift + QStringLiteral(": ") + hinweis, true);
+}
+
+void TWebObj::inZwischenablage(const QStringList &dateien)
+{
+    if (m_oberflaeche) {
+        m_oberflaeche->Zwischenablage(dateien);
+        return;
+    }
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    // As text for pasting into the message, as file URLs for mail programs
+    // that attach dropped or pasted files.
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &d : dateien)
+        urls << QUrl::fromLocalFile(QFileInfo(d).absoluteFilePath());
+    mime->setUrls(urls);
+    mime->setText(dateien.join(QLatin1Char('\n')));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+// ---- links ----------------------------------------------------------------------
+
+void TWebObj::Go2Internet(const QString &s)
+{
+    try {
+        QString t = oStrings().EntferneStrichNull(s);
+        if (t.contains(QLatin1Char('@')) && !t.contains(QLatin1String("http://"), Qt::CaseInsensitive)
+            && !t.contains(QLatin1String("https://"), Qt::CaseInsensitive)
+            && !t.toUpper().contains(QLatin1String("MAILTO")))
+            t.prepend(QLatin1String("mailto:"));
+        ShellOpener::current().open(t);
+    } catch (...) {
+        // The caller learns nothing of the outcome, by design: a missing
+        // browser must not disturb the screen that offered the link.
+    }
+}
+
+quintptr TWebObj::Go2InternetWin(const QString &ACommandLine, int AWidth, int AHeight)
+{
+    Q_UNUSED(AWidth)
+    Q_UNUSED(AHeight)
+    try {
+        return ShellOpener::current().open(ACommandLine) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// ---- online state ---------------------------------------------------------------
+
+bool TWebObj::OnlineAus(std::optional<QNetworkInformation::Reachability> erreichbarkeit,
+                        const std::function<bool()> &schnittstelleAktiv)
+{
+    using R = QNetworkInformation::Reachability;
+    if (erreichbarkeit) {
+        switch (*erreichbarkeit) {
+        case R::Online:
+        case R::Site:
+        case R::Local: // the desktop program sits on the LAN: that is enough
+            return true;
+        case R::Disconnected:
+            return false;
+        case R::Unknown:
+            break;
+        }
+    }
+    return schnittstelleAktiv();
+}
+
+bool TWebObj::SchnittstelleAktiv()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &ni : interfaces) {
+        const auto f = ni.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning)
+            || (f & QNetworkInterface::IsLoopBack))
+            continue;
+        const auto entries = ni.addressEntries();
+        for (const QNetworkAddressEntry &e : entries)
+            if (!e.ip().isNull() && !e.ip().isLoopback())
+                return true;
+    }
+    return false;
+}
+
+bool TWebObj::IsOnline()
+{
+    // Backends are looked for once; the network watch asks every second.
+    static bool versucht = false;
+    if (!versucht && QCoreApplication::instance()) {
+        versucht = true;
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    }
+    std::optional<QNetworkInformation::Reachability> r;
+    if (QNetworkInformation *ni = QNetworkInformation::instance();
+        ni && ni->supports(QNetworkInformation::Feature::Reachability))
+        r = ni->reachability();
+    return OnlineAus(r, &TWebObj::SchnittstelleAktiv);
+}
+
+// ---- downloads ------------------------------------------------------------------
+
+QNetworkAccessManager *TWebObj::eigenerClient()
+{
+    if (!m_client)
+        m_client = new QNetworkAccessManager(this);
+    return m_client;
+}
+
+namespace {
+
+struct DownloadJob
+{
+    QString Beschreibung;
+    QString ZuPfad;
+    bool MitZIP = false;
+    bool MitHinweis = false;
+    TWebObj::TCloseDialogProc OnOK;
+    QString localFileName;
+    QString webFileName;
+    std::unique_ptr<QSaveFile> MyFile;
+    bool vorherVorhanden = false;
+    bool schreibFehler = false;
+    bool success = false;
+    qint64 myfilesize = -1;
+    qint64 geschrieben = 0;
+    QString errormessage;
+};
+
+} // namespace
+
+// The target is written through a temporary file: a download that succeeds
+// replaces an older file in one step, and one that fails keeps it. Only when
+// there was no file before does a failure leave what arrived (possibly
+// nothing), so the caller sees how far it got.
+void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
+                                 const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
+                                 bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK)
+{
+    auto job = std::make_shared<DownloadJob>();
+    job->Beschreibung = Beschreibung;
+    job->ZuPfad = ZuPfad;
+    job->MitZIP = MitZIP;
+    job->MitHinweis = MitHinweis;
+    job->OnOK = std::move(OnOK);
+    job->localFileName = QDir(ZuPfad).filePath(Dateiname);
+    const bool nurAdresse = VonURL.contains(QLatin1String("htm?")) || VonURL.contains(QLatin1String("html?"))
+                            || VonURL.contains(QLatin1String("php?"));
+    job->webFileName = nurAdresse ? VonURL : VonURL + Dateiname;
+
+    job->vorherVorhanden = QFileInfo::exists(job->localFileName);
+    job->MyFile = std::make_unique<QSaveFile>(job->localFileName);
+    if (QFileInfo(job->localFileName).isDir() || !job->MyFile->open(QIODevice::WriteOnly)) {
+        const QString grund = QFileInfo(job->localFileName).isDir() ? QStringLiteral("Ist ein Ordner")
+                                                                      : job->MyFile->errorString();
+        job->errormessage = grund + QLatin1Char(' ') + kFehlerErstellen + QLatin1Char(' ') + job->localFileName;
+        lasterrormessage = job->errormessage;
+        ProtZeile(QStringLiteral("LadeDateiAsynchron ") + job->errormessage);
+        return;
+    }
+
+    QNetworkAccessManager *client = HTTPClient ? HTTPClient : eigenerClient();
+    QNetworkReply *reply = client->get(anfrage(job->webFileName, transferTimeoutMs));
+    ProtZeile(QStringLiteral("LadeDateiAsynchron ") + job->webFileName + QStringLiteral(" -> ") + job->localFileName);
+
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [job, reply] {
+        const QByteArray teil = reply->readAll();
+        // An error page is not the file asked for.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (job->schreibFehler || status < 200 || status >= 300)
+            return;
+        if (job->MyFile->write(teil) != teil.size()) {
+            job->schreibFehler = true;
+            job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
+                                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+            reply->abort();
+            return;
+        }
+        job->geschrieben += teil.size();
+    });
+
+    QPointer<TWebObj> self(this);
+    QObject::connect(reply, &QNetworkReply::finished, this, [self, job, reply] {
+        reply->deleteLater();
+        const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!job->schreibFehler && !rest.isEmpty() && status >= 200 && status < 300) {
+            if (job->MyFile->write(rest) == rest.size()) {
+                job->geschrieben += rest.size();
+            } else {
+                job->schreibFehler = true;
+                job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
+                                    + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+            }
+        }
+
+        job->success = !job->schreibFehler && reply->error() == QNetworkReply::NoError;
+        if (!job->success && !job->schreibFehler)
+            job->errormessage = reply->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
+                                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+        job->myfilesize = job->geschrieben;
+
+        if (job->success || !job->vorherVorhanden) {
+            if (!job->MyFile->commit() && job->success) {
+                job->success = false;
+                job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerErstellen
+                                    + QLatin1Char(' ') + job->localFileName;
+            }
+        }
+        job->MyFile.reset(); // uncommitted: the temporary file goes, the old file stays
+
+        if (!QFileInfo::exists(job->localFileName)) {
+            // Tell the caller in every case; silence would leave it waiting.
+            job->success = false;
+            job->errormessage = QStringLiteral("File not exists ") + job->localFileName;
+        } else if (job->success && job->MitZIP) {
+            QString fehler;
+            job->success = ZipArchiv::Entpacken(job->localFileName, job->ZuPfad, fehler);
+            if (!job->success)
+                job->errormessage = fehler + QStringLiteral(" Fehler beim Entpacken ") + job->localFileName;
+        }
+
+        if (!self)
+            return;
+        self->lastMyFileSize = int(qMin<qint64>(job->myfilesize, std::numeric_limits<int>::max()));
+        if (job->success) {
+            self->lasterrormessage = QStringLiteral("ok ") + job->webFileName + QLatin1Char(' ') + job->localFileName;
+            self->ProtZeile(QStringLiteral("LadeDateiAsynchron ") + self->lasterrormessage);
+            if (job->OnOK)
+                job->OnOK(mrOK);
+            if (job->MitHinweis)
+                self->zeigeHinweis(QString(), QStringLiteral("Download"),
+                                   job->Beschreibung + QStringLiteral(" geladen"));
+        } else {
+            self->lasterrormessage = job->errormessage;
+            self->ProtZeile(QStringLiteral("LadeDateiAsynchron ") + self->lasterrormessage);
+            if (job->OnOK)
+                job->OnOK(mrCancel);
+            if (job->MitHinweis)
+                self->zeigeHinweis(QString(), QStringLiteral("Download"),
+                                   job->Beschreibung + QStringLiteral(" nicht geladen. (")
+                                       + QString::number(job->myfilesize) + QLatin1Char('#') + job->errormessage
+                                       + QLatin1Char(')'));
+        }
+    });
+}
+
+bool TWebObj::LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAccessManager *netclient,
+                                const QString &FileOnNet, const QString &LocalFilename)
+{
+    if (!httpclient && !netclient)
+        httpclient = eigenerClient();
+    QNetworkAccessManager *client = httpclient ? httpclient : netclient;
+
+    bool ok = false;
+    QString zeile;
+    try {
+        const bool vorherVorhanden = QFileInfo::exists(LocalFilename);
+        QNetworkReply *reply = client->get(anfrage(FileOnNet, transferTimeoutMs));
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        std::unique_ptr<QNetworkReply> halter(reply);
+        const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QString text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        // HTTP/2 carries no reason phrase; its 200 is as good as "200 OK".
+        ok = reply->error() == QNetworkReply::NoError && status.toInt() == 200
+             && (text == QLatin1String("OK") || text.isEmpty());
+
+        if (antwortVollstaendig(reply) && (ok || !vorherVorhanden)) {
+            // A failed answer never replaces a file that was there before.
+            QSaveFile out(LocalFilename);
+            if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit())
+                ok = false;
+        }
+        if (status.isValid())
+            zeile = QString::number(status.toInt()) + QLatin1Char(' ') + text;
+        else
+            zeile = QStringLiteral("iResponse=nil");
+    } catch (...) {
+        ok = false;
+        zeile = QStringLiteral("iResponse=nil");
+    }
+    ProtZeile(QStringLiteral("LadeDatei ") + (ok ? QStringLiteral("ja") : QStringLiteral("nein")) + QLatin1Char(' ')
+              + zeile + QLatin1Char(' ') + LocalFilename);
+    return ok;
+}
+
+int TWebObj::UrlDownloadFile(const QString &URL, const QString &Dateiname)
+{
+    ProtZeile(QStringLiteral("UDF: ") + URL);
+    QNetworkAccessManager *client = eigenerClient();
+    const bool ok = LadeDateiSynchron(client, nullptr, URL, Dateiname);
+    ProtZeile(QStringLiteral("UDF: ") + Dateiname + (ok ? QStringLiteral(" ok") : QStringLiteral(" Fehler")));
+    return ok ? 0 : -1;
+}
+
+// ---- mail -----------------------------------------------------------------------
+
+QString TWebObj::GetDefaultMailApplication()
+{
+    QString ausgabe;
+    const bool gelaufen = CommandRunner::current().run(
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")}, 3000,
+        ausgabe);
+    const QString id = ausgabe.section(QLatin1Char('\n'), 0, 0).trimmed();
+    ProtZeile(QStringLiteral("GetDefaultMailApplication xdg-mime ")
+              + (gelaufen ? id : QStringLiteral("nicht verfügbar")));
+    if (!gelaufen || id.isEmpty())
+        return {};
+
+    const QString datei = findeDesktopDatei(id);
+    const QString exec = datei.isEmpty() ? QString() : execAusDesktopDatei(datei);
+    ProtZeile(QStringLiteral("GetDefaultMailApplication ") + (datei.isEmpty() ? id : datei) + QStringLiteral(": ")
+              + exec);
+    return exec.isEmpty() ? id : exec;
+}
+
+bool TWebObj::SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName,
+                       const QString &FromAdress, const QString &ToName, const QString &ToAdress,
+                       const QString &AttachedFileName, const QString &DisplayFileName,
+                       const QString &AttachedFileName2, const QString &DisplayFileName2, bool ShowDialog)
+{
+    Q_UNUSED(FromName)
+    Q_UNUSED(FromAdress)
+    Q_UNUSED(ToName)
+    Q_UNUSED(DisplayFileName)
+    Q_UNUSED(DisplayFileName2)
+    Q_UNUSED(ShowDialog)
+
+    QStringList anhaenge;
+    for (const QString &a : {AttachedFileName, AttachedFileName2}) {
+        if (a.isEmpty())
+            continue;
+        if (!QFileInfo(a).isFile()) {
+            zeigeHinweis(QStringLiteral("EMail"), QString(),
+                         QStringLiteral("Datei nicht gefunden \"") + a + QLatin1Char('"'));
+            return false;
+        }
+        anhaenge << a;
+    }
+
+    const QString programm = GetDefaultMailApplication();
+    const bool thunderbird = programm.toLower().contains(QLatin1String("thunderbird"));
+
+    if (!thunderbird) {
+        // Subject and text are encoded, so a "&" or "#" in them cannot cut the
+        // mail short or add header fields.
+        QString link = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(ToAdress, "@,+"))
+                       + QLatin1Char('?');
+        if (!Subject.isEmpty())
+            link += QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(Subject));
+        if (!Mailtext.isEmpty())
+            link += QStringLiteral("&Body=") + QString::fromLatin1(QUrl::toPercentEncoding(Mailtext));
+
+        if (!anhaenge.isEmpty()) {
+            zeigeWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"),
+                        QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
+                                       "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein."));
+            inZwischenablage(anhaenge);
+        }
+        bool ok = false;
+        try {
+            ok = ShellOpener::current().open(link);
+        } catch (...) {
+            ok = false;
+        }
+        ProtZeile(QStringLiteral("Sendmail ") + link);
+        return ok;
+    }
+
+    // Thunderbird's -compose list: values in single quotes, so a quote inside
+    // a value would end it early and could smuggle in another field (an
+    // attachment). Such quotes become typographic ones.
+    const auto wert = [](QString s) { return s.replace(QLatin1Char('\''), QChar(0x2019)); };
+    QStringList dateiUrls;
+    for (const QString &a : std::as_const(anhaenge)) {
+        QString u = QUrl::fromLocalFile(QFileInfo(a).absoluteFilePath()).toString(QUrl::FullyEncoded);
+        u.replace(QLatin1Char('\''), QLatin1String("%27")).replace(QLatin1Char(','), QLatin1String("%2C"));
+        dateiUrls << u;
+    }
+    QString parameter = QStringLiteral("to='") + wert(ToAdress) + QLatin1Char('\'');
+    if (!dateiUrls.isEmpty())
+        parameter += QStringLiteral(",attachment='") + dateiUrls.join(QLatin1Char(',')) + QLatin1Char('\'');
+    parameter += QStringLiteral(",subject='") + wert(Subject) + QStringLiteral("',body='") + wert(Mailtext)
+                 + QLatin1Char('\'');
+
+    // Start it the way the desktop does (the Exec entry, without its
+    // placeholders), so flatpak and snap installations work too.
+    QStringList befehl = QProcess::splitCommand(programm);
+    befehl.removeIf([](const QString &t) { return t.size() == 2 && t.startsWith(QLatin1Char('%')); });
+    if (befehl.isEmpty() || befehl.first().endsWith(QLatin1String(".desktop")))
+        befehl = {QStringLiteral("thunderbird")};
+    const QString prog = befehl.takeFirst();
+    befehl << QStringLiteral("-compose") << parameter;
+
+    bool ok = false;
+    try {
+        ok = CommandRunner::current().startDetached(prog, befehl);
+    } catch (...) {
+        ok = false;
+    }
+    ProtZeile(QStringLiteral("Sendmail ") + prog + QLatin1Char(' ') + befehl.join(QLatin1Char(' ')));
+    return ok;
+}
+
+// ---- reuse of earlier files -----------------------------------------------------
+
+void TWebObj::CacheIntern(const QString &fileurl, const QString &filename)
+{
+    Q_UNUSED(fileurl)
+    Q_UNUSED(filename)
+}
+
+QString TWebObj::CacheVorReadFile(const QString &URL)
+{
+    Q_UNUSED(URL)
+    return {};
+}
+
+void TWebObj::CacheNachReadFile(const QString &URL, const QString &filename)
+{
+    Q_UNUSED(URL)
+    Q_UNUSED(filename)
+}
+
+void TWebObj::resetLastURL()
+{
+    lastineturl.clear();
+}
+
+// File names are compared as they are: Linux file names are case-sensitive,
+// only the address is compared in lower case.
+bool TWebObj::ReadFile(const QString &fileURL, const QString &FileName, bool nutzeCache, const QString &caches,
+                       int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize,
+                       bool Neulesenerzwingen)
+{
+    Q_UNUSED(lFortschritt)
+    Q_UNUSED(Fortschritt)
+    const QString adresse = fileURL.toLower();
+    const auto prot = [&](const QString &ausgang) {
+        ProtZeile(QStringLiteral("readfile: ") + fileURL + QStringLiteral(" -> ") + ausgang
+                  + QStringLiteral(" (timeout %1, size %2)").arg(mittimeout).arg(asize));
+    };
+
+    const QString quelle = nutzeCache ? CacheVorReadFile(fileURL) : caches;
+    if (!quelle.isEmpty()) {
+        if (!kopiereErsetzend(quelle, FileName)) {
+            prot(QStringLiteral("Kopie von ") + quelle + QStringLiteral(" fehlgeschlagen"));
+            return false;
+        }
+        lastineturl = adresse;
+        lastinetfile = FileName;
+        CacheNachReadFile(fileURL, FileName);
+        prot(QStringLiteral("Kopie von ") + quelle);
+        return true;
+    }
+
+    const auto wiederverwenden = [&](const QString &url, QString &datei) {
+        if (adresse != url || Neulesenerzwingen || datei.isEmpty() || !QFileInfo(datei).isFile())
+            return false;
+        if (FileName == datei)
+            return true;
+        if (!benenneUm(datei, FileName))
+            return false;
+        datei = FileName;
+        return true;
+    };
+
+    if (wiederverwenden(lastineturl, lastinetfile)) {
+        prot(QStringLiteral("wiederverwendet ") + FileName);
+        return true;
+    }
+    if (adresse.contains(QLatin1String("qrz"))) {
+        if (wiederverwenden(lastineturlqrz, lastinetfileqrz)) {
+            prot(QStringLiteral("wiederverwendet (qrz) ") + FileName);
+            return true;
+        }
+        lastineturlqrz = adresse;
+        lastinetfileqrz = FileName;
+        prot(QStringLiteral("nicht vorhanden (qrz)"));
+        return false;
+    }
+
+    lastineturl.clear();
+    lastinetfile.clear();
+    QString leer;
+    MeldungAnAlle(459, 0, 0, leer);
+    prot(QStringLiteral("nicht vorhanden"));
+    return false;
+}
+
+// ---- encoders -------------------------------------------------------------------
+
+QString TWebObj::htmlstr(const QString &s) const
+{
+    static const QString frei = QStringLiteral("&-?_~");
+    QString r;
+    r.reserve(s.size() * 3);
+    const auto hex = [&r](uint v) {
+        r += QLatin1Char('%');
+        r += QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const ushort u = c.unicode();
+        if ((u < 128 && (c.isLetterOrNumber())) || frei.contains(c)) {
+            r += c;
+        } else if (u <= 0xFF) {
+            hex(u);
+        } else {
+            // Beyond Latin-1 a bare code ("%20AC") would read as other
+            // characters; such characters go out as their UTF-8 bytes.
+            qsizetype n = 1;
+            if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+                n = 2;
+            const QByteArray utf8 = QStringView(s).mid(i, n).toUtf8();
+            for (const char b : utf8)
+                hex(uchar(b));
+            i += n - 1;
+        }
+    }
+    return r;
+}
+
+QString TWebObj::urlstr(const QString &s) const
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
+
+QString TWebObj::HTTPEncode(const QString &AStr) const
+{
+    return AStr;
+}
+
+bool TWebObj::VarIsLeer(const QVariant &V) const
+{
+    if (!V.isValid() || V.isNull())
+        return true;
+    if (V.metaType().id() == QMetaType::QString)
+        return V.toString().isEmpty();
+    return false;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "TCoreObj.h"
+
+#include <QNetworkInformation>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// Everything that leaves the program towards the web or a mail program:
+// opening links, the online test, downloads and mail hand-over. One instance
+// lives from start to end; reach it through oWeb(). Only the UI thread calls it.
+class TWebObj : public TCoreObj
+{
+    Q_OBJECT
+public:
+    // Dialog results handed to the completion callback of a download.
+    static constexpr int mrOK = 1;
+    static constexpr int mrCancel = 2;
+    using TCloseDialogProc = std::function<void(int)>;
+
+    // Where the web object talks to the user. The program's dialog service
+    // implements it; without one, notices become forced protocol lines and the
+    // clipboard is the application's (when it has one).
+    class Oberflaeche
+    {
+    public:
+        virtual ~Oberflaeche();
+        virtual void Hinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis) = 0;
+        virtual void Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis) = 0;
+        // Puts the given file paths on the clipboard.
+        virtual void Zwischenablage(const QStringList &dateien) = 0;
+    };
+
+    explicit TWebObj(QObject *parent = nullptr);
+    ~TWebObj() override;
+    TWebObj(const TWebObj &) = delete;
+    TWebObj &operator=(const TWebObj &) = delete;
+
+    // Fields, in the maker's order.
+    QString lastineturl;      // lower-case address of the last file ReadFile reused
+    QString lastinetfile;     // local name of that file
+    QString lastineturlqrz;   // the same pair for addresses containing "qrz"
+    QString lastinetfileqrz;
+    int lastMyFileSize = 0;   // bytes received by the last LadeDateiAsynchron
+    QString lasterrormessage; // "ok <address> <file>" or the error of the last LadeDateiAsynchron
+
+    // Inactivity limit of a transfer: a server that stops sending for this
+    // long ends the download as failed instead of blocking it forever.
+    int transferTimeoutMs = 30000;
+
+    void setOberflaeche(Oberflaeche *oberflaeche) { m_oberflaeche = oberflaeche; }
+    [[nodiscard]] Oberflaeche *oberflaeche() const { return m_oberflaeche; }
+
+    // Opens a web address, mail address or mail link with the desktop's
+    // default program. "Ø" becomes "0"; a bare mail address gets "mailto:".
+    // Never reports or raises anything.
+    void Go2Internet(const QString &s);
+
+    // True when the machine has a network connection (LAN counts).
+    [[nodiscard]] bool IsOnline();
+    // The decision behind IsOnline: the system's reachability where a backend
+    // reports one, else whether a non-loopback interface is up with an address.
+    [[nodiscard]] static bool OnlineAus(std::optional<QNetworkInformation::Reachability> erreichbarkeit,
+                                        const std::function<bool()> &schnittstelleAktiv);
+    [[nodiscard]] static bool SchnittstelleAktiv();
+
+    // Downloads VonURL + Dateiname (VonURL alone for "htm?", "html?", "php?"
+    // addresses) to ZuPfad/Dateiname and returns at once; the completion runs
+    // on the UI thread and calls OnOK with mrOK or mrCancel. HTTPClient may be
+    // null (the object's own client is used then). See TWebObj.cpp.
+    void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
+                            const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
+                            bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK);
+
+    // Blocking download of FileOnNet to LocalFilename; true only for
+    // "200 OK". With neither client given one is created (owned by this
+    // object) and handed back in httpclient. Keeps processing events (not
+    // user input) while it waits.
+    bool LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAccessManager *netclient,
+                           const QString &FileOnNet, const QString &LocalFilename);
+
+    // Hands a mail to the default mail program; Thunderbird gets the
+    // attachments directly, others get them on the clipboard.
+    bool SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName,
+                  const QString &FromAdress, const QString &ToName, const QString &ToAdress,
+                  const QString &AttachedFileName, const QString &DisplayFileName,
+                  const QString &AttachedFileName2, const QString &DisplayFileName2, bool ShowDialog);
+
+    // Command line (the Exec entry) of the desktop's mailto handler, its
+    // desktop file name when no Exec entry is found, empty when none is set.
+    [[nodiscard]] QString GetDefaultMailApplication();
+
+    // Reuses a file obtained earlier for the same address; no transfer.
+    // lFortschritt and Fortschritt (progress display) are not used.
+    bool ReadFile(const QString &fileURL, const QString &FileName, bool nutzeCache, const QString &caches,
+                  int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize,
+                  bool Neulesenerzwingen);
+
+    // Percent-encoding of everything but ASCII letters, digits and "&-?_~".
+    [[nodiscard]] QString htmlstr(const QString &s) const;
+    // Standard URL encoding (UTF-8, only "-._~" and alphanumerics kept).
+    [[nodiscard]] QString urlstr(const QString &s) const;
+    // For texts that are already encoded: returned unchanged.
+    [[nodiscard]] QString HTTPEncode(const QString &AStr) const;
+
+    // Opens ACommandLine like Go2Internet's hand-over (the size is ignored);
+    // non-zero when the desktop accepted it.
+    quintptr Go2InternetWin(const QString &ACommandLine, int AWidth, int AHeight);
+    // Blocking download of URL to Dateiname; 0 on success, -1 otherwise.
+    int UrlDownloadFile(const QString &URL, const QString &Dateiname);
+    // True for an invalid variant and for an empty text.
+    [[nodiscard]] bool VarIsLeer(const QVariant &V) const;
+    void resetLastURL();
+
+    // Cache hooks of ReadFile; no cache by default.
+    virtual void CacheIntern(const QString &fileurl, const QString &filename);
+    [[nodiscard]] virtual QString CacheVorReadFile(const QString &URL);
+    virtual void CacheNachReadFile(const QString &URL, const QString &filename);
+
+    // Passes "webss " + s on only when erzwingen is set.
+    void ProtZeile(const QString &s, bool erzwingen = false) override;
+
+private:
+    QNetworkAccessManager *eigenerClient();
+    void zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis);
+    void zeigeWeiter(const QString &caption, const QString &ueberschrift, const QString &hinweis);
+    void inZwischenablage(const QStringList &dateien);
+
+    Oberflaeche *m_oberflaeche = nullptr;
+    QNetworkAccessManager *m_client = nullptr;
+};
+
+TWebObj &oWeb();
