@@ -2,6 +2,7 @@
 
 #include "CommandRunner.h"
 #include "ShellOpener.h"
+#include "TFileBaseObj.h"
 #include "ToStrings.h"
 #include "ZipArchiv.h"
 
@@ -22,7 +23,6 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include <cstdio>
 #include <limits>
 #include <memory>
 
@@ -48,41 +48,6 @@ QNetworkRequest anfrage(const QString &adresse, int transferTimeoutMs)
     QNetworkRequest req{QUrl(adresse, QUrl::TolerantMode)};
     req.setTransferTimeout(transferTimeoutMs);
     return req;
-}
-
-// Replaces dest by a copy of source; dest is never left half-written.
-bool kopiereErsetzend(const QString &source, const QString &dest)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(dest);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buf[65536];
-    for (;;) {
-        const qint64 n = in.read(buf, sizeof buf);
-        if (n < 0)
-            return false; // QSaveFile discards the temporary file
-        if (n == 0)
-            break;
-        if (out.write(buf, n) != n)
-            return false;
-    }
-    return out.commit();
-}
-
-// Renames a file, replacing an existing target; the same name is success.
-bool benenneUm(const QString &alt, const QString &neu)
-{
-    if (alt == neu)
-        return true;
-    if (neu.isEmpty() || !QFileInfo(alt).isFile())
-        return false;
-    if (std::rename(QFile::encodeName(alt).constData(), QFile::encodeName(neu).constData()) == 0)
-        return true;
-    // Across file systems rename cannot work: copy, then drop the source.
-    return kopiereErsetzend(alt, neu) && QFile::remove(alt);
 }
 
 // The Exec entry of a desktop file, empty if there is none.
@@ -210,7 +175,7 @@ void TWebObj::Go2Internet(const QString &s)
             && !t.contains(QLatin1String("https://"), Qt::CaseInsensitive)
             && !t.toUpper().contains(QLatin1String("MAILTO")))
             t.prepend(QLatin1String("mailto:"));
-        ShellOpener::current().open(t);
+        oFileBase().MimeAusfuehren(t);
     } catch (...) {
         // The caller learns nothing of the outcome, by design: a missing
         // browser must not disturb the screen that offered the link.
@@ -222,7 +187,7 @@ quintptr TWebObj::Go2InternetWin(const QString &ACommandLine, int AWidth, int AH
     Q_UNUSED(AWidth)
     Q_UNUSED(AHeight)
     try {
-        return ShellOpener::current().open(ACommandLine) ? 1 : 0;
+        return oFileBase().MimeAusfuehren(ACommandLine) ? 1 : 0;
     } catch (...) {
         return 0;
     }
@@ -631,7 +596,7 @@ bool TWebObj::ReadFile(const QString &fileURL, const QString &FileName, bool nut
 
     const QString quelle = nutzeCache ? CacheVorReadFile(fileURL) : caches;
     if (!quelle.isEmpty()) {
-        if (!kopiereErsetzend(quelle, FileName)) {
+        if (!oFileBase().CopyFile(quelle, FileName)) {
             prot(QStringLiteral("Kopie von ") + quelle + QStringLiteral(" fehlgeschlagen"));
             return false;
         }
@@ -643,11 +608,11 @@ bool TWebObj::ReadFile(const QString &fileURL, const QString &FileName, bool nut
     }
 
     const auto wiederverwenden = [&](const QString &url, QString &datei) {
-        if (adresse != url || Neulesenerzwingen || datei.isEmpty() || !QFileInfo(datei).isFile())
+        if (adresse != url || Neulesenerzwingen || !oFileBase().fileexists(datei))
             return false;
         if (FileName == datei)
             return true;
-        if (!benenneUm(datei, FileName))
+        if (!oFileBase().RenameDat(datei, FileName))
             return false;
         datei = FileName;
         return true;

@@ -1,6 +1,7 @@
 #include "TWebObj.h"
 
 #include "TestSupport.h"
+#include "TFileBaseObj.h"
 #include "ToStrings.h"
 #include "WebTestDoubles.h"
 
@@ -64,6 +65,7 @@ private slots:
 
 private:
     ToStrings m_strings;
+    TFileBaseObj m_fileBase;
 };
 
 void tst_TWebObj::initTestCase()
