@@ -242,7 +242,10 @@ bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString 
     }
     QSaveFile f(path);
     f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered short write would only happen inside commit(),
+    // which does not check the final flush and would put a cut-off file in
+    // place of the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = writeFailure(path, openFailureReason(path, f));
         return false;

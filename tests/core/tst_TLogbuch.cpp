@@ -726,11 +726,6 @@ void tst_TLogbuch::diskFullKeepsOldFile()
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, altSignal);
 
-    // TextFile writes through QSaveFile's buffer: the short write happens in
-    // commit(), whose failed flush QSaveFile ignores, so the cut-off file
-    // replaces the logbook and success is reported. Needs the file opened
-    // unbuffered (or flush() checked) in TextFile::writeBytes.
-    QEXPECT_FAIL("", "TextFile commits a short write under a full disk", Abort);
     QCOMPARE(readBytes(pfad()), vorher);
     QCOMPARE(ersetzt, TLogbuch::kSchreibfehler);
     QVERIFY(!geloescht);

@@ -23,12 +23,14 @@ namespace {
 // Child mode: the test runs itself with this variable set to write a file
 // under a small file-size limit (set in the child before exec).
 constexpr char kChildEnv[] = "BRISKO_TEXTFILE_CHILD_TARGET";
+constexpr char kChildLinesEnv[] = "BRISKO_TEXTFILE_CHILD_LINES";
 
 int childMain()
 {
     const QString target = qEnvironmentVariable(kChildEnv);
+    const int count = qEnvironmentVariableIntValue(kChildLinesEnv);
     QStringList lines;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < count; ++i)
         lines << QStringLiteral("DL%1AB;01.02.2024;12:00;SSB;14,200;59;59;Jörg;Köln;JO30;G01;;DL1XYZ;JO31").arg(i);
     QString error;
     const bool ok = TextFile::write(target, lines, Enc::Windows1252, &error);
@@ -245,11 +247,22 @@ private slots:
         QCOMPARE(seen.size(), 1);
     }
 
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("lines");
+        // Far beyond the limit: the failure shows while writing.
+        QTest::newRow("several hundred KiB") << 5000;
+        // Just beyond the limit and smaller than a write buffer: the short
+        // write only shows when the buffer is flushed at commit time.
+        QTest::newRow("a little over 4 KiB") << 60;
+    }
+
     void failedWriteKeepsOldFile()
     {
-        // A real write failure: the child may write at most 4 KiB per file,
-        // the new content is several hundred KiB. SIGXFSZ is ignored so the
-        // write fails with EFBIG instead of killing the child; root is bound too.
+        // A real write failure: the child may write at most 4 KiB per file.
+        // SIGXFSZ is ignored so the write fails with EFBIG instead of killing
+        // the child; root is bound too.
+        QFETCH(int, lines);
         QVERIFY(QDir(m_dir.path()).mkpath("limited"));
         const QString target = path("limited/logbuch.csv");
         const QByteArray old = u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
@@ -258,6 +271,7 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kChildEnv, target);
+        env.insert(kChildLinesEnv, QString::number(lines));
         child.setProcessEnvironment(env);
         child.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_IGN);
