@@ -14,6 +14,24 @@ int main(int argc, char *argv[])
     const bool selfTest = app.arguments().contains(QStringLiteral("--self-test"));
 
     AppServices services;
+    if (!services.datenverzeichnisFrei()) {
+        qCritical("%s", qPrintable(services.sperrMeldung()));
+        if (selfTest)
+            return 1;
+        // Tell the user in a small window, then leave without touching any file.
+        QQmlApplicationEngine notice;
+        notice.setInitialProperties({{QStringLiteral("meldung"), services.sperrMeldung()}});
+        notice.loadData(QByteArrayLiteral(
+            "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+            "ApplicationWindow { required property string meldung\n"
+            "  title: \"Brisko\"; width: 360; height: 180; visible: true\n"
+            "  ColumnLayout { anchors.fill: parent; anchors.margins: 16; spacing: 12\n"
+            "    Label { text: meldung; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.fillHeight: true }\n"
+            "    Button { text: \"OK\"; Layout.alignment: Qt.AlignRight; onClicked: Qt.quit() } } }\n"));
+        if (!notice.rootObjects().isEmpty())
+            app.exec();
+        return 1;
+    }
 
     QQmlApplicationEngine engine;
     bool loaded = false;
