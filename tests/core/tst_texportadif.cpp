@@ -1,0 +1,742 @@
+#include "TExportADIF.h"
+#include "TExportLink.h"
+#include "TExportNotices.h"
+
+#include "ShellOpener.h"
+#include "TFileBaseObj.h"
+#include "TWebObj.h"
+#include "TLogbuch.h"
+#include "TextFile.h"
+#include "ToDates.h"
+#include "ToSetups.h"
+#include "ToStrings.h"
+
+#include "TestSupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Notiz
+{
+    QString ueberschrift;
+    QString text;
+};
+
+class RecordingNotices : public TExportNotices
+{
+public:
+    void Hinweis(const QString &ueberschrift, const QString &hinweis) override
+    {
+        notizen.append({ueberschrift, hinweis});
+    }
+    QList<Notiz> notizen;
+};
+
+// Records the link calls; at the send it notes what "applogbuch.adi" held,
+// which proves the file was complete before the send was asked for.
+class RecordingLink : public TExportLink
+{
+public:
+    explicit RecordingLink(QString appLogbuch) : m_appLogbuch(std::move(appLogbuch)) {}
+    void InitTetheringManager() override { aufrufe.append(QStringLiteral("InitTetheringManager")); }
+    void InitTetheringProfile(const QString &gruppe) override
+    {
+        aufrufe.append(QStringLiteral("InitTetheringProfile ") + gruppe);
+    }
+    void SendeAppLogbuch() override
+    {
+        aufrufe.append(QStringLiteral("SendeAppLogbuch"));
+        beimSenden = TestSupport::readBytes(m_appLogbuch);
+    }
+    QStringList aufrufe;
+    QByteArray beimSenden;
+
+private:
+    QString m_appLogbuch;
+};
+
+class RecordingShell : public ShellOpener
+{
+public:
+    bool open(const QString &target) override
+    {
+        m_geoeffnet.append(target);
+        return true;
+    }
+    QStringList geoeffnet() const { return m_geoeffnet; }
+
+private:
+    QStringList m_geoeffnet;
+};
+
+QByteArray ansi(const QString &s)
+{
+    QStringEncoder enc("windows-1252");
+    return enc.encode(s);
+}
+
+// A logbook file as the store writes it: Windows-1252, CR LF after every line.
+QByteArray logbuchBytes(const QStringList &zeilen)
+{
+    QByteArray b;
+    for (const QString &z : zeilen)
+        b += ansi(z) + "\r\n";
+    return b;
+}
+
+QString qso(const QString &call, const QString &datum, const QString &utc = QStringLiteral("12:00"))
+{
+    return call + u';' + datum + u';' + utc + QStringLiteral(";SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB");
+}
+
+// CALL values of an ADIF file's records, in file order.
+QStringList calls(const QByteArray &adi)
+{
+    QStringList r;
+    const QList<QByteArray> zeilen = adi.split('\n');
+    for (const QByteArray &z : zeilen) {
+        const int p = z.indexOf("<CALL:");
+        if (p < 0)
+            continue;
+        const int gt = z.indexOf('>', p);
+        const int n = z.mid(p + 6, gt - p - 6).toInt();
+        r.append(QString::fromLatin1(z.mid(gt + 1, n)));
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_TExportADIF : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_daten;
+    QString m_desktop;
+    QString m_heim;
+    std::unique_ptr<ToStrings> m_strings;
+    std::unique_ptr<ToDates> m_dates;
+    std::unique_ptr<TFileBaseObj> m_fileBase;
+    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<ShellOpener::Scope> m_shellScope;
+    std::unique_ptr<TWebObj> m_web;
+    std::unique_ptr<ToSetups> m_setups;
+    std::unique_ptr<RecordingNotices> m_notices;
+    std::unique_ptr<RecordingLink> m_link;
+    std::unique_ptr<TExportADIF> m_export;
+
+    QString logbuchPfad() const { return m_daten + QStringLiteral("/logbuch.csv"); }
+    QString appLogbuchPfad() const { return m_daten + QStringLiteral("/applogbuch.adi"); }
+    QString exportPfad() const { return m_desktop + QStringLiteral("/BRISKO_EXPORT.ADI"); }
+    void schreibeLogbuch(const QStringList &zeilen)
+    {
+        QVERIFY(TestSupport::writeBytes(logbuchPfad(), logbuchBytes(zeilen)));
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void optionen_data();
+    void optionen();
+    void datumTexte();
+
+    void adifZeile_data();
+    void adifZeile();
+    void datumZeit_data();
+    void datumZeit();
+    void freqOhneLocale();
+
+    void keinZeitraum_data();
+    void keinZeitraum();
+    void bereich_data();
+    void bereich();
+    void bisLeerLaesstZukunftWeg();
+    void logbuchUnlesbar_data();
+    void logbuchUnlesbar();
+
+    void desktopDateiGolden();
+    void desktopDateiErsetzt();
+    void desktopFehltHeimordner();
+    void schreibfehlerKeinErfolg();
+    void textOhneAnsiWirdUtf8();
+
+    void emailText_data();
+    void emailText();
+    void mailLinkUebergeben();
+    void mailLinkSonderzeichen();
+    void letztesQSOOhneLogbuch_data();
+    void letztesQSOOhneLogbuch();
+
+    void pcAlleQSOs();
+    void pcLetztesQSO();
+    void pcSchreibfehlerSendetNicht();
+};
+
+void tst_TExportADIF::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_TExportADIF::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    const QDir root(m_tmp->path());
+    QVERIFY(root.mkpath(QStringLiteral("daten")));
+    QVERIFY(root.mkpath(QStringLiteral("desktop")));
+    QVERIFY(root.mkpath(QStringLiteral("heim")));
+    m_daten = root.filePath(QStringLiteral("daten"));
+    m_desktop = root.filePath(QStringLiteral("desktop"));
+    m_heim = root.filePath(QStringLiteral("heim"));
+
+    m_strings = std::make_unique<ToStrings>();
+    m_dates = std::make_unique<ToDates>();
+    m_fileBase = std::make_unique<TFileBaseObj>();
+    m_shell = std::make_unique<RecordingShell>();
+    m_shellScope = std::make_unique<ShellOpener::Scope>(m_shell.get());
+    m_web = std::make_unique<TWebObj>();
+    m_setups = std::make_unique<ToSetups>(m_daten);
+    m_notices = std::make_unique<RecordingNotices>();
+    m_link = std::make_unique<RecordingLink>(appLogbuchPfad());
+    m_export = std::make_unique<TExportADIF>(*m_notices, *m_link);
+    m_export->setDesktopOrdner(m_desktop);
+    m_export->setHeimOrdner(m_heim);
+}
+
+void tst_TExportADIF::cleanup()
+{
+    m_export.reset();
+    m_link.reset();
+    m_notices.reset();
+    m_setups.reset();
+    m_web.reset();
+    m_fileBase.reset();
+    m_shellScope.reset();
+    m_shell.reset();
+    m_dates.reset();
+    m_strings.reset();
+    m_tmp.reset();
+}
+
+// Steps: "L"/"A"/"B" switch the option on, lower case switches it off.
+void tst_TExportADIF::optionen_data()
+{
+    QTest::addColumn<QString>("schritte");
+    QTest::addColumn<QString>("erwartet"); // L A B on/off, then d for date pickers enabled
+    QTest::addColumn<QString>("knopf");
+
+    QTest::newRow("start") << "" << "---" << "Exportdatei erstellen";
+    QTest::newRow("letztes") << "L" << "L--" << "EMail senden";
+    QTest::newRow("alle nach letztes") << "LA" << "-A-" << "Exportdatei erstellen";
+    QTest::newRow("bereich nach alle") << "AB" << "--Bd" << "Exportdatei erstellen";
+    QTest::newRow("letztes nach bereich") << "BL" << "L--" << "EMail senden";
+    QTest::newRow("bereich aus") << "Bb" << "---" << "Exportdatei erstellen";
+    QTest::newRow("letztes aus") << "Ll" << "---" << "Exportdatei erstellen";
+    QTest::newRow("fremdes aus aendert nichts") << "Al" << "-A-" << "Exportdatei erstellen";
+    QTest::newRow("zweimal an") << "BB" << "--Bd" << "Exportdatei erstellen";
+}
+
+void tst_TExportADIF::optionen()
+{
+    QFETCH(QString, schritte);
+    QFETCH(QString, erwartet);
+    QFETCH(QString, knopf);
+
+    for (const QChar c : schritte) {
+        switch (c.unicode()) {
+        case 'L': m_export->setCbExportLetztesQSO(true); break;
+        case 'l': m_export->setCbExportLetztesQSO(false); break;
+        case 'A': m_export->setCbExportAlle(true); break;
+        case 'a': m_export->setCbExportAlle(false); break;
+        case 'B': m_export->setCbExportBereich(true); break;
+        case 'b': m_export->setCbExportBereich(false); break;
+        }
+    }
+    QCOMPARE(m_export->cbExportLetztesQSO(), erwartet.contains(u'L'));
+    QCOMPARE(m_export->cbExportAlle(), erwartet.contains(u'A'));
+    QCOMPARE(m_export->cbExportBereich(), erwartet.contains(u'B'));
+    QCOMPARE(m_export->datumEnabled(), erwartet.contains(u'd'));
+    QCOMPARE(m_export->toolBtn2Text(), knopf);
+    QCOMPARE(m_export->property("toolBtn2Text").toString(), knopf);
+}
+
+void tst_TExportADIF::datumTexte()
+{
+    QSignalSpy optionen(m_export.get(), &TExportADIF::optionenChanged);
+    QSignalSpy von(m_export.get(), &TExportADIF::slastexportvonChanged);
+    QSignalSpy bis(m_export.get(), &TExportADIF::slastexportbisChanged);
+
+    m_export->setCbExportBereich(true);
+    QCOMPARE(optionen.count(), 1);
+    m_export->setCbExportBereich(true);
+    QCOMPARE(optionen.count(), 1);
+
+    m_export->setSlastexportvon(QStringLiteral("01.01.2021"));
+    m_export->setSlastexportbis(QStringLiteral("31.01.2021"));
+    QCOMPARE(m_export->slastexportvon(), QStringLiteral("01.01.2021"));
+    QCOMPARE(m_export->slastexportbis(), QStringLiteral("31.01.2021"));
+    QCOMPARE(von.count(), 1);
+    QCOMPARE(bis.count(), 1);
+
+    // Switching the range off keeps the texts; they still count as a range.
+    m_export->setCbExportBereich(false);
+    QCOMPARE(m_export->slastexportvon(), QStringLiteral("01.01.2021"));
+    m_export->setSlastexportvon(QString());
+    QCOMPARE(von.count(), 2);
+}
+
+void tst_TExportADIF::adifZeile_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("nur Pflichtfelder")
+        << "DL1ABC;05.03.2021;07:09;SSB;14,074"
+        << "<CALL:6>DL1ABC  <QSO_DATE:8>20210305  <TIME_ON:4>0709  <MODE:3>SSB  <FREQ:6>14.074  "
+           "<RST_SENT:0>  <RST_RCVD:0>  <NAME:0>  <QTH:0>  <GRIDSQUARE:0>  <DARC_DOK:0>  <COMMENT:0>  "
+           "<STATION_CALLSIGN:0>  <OWN_GRIDSQUARE:0>  <EOR> ";
+    QTest::newRow("alle Felder, Umlaut zaehlt eins")
+        << "OE3KLM;31.12.1999;23:59;CW;7.025;599;579;Jörg;Wien;JN88EF;X01;tnx;DK9XYZ;JO31AB"
+        << "<CALL:6>OE3KLM  <QSO_DATE:8>19991231  <TIME_ON:4>2359  <MODE:2>CW  <FREQ:5>7.025  "
+           "<RST_SENT:3>599  <RST_RCVD:3>579  <NAME:4>Jörg  <QTH:4>Wien  <GRIDSQUARE:6>JN88EF  "
+           "<DARC_DOK:3>X01  <COMMENT:3>tnx  <STATION_CALLSIGN:6>DK9XYZ  <OWN_GRIDSQUARE:6>JO31AB  <EOR> ";
+    QTest::newRow("Blanks um Werte, leerer Wert aus Blanks")
+        << " G4ABC ; 01.02.2021 ; 12:00 ;FT8; 14,074 ;-10;-12;   ;;IO91;;tnx fer QSO;DK9XYZ;"
+        << "<CALL:5>G4ABC  <QSO_DATE:8>20210201  <TIME_ON:4>1200  <MODE:3>FT8  <FREQ:6>14.074  "
+           "<RST_SENT:3>-10  <RST_RCVD:3>-12  <NAME:0>  <QTH:0>  <GRIDSQUARE:4>IO91  <DARC_DOK:0>  "
+           "<COMMENT:11>tnx fer QSO  <STATION_CALLSIGN:6>DK9XYZ  <OWN_GRIDSQUARE:0>  <EOR> ";
+    QTest::newRow("Felder nach dem 14. fallen weg")
+        << "A1A;01.01.2000;00:00;CW;1,8;;;;;;;;;;zuviel;mehr"
+        << "<CALL:3>A1A  <QSO_DATE:8>20000101  <TIME_ON:4>0000  <MODE:2>CW  <FREQ:3>1.8  "
+           "<RST_SENT:0>  <RST_RCVD:0>  <NAME:0>  <QTH:0>  <GRIDSQUARE:0>  <DARC_DOK:0>  <COMMENT:0>  "
+           "<STATION_CALLSIGN:0>  <OWN_GRIDSQUARE:0>  <EOR> ";
+    QTest::newRow("leere Zeile")
+        << ""
+        << "<CALL:0>  <QSO_DATE:0>  <TIME_ON:0>  <MODE:0>  <FREQ:0>  "
+           "<RST_SENT:0>  <RST_RCVD:0>  <NAME:0>  <QTH:0>  <GRIDSQUARE:0>  <DARC_DOK:0>  <COMMENT:0>  "
+           "<STATION_CALLSIGN:0>  <OWN_GRIDSQUARE:0>  <EOR> ";
+}
+
+void tst_TExportADIF::adifZeile()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, erwartet);
+    QCOMPARE(TExportADIF::ADIFZeile(TLogbuch::QSOFelder(zeile)), erwartet);
+}
+
+void tst_TExportADIF::datumZeit_data()
+{
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("utc");
+    QTest::addColumn<QString>("qsoDate");
+    QTest::addColumn<QString>("timeOn");
+
+    QTest::newRow("gewoehnlich") << "05.03.2021" << "07:09" << "<QSO_DATE:8>20210305 " << "<TIME_ON:4>0709 ";
+    QTest::newRow("ISO-Datum") << "2021-03-05" << "00:00" << "<QSO_DATE:8>20210305 " << "<TIME_ON:4>0000 ";
+    QTest::newRow("Schaltjahr") << "29.02.2024" << "23:59" << "<QSO_DATE:8>20240229 " << "<TIME_ON:4>2359 ";
+    QTest::newRow("Minute 60 traegt") << "31.12.2021" << "12:60" << "<QSO_DATE:8>20211231 " << "<TIME_ON:4>1300 ";
+    QTest::newRow("kein Schaltjahr") << "29.02.2023" << "24:00" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
+    QTest::newRow("kurzes Jahr") << "05.03.21" << "7:09" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
+    QTest::newRow("leer") << "" << "" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
+    QTest::newRow("ohne Doppelpunkt") << "xx.03.2021" << "0709" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
+    QTest::newRow("Buchstaben") << "05.03.2021" << "ab:cd" << "<QSO_DATE:8>20210305 " << "<TIME_ON:0> ";
+}
+
+// A date or time that cannot be read is written empty, never as a made-up value.
+void tst_TExportADIF::datumZeit()
+{
+    QFETCH(QString, datum);
+    QFETCH(QString, utc);
+    QFETCH(QString, qsoDate);
+    QFETCH(QString, timeOn);
+    const QString z = TExportADIF::ADIFZeile(
+        TLogbuch::QSOFelder(QStringLiteral("DL1ABC;") + datum + u';' + utc + QStringLiteral(";SSB;14,074")));
+    QVERIFY2(z.contains(QStringLiteral("<CALL:6>DL1ABC  ") + qsoDate + u' ' + timeOn + QStringLiteral(" <MODE:3>SSB ")),
+             qPrintable(z));
+}
+
+void tst_TExportADIF::freqOhneLocale()
+{
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString z = TExportADIF::ADIFZeile(TLogbuch::QSOFelder(QStringLiteral("X;01.01.2020;10:00;CW;3,5,6")));
+    QLocale::setDefault(vorher);
+    QVERIFY2(z.contains(QStringLiteral("<FREQ:5>3.5.6 ")), qPrintable(z));
+}
+
+void tst_TExportADIF::keinZeitraum_data()
+{
+    QTest::addColumn<bool>("fuerPC");
+    QTest::addColumn<bool>("bereichAn");
+    QTest::newRow("Datei, nichts gewaehlt") << false << false;
+    QTest::newRow("Datei, Datumsbereich ohne Daten") << false << true;
+    QTest::newRow("PC, nichts gewaehlt") << true << false;
+}
+
+void tst_TExportADIF::keinZeitraum()
+{
+    QFETCH(bool, fuerPC);
+    QFETCH(bool, bereichAn);
+    schreibeLogbuch({qso(QStringLiteral("DL1ABC"), QStringLiteral("01.01.2021"))});
+    m_export->setCbExportBereich(bereichAn);
+
+    QVERIFY(!m_export->ExportADIF(fuerPC));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
+    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Kein Exportzeitraum angegeben"));
+    QVERIFY(!QFile::exists(exportPfad()));
+    QVERIFY(!QFile::exists(appLogbuchPfad()));
+    QVERIFY(!m_link->aufrufe.contains(QStringLiteral("SendeAppLogbuch")));
+    QCOMPARE(m_shell->geoeffnet().size(), 0);
+}
+
+void tst_TExportADIF::bereich_data()
+{
+    QTest::addColumn<QStringList>("logbuch"); // empty list with "-" = no file
+    QTest::addColumn<QString>("option");      // "", "alle", "bereich"
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QStringList>("erwartet"); // exported calls; empty = "Kein QSO"
+
+    const QStringList januar = {
+        qso("A31DEZ", "31.12.2020"), qso("B01JAN", "01.01.2021"), qso("C15JAN", "15.01.2021"),
+        qso("D31JAN", "31.01.2021"), qso("E01FEB", "01.02.2021"),
+    };
+    const QStringList mitFehler = {
+        qso("A01JAN", "01.01.2021"), qso("BKAPUTT", "32.01.2021"), qso("CLEER", ""), qso("D02JAN", "02.01.2021"),
+    };
+
+    QTest::newRow("Grenzen eingeschlossen") << januar << "bereich" << "01.01.2021" << "31.01.2021"
+                                            << QStringList{"B01JAN", "C15JAN", "D31JAN"};
+    QTest::newRow("nur von, Option aus") << januar << "" << "15.01.2021" << ""
+                                         << QStringList{"C15JAN", "D31JAN", "E01FEB"};
+    QTest::newRow("nur bis, Option aus") << januar << "" << "" << "01.01.2021"
+                                         << QStringList{"A31DEZ", "B01JAN"};
+    QTest::newRow("ISO-Datum als Grenze") << januar << "bereich" << "2021-01-15" << "2021-01-31"
+                                          << QStringList{"C15JAN", "D31JAN"};
+    QTest::newRow("von nach bis") << januar << "bereich" << "01.02.2021" << "31.01.2021" << QStringList{};
+    QTest::newRow("alle uebergeht Daten") << januar << "alle" << "01.02.2021" << "01.02.2021"
+                                          << QStringList{"A31DEZ", "B01JAN", "C15JAN", "D31JAN", "E01FEB"};
+    QTest::newRow("leere Zeile mit alle") << QStringList{qso("A1", "01.01.2021"), ""} << "alle" << "" << ""
+                                          << QStringList{"A1", ""};
+
+    QTest::newRow("von unlesbar: keine Untergrenze, kaputte Daten dabei")
+        << mitFehler << "bereich" << "1.1.2021" << "02.01.2021"
+        << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
+    QTest::newRow("von leer: kaputte Daten fehlen")
+        << mitFehler << "bereich" << "" << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
+    QTest::newRow("von Datum: kaputte Daten fehlen")
+        << mitFehler << "bereich" << "01.01.2021" << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
+    QTest::newRow("bis unlesbar: nichts") << mitFehler << "bereich" << "01.01.2021" << "morgen" << QStringList{};
+    QTest::newRow("beide unlesbar: nichts") << mitFehler << "bereich" << "x" << "y" << QStringList{};
+    QTest::newRow("alle mit kaputten Daten")
+        << mitFehler << "alle" << "" << "" << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
+
+    QTest::newRow("Logbuch fehlt") << QStringList{"-"} << "alle" << "" << "" << QStringList{};
+    QTest::newRow("Logbuch leer") << QStringList{} << "bereich" << "01.01.2000" << "" << QStringList{};
+}
+
+void tst_TExportADIF::bereich()
+{
+    QFETCH(QStringList, logbuch);
+    QFETCH(QString, option);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QStringList, erwartet);
+
+    if (logbuch != QStringList{QStringLiteral("-")})
+        schreibeLogbuch(logbuch);
+    m_export->setCbExportAlle(option == QLatin1String("alle"));
+    m_export->setCbExportBereich(option == QLatin1String("bereich"));
+    m_export->setSlastexportvon(von);
+    m_export->setSlastexportbis(bis);
+
+    const bool ok = m_export->ExportADIF(false);
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
+    if (erwartet.isEmpty()) {
+        QVERIFY(!ok);
+        QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Kein QSO im angegebenen Zeitraum."));
+        QVERIFY(!QFile::exists(exportPfad()));
+        return;
+    }
+    QVERIFY(ok);
+    QCOMPARE(m_notices->notizen[0].text,
+             QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
+    QCOMPARE(m_export->letzteExportDatei(), exportPfad());
+    const QByteArray adi = TestSupport::readBytes(exportPfad());
+    QVERIFY(adi.startsWith("<EOH>\r\n"));
+    QVERIFY(adi.endsWith(" <EOR> \r\n"));
+    QCOMPARE(adi.count("\r\n"), erwartet.size() + 1);
+    QCOMPARE(calls(adi), erwartet);
+}
+
+// "Datum bis" left empty means today's local date (not the UTC date): at
+// 00:30 in Berlin it is already the 16th locally while UTC still has the 15th.
+void tst_TExportADIF::bisLeerLaesstZukunftWeg()
+{
+    const QTimeZone berlin("Europe/Berlin");
+    QVERIFY(berlin.isValid());
+    m_dates->setTimeZone(berlin);
+    m_dates->setFixedNow(QDateTime(QDate(2021, 6, 16), QTime(0, 30), berlin));
+    schreibeLogbuch({qso("GESTERN", "15.06.2021"), qso("HEUTE", "16.06.2021"), qso("MORGEN", "17.06.2021"),
+                     qso("SPAETER", "16.06.2022")});
+    m_export->setCbExportBereich(true);
+    m_export->setSlastexportvon(QStringLiteral("01.06.2021"));
+
+    QVERIFY(m_export->ExportADIF(false));
+    QCOMPARE(calls(TestSupport::readBytes(exportPfad())), (QStringList{"GESTERN", "HEUTE"}));
+}
+
+void tst_TExportADIF::logbuchUnlesbar_data()
+{
+    QTest::addColumn<bool>("letztesQSO");
+    QTest::newRow("alle") << false;
+    QTest::newRow("letztes QSO") << true;
+}
+
+// A logbook that is there but cannot be read is not taken for an empty one.
+void tst_TExportADIF::logbuchUnlesbar()
+{
+    QFETCH(bool, letztesQSO);
+    QVERIFY(QDir(m_daten).mkdir(QStringLiteral("logbuch.csv")));
+    m_export->setCbExportAlle(!letztesQSO);
+    m_export->setCbExportLetztesQSO(letztesQSO);
+
+    QVERIFY(!m_export->ExportADIF(false));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
+                                             .arg(QDir::toNativeSeparators(logbuchPfad())));
+    QVERIFY(!QFile::exists(exportPfad()));
+    QCOMPARE(m_shell->geoeffnet(), QStringList{});
+}
+
+void tst_TExportADIF::desktopDateiGolden()
+{
+    QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/logbuch_klein.csv"), logbuchPfad()));
+    m_export->setCbExportAlle(true);
+    QVERIFY(m_export->ExportADIF(false));
+    const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"));
+    QVERIFY(!erwartet.isEmpty());
+    QCOMPARE(TestSupport::readBytes(exportPfad()), erwartet);
+    QVERIFY(!QFile::exists(appLogbuchPfad()));
+    QVERIFY(m_link->aufrufe.isEmpty());
+}
+
+void tst_TExportADIF::desktopDateiErsetzt()
+{
+    QVERIFY(TestSupport::writeBytes(exportPfad(), QByteArray(5000, 'x')));
+    schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
+    m_export->setCbExportAlle(true);
+    QVERIFY(m_export->ExportADIF(false));
+    const QByteArray adi = TestSupport::readBytes(exportPfad());
+    QVERIFY(!adi.contains('x'));
+    QCOMPARE(calls(adi), QStringList{"DL1ABC"});
+    QCOMPARE(QDir(m_desktop).entryList(QDir::Files), QStringList{"BRISKO_EXPORT.ADI"});
+}
+
+void tst_TExportADIF::desktopFehltHeimordner()
+{
+    schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
+    m_export->setDesktopOrdner(m_desktop + QStringLiteral("/gibtsnicht"));
+    m_export->setCbExportAlle(true);
+    QVERIFY(m_export->ExportADIF(false));
+
+    const QString pfad = m_heim + QStringLiteral("/BRISKO_EXPORT.ADI");
+    QCOMPARE(calls(TestSupport::readBytes(pfad)), QStringList{"DL1ABC"});
+    QVERIFY(!QFileInfo::exists(m_desktop + QStringLiteral("/gibtsnicht")));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde unter %1 abgelegt.")
+                                             .arg(QDir::toNativeSeparators(pfad)));
+    QCOMPARE(m_export->letzteExportDatei(), pfad);
+}
+
+void tst_TExportADIF::schreibfehlerKeinErfolg()
+{
+    schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
+    // A folder in the file's place makes the final rename fail, also for root.
+    QVERIFY(QDir(m_desktop).mkdir(QStringLiteral("BRISKO_EXPORT.ADI")));
+    m_export->setCbExportAlle(true);
+
+    QVERIFY(!m_export->ExportADIF(false));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
+    QVERIFY2(m_notices->notizen[0].text.startsWith(
+                 QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(exportPfad()))),
+             qPrintable(m_notices->notizen[0].text));
+    QVERIFY(!m_notices->notizen[0].text.contains(QStringLiteral("abgelegt")));
+    QVERIFY(m_export->letzteExportDatei().isEmpty());
+    QVERIFY(QFileInfo(exportPfad()).isDir());
+    QCOMPARE(QDir(m_desktop).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// Umlauts take one byte; a text Windows-1252 cannot hold switches the file to
+// UTF-8 with BOM, and the length still counts UTF-16 code units.
+void tst_TExportADIF::textOhneAnsiWirdUtf8()
+{
+    schreibeLogbuch({qso("SP1ABC", "01.01.2021")});
+    // The store keeps such a logbook in UTF-8 with BOM.
+    QVERIFY(TestSupport::writeBytes(
+        logbuchPfad(),
+        QByteArray("\xEF\xBB\xBF") + QStringLiteral("SP1ABC;01.01.2021;12:00;SSB;14,2;59;59;Łukasz Müller").toUtf8() + "\r\n"));
+    m_export->setCbExportAlle(true);
+    QVERIFY(m_export->ExportADIF(false));
+    const QByteArray adi = TestSupport::readBytes(exportPfad());
+    QVERIFY(adi.startsWith("\xEF\xBB\xBF<EOH>\r\n"));
+    QVERIFY(adi.contains(QStringLiteral("<NAME:13>Łukasz Müller  ").toUtf8()));
+}
+
+void tst_TExportADIF::emailText_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("alle Felder")
+        << "DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;Jürgen;München;JN58TD;C12;tnx;DK9XYZ;JO31AB"
+        << "CALL : DL1ABC%0ADATUM : 05.03.2021%0AUTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0A"
+           "RSTS : 59%0ARSTR : 57%0ANAME : Jürgen%0AQTH : München%0ALOCATOR : JN58TD%0ADOK : C12%0A"
+           "COMMENT : tnx%0AMY CALL : DK9XYZ%0AMY GRIDSQUARE : JO31AB%0A";
+    QTest::newRow("leerer Name ohne Zeile")
+        << "DL1ABC;05.03.2021;07:09;SSB;14.074;59;57;;München;;;;DK9XYZ;"
+        << "CALL : DL1ABC%0ADATUM : 05.03.2021%0AUTC : 07:09%0AMODE : SSB%0AFREQ : 14.074%0A"
+           "RSTS : 59%0ARSTR : 57%0AQTH : München%0AMY CALL : DK9XYZ%0A";
+    QTest::newRow("Pflichtzeilen auch leer")
+        << ";;;;"
+        << "CALL : %0ADATUM : %0AUTC : %0AMODE : %0AFREQ : %0A";
+    QTest::newRow("Blanks zaehlen nicht als Wert")
+        << "DL1ABC;05.03.2021;07:09;SSB;14,074;  ;57;  "
+        << "CALL : DL1ABC%0ADATUM : 05.03.2021%0AUTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0ARSTR : 57%0A";
+}
+
+void tst_TExportADIF::emailText()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, erwartet);
+    QCOMPARE(TExportADIF::EMailText(TLogbuch::QSOFelder(zeile)), erwartet);
+}
+
+void tst_TExportADIF::mailLinkUebergeben()
+{
+    schreibeLogbuch({qso("ALT", "01.01.2021"),
+                     QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;Köln;;;;DK9XYZ;JO31AB")});
+    QString meinCall = QStringLiteral("DK9XYZ");
+    m_export->setMeinCallQuelle([&meinCall] { return meinCall; });
+    m_export->setCbExportLetztesQSO(true);
+    meinCall = QStringLiteral("DK9XYZ/P"); // the picker's text at the moment of the export counts
+
+    QVERIFY(m_export->ExportADIF(false));
+    QCOMPARE(m_shell->geoeffnet(),
+             QStringList{"mailto:?Subject=QSO von DK9XYZ/P&Body=CALL : DL1ABC%0ADATUM : 05.03.2021%0A"
+                         "UTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0ARSTS : 59%0ARSTR : 57%0AQTH : Köln%0A"
+                         "MY CALL : DK9XYZ%0AMY GRIDSQUARE : JO31AB%0A"});
+    QVERIFY(m_notices->notizen.isEmpty());
+    QCOMPARE(QDir(m_desktop).entryList(QDir::Files), QStringList{});
+    QVERIFY(!QFile::exists(appLogbuchPfad()));
+}
+
+// "&", "#" and "%" in a value would end the body, cut the link or start an
+// escape in the mail program; inside values they are escaped.
+void tst_TExportADIF::mailLinkSonderzeichen()
+{
+    const QStringList felder = TLogbuch::QSOFelder(
+        QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;;;Tom & Jerry;;;;50% QSB #2 &cc=x@y.z;;"));
+    QCOMPARE(TExportADIF::MailLink(QStringLiteral("DK9#X"), felder),
+             QStringLiteral("mailto:?Subject=QSO von DK9%23X&Body=CALL : DL1ABC%0ADATUM : 05.03.2021%0A"
+                            "UTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0ANAME : Tom %26 Jerry%0A"
+                            "COMMENT : 50%25 QSB %232 %26cc=x@y.z%0A"));
+}
+
+void tst_TExportADIF::letztesQSOOhneLogbuch_data()
+{
+    QTest::addColumn<bool>("dateiDa");
+    QTest::addColumn<bool>("fuerPC");
+    QTest::newRow("fehlt, Mail") << false << false;
+    QTest::newRow("leer, Mail") << true << false;
+    QTest::newRow("fehlt, PC") << false << true;
+    QTest::newRow("leer, PC") << true << true;
+}
+
+void tst_TExportADIF::letztesQSOOhneLogbuch()
+{
+    QFETCH(bool, dateiDa);
+    QFETCH(bool, fuerPC);
+    if (dateiDa)
+        schreibeLogbuch({});
+    m_export->setCbExportLetztesQSO(true);
+
+    QVERIFY(!m_export->ExportADIF(fuerPC));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
+    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Kein QSO im angegebenen Zeitraum."));
+    QCOMPARE(m_shell->geoeffnet(), QStringList{});
+    QVERIFY(!QFile::exists(appLogbuchPfad()));
+    QVERIFY(!m_link->aufrufe.contains(QStringLiteral("SendeAppLogbuch")));
+}
+
+void tst_TExportADIF::pcAlleQSOs()
+{
+    QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/logbuch_klein.csv"), logbuchPfad()));
+    m_export->setCbExportAlle(true);
+
+    QVERIFY(m_export->ExportADIF(true));
+    const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"));
+    QCOMPARE(TestSupport::readBytes(appLogbuchPfad()), erwartet);
+    QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV", "SendeAppLogbuch"}));
+    QCOMPARE(m_link->beimSenden, erwartet);
+    QVERIFY(m_notices->notizen.isEmpty());
+    QVERIFY(!QFile::exists(exportPfad()));
+    QCOMPARE(m_export->letzteExportDatei(), appLogbuchPfad());
+}
+
+void tst_TExportADIF::pcLetztesQSO()
+{
+    // An earlier app logbook is replaced, not added to.
+    QVERIFY(TestSupport::writeBytes(appLogbuchPfad(), "<EOH>\r\nalt\r\n"));
+    schreibeLogbuch({qso("ALT", "01.01.2021"), QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074")});
+    m_export->setCbExportLetztesQSO(true);
+
+    QVERIFY(m_export->ExportADIF(true));
+    const QByteArray erwartet =
+        "<EOH>\r\n"
+        "<CALL:6>DL1ABC  <QSO_DATE:8>20210305  <TIME_ON:4>0709  <MODE:3>SSB  <FREQ:6>14.074  "
+        "<RST_SENT:0>  <RST_RCVD:0>  <NAME:0>  <QTH:0>  <GRIDSQUARE:0>  <DARC_DOK:0>  <COMMENT:0>  "
+        "<STATION_CALLSIGN:0>  <OWN_GRIDSQUARE:0>  <EOR> \r\n";
+    QCOMPARE(TestSupport::readBytes(appLogbuchPfad()), erwartet);
+    QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV", "SendeAppLogbuch"}));
+    QCOMPARE(m_link->beimSenden, erwartet);
+    QCOMPARE(m_shell->geoeffnet(), QStringList{});
+    QVERIFY(m_notices->notizen.isEmpty());
+}
+
+void tst_TExportADIF::pcSchreibfehlerSendetNicht()
+{
+    schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
+    QVERIFY(QDir(m_daten).mkdir(QStringLiteral("applogbuch.adi")));
+    m_export->setCbExportAlle(true);
+
+    QVERIFY(!m_export->ExportADIF(true));
+    QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV"}));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QVERIFY(m_notices->notizen[0].text.contains(QStringLiteral("applogbuch.adi konnte nicht geschrieben werden.")));
+}
+
+QTEST_GUILESS_MAIN(tst_TExportADIF)
+#include "tst_texportadif.moc"
