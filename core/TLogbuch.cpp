@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "TextFile.h"
+#include "TFileBaseObj.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
@@ -54,7 +55,7 @@ TLogbuch::TLogbuch()
 }
 
 TLogbuch::TLogbuch(const QString &dirDaten)
-    : m_pfad(ToSetups::AddBackSlash(dirDaten) + kLogbuch)
+    : m_pfad(TFileBaseObj::AddBackSlash(dirDaten) + kLogbuch)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "TextFile.h"
+#include "TFileBaseObj.h"
 #include "ToSetups.h"
 
 namespace {
@@ -35,7 +36,7 @@ TVorgabewerte::TVorgabewerte()
 }
 
 TVorgabewerte::TVorgabewerte(const QString &dirDaten)
-    : m_dir(ToSetups::AddBackSlash(dirDaten))
+    : m_dir(TFileBaseObj::AddBackSlash(dirDaten))
 {
 }
 

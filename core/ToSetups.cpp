@@ -1,5 +1,7 @@
 #include "ToSetups.h"
 
+#include "TFileBaseObj.h"
+
 #include "ToStrings.h"
 
 #include <QDir>
@@ -11,19 +13,19 @@ ToSetups *g_instance = nullptr;
 
 ToSetups::ToSetups()
 {
-    QString dir = AddBackSlash(QDir::currentPath());
+    QString dir = TFileBaseObj::AddBackSlash(QDir::currentPath());
     QString wert;
     if (oStrings().LeseRegistryString(QString::fromLatin1(kRegistryKey),
                                       QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
-        dir = AddBackSlash(wert);
+        dir = TFileBaseObj::AddBackSlash(wert);
     }
     init(dir);
 }
 
 ToSetups::ToSetups(const QString &dirDaten)
 {
-    init(AddBackSlash(dirDaten));
+    init(TFileBaseObj::AddBackSlash(dirDaten));
 }
 
 ToSetups::~ToSetups()
@@ -42,13 +44,6 @@ void ToSetups::init(const QString &dirDaten)
     extern_.Programme.NutzeApp = true;
     GlobScale = 1.0;
     g_instance = this;
-}
-
-QString ToSetups::AddBackSlash(const QString &s)
-{
-    if (s.isEmpty() || s.endsWith(QLatin1Char('/')))
-        return s;
-    return s + QLatin1Char('/');
 }
 
 ToSetups &oSetups()

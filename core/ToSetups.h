@@ -71,8 +71,6 @@ public:
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
 
-    // Appends "/" unless the text is empty or already ends in one.
-    [[nodiscard]] static QString AddBackSlash(const QString &s);
 
     ToSetupApp app;
     ToSetupDirs dirs;

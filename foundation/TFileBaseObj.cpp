@@ -104,7 +104,7 @@ bool TFileBaseObj::MimeAusfuehren(const QString &Dateiname)
     return ShellOpener::current().open(Dateiname);
 }
 
-QString TFileBaseObj::AddBackSlash(const QString &DirName) const
+QString TFileBaseObj::AddBackSlash(const QString &DirName)
 {
     if (DirName.isEmpty())
         return DirName;

@@ -94,7 +94,7 @@ public:
     bool MimeAusfuehren(const QString &Dateiname);
     // The directory name with a trailing separator; "" stays "", a name ending
     // in "\", "/", ":" or NUL stays as it is, otherwise "/" is appended.
-    [[nodiscard]] QString AddBackSlash(const QString &DirName) const;
+    [[nodiscard]] static QString AddBackSlash(const QString &DirName);
 
     // A file name inside dir found without regard to case: the existing entry
     // whose name equals name exactly or, failing that, ignoring case (the

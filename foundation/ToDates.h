@@ -40,7 +40,7 @@ public:
     ToDates &operator=(const ToDates &) = delete;
 
     // --- clock and zone (seams) ------------------------------------------
-    // The source of "now" (any time spec; it is taken as an instant). An
+    // The source of "now" (any time zone or offset; it is taken as an instant). An
     // empty function restores QDateTime::currentDateTime().
     void setClock(NowFunction now);
     // A clock that always reads the given instant.

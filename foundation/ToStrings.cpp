@@ -1,5 +1,7 @@
 #include "ToStrings.h"
 
+#include "TextFile.h"
+
 #include "RegistryStore.h"
 
 #include <QFile>
@@ -1664,37 +1666,11 @@ bool ToStrings::Empty(const QString &s) const
 
 bool ToStrings::LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) // no lock is taken: others may read and write
+    // Plain reads take no lock, so others may go on reading and writing.
+    const TextFile::Content c = TextFile::read(fileName);
+    if (!c.exists || !c.ok)
         return false;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    QString text;
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(data.mid(3));
-    } else if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
-        QStringDecoder dec(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        text = dec(data.mid(2));
-    } else {
-        QStringDecoder dec("windows-1252");
-        text = dec.isValid() ? QString(dec(data)) : QString::fromLatin1(data);
-    }
-    QStringList out;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            out << text.mid(start, i - start);
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        out << text.mid(start);
-    lines = out;
+    lines = c.lines;
     return true;
 }
 

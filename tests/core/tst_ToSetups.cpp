@@ -1,3 +1,4 @@
+#include "TFileBaseObj.h"
 #include "ToSetups.h"
 
 #include "RegistryStore.h"
@@ -149,7 +150,7 @@ void tst_ToSetups::addBackSlash()
 {
     QFETCH(QString, ein);
     QFETCH(QString, aus);
-    QCOMPARE(ToSetups::AddBackSlash(ein), aus);
+    QCOMPARE(TFileBaseObj::AddBackSlash(ein), aus);
 }
 
 QTEST_GUILESS_MAIN(tst_ToSetups)
