@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         notice.loadData(QByteArrayLiteral(
             "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
             "ApplicationWindow { required property string meldung\n"
-            "  title: \"Brisko\"; width: 360; height: 180; visible: true\n"
+            "  title: \"Brisko\"; width: 420; height: 180; visible: true\n"
             "  ColumnLayout { anchors.fill: parent; anchors.margins: 16; spacing: 12\n"
             "    Label { text: meldung; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.fillHeight: true }\n"
             "    Button { text: \"OK\"; Layout.alignment: Qt.AlignRight; onClicked: Qt.quit() } } }\n"));

@@ -26,7 +26,7 @@ bool TDatenLock::tryLock()
     if (m_lock->tryLock(0))
         return true;
     if (m_lock->error() == QLockFile::LockFailedError) {
-        m_meldung = QStringLiteral("Brisko läuft bereits mit diesem Datenverzeichnis: %1\n"
+        m_meldung = QStringLiteral("Brisko läuft bereits mit diesem Datenverzeichnis:\n%1\n"
                                    "Das Programm wird beendet.")
                         .arg(QDir::toNativeSeparators(m_dir));
         return false;

@@ -34,7 +34,7 @@ void tst_TDatenLock::secondHolderIsRefused()
     TDatenLock zweite(daten);
     QVERIFY(!zweite.tryLock());
     QVERIFY(!zweite.gesperrt());
-    QVERIFY2(zweite.Meldung().startsWith(QStringLiteral("Brisko läuft bereits mit diesem Datenverzeichnis: ")),
+    QVERIFY2(zweite.Meldung().startsWith(QStringLiteral("Brisko läuft bereits mit diesem Datenverzeichnis:\n")),
              qPrintable(zweite.Meldung()));
     QVERIFY(zweite.Meldung().contains(QDir::toNativeSeparators(daten)));
 
