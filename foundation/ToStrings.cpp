@@ -626,9 +626,11 @@ QString ToStrings::FindeWertCSVPrim(int Spalte, QStringView s, bool &da, bool do
     enum class Form { Plain, QuotedSemicolon, QuotedComma };
     Form form = Form::Plain;
     if (s.contains(u'"')) { // most lines have no quote at all
-        if (s.contains(u"\";"))
+        // Three characters decide: a lone quote next to a separator (a name
+        // ending in a quote) leaves the line in the plain form.
+        if (s.contains(u"\";\""))
             form = Form::QuotedSemicolon;
-        else if (s.contains(u"\","))
+        else if (s.contains(u"\",\""))
             form = Form::QuotedComma;
     }
 

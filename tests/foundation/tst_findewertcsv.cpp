@@ -54,7 +54,12 @@ void TstFindeWertCSV::field_data()
     QTest::newRow("quoted empty quotes") << "\"a\";\"\";\"c\"" << 2 << true << "" << true;
     QTest::newRow("mixed unquoted first") << "x;\"a\";\"b\"" << 1 << true << "x" << true;
     QTest::newRow("mixed quoted") << "x;\"a\";\"b\"" << 2 << true << "a" << true;
-    QTest::newRow("unclosed quote") << "\"abc;\"d\";e" << 1 << true << "abc;\"d" << true;
+    // Quote next to a separator without the three-character sequence: plain form.
+    QTest::newRow("lone quotes stay plain") << "\"abc;\"d\";e" << 1 << true << "abc" << true;
+    QTest::newRow("name ending in quote stays plain")
+        << "DL1ABC;Meier\";Köln;JO30" << 3 << true << "Köln" << true;
+    QTest::newRow("quote-semicolon-quote switches form")
+        << "DL1ABC;\"Meier\";\"Köln\";JO30" << 3 << true << "Köln" << true;
     // Plain fields after the last quoted one are still read.
     QTest::newRow("plain after quoted") << "\"a\";b;c;d" << 4 << true << "d" << true;
     QTest::newRow("plain after quoted middle") << "\"a\";b;c;d" << 3 << true << "c" << true;
