@@ -184,6 +184,7 @@ QChar ToModi::GetModeCode(const QString &Mode) const
     // "2xSSB": two contacts in one mode
     if (Mode.startsWith(u"2x") || Mode.startsWith(u"2X")) {
         t.remove(0, 2);
+        // A bare prefix names no mode, even when a configurable name is empty.
         if (t.isEmpty())
             return QChar(u' ');
     }
@@ -356,7 +357,7 @@ bool ToModi::InMode(const QString &m1In, const QString &m2In) const
     QString m1 = trimUpper(m1In);
     const qsizetype slash = m1.indexOf(u'/');
     if (slash >= 0)
-        m1 = oStrings().trim(m1.left(slash)); // "CW/QRP" counts as CW
+        m1 = oStrings().trim(m1.left(slash)); // "CW/QRP" and "CW / QRP" count as CW
     if (m1 == m2)
         return true;
 
