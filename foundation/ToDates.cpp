@@ -98,7 +98,9 @@ void putName(QString &out, const QString &pic, char16_t letter, const QString &n
         out[start + i] = text.at(i);
 }
 
-// Fills every position of a one-letter run (the 12-hour marks).
+// Fills every position of a one-letter run (the 12-hour marks). The marks are
+// always the small letters, whatever the case of the picture letter, so that
+// the reader (which takes only small marks) reads them back.
 void putLetter(QString &out, const QString &pic, char16_t letter, char16_t value)
 {
     const qsizetype start = findFormatField(pic, letter);
@@ -106,7 +108,7 @@ void putLetter(QString &out, const QString &pic, char16_t letter, char16_t value
         return;
     const qsizetype len = runLength(pic, start, letter);
     for (qsizetype i = start; i < start + len; ++i)
-        out[i] = isUpperAscii(pic.at(i)) ? QChar(value).toUpper() : QChar(value);
+        out[i] = QChar(value);
 }
 
 void blankLetters(QString &out, const QString &pic, std::initializer_list<char16_t> letters)
@@ -291,10 +293,13 @@ void ToDates::setTimeZone(const QTimeZone &zone)
     m_zone = zone.isValid() ? zone : QTimeZone::systemTimeZone();
 }
 
+// A zone the system cannot resolve (a mistyped TZ) leaves m_zone invalid;
+// the clock then follows the C library's local time, which takes such a zone
+// as UTC, instead of turning every reading into the bad date.
 QDateTime ToDates::Now() const
 {
     const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
-    return now.toTimeZone(m_zone);
+    return m_zone.isValid() ? now.toTimeZone(m_zone) : now.toLocalTime();
 }
 
 // UTC = local clock minus the zone's offset. The offset is taken for the
@@ -305,7 +310,7 @@ QDateTime ToDates::utcNow() const
     const QDateTime local = Now();
     if (!local.isValid())
         return {};
-    const int offset = m_zone.offsetFromUtc(local);
+    const int offset = local.offsetFromUtc();
     return QDateTime(local.date(), local.time(), Qt::UTC).addSecs(-offset);
 }
 
@@ -374,12 +379,12 @@ void ToDates::GetDate(int &Jahr, int &Monat, int &Tag, int &wochentag) const
 
 bool ToDates::Sommerzeit_eingestellt() const
 {
-    return m_zone.isDaylightTime(Now());
+    return Now().isDaylightTime();
 }
 
 int ToDates::getZeitZoneVersatz() const
 {
-    return -m_zone.offsetFromUtc(Now()) / 60;
+    return -Now().offsetFromUtc() / 60;
 }
 
 qint16 ToDates::DiffTimeMS(int H, int M, int S, int U) const
@@ -706,7 +711,7 @@ qint32 ToDates::TimeStringToTime(const QString &S, const QString &Picture) const
         return BadTime;
 
     if (const qsizetype t = findReadField(pic, u't'); t >= 0) {
-        const char16_t mark = lowerAscii(text.at(t));
+        const char16_t mark = text.at(t).unicode();
         if (mark == u'a' || mark == u' ') {
             if (h == 12)
                 h = 0;
@@ -719,7 +724,7 @@ qint32 ToDates::TimeStringToTime(const QString &S, const QString &Picture) const
             return BadTime;
         }
         if (const qsizetype e = findReadField(pic, u'e'); e >= 0) {
-            const char16_t c = lowerAscii(text.at(e));
+            const char16_t c = text.at(e).unicode();
             if (c != u'm' && c != u' ')
                 return BadTime;
         }
@@ -742,10 +747,13 @@ void ToDates::DecodeDate(const QDateTime &aDateTime, int &Year, int &Month, int 
     d.getDate(&Year, &Month, &Day);
 }
 
+// The parts are taken from date() and time(), not from the whole value: a
+// local wall-clock time that the spring change skips is an invalid QDateTime
+// but still carries its date and time.
 void ToDates::DecodeTime(const QDateTime &aDateTime, int &Hour, int &Min, int &Sec, int &MSec)
 {
     const QTime t = aDateTime.time();
-    if (!aDateTime.isValid() || !t.isValid()) {
+    if (!t.isValid()) {
         Hour = Min = Sec = MSec = 0;
         return;
     }
@@ -757,7 +765,7 @@ void ToDates::DecodeTime(const QDateTime &aDateTime, int &Hour, int &Min, int &S
 
 qint32 ToDates::DateTimeToDate(const QDateTime &aDateTime)
 {
-    if (!aDateTime.isValid())
+    if (!aDateTime.date().isValid())
         return BadDate;
     int y = 0, m = 0, d = 0;
     DecodeDate(aDateTime, y, m, d);
@@ -767,7 +775,7 @@ qint32 ToDates::DateTimeToDate(const QDateTime &aDateTime)
 
 qint32 ToDates::DateTimeToTime(const QDateTime &aDateTime)
 {
-    if (!aDateTime.isValid())
+    if (!aDateTime.time().isValid())
         return BadTime;
     int h = 0, m = 0, s = 0, ms = 0;
     DecodeTime(aDateTime, h, m, s, ms);

@@ -45,7 +45,8 @@ public:
     void setClock(NowFunction now);
     // A clock that always reads the given instant.
     void setFixedNow(const QDateTime &now);
-    // The local time zone; an invalid zone restores the system time zone.
+    // The local time zone; an invalid zone restores the system time zone. When
+    // that cannot be resolved either, local time is the C library's.
     void setTimeZone(const QTimeZone &zone);
     [[nodiscard]] QTimeZone timeZone() const { return m_zone; }
 
@@ -107,7 +108,9 @@ public:
     // --- platform date-time values ------------------------------------------
     static void DecodeDate(const QDateTime &aDateTime, int &Year, int &Month, int &Day);
     static void DecodeTime(const QDateTime &aDateTime, int &Hour, int &Min, int &Sec, int &MSec);
-    // The bad date (or an invalid value) gives the bad date / the bad time.
+    // A value without a date (time) gives the bad date (time). The parts are
+    // read even when the whole value is invalid, as a local time skipped by
+    // the spring change is.
     [[nodiscard]] static qint32 DateTimeToDate(const QDateTime &aDateTime);
     [[nodiscard]] static qint32 DateTimeToTime(const QDateTime &aDateTime);
     // Local date-time values; the bad date gives an invalid QDateTime.

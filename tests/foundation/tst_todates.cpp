@@ -6,6 +6,30 @@
 #include <QTimeZone>
 
 #include <climits>
+#include <ctime>
+
+// Sets the process time zone for one test and puts the old one back.
+class ScopedTz
+{
+public:
+    explicit ScopedTz(const char *tz) : m_set(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~ScopedTz()
+    {
+        if (m_set)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_set;
+    QByteArray m_old;
+};
 
 // Calendar, picture formatting and reading, clock and UTC of the date library.
 class TstToDates : public QObject
@@ -65,6 +89,8 @@ private Q_SLOTS:
     void diffTimeMs();
 
     void platformValues();
+    void platformValuesInTheSpringGap();
+    void unknownSystemZone();
 
     void incDate_data();
     void incDate();
@@ -368,7 +394,7 @@ void TstToDates::formatTime_data()
     QTest::newRow("12h noon") << 12 * 3600 << "hh:mm te" << "12:00 pm";
     QTest::newRow("12h afternoon") << 13 * 3600 + 5 * 60 << "hh:mm te" << "01:05 pm";
     QTest::newRow("12h late") << 23 * 3600 + 59 * 60 << "hh:mm t" << "11:59 p";
-    QTest::newRow("12h capitals") << 13 * 3600 + 5 * 60 << "HH:mm TE" << " 1:05 PM";
+    QTest::newRow("12h capitals keep small marks") << 13 * 3600 + 5 * 60 << "HH:mm TE" << " 1:05 pm";
     QTest::newRow("e without t is text") << t1405 << "hh:mm e" << "14:05 e";
 }
 
@@ -429,7 +455,9 @@ void TstToDates::readTime_data()
     QTest::newRow("12 am") << "12:00 am" << "hh:mm te" << 0;
     QTest::newRow("12 pm") << "12:30 pm" << "hh:mm te" << 45000;
     QTest::newRow("1 pm") << "01:05 pm" << "hh:mm te" << 47100;
-    QTest::newRow("AM capitals") << "01:05 AM" << "hh:mm te" << 3900;
+    QTest::newRow("capital A is no mark") << "01:05 AM" << "hh:mm te" << -1;
+    QTest::newRow("capital M is no mark") << "01:05 pM" << "hh:mm te" << -1;
+    QTest::newRow("capital picture letters") << "01:05 pm" << "HH:MM TE" << 47100;
     QTest::newRow("blank mark is am") << "01:05   " << "hh:mm te" << 3900;
     QTest::newRow("13 am") << "13:05 am" << "hh:mm te" << -1;
     QTest::newRow("0 am") << "00:05 am" << "hh:mm te" << -1;
@@ -593,6 +621,39 @@ void TstToDates::platformValues()
     int y = 0, m = 0, d = 0;
     ToDates::DecodeDate(v, y, m, d);
     QCOMPARE(QList<int>({y, m, d}), QList<int>({2024, 3, 15}));
+}
+
+// A local wall-clock time that the spring change skips is still a date and a
+// time: the picker hands such values back and forth.
+void TstToDates::platformValuesInTheSpringGap()
+{
+    const ScopedTz tz("Europe/Berlin");
+    const qint32 d = day(2024, 3, 31);
+    const qint32 t = 2 * 3600 + 30 * 60;
+    const QDateTime v = ToDates::DateUndTimeToDateTime(d, t);
+    QCOMPARE(ToDates::DateTimeToDate(v), d);
+    QCOMPARE(ToDates::DateTimeToTime(v), t);
+    const QDateTime inZone(QDate(2024, 3, 31), QTime(2, 30, 15, 500), berlin());
+    int h = 0, m = 0, s = 0, u = 0;
+    ToDates::DecodeTime(inZone, h, m, s, u);
+    QCOMPARE(ToDates::DateTimeToDate(inZone), d);
+    QCOMPARE(ToDates::DateTimeToTime(inZone), t + 15);
+    QCOMPARE(QList<int>({h, m, s, u}), QList<int>({2, 30, 15, 500}));
+}
+
+// A time zone name the system cannot resolve must not turn every clock
+// reading into the bad date: the C library takes such a zone as UTC.
+void TstToDates::unknownSystemZone()
+{
+    const ScopedTz tz("No/Such_Zone");
+    ToDates dates;
+    dates.setFixedNow(utc(2024, 3, 15, 13, 5, 9));
+    QCOMPARE(dates.TodayString("dd.mm.yyyy"), QStringLiteral("15.03.2024"));
+    QCOMPARE(dates.CurrentTimeString("hh:mm:ss"), QStringLiteral("13:05:09"));
+    QCOMPARE(dates.TodayStringUTC("dd.mm.yyyy"), QStringLiteral("15.03.2024"));
+    QCOMPARE(dates.CurrentTimeStringUTC("hh:mm"), QStringLiteral("13:05"));
+    QCOMPARE(dates.getZeitZoneVersatz(), 0);
+    QVERIFY(!dates.Sommerzeit_eingestellt());
 }
 
 // --- arithmetic -------------------------------------------------------------------------------
