@@ -2,7 +2,6 @@
 
 #include "ErrorReport.h"
 #include "TextFile.h"
-#include "TFileBaseObj.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
@@ -55,7 +54,7 @@ TLogbuch::TLogbuch()
 }
 
 TLogbuch::TLogbuch(const QString &dirDaten)
-    : m_pfad(TFileBaseObj::AddBackSlash(dirDaten) + kLogbuch)
+    : m_pfad(ToSetups::MitTrenner(dirDaten) + kLogbuch)
 {
 }
 
@@ -103,13 +102,13 @@ QString TLogbuch::Feldtext(const QString &s)
                 d[i] = QChar::ReplacementCharacter; // cannot be stored in any encoding
         } else if (c.isLowSurrogate()) {
             d[i] = QChar::ReplacementCharacter;
-        } else if (c == u'"' && i + 1 < n && d[i + 1] == u',') {
-            // '",' makes the reader take the whole line as quoted fields.
+        } else if (c == u'"' && i + 2 < n && d[i + 1] == u',' && d[i + 2] == u'"') {
+            // '","' makes the reader take the whole line as quoted fields.
             quotesTauschen = true;
         }
     }
     // The reader strips one double quote at either end of the trimmed value;
-    // a quote there would also meet a neighbouring field's quote as '";',
+    // a quote there could also meet a neighbouring field's quote as '";"',
     // which switches the reader to quoted fields for the whole line.
     const QStringView t = ToStrings::trimView(r);
     if (!t.isEmpty() && (t.front() == u'"' || t.back() == u'"'))

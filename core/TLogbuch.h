@@ -47,9 +47,9 @@ public:
     // the field reader would not give back as written, neutralised so that
     // the stored line always reads back as Lesewert of each text:
     // - CR and LF become blanks (they would split the record);
-    // - when a double quote opens or closes the trimmed text, or stands
-    //   before a ',', every double quote of the text becomes a single quote
-    //   (the reader strips such quotes, and '",' or '";' switch it to
+    // - when a double quote opens or closes the trimmed text, or the text
+    //   holds '","', every double quote of the text becomes a single quote
+    //   (the reader strips such quotes, and '","' or '";"' switch it to
     //   quoted fields for the whole line);
     // - a broken UTF-16 surrogate becomes U+FFFD.
     // Any other text is stored exactly as OhneSemikolon gives it.

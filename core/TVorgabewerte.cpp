@@ -2,7 +2,6 @@
 
 #include "ErrorReport.h"
 #include "TextFile.h"
-#include "TFileBaseObj.h"
 #include "ToSetups.h"
 
 namespace {
@@ -36,7 +35,7 @@ TVorgabewerte::TVorgabewerte()
 }
 
 TVorgabewerte::TVorgabewerte(const QString &dirDaten)
-    : m_dir(TFileBaseObj::AddBackSlash(dirDaten))
+    : m_dir(ToSetups::MitTrenner(dirDaten))
 {
 }
 

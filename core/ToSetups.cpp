@@ -1,7 +1,5 @@
 #include "ToSetups.h"
 
-#include "TFileBaseObj.h"
-
 #include "ToStrings.h"
 
 #include <QDir>
@@ -13,25 +11,32 @@ ToSetups *g_instance = nullptr;
 
 ToSetups::ToSetups()
 {
-    QString dir = TFileBaseObj::AddBackSlash(QDir::currentPath());
+    QString dir = MitTrenner(QDir::currentPath());
     QString wert;
     if (oStrings().LeseRegistryString(QString::fromLatin1(kRegistryKey),
                                       QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
-        dir = TFileBaseObj::AddBackSlash(wert);
+        dir = MitTrenner(wert);
     }
     init(dir);
 }
 
 ToSetups::ToSetups(const QString &dirDaten)
 {
-    init(TFileBaseObj::AddBackSlash(dirDaten));
+    init(MitTrenner(dirDaten));
 }
 
 ToSetups::~ToSetups()
 {
     if (g_instance == this)
         g_instance = nullptr;
+}
+
+QString ToSetups::MitTrenner(const QString &dir)
+{
+    if (dir.isEmpty() || dir.endsWith(u'/'))
+        return dir;
+    return dir + u'/';
 }
 
 void ToSetups::init(const QString &dirDaten)

@@ -67,6 +67,12 @@ public:
     [[nodiscard]] ToSetupExtern GetExtern() const { return extern_; }
     [[nodiscard]] int GetSetupAllg() const { return setupallg.setupid; }
 
+    // A data folder with its trailing "/": empty stays empty, any other text
+    // without a final "/" gets one. Unlike AddBackSlash a final ':' or '\\'
+    // counts as part of the folder name (there is no drive letter here), so
+    // the files go into the named folder and not next to it.
+    [[nodiscard]] static QString MitTrenner(const QString &dir);
+
     // Shorthand for GetDirs().DirDaten: every file of the program is this
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }

@@ -231,6 +231,9 @@ void tst_TLogbuch::recordLine_data()
     QTest::newRow("leading blank in the name is written")
         << qso({"", "", "", "", "", "", "", " Hans", "", "", "", "", "", ""})
         << QStringLiteral(";;;;;;; Hans;;;;;;");
+    QTest::newRow("quote before a comma stays")
+        << qso({"", "", "", "", "", "", "", "", "", "", "", "er sagte \"hallo\", dann", "", ""})
+        << QStringLiteral(";;;;;;;;;;;er sagte \"hallo\", dann;;");
     QTest::newRow("harmless double quotes stay")
         << qso({"", "", "", "", "", "", "", "", "Club \"Alpha\" Berlin", "", "", "a\"b\"c", "", ""})
         << QStringLiteral(";;;;;;;;Club \"Alpha\" Berlin;;;a\"b\"c;;");
@@ -269,8 +272,8 @@ void tst_TLogbuch::nastyTexts_data()
     QTest::newRow("two quotes") << "\"\"" << "''" << "''";
     QTest::newRow("quote comma quote") << "a\",\"b" << "a','b" << "a','b";
     QTest::newRow("quote semicolon quote") << "a\";\"b" << "a','b" << "a','b";
-    QTest::newRow("quote before comma") << "er sagte \"hallo\", dann" << "er sagte 'hallo', dann"
-                                        << "er sagte 'hallo', dann";
+    QTest::newRow("quote before comma stays") << "er sagte \"hallo\", dann" << "er sagte \"hallo\", dann"
+                                              << "er sagte \"hallo\", dann";
     QTest::newRow("tab before closing quote") << "\t\"x\"\t" << "\t'x'\t" << "'x'";
     QTest::newRow("quote and line break") << "\"a\r\nb\"" << "'a  b'" << "'a  b'";
     QTest::newRow("broken surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")

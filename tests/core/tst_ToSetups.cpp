@@ -1,4 +1,6 @@
 #include "TFileBaseObj.h"
+#include "TLogbuch.h"
+#include "TVorgabewerte.h"
 #include "ToSetups.h"
 
 #include "RegistryStore.h"
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void dataDirectory();
     void defaults();
     void accessorAndReplace();
+    void folderGivenByCaller_data();
+    void folderGivenByCaller();
     void addBackSlash_data();
     void addBackSlash();
 
@@ -79,6 +83,10 @@ void tst_ToSetups::dataDirectory_data()
     QTest::newRow("empty everywhere keeps working dir") << "" << "" << "<arbeit>/";
     QTest::newRow("blanks in the folder name") << "/mein Ordner/Logbuch" << "-" << "/mein Ordner/Logbuch/";
     QTest::newRow("comma in the folder name") << "/a,b" << "-" << "/a,b/";
+    // ':' and '\\' are ordinary name characters here: the files belong inside
+    // the folder, not next to it as "funk:logbuch.csv".
+    QTest::newRow("folder name ending in a colon") << "/daten/funk:" << "-" << "/daten/funk:/";
+    QTest::newRow("folder name ending in a backslash") << "/daten/funk\\" << "-" << "/daten/funk\\/";
 }
 
 void tst_ToSetups::dataDirectory()
@@ -133,6 +141,29 @@ void tst_ToSetups::accessorAndReplace()
     ToSetupApp kopie = s.GetApp();
     kopie.PC_IP.clear();
     QCOMPARE(s.GetApp().PC_IP, QStringLiteral("192.168.1.20"));
+}
+
+// A folder handed in directly follows the same rule in the settings and in
+// the stores that take a folder of their own.
+void tst_ToSetups::folderGivenByCaller_data()
+{
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("appended") << "/daten/funk" << "/daten/funk/";
+    QTest::newRow("kept") << "/daten/funk/" << "/daten/funk/";
+    QTest::newRow("ending in a colon") << "/daten/funk:" << "/daten/funk:/";
+}
+
+void tst_ToSetups::folderGivenByCaller()
+{
+    QFETCH(QString, ordner);
+    QFETCH(QString, erwartet);
+    ToSetups s(ordner);
+    QCOMPARE(s.DirDaten(), erwartet);
+    QCOMPARE(TLogbuch(ordner).Pfad(), erwartet + QStringLiteral("logbuch.csv"));
+    QCOMPARE(TVorgabewerte(ordner).DirDaten(), erwartet);
+    QCOMPARE(TVorgabewerte().DirDaten(), erwartet);
+    QCOMPARE(TLogbuch().Pfad(), erwartet + QStringLiteral("logbuch.csv"));
 }
 
 void tst_ToSetups::addBackSlash_data()
