@@ -194,10 +194,16 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
         if (r == CopyResult::Ok) {
             // Like a platform copy: same permissions and modification time.
             dst.setPermissions(src.permissions());
-            dst.flush();
-            dst.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
-            if (!dst.commit())
+            // commit() does not check its own final flush: a short write
+            // there (disk full) would put a cut-off copy in place of dest.
+            if (!dst.flush()) {
                 r = CopyResult::WriteFailed;
+                dst.cancelWriting();
+            } else {
+                dst.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
+                if (!dst.commit())
+                    r = CopyResult::WriteFailed;
+            }
         } else {
             dst.cancelWriting();
         }

@@ -347,6 +347,13 @@ void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QStrin
                                 + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
         job->myfilesize = job->geschrieben;
 
+        // commit() does not check its own final flush: without this a short
+        // write there (disk full) would pass as a complete download.
+        if (job->success && !job->MyFile->flush()) {
+            job->success = false;
+            job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
+                                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+        }
         if (job->success || !job->vorherVorhanden) {
             if (!job->MyFile->commit() && job->success) {
                 job->success = false;
@@ -420,7 +427,8 @@ bool TWebObj::LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAcce
         if (antwortVollstaendig(reply) && (ok || !vorherVorhanden)) {
             // A failed answer never replaces a file that was there before.
             QSaveFile out(LocalFilename);
-            if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit())
+            if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.flush()
+                || !out.commit())
                 ok = false;
         }
         if (status.isValid())

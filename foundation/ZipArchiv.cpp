@@ -408,7 +408,10 @@ bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QS
             return false;
         }
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+        // flush() first: commit() does not check its own final flush, so a
+        // short write there would replace the file with a cut-off one.
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.flush()
+            || !out.commit()) {
             fehler = out.errorString() + QStringLiteral(" Fehler beim Schreiben ") + target;
             return false;
         }

@@ -8,8 +8,37 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
+
+namespace {
+// Files written while it lives may grow to at most limit bytes; a write
+// beyond fails with EFBIG as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = m_old;
+        lim.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+} // namespace
 
 class tst_TFileBaseObj : public QObject
 {
@@ -171,6 +200,38 @@ private slots:
         // Onto itself: the file must survive.
         QVERIFY(fb.MoveFileXP(path("b.txt"), path("./b.txt"), "", false, 0));
         QCOMPARE(readBytes(path("b.txt")), QByteArray("A"));
+    }
+
+    void failedCopyWriteKeepsTarget_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("CopyFile") << "CopyFile";
+        QTest::newRow("Kopiere") << "Kopiere";
+        QTest::newRow("MoveFileXP") << "MoveFileXP";
+    }
+    void failedCopyWriteKeepsTarget()
+    {
+        // Smaller than a write buffer: the short write shows only when the
+        // buffer is flushed before the copy replaces the target.
+        QFETCH(QString, operation);
+        const QByteArray data(6000, 'q');
+        QVERIFY(writeBytes(path("src.bin"), data));
+        QVERIFY(writeBytes(path("dst.bin"), "old"));
+        bool ok = true;
+        {
+            FileSizeLimit limit(4096);
+            if (operation == "CopyFile")
+                ok = fb.CopyFile(path("src.bin"), path("dst.bin"));
+            else if (operation == "Kopiere")
+                ok = fb.Kopiere(path("src.bin"), path("dst.bin"), "src.bin", {});
+            else
+                ok = fb.MoveFileXP(path("src.bin"), path("dst.bin"), "", true, 0);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(readBytes(path("dst.bin")), QByteArray("old"));
+        QCOMPARE(readBytes(path("src.bin")), data); // a failed move keeps its source
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"dst.bin", "src.bin"}));
     }
 
     void resolveCaseInsensitive()

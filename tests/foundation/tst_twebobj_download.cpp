@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Outcome of one asynchronous download as the completion saw it.
@@ -30,6 +33,30 @@ TWebObj::TCloseDialogProc merke(Ergebnis &e)
     };
 }
 
+// Files written while it lives may grow to at most limit bytes; a write
+// beyond fails with EFBIG as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = m_old;
+        lim.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
 } // namespace
 
 class tst_TWebObjDownload : public QObject
@@ -47,6 +74,8 @@ private slots:
     void asyncFailureKeepsOlderFile();
     void asyncSuccessReplacesOlderFile();
     void asyncCannotCreateTarget();
+    void failedWriteKeepsOlderFile_data();
+    void failedWriteKeepsOlderFile();
     void asyncStalledServerTimesOut();
     void asyncWithZip();
     void asyncWithDamagedZip();
@@ -228,6 +257,44 @@ void tst_TWebObjDownload::asyncCannotCreateTarget()
     QVERIFY(web.lasterrormessage.contains(QStringLiteral(" Fehler beim Erstellen ")));
     QTest::qWait(100);
     QCOMPARE(e.aufrufe, 0);
+}
+
+void tst_TWebObjDownload::failedWriteKeepsOlderFile_data()
+{
+    QTest::addColumn<bool>("asynchron");
+    QTest::newRow("LadeDateiAsynchron") << true;
+    QTest::newRow("LadeDateiSynchron") << false;
+}
+
+// A body smaller than a write buffer that does not fit on the disk: the short
+// write shows only when the buffer is flushed before the file is replaced.
+void tst_TWebObjDownload::failedWriteKeepsOlderFile()
+{
+    QFETCH(bool, asynchron);
+    m_server->setze(QStringLiteral("/liste.txt"), LoopbackHttpServer::antwort(200, "OK", QByteArray(6000, 'n')));
+    const QString lokal = ordner() + QStringLiteral("liste.txt");
+    QVERIFY(TestSupport::writeBytes(lokal, "gute alte Liste"));
+
+    TWebObj web;
+    Ergebnis e;
+    bool ok = true;
+    {
+        FileSizeLimit limit(4096);
+        if (asynchron) {
+            web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), m_server->basis(),
+                                   ordner(), false, false, merke(e));
+            QTRY_COMPARE(e.aufrufe, 1);
+            ok = e.modalResult == TWebObj::mrOK;
+        } else {
+            QNetworkAccessManager *client = nullptr;
+            ok = web.LadeDateiSynchron(client, nullptr, m_server->basis() + QStringLiteral("liste.txt"), lokal);
+        }
+    }
+    QVERIFY(!ok);
+    QCOMPARE(TestSupport::readBytes(lokal), QByteArray("gute alte Liste"));
+    QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.txt")});
+    if (asynchron)
+        QVERIFY2(!web.lasterrormessage.startsWith(QStringLiteral("ok ")), qPrintable(web.lasterrormessage));
 }
 
 void tst_TWebObjDownload::asyncStalledServerTimesOut()

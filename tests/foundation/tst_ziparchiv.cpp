@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Raw DEFLATE data from zlib's framing: 4 bytes length, 2 bytes header, data,
@@ -27,6 +30,30 @@ QByteArray tabellenText()
     return s;
 }
 
+// Files written while it lives may grow to at most limit bytes; a write
+// beyond fails with EFBIG as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = m_old;
+        lim.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
 } // namespace
 
 class tst_ZipArchiv : public QObject
@@ -39,6 +66,7 @@ private slots:
     void inflateRejectsDamagedOrOversizedData();
     void extractsArchive();
     void refusesEntriesOutsideTarget();
+    void failedWriteKeepsOlderFile();
     void refusesDamagedArchives_data();
     void refusesDamagedArchives();
 };
@@ -125,6 +153,27 @@ void tst_ZipArchiv::refusesEntriesOutsideTarget()
     QVERIFY(!ZipArchiv::Entpacken(QStringLiteral(BRISKO_TEST_DATA "/web_ausbruch.zip"), ziel, fehler));
     QVERIFY(fehler.contains(QStringLiteral("../boese.txt")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("boese.txt"))));
+}
+
+void tst_ZipArchiv::failedWriteKeepsOlderFile()
+{
+    // baender.txt is some 7 KiB, less than a write buffer: the short write
+    // shows only when the buffer is flushed before the file is replaced.
+    QVERIFY(tabellenText().size() > 4096);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ziel = dir.filePath(QStringLiteral("ziel"));
+    QVERIFY(QDir().mkpath(ziel));
+    QVERIFY(TestSupport::writeBytes(ziel + QStringLiteral("/baender.txt"), "alt"));
+    QString fehler;
+    bool ok = true;
+    {
+        FileSizeLimit limit(4096);
+        ok = ZipArchiv::Entpacken(QStringLiteral(BRISKO_TEST_DATA "/web_tabellen.zip"), ziel, fehler);
+    }
+    QVERIFY(!ok);
+    QVERIFY2(fehler.contains(QStringLiteral("baender.txt")), qPrintable(fehler));
+    QCOMPARE(TestSupport::readBytes(ziel + QStringLiteral("/baender.txt")), QByteArray("alt"));
 }
 
 void tst_ZipArchiv::refusesDamagedArchives_data()
