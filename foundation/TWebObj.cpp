@@ -170,7 +170,10 @@ void TWebObj::inZwischenablage(const QStringList &dateien)
 void TWebObj::Go2Internet(const QString &s)
 {
     try {
+        // The slashed zero goes everywhere, a mail link's subject and body too.
         QString t = oStrings().EntferneStrichNull(s);
+        // "HTTPS://" in any letter case is a web address: it must not become
+        // a mail link just because it holds an "@".
         if (t.contains(QLatin1Char('@')) && !t.contains(QLatin1String("http://"), Qt::CaseInsensitive)
             && !t.contains(QLatin1String("https://"), Qt::CaseInsensitive)
             && !t.toUpper().contains(QLatin1String("MAILTO")))
