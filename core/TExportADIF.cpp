@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 const QString kUeberschrift = QStringLiteral("Export");
@@ -28,30 +31,263 @@ const QString kBildZeit = QStringLiteral("hh:mm");
 const QString kBildADIFDatum = QStringLiteral("yyyymmdd");
 const QString kBildADIFZeit = QStringLiteral("hhmm");
 
+// Room for the tags, lengths and blanks a record line adds to its fields.
+constexpr qsizetype kZusatzJeZeile = 200;
+
 // Marks the end of each e-mail line inside the mail link.
 const QString kMailZeilenende = QStringLiteral("%0A");
 
-const QString kTags[TExportADIF::AnzahlFelder] = {
-    QStringLiteral("CALL"), QStringLiteral("QSO_DATE"), QStringLiteral("TIME_ON"), QStringLiteral("MODE"),
-    QStringLiteral("FREQ"), QStringLiteral("RST_SENT"), QStringLiteral("RST_RCVD"), QStringLiteral("NAME"),
-    QStringLiteral("QTH"), QStringLiteral("GRIDSQUARE"), QStringLiteral("DARC_DOK"), QStringLiteral("COMMENT"),
-    QStringLiteral("STATION_CALLSIGN"), QStringLiteral("OWN_GRIDSQUARE"),
+const QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
+    QLatin1StringView("CALL"), QLatin1StringView("QSO_DATE"), QLatin1StringView("TIME_ON"),
+    QLatin1StringView("MODE"), QLatin1StringView("FREQ"), QLatin1StringView("RST_SENT"),
+    QLatin1StringView("RST_RCVD"), QLatin1StringView("NAME"), QLatin1StringView("QTH"),
+    QLatin1StringView("GRIDSQUARE"), QLatin1StringView("DARC_DOK"), QLatin1StringView("COMMENT"),
+    QLatin1StringView("STATION_CALLSIGN"), QLatin1StringView("OWN_GRIDSQUARE"),
 };
 
-QString adifDatum(const QString &datum)
+using Felder = std::array<QStringView, TExportADIF::AnzahlFelder>;
+
+int ziffer(QChar c)
 {
-    const qint32 tag = oDates().DateStringToDate(datum, kBildDatum);
-    if (tag < 0)
-        return {};
-    return oDates().DateToDateString(tag, kBildADIFDatum);
+    const char16_t u = c.unicode();
+    return u >= u'0' && u <= u'9' ? int(u - u'0') : -1;
 }
 
-QString adifZeit(const QString &utc)
+// The number of the given places of s, all of which must be digits; -1 otherwise.
+int zahlAus(QStringView s, std::initializer_list<int> stellen)
 {
-    const qint32 sekunden = oDates().TimeStringToTime(utc, kBildZeit);
+    int v = 0;
+    for (const int i : stellen) {
+        const int z = ziffer(s[i]);
+        if (z < 0)
+            return -1;
+        v = v * 10 + z;
+    }
+    return v;
+}
+
+// The rightmost places of a non-negative value, '0' in front, as the picture
+// formatter fills a lower-case run.
+void setzeZiffern(char16_t *ziel, int laenge, int wert)
+{
+    for (int i = laenge - 1; i >= 0; --i) {
+        ziel[i] = char16_t(u'0' + wert % 10);
+        wert /= 10;
+    }
+}
+
+// The logbook writes dates as "dd.mm.yyyy" and times as "hh:mm"; such texts
+// of digits only are read here directly, which gives the very numbers the
+// picture reader gives for them. Any other text goes through the picture
+// reader itself.
+bool datumAusZiffern(QStringView s, qint32 &tag)
+{
+    if (s.size() != 10 || s[2] != u'.' || s[5] != u'.')
+        return false;
+    const int d = zahlAus(s, {0, 1});
+    const int m = zahlAus(s, {3, 4});
+    const int y = zahlAus(s, {6, 7, 8, 9});
+    if (d < 0 || m < 0 || y < 0)
+        return false;
+    tag = ToDates::DMYtoDate(d, m, y);
+    return true;
+}
+
+qint32 datumVon(QStringView s)
+{
+    qint32 tag = ToDates::BadDate;
+    if (datumAusZiffern(s, tag))
+        return tag;
+    return oDates().DateStringToDate(s.toString(), kBildDatum);
+}
+
+// QSO_DATE: "yyyymmdd", empty for a date that cannot be read. puffer holds
+// the text when the view points there.
+QStringView adifDatum(QStringView datum, char16_t (&puffer)[8], QString &langsam)
+{
+    qint32 tag = ToDates::BadDate;
+    if (!datumAusZiffern(datum, tag)) {
+        tag = oDates().DateStringToDate(datum.toString(), kBildDatum);
+        if (tag < 0)
+            return {};
+        langsam = oDates().DateToDateString(tag, kBildADIFDatum);
+        return langsam;
+    }
+    if (tag < 0)
+        return {};
+    int d = 0, m = 0, y = 0;
+    ToDates::DateToDMY(tag, d, m, y);
+    setzeZiffern(puffer, 4, y);
+    setzeZiffern(puffer + 4, 2, m);
+    setzeZiffern(puffer + 6, 2, d);
+    return QStringView(puffer, 8);
+}
+
+// TIME_ON: "hhmm", empty for a time that cannot be read.
+QStringView adifZeit(QStringView utc, char16_t (&puffer)[4], QString &langsam)
+{
+    const bool ausZiffern = utc.size() == 5 && utc[2] == u':';
+    const int h = ausZiffern ? zahlAus(utc, {0, 1}) : -1;
+    const int m = ausZiffern ? zahlAus(utc, {3, 4}) : -1;
+    qint32 sekunden = ToDates::BadTime;
+    if (h >= 0 && m >= 0) {
+        // Minute 60 carries into the next hour, as the picture reader allows.
+        if (h <= 23 && m <= 60)
+            sekunden = ToDates::HMStoTime(h, m, 0);
+    } else {
+        sekunden = oDates().TimeStringToTime(utc.toString(), kBildZeit);
+        if (sekunden < 0)
+            return {};
+        langsam = oDates().TimeToTimeString(sekunden, kBildADIFZeit);
+        return langsam;
+    }
     if (sekunden < 0)
         return {};
-    return oDates().TimeToTimeString(sekunden, kBildADIFZeit);
+    int hh = 0, mm = 0, ss = 0;
+    ToDates::TimeToHMS(sekunden, hh, mm, ss);
+    setzeZiffern(puffer, 2, hh);
+    setzeZiffern(puffer + 2, 2, mm);
+    return QStringView(puffer, 4);
+}
+
+// Writes "<TAG:N>V " with V the trimmed value and N its length in UTF-16
+// units (what ToStrings::StrADIF gives); returns the position after it.
+QChar *schreibeFeld(QChar *p, QLatin1StringView tag, QStringView v, bool kommaZuPunkt)
+{
+    *p++ = u'<';
+    for (const char c : tag)
+        *p++ = QLatin1Char(c);
+    *p++ = u':';
+    char16_t zahl[24];
+    qsizetype rest = v.size();
+    int n = 0;
+    do {
+        zahl[23 - n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    for (int i = 24 - n; i < 24; ++i)
+        *p++ = QChar(zahl[i]);
+    *p++ = u'>';
+    if (kommaZuPunkt) {
+        for (const QChar c : v)
+            *p++ = c == u',' ? QChar(u'.') : c;
+    } else if (!v.isEmpty()) {
+        std::memcpy(p, v.data(), size_t(v.size()) * sizeof(QChar));
+        p += v.size();
+    }
+    *p++ = u' ';
+    return p;
+}
+
+// One record line appended to ziel: the 14 fields in order, a blank between
+// them, then " <EOR> ". The line is written straight into ziel's buffer.
+void haengeADIFZeileAn(QString &ziel, const Felder &felder)
+{
+    char16_t datumPuffer[8];
+    char16_t zeitPuffer[4];
+    QString datumLangsam;
+    QString zeitLangsam;
+    Felder werte = felder;
+    werte[1] = adifDatum(felder[1], datumPuffer, datumLangsam);
+    werte[2] = adifZeit(felder[2], zeitPuffer, zeitLangsam);
+
+    constexpr qsizetype kRahmen = 28; // "<", ":", up to 20 digits, ">", " " and the separator
+    const QLatin1StringView kEnde(" <EOR> ");
+    qsizetype bedarf = kEnde.size();
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        werte[size_t(i)] = ToStrings::trimView(werte[size_t(i)]);
+        bedarf += kTags[i].size() + werte[size_t(i)].size() + kRahmen;
+    }
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + bedarf); // within the reserved room, or grown geometrically
+    QChar *const anfang = ziel.data();
+    QChar *p = anfang + alt;
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        if (i > 0)
+            *p++ = u' ';
+        p = schreibeFeld(p, kTags[i], werte[size_t(i)], i == TLogbuch::kFreq);
+    }
+    for (const char c : kEnde)
+        *p++ = QLatin1Char(c);
+    ziel.truncate(p - anfang);
+}
+
+// Windows-1252 bytes of the characters outside Latin-1 that the code page
+// holds; 0 for any other character.
+char windows1252Sonderzeichen(char16_t c)
+{
+    switch (c) {
+    case 0x20AC: return char(0x80);
+    case 0x201A: return char(0x82);
+    case 0x0192: return char(0x83);
+    case 0x201E: return char(0x84);
+    case 0x2026: return char(0x85);
+    case 0x2020: return char(0x86);
+    case 0x2021: return char(0x87);
+    case 0x02C6: return char(0x88);
+    case 0x2030: return char(0x89);
+    case 0x0160: return char(0x8A);
+    case 0x2039: return char(0x8B);
+    case 0x0152: return char(0x8C);
+    case 0x017D: return char(0x8E);
+    case 0x2018: return char(0x91);
+    case 0x2019: return char(0x92);
+    case 0x201C: return char(0x93);
+    case 0x201D: return char(0x94);
+    case 0x2022: return char(0x95);
+    case 0x2013: return char(0x96);
+    case 0x2014: return char(0x97);
+    case 0x02DC: return char(0x98);
+    case 0x2122: return char(0x99);
+    case 0x0161: return char(0x9A);
+    case 0x203A: return char(0x9B);
+    case 0x0153: return char(0x9C);
+    case 0x017E: return char(0x9E);
+    case 0x0178: return char(0x9F);
+    default: return 0;
+    }
+}
+
+// The Windows-1252 bytes of a text made only of characters the code page
+// holds without doubt (ASCII, Latin-1 letters and signs, the code page's own
+// signs), in one table pass instead of the general converter. false for any
+// other text, which TextFile then encodes as always (UTF-8 with BOM when it
+// does not fit).
+bool alsWindows1252(QStringView text, QByteArray &bytes)
+{
+    const qsizetype n = text.size();
+    bytes.resize(n);
+    char *out = bytes.data();
+    const char16_t *in = text.utf16();
+    qsizetype i = 0;
+    while (i < n) {
+        // Most of the text is ASCII: four characters at a time.
+        if (i + 4 <= n) {
+            quint64 vier;
+            std::memcpy(&vier, in + i, sizeof vier);
+            if ((vier & Q_UINT64_C(0xFF80FF80FF80FF80)) == 0) {
+                out[i] = char(in[i]);
+                out[i + 1] = char(in[i + 1]);
+                out[i + 2] = char(in[i + 2]);
+                out[i + 3] = char(in[i + 3]);
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t c = in[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = char(c);
+        } else {
+            const char b = windows1252Sonderzeichen(c);
+            if (b == 0) {
+                bytes.clear();
+                return false;
+            }
+            out[i] = b;
+        }
+        ++i;
+    }
+    return true;
 }
 
 // Characters that would change the meaning of the mail link ("&" starts a new
@@ -172,21 +408,12 @@ QString TExportADIF::heimOrdner() const
 QString TExportADIF::ADIFZeile(const QStringList &felder)
 {
     Q_ASSERT(felder.size() == AnzahlFelder);
+    Felder v;
+    for (int i = 0; i < AnzahlFelder; ++i)
+        v[size_t(i)] = i < felder.size() ? QStringView(felder.at(i)) : QStringView();
     QString zeile;
     zeile.reserve(512);
-    for (int i = 0; i < AnzahlFelder; ++i) {
-        QString wert = felder.value(i);
-        if (i == 1)
-            wert = adifDatum(wert);
-        else if (i == 2)
-            wert = adifZeit(wert);
-        else if (i == 4)
-            wert.replace(u',', u'.');
-        if (i > 0)
-            zeile += u' ';
-        zeile += oStrings().StrADIF(kTags[i], wert, QString());
-    }
-    zeile += QStringLiteral(" <EOR> ");
+    haengeADIFZeileAn(zeile, v);
     return zeile;
 }
 
@@ -243,7 +470,7 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
     const QStringList felder = TLogbuch::QSOFelder(zeilen.last());
     if (fuerPC) {
         const QString pfad = oSetups().DirDaten() + kAppLogbuch;
-        if (!schreibeDatei(pfad, {QStringLiteral("<EOH>"), ADIFZeile(felder)}))
+        if (!schreibeDatei(pfad, TextFile::joinLines({QStringLiteral("<EOH>"), ADIFZeile(felder)})))
             return false;
         m_link.SendeAppLogbuch();
         return true;
@@ -275,19 +502,35 @@ bool TExportADIF::exportZeilen(bool fuerPC)
         }
     }
 
-    QStringList ausgabe;
-    ausgabe.append(QStringLiteral("<EOH>"));
+    // The whole file is built as one text, each record appended in place;
+    // usual lines are split into views without copying their fields.
+    QString ausgabe;
+    qsizetype laenge = 0;
+    for (const QString &zeile : std::as_const(zeilen))
+        laenge += zeile.size();
+    ausgabe.reserve(laenge + zeilen.size() * kZusatzJeZeile + 16);
+    ausgabe += QLatin1StringView("<EOH>\r\n");
+    qsizetype anzahl = 0;
     if (bisLesbar) {
-        for (const QString &zeile : zeilen) {
+        Felder felder;
+        QStringList langsam;
+        for (const QString &zeile : std::as_const(zeilen)) {
+            if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
+                langsam = TLogbuch::QSOFelder(zeile);
+                for (int i = 0; i < AnzahlFelder; ++i)
+                    felder[size_t(i)] = langsam.at(i);
+            }
             if (!m_alle) {
-                const qint32 datum = oDates().DateStringToDate(oStrings().FindeWertCSV(2, zeile, true), kBildDatum);
+                const qint32 datum = datumVon(felder[TLogbuch::kDatum]);
                 if (datum < von || datum > bis)
                     continue;
             }
-            ausgabe.append(ADIFZeile(TLogbuch::QSOFelder(zeile)));
+            haengeADIFZeileAn(ausgabe, felder);
+            ausgabe += QLatin1StringView("\r\n");
+            ++anzahl;
         }
     }
-    if (ausgabe.size() == 1) {
+    if (anzahl == 0) {
         m_notices.Hinweis(kUeberschrift, kKeinQSO);
         return false;
     }
@@ -330,10 +573,14 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     return true;
 }
 
-bool TExportADIF::schreibeDatei(const QString &pfad, const QStringList &zeilen)
+bool TExportADIF::schreibeDatei(const QString &pfad, QStringView inhalt)
 {
     QString fehler;
-    if (!TextFile::write(pfad, zeilen, TextFile::Encoding::Windows1252, &fehler)) {
+    QByteArray bytes;
+    const bool geschrieben = alsWindows1252(inhalt, bytes)
+        ? TextFile::writeBytes(pfad, bytes, &fehler)
+        : TextFile::writeText(pfad, inhalt, TextFile::Encoding::Windows1252, &fehler);
+    if (!geschrieben) {
         QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
                            .arg(QDir::toNativeSeparators(pfad));
         if (!fehler.isEmpty())

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -82,7 +83,8 @@ Q_SIGNALS:
 
 private:
     void setzeOptionen(bool letztesQSO, bool alle, bool bereich);
-    bool schreibeDatei(const QString &pfad, const QStringList &zeilen);
+    // Writes the joined lines of the file (each ended by CR LF).
+    bool schreibeDatei(const QString &pfad, QStringView inhalt);
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);

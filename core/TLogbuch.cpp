@@ -143,12 +143,49 @@ QString TLogbuch::QSOZeile(const QStringList &felder)
 
 QStringList TLogbuch::QSOFelder(QStringView zeile)
 {
-    const ToStrings &s = oStrings();
     QStringList r;
     r.reserve(kFelder);
+    std::array<QStringView, kFelder> v;
+    if (QSOFelderOhneQuotes(zeile, v)) {
+        // The reader gives a null text for an empty value.
+        for (const QStringView f : v)
+            r.append(f.isEmpty() ? QString() : f.toString());
+        return r;
+    }
+    const ToStrings &s = oStrings();
     for (int n = 1; n <= kFelder; ++n)
         r.append(s.FindeWertCSV(n, zeile, true));
     return r;
+}
+
+// Without a double quote the reader takes a line in the plain form: field n
+// is the n-th ';'-separated piece, trimmed, and a missing piece is empty.
+// One pass finds the separators and any quote (also one after the 14th
+// field, which would change how the reader takes the whole line).
+bool TLogbuch::QSOFelderOhneQuotes(QStringView zeile, std::array<QStringView, kFelder> &felder)
+{
+    std::array<qsizetype, kFelder + 1> grenzen; // start of each piece, then one past its end
+    grenzen[0] = 0;
+    int stuecke = 1;
+    const char16_t *const z = zeile.utf16();
+    const qsizetype n = zeile.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = z[i];
+        if (c == u'"')
+            return false;
+        if (c == u';' && stuecke <= kFelder)
+            grenzen[size_t(stuecke++)] = i + 1;
+    }
+    for (int f = 0; f < kFelder; ++f) {
+        if (f >= stuecke) {
+            felder[size_t(f)] = QStringView();
+            continue;
+        }
+        const qsizetype start = grenzen[size_t(f)];
+        const qsizetype ende = f + 1 < stuecke ? grenzen[size_t(f) + 1] - 1 : n;
+        felder[size_t(f)] = ToStrings::trimView(zeile.sliced(start, ende - start));
+    }
+    return true;
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <array>
 
 // The logbook store: "logbuch.csv" in the data directory, one QSO per line,
 // 14 fields separated by ';' (no quoting, CR LF after every line, the
@@ -61,6 +64,11 @@ public:
     [[nodiscard]] static QString QSOZeile(const QStringList &felder);
     // The 14 values of a line as the field reader gives them.
     [[nodiscard]] static QStringList QSOFelder(QStringView zeile);
+    // The same values as views into a line that holds no double quote (the
+    // usual record line), split in one pass without copying; false, and
+    // felder untouched, for a line with a double quote, which only QSOFelder
+    // reads.
+    static bool QSOFelderOhneQuotes(QStringView zeile, std::array<QStringView, kFelder> &felder);
 
     // Index of the line holding the QSO with these 14 values, searching from
     // the last line up (of identical lines the later one wins); -1 when none.

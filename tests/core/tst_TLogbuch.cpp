@@ -169,6 +169,8 @@ private Q_SLOTS:
     void ordinaryTextsGiveExactLine_data();
     void ordinaryTextsGiveExactLine();
     void findMatchesReference();
+    void splitMatchesReader_data();
+    void splitMatchesReader();
 
     // the store
     void missingFile();
@@ -449,6 +451,59 @@ void tst_TLogbuch::findMatchesReference()
         anders[rng.bounded(TLogbuch::kFelder)] += u'x';
         QCOMPARE(TLogbuch::FindeQSOZeile(zeilen, anders), referenz(anders));
     }
+}
+
+void tst_TLogbuch::splitMatchesReader_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("nurGewoehnlich");
+    QTest::newRow("ordinary texts, seed 11") << 11u << true;
+    QTest::newRow("ordinary texts, seed 3141") << 3141u << true;
+    QTest::newRow("quotes, breaks, surrogates, seed 12") << 12u << false;
+    QTest::newRow("quotes, breaks, surrogates, seed 2718") << 2718u << false;
+}
+
+// The one-pass split of usual lines gives exactly what the field reader gives
+// field by field, empty values null as there; lines with a double quote are
+// left to the reader.
+void tst_TLogbuch::splitMatchesReader()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, nurGewoehnlich);
+    Erzeuger gen(seed, nurGewoehnlich);
+    QRandomGenerator rng(seed + 1);
+    const ToStrings &s = m_strings;
+    int ohneQuotes = 0;
+    for (int k = 0; k < 5000; ++k) {
+        // raw pieces, as a hand-edited or foreign file may hold: any number
+        // of fields, blanks and commas anywhere, quotes now and then
+        QStringList stuecke;
+        const int anzahl = int(rng.bounded(19));
+        for (int i = 0; i < anzahl; ++i)
+            stuecke.append(gen.text());
+        const QString zeile = stuecke.join(u';');
+
+        QStringList referenz;
+        for (int n = 1; n <= TLogbuch::kFelder; ++n)
+            referenz.append(s.FindeWertCSV(n, zeile, true));
+        const QStringList felder = TLogbuch::QSOFelder(zeile);
+        QCOMPARE(felder, referenz);
+        for (int n = 0; n < TLogbuch::kFelder; ++n)
+            QCOMPARE(felder[n].isNull(), referenz[n].isNull());
+
+        std::array<QStringView, TLogbuch::kFelder> views;
+        const bool geteilt = TLogbuch::QSOFelderOhneQuotes(zeile, views);
+        QCOMPARE(geteilt, !zeile.contains(u'"'));
+        if (geteilt) {
+            ++ohneQuotes;
+            for (int n = 0; n < TLogbuch::kFelder; ++n)
+                QCOMPARE(views[size_t(n)], QStringView(referenz[n]));
+        }
+    }
+    // both kinds of line were met
+    QVERIFY(ohneQuotes > 100);
+    if (!nurGewoehnlich)
+        QVERIFY(ohneQuotes < 4900);
 }
 
 // --- the store --------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -119,6 +120,146 @@ QStringList calls(const QByteArray &adi)
     return r;
 }
 
+
+// The record line built field by field through the general helpers (field
+// reader, picture reader and writer, StrADIF): what the export must give.
+QString referenzZeile(const QStringList &felder)
+{
+    static const char *const tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "FREQ", "RST_SENT", "RST_RCVD",
+                                       "NAME", "QTH", "GRIDSQUARE", "DARC_DOK", "COMMENT", "STATION_CALLSIGN",
+                                       "OWN_GRIDSQUARE"};
+    QString zeile;
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        QString wert = felder.value(i);
+        if (i == 1) {
+            const qint32 tag = oDates().DateStringToDate(wert, QStringLiteral("dd.mm.yyyy"));
+            wert = tag < 0 ? QString() : oDates().DateToDateString(tag, QStringLiteral("yyyymmdd"));
+        } else if (i == 2) {
+            const qint32 t = oDates().TimeStringToTime(wert, QStringLiteral("hh:mm"));
+            wert = t < 0 ? QString() : oDates().TimeToTimeString(t, QStringLiteral("hhmm"));
+        } else if (i == 4) {
+            wert.replace(u',', u'.');
+        }
+        if (i > 0)
+            zeile += u' ';
+        zeile += oStrings().StrADIF(QString::fromLatin1(tags[i]), wert, QString());
+    }
+    return zeile + QStringLiteral(" <EOR> ");
+}
+
+QStringList referenzFelder(const QString &zeile)
+{
+    QStringList r;
+    for (int n = 1; n <= TExportADIF::AnzahlFelder; ++n)
+        r.append(oStrings().FindeWertCSV(n, zeile, true));
+    return r;
+}
+
+// Random QSO texts: dates and times mostly in the stored form with digits
+// of every kind (impossible days, two-digit and far years, minute 60), the
+// rest anything from near misses to junk.
+class Zufall
+{
+public:
+    Zufall(quint32 seed, const QString &zusatz)
+        : m_rng(seed)
+        , m_alphabet(QStringLiteral("aZ09 ,;.:-/äöüßé€„“'\t") + zusatz)
+        , m_fehlgriffe(QStringLiteral(" x-/:.²") + zusatz)
+    {
+    }
+
+    int zahl(int bis) { return int(m_rng.bounded(quint32(bis))); }
+
+    QString text(int maxLaenge = 12)
+    {
+        QString t;
+        for (int i = zahl(maxLaenge + 1); i > 0; --i)
+            t += m_alphabet.at(zahl(int(m_alphabet.size())));
+        return t;
+    }
+
+    QString ziffern(int wert, int stellen) { return QStringLiteral("%1").arg(wert, stellen, 10, QLatin1Char('0')); }
+
+    QString datum()
+    {
+        static const int jahre[] = {0, 21, 39, 40, 99, 100, 999, 1599, 1600, 1900, 2000, 2023, 2024, 2100, 3999, 4000, 9999};
+        const int art = zahl(10);
+        if (art < 6) {
+            const int d = zahl(3) == 0 ? zahl(100) : 27 + zahl(6);
+            const int m = zahl(3) == 0 ? zahl(100) : zahl(14);
+            const int y = zahl(2) == 0 ? jahre[zahl(int(std::size(jahre)))] : zahl(3) == 0 ? zahl(10000) : 2000 + zahl(30);
+            return ziffern(d, 2) + u'.' + ziffern(m, 2) + u'.' + ziffern(y, 4);
+        }
+        QString t = ziffern(zahl(40), 2) + u'.' + ziffern(zahl(14), 2) + u'.' + ziffern(1990 + zahl(40), 4);
+        switch (art) {
+        case 6: // one place changed: blank, letter, other separator, other digit
+            t[zahl(10)] = m_fehlgriffe.at(zahl(int(m_fehlgriffe.size())));
+            return t;
+        case 7: // ISO form, or short forms
+            return zahl(2) ? ziffern(1990 + zahl(40), 4) + u'-' + ziffern(zahl(14), 2) + u'-' + ziffern(zahl(33), 2)
+                           : QStringLiteral("%1.%2.%3").arg(zahl(32)).arg(zahl(13)).arg(zahl(100));
+        case 8:
+            return zahl(2) ? u' ' + t : t + QStringLiteral("0");
+        default:
+            return text(11);
+        }
+    }
+
+    QString zeit()
+    {
+        const int art = zahl(8);
+        if (art < 5)
+            return ziffern(zahl(3) == 0 ? zahl(100) : zahl(25), 2) + u':' + ziffern(zahl(3) == 0 ? zahl(100) : 55 + zahl(6), 2);
+        QString t = ziffern(zahl(25), 2) + u':' + ziffern(zahl(61), 2);
+        switch (art) {
+        case 5:
+            t[zahl(5)] = m_fehlgriffe.at(zahl(int(m_fehlgriffe.size())));
+            return t;
+        case 6:
+            return zahl(2) ? QStringLiteral("%1:%2").arg(zahl(24)).arg(zahl(60)) : t + QStringLiteral(":00");
+        default:
+            return text(6);
+        }
+    }
+
+    QStringList qso()
+    {
+        QStringList f;
+        for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
+            f.append(i == 1 ? datum() : i == 2 ? zeit() : text());
+        if (zahl(4) == 0)
+            f[zahl(TExportADIF::AnzahlFelder)] = QStringLiteral("  ") + text(4) + u'\t';
+        return f;
+    }
+
+    // A logbook line: mostly plain, some in a quoted form or with stray
+    // quotes, a few with missing or extra fields.
+    QString zeile()
+    {
+        QStringList f = qso();
+        for (QString &t : f)
+            t.replace(u'\r', u' ').replace(u'\n', u' ');
+        const int art = zahl(20);
+        if (art == 0)
+            f = f.mid(0, zahl(TExportADIF::AnzahlFelder));
+        else if (art == 1)
+            f.append(text());
+        if (art == 2 || art == 3) {
+            for (QString &t : f)
+                t = u'"' + t.replace(u';', u',') + u'"';
+            return f.join(art == 2 ? QStringLiteral(";") : QStringLiteral(","));
+        }
+        if (art == 4)
+            f[zahl(int(f.size()))] += u'"';
+        return f.join(u';');
+    }
+
+private:
+    QRandomGenerator m_rng;
+    QString m_alphabet;
+    QString m_fehlgriffe; // for one place of a date or time
+};
+
 } // namespace
 
 class tst_TExportADIF : public QObject
@@ -163,6 +304,8 @@ private Q_SLOTS:
     void datumZeit_data();
     void datumZeit();
     void freqOhneLocale();
+    void adifZeileWieReferenz_data();
+    void adifZeileWieReferenz();
 
     void keinZeitraum_data();
     void keinZeitraum();
@@ -177,6 +320,8 @@ private Q_SLOTS:
     void desktopFehltHeimordner();
     void schreibfehlerKeinErfolg();
     void textOhneAnsiWirdUtf8();
+    void dateiWieReferenz_data();
+    void dateiWieReferenz();
 
     void emailText_data();
     void emailText();
@@ -380,6 +525,28 @@ void tst_TExportADIF::freqOhneLocale()
     const QString z = TExportADIF::ADIFZeile(TLogbuch::QSOFelder(QStringLiteral("X;01.01.2020;10:00;CW;3,5,6")));
     QLocale::setDefault(vorher);
     QVERIFY2(z.contains(QStringLiteral("<FREQ:5>3.5.6 ")), qPrintable(z));
+}
+
+void tst_TExportADIF::adifZeileWieReferenz_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 424242") << 424242u;
+}
+
+// The record line, with its direct date, time and number handling, equals
+// the line built through the general helpers, for usual and broken texts.
+void tst_TExportADIF::adifZeileWieReferenz()
+{
+    QFETCH(quint32, seed);
+    // digits of other scripts must not pass for digits
+    Zufall z(seed, QStringLiteral("\u0663\uFF11"));
+    for (int k = 0; k < 20000; ++k) {
+        const QStringList felder = z.qso();
+        const QString zeile = TExportADIF::ADIFZeile(felder);
+        if (zeile != referenzZeile(felder))
+            QFAIL(qPrintable(QStringLiteral("%1\n%2\n%3").arg(felder.join(u'|'), zeile, referenzZeile(felder))));
+    }
 }
 
 void tst_TExportADIF::keinZeitraum_data()
@@ -602,6 +769,84 @@ void tst_TExportADIF::textOhneAnsiWirdUtf8()
     const QByteArray adi = TestSupport::readBytes(exportPfad());
     QVERIFY(adi.startsWith("\xEF\xBB\xBF<EOH>\r\n"));
     QVERIFY(adi.contains(QStringLiteral("<NAME:13>Łukasz Müller  ").toUtf8()));
+}
+
+void tst_TExportADIF::dateiWieReferenz_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("bereich");
+    QTest::addColumn<QString>("zusatz"); // more characters for the texts
+    QTest::addColumn<int>("utf8");       // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
+
+    QString ansi;
+    for (char16_t c = 0; c < 0x100; ++c) {
+        if (c != u'\r' && c != u'\n' && (c < 0x80 || c >= 0xA0))
+            ansi += QChar(c);
+    }
+    ansi += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    QTest::newRow("alle QSOs") << 7u << false << QString() << 0;
+    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0;
+    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0;
+    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1;
+    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1;
+    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1;
+    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1;
+    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1;
+    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1;
+}
+
+// A whole export file equals, byte for byte, the file the general helpers
+// give (reader, reference line, TextFile encoding), in both ranges and for
+// every character the fast Windows-1252 table takes or leaves to TextFile.
+void tst_TExportADIF::dateiWieReferenz()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, bereich);
+    QFETCH(QString, zusatz);
+    QFETCH(int, utf8);
+
+    Zufall z(seed, zusatz);
+    QStringList logbuch;
+    for (int k = 0; k < 3000; ++k)
+        logbuch.append(z.zeile());
+    // UTF-8 holds every text; the export file's encoding does not depend on it.
+    QByteArray datei("\xEF\xBB\xBF");
+    for (const QString &zeile : std::as_const(logbuch))
+        datei += zeile.toUtf8() + "\r\n";
+    QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
+
+    const QString bildDatum = QStringLiteral("dd.mm.yyyy");
+    if (bereich) {
+        m_export->setCbExportBereich(true);
+        m_export->setSlastexportvon(QStringLiteral("01.01.2003"));
+        m_export->setSlastexportbis(QStringLiteral("31.12.2026"));
+    } else {
+        m_export->setCbExportAlle(true);
+    }
+    const qint32 von = oDates().DateStringToDate(QStringLiteral("01.01.2003"), bildDatum);
+    const qint32 bis = oDates().DateStringToDate(QStringLiteral("31.12.2026"), bildDatum);
+
+    const TextFile::Content gelesen = TextFile::read(logbuchPfad());
+    QVERIFY(gelesen.ok);
+    QStringList zeilen{QStringLiteral("<EOH>")};
+    for (const QString &zeile : gelesen.lines) {
+        if (bereich) {
+            const qint32 datum = oDates().DateStringToDate(oStrings().FindeWertCSV(2, zeile, true), bildDatum);
+            if (datum < von || datum > bis)
+                continue;
+        }
+        zeilen.append(referenzZeile(referenzFelder(zeile)));
+    }
+    QVERIFY(zeilen.size() > 100);
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    const QByteArray erwartet = TextFile::encode(TextFile::joinLines(zeilen), encoding);
+
+    QVERIFY(m_export->ExportADIF(false));
+    const QByteArray geschrieben = TestSupport::readBytes(exportPfad());
+    QCOMPARE(geschrieben.size(), erwartet.size());
+    QVERIFY(geschrieben == erwartet);
+    if (utf8 >= 0)
+        QCOMPARE(geschrieben.startsWith("\xEF\xBB\xBF"), utf8 == 1);
 }
 
 void tst_TExportADIF::emailText_data()
