@@ -93,6 +93,7 @@ bool datumAusZiffern(QStringView s, qint32 &tag)
     return true;
 }
 
+// Day number of a stored date as the picture reader gives it.
 qint32 datumVon(QStringView s)
 {
     qint32 tag = ToDates::BadDate;
@@ -101,8 +102,8 @@ qint32 datumVon(QStringView s)
     return oDates().DateStringToDate(s.toString(), kBildDatum);
 }
 
-// QSO_DATE: "yyyymmdd", empty for a date that cannot be read. puffer holds
-// the text when the view points there.
+// QSO_DATE: "yyyymmdd", empty for a date that cannot be read. The view
+// points into puffer, or into langsam when the picture writer made the text.
 QStringView adifDatum(QStringView datum, char16_t (&puffer)[8], QString &langsam)
 {
     qint32 tag = ToDates::BadDate;
@@ -123,7 +124,7 @@ QStringView adifDatum(QStringView datum, char16_t (&puffer)[8], QString &langsam
     return QStringView(puffer, 8);
 }
 
-// TIME_ON: "hhmm", empty for a time that cannot be read.
+// TIME_ON: "hhmm", empty for a time that cannot be read (views as above).
 QStringView adifZeit(QStringView utc, char16_t (&puffer)[4], QString &langsam)
 {
     const bool ausZiffern = utc.size() == 5 && utc[2] == u':';
@@ -412,7 +413,6 @@ QString TExportADIF::ADIFZeile(const QStringList &felder)
     for (int i = 0; i < AnzahlFelder; ++i)
         v[size_t(i)] = i < felder.size() ? QStringView(felder.at(i)) : QStringView();
     QString zeile;
-    zeile.reserve(512);
     haengeADIFZeileAn(zeile, v);
     return zeile;
 }
@@ -508,7 +508,9 @@ bool TExportADIF::exportZeilen(bool fuerPC)
     qsizetype laenge = 0;
     for (const QString &zeile : std::as_const(zeilen))
         laenge += zeile.size();
-    ausgabe.reserve(laenge + zeilen.size() * kZusatzJeZeile + 16);
+    // (with room for one line's upper bound at the end, so the last record
+    // does not grow the whole text)
+    ausgabe.reserve(laenge + zeilen.size() * kZusatzJeZeile + 1024);
     ausgabe += QLatin1StringView("<EOH>\r\n");
     qsizetype anzahl = 0;
     if (bisLesbar) {
