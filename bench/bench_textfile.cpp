@@ -31,7 +31,10 @@ void BM_Write(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("logbuch.csv");
-    const QStringList lines = logbookLines(100000, state.range(0) != 0);
+    QStringList lines = logbookLines(100000, state.range(0) != 0);
+    // One name Windows-1252 cannot hold, halfway: the whole file becomes UTF-8.
+    if (state.range(0) == 2)
+        lines[50000].replace(QStringLiteral("Jörg Müller"), QStringLiteral("Дмитрий"));
     for (auto _ : state) {
         if (!TextFile::write(path, lines))
             state.SkipWithError("write failed");
@@ -55,8 +58,9 @@ void BM_Read(benchmark::State &state)
 
 } // namespace
 
-// Argument 0: 0 = ASCII only, 1 = with umlauts.
-BENCHMARK(BM_Write)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument 0: 0 = ASCII only, 1 = with umlauts, 2 = umlauts and one line
+// Windows-1252 cannot hold (written as UTF-8 with BOM).
+BENCHMARK(BM_Write)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // Arguments: umlauts, encoding (0 Windows-1252, 1 UTF-8 with BOM).
 BENCHMARK(BM_Read)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,14 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kBomUtf8[] = "\xEF\xBB\xBF";
@@ -22,20 +30,186 @@ QString fileLabel(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool isAscii(QByteArrayView bytes)
+// Windows-1252 exactly as the ICU converter maps it, which is how every file
+// so far was read and written: 0x80-0x9F hold 27 typographic characters, and
+// the five bytes the code page leaves open (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// stand for the C1 controls of the same number, so every byte survives a read
+// and a write. All other bytes are Latin-1. A table instead of ICU because
+// ICU's converter was most of the time spent on a large logbook.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+struct HighByte
 {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    char16_t ch;
+    unsigned char byte;
+};
+
+// kHigh turned round, sorted by character.
+constexpr std::array<HighByte, 32> kHighByChar = [] {
+    std::array<HighByte, 32> a{};
+    for (int i = 0; i < 32; ++i)
+        a[i] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(a.begin(), a.end(), [](HighByte x, HighByte y) { return x.ch < y.ch; });
+    return a;
+}();
+
+// The byte for a character, -1 when there is none (lone surrogates and
+// everything beyond the BMP included).
+int cp1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    if (u < 0xA0)
+        return kHigh[u - 0x80] == u ? u : -1;
+    const auto it = std::lower_bound(kHighByChar.begin(), kHighByChar.end(), u,
+                                     [](HighByte x, char16_t c) { return x.ch < c; });
+    return it != kHighByChar.end() && it->ch == u ? it->byte : -1;
+}
+
+// Writes the bytes of text to out, which has room for text.size() bytes.
+// Returns the end of what was written, nullptr when a character has no byte.
+char *encodeCp1252(QStringView text, char *out)
+{
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end) {
+#if defined(__SSE2__)
+        // Eight characters at a time while all of them are their own byte
+        // (below U+0100 and not U+0080-U+009F), which is nearly every line.
+        if (end - p >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i below100 = _mm_cmpeq_epi16(
+                _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF00))), _mm_setzero_si128());
+            const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFFE0))),
+                                               _mm_set1_epi16(0x80));
+            if (_mm_movemask_epi8(_mm_andnot_si128(c1, below100)) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
+                p += 8;
+                out += 8;
+                continue;
+            }
+        }
+#endif
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+            continue;
+        }
+        const int b = cp1252Byte(u);
+        if (b < 0)
+            return nullptr;
+        *out++ = static_cast<char>(b);
+    }
+    return out;
+}
+
+// Latin-1 first (fast), then the bytes 0x80-0x9F put right where they occur.
+QString decodeCp1252(QByteArrayView bytes, bool mayHoldHigh = true)
+{
+    QString s = QString::fromLatin1(bytes);
+    if (mayHoldHigh && !s.isEmpty()) {
+        char16_t *p = reinterpret_cast<char16_t *>(s.data());
+        char16_t *const end = p + s.size();
+        for (; p != end; ++p)
+            if ((*p & 0xFFE0) == 0x80)
+                *p = kHigh[*p - 0x80];
+    }
+    return s;
+}
+
+// Byte classes for splitting a Windows-1252 file without decoding it first:
+// a line break, or a byte Latin-1 reads differently.
+enum : unsigned char { kPlain = 0, kBreak = 1, kHighRange = 2 };
+constexpr std::array<unsigned char, 256> kByteClass = [] {
+    std::array<unsigned char, 256> a{};
+    a['\r'] = kBreak;
+    a['\n'] = kBreak;
+    for (int b = 0x80; b < 0xA0; ++b)
+        a[b] = kHighRange;
+    return a;
+}();
+
+// splitLines(fromWindows1252(bytes)) in one pass: CR and LF are single bytes
+// and no other byte decodes to them, so the split can happen on the bytes.
+QStringList cp1252Lines(QByteArrayView bytes)
+{
+    QStringList lines;
+    const char *const p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    bool high = false;
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Skip sixteen plain bytes at a time.
+        if (n - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xE0))),
+                               _mm_set1_epi8(static_cast<char>(0x80))));
+            if (_mm_movemask_epi8(special) == 0) {
+                i += 16;
+                continue;
+            }
+        }
+#endif
+        const unsigned char k = kByteClass[static_cast<unsigned char>(p[i])];
+        if (k == kPlain) {
+            ++i;
+            continue;
+        }
+        if (k == kHighRange) {
+            high = true;
+            ++i;
+            continue;
+        }
+        lines.append(decodeCp1252(QByteArrayView(p + start, i - start), high));
+        high = false;
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        start = ++i;
+    }
+    if (start < n)
+        lines.append(decodeCp1252(QByteArrayView(p + start, n - start), high));
+    return lines;
+}
+
+// joinLines + Windows-1252 in one pass, straight into the file's bytes;
+// false when a character has no byte.
+bool cp1252FromLines(const QStringList &lines, QByteArray &bytes)
+{
+    qsizetype total = 0;
+    for (const QString &l : lines)
+        total += l.size() + 2;
+    QByteArray out(total, Qt::Uninitialized);
+    char *o = out.data();
+    for (const QString &l : lines) {
+        o = encodeCp1252(l, o);
+        if (!o)
             return false;
+        *o++ = '\r';
+        *o++ = '\n';
+    }
+    bytes = std::move(out);
     return true;
 }
 
-bool isAscii(QStringView text)
+// The mark, then the text converted straight behind it (no second copy of
+// a whole file).
+QByteArray withMark(QByteArrayView mark, QStringConverter::Encoding to, QStringView text)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
+    QStringEncoder enc(to, kFlags);
+    QByteArray out(mark.size() + enc.requiredSpace(text.size()), Qt::Uninitialized);
+    std::memcpy(out.data(), mark.data(), size_t(mark.size()));
+    const char *end = enc.appendToBuffer(out.data() + mark.size(), text);
+    out.truncate(end - out.constData());
+    return out;
 }
 
 QString writeFailure(const QString &path, const QString &reason)
@@ -79,24 +253,18 @@ TextFile::Encoding TextFile::detect(const QByteArray &bytes, qsizetype *bomLengt
 
 QString TextFile::fromWindows1252(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    QStringDecoder dec("windows-1252", kFlags);
-    return dec.decode(bytes);
+    return decodeCp1252(bytes);
 }
 
 bool TextFile::toWindows1252(QStringView text, QByteArray *bytes)
 {
-    if (isAscii(text)) {
+    if (text.isEmpty()) {
         if (bytes)
-            *bytes = text.toLatin1();
+            *bytes = text.toLatin1(); // null stays null, as it always did
         return true;
     }
-    QStringEncoder enc("windows-1252", kFlags);
-    QByteArray out = enc.encode(text);
-    // hasError covers unmappable characters and lone surrogates; an invalid
-    // encoder (a Qt without ICU) must not pass silently either.
-    if (!enc.isValid() || enc.hasError())
+    QByteArray out(text.size(), Qt::Uninitialized);
+    if (!encodeCp1252(text, out.data()))
         return false;
     if (bytes)
         *bytes = std::move(out);
@@ -105,7 +273,10 @@ bool TextFile::toWindows1252(QStringView text, QByteArray *bytes)
 
 bool TextFile::fitsWindows1252(QStringView text)
 {
-    return toWindows1252(text, nullptr);
+    for (QChar c : text)
+        if (cp1252Byte(c.unicode()) < 0)
+            return false;
+    return true;
 }
 
 QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
@@ -137,17 +308,32 @@ QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
 QStringList TextFile::splitLines(QStringView text)
 {
     QStringList lines;
-    const QChar *p = text.data();
+    const char16_t *const p = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.sliced(start, i - start).toString());
-        if (c == u'\r' && i + 1 < n && p[i + 1].unicode() == u'\n')
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Skip eight characters at a time that hold no line break.
+        if (n - i >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i brk = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
+                                             _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            if (_mm_movemask_epi8(brk) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+#endif
+        const char16_t c = p[i];
+        if (c != u'\r' && c != u'\n') {
             ++i;
-        start = i + 1;
+            continue;
+        }
+        lines.append(text.sliced(start, i - start).toString());
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = ++i;
     }
     if (start < n)
         lines.append(text.sliced(start).toString());
@@ -176,31 +362,18 @@ QByteArray TextFile::encode(QStringView text, Encoding &encoding)
             return bytes;
         encoding = Encoding::Utf8Bom;
     }
-    QByteArray out;
     switch (encoding) {
-    case Encoding::Utf8Bom: {
+    case Encoding::Utf8Bom:
         // Lone surrogates become U+FFFD here; UTF-8 has no form for them.
-        QStringEncoder enc(QStringConverter::Utf8, kFlags);
-        out = kBomUtf8;
-        out += QByteArray(enc.encode(text));
-        break;
-    }
-    case Encoding::Utf16LeBom: {
-        QStringEncoder enc(QStringConverter::Utf16LE, kFlags);
-        out = QByteArray(kBomUtf16Le, 2);
-        out += QByteArray(enc.encode(text));
-        break;
-    }
-    case Encoding::Utf16BeBom: {
-        QStringEncoder enc(QStringConverter::Utf16BE, kFlags);
-        out = QByteArray(kBomUtf16Be, 2);
-        out += QByteArray(enc.encode(text));
-        break;
-    }
+        return withMark(QByteArrayView(kBomUtf8, 3), QStringConverter::Utf8, text);
+    case Encoding::Utf16LeBom:
+        return withMark(QByteArrayView(kBomUtf16Le, 2), QStringConverter::Utf16LE, text);
+    case Encoding::Utf16BeBom:
+        return withMark(QByteArrayView(kBomUtf16Be, 2), QStringConverter::Utf16BE, text);
     case Encoding::Windows1252:
         break;
     }
-    return out;
+    return {};
 }
 
 TextFile::Content TextFile::read(const QString &path)
@@ -229,7 +402,9 @@ TextFile::Content TextFile::read(const QString &path)
                       .arg(fileLabel(path), f.errorString());
         return c;
     }
-    c.lines = splitLines(decode(bytes, &c.encoding));
+    c.encoding = detect(bytes);
+    c.lines = c.encoding == Encoding::Windows1252 ? cp1252Lines(bytes)
+                                                   : splitLines(decode(bytes));
     return c;
 }
 
@@ -285,5 +460,11 @@ bool TextFile::writeText(const QString &path, QStringView text, Encoding encodin
 bool TextFile::write(const QString &path, const QStringList &lines, Encoding encoding,
                      QString *error)
 {
+    if (encoding == Encoding::Windows1252) {
+        QByteArray bytes;
+        if (cp1252FromLines(lines, bytes))
+            return writeBytes(path, bytes, error);
+        encoding = Encoding::Utf8Bom; // what encode() falls back to
+    }
     return writeText(path, joinLines(lines), encoding, error);
 }

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +42,37 @@ int childMain()
 
 QByteArray u8(const char *s) { return QByteArray(s); }
 
+// What the file bytes were before the table converter: ICU for Windows-1252,
+// UTF-8 with BOM for a text it cannot hold.
+QByteArray icuFileBytes(const QString &text)
+{
+    QStringEncoder enc("windows-1252", QStringConverter::Flag::Stateless);
+    const QByteArray bytes = enc.encode(text);
+    if (!enc.hasError())
+        return bytes;
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return u8("\xEF\xBB\xBF") + QByteArray(utf8.encode(text));
+}
+
+QString icuFileText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        return utf8.decode(QByteArrayView(bytes).sliced(3));
+    }
+    QStringDecoder dec("windows-1252", QStringConverter::Flag::Stateless);
+    return dec.decode(bytes);
+}
+
+// Lines split at CR LF, CR or LF, nothing after the last break.
+QStringList plainSplit(const QString &text)
+{
+    QStringList lines = text.split(QRegularExpression("\r\n|\r|\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 class tst_TextFile : public QObject
@@ -55,6 +88,51 @@ private slots:
         QStringDecoder dec("windows-1252");
         QVERIFY(dec.isValid());
         QCOMPARE(QString(dec.decode(QByteArray("\x80"))), QStringLiteral("€"));
+    }
+
+    void windows1252TableMatchesIcu()
+    {
+        // Every byte decodes as ICU decodes it, alone and in one run.
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray one(1, char(b));
+            QStringDecoder dec("windows-1252", QStringConverter::Flag::Stateless);
+            const QString icu = dec.decode(one);
+            QVERIFY(!dec.hasError());
+            QCOMPARE(TextFile::fromWindows1252(one), icu);
+            all += one;
+        }
+        QStringDecoder dec("windows-1252", QStringConverter::Flag::Stateless);
+        const QString allText = dec.decode(all);
+        QCOMPARE(TextFile::fromWindows1252(all), allText);
+        // The five bytes the code page leaves open stay C1 controls.
+        for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QCOMPARE(allText.at(b).unicode(), char16_t(b));
+
+        // Every BMP code point: the same bytes where ICU has one, and "cannot
+        // be held" exactly where ICU reports an error (surrogates included).
+        int held = 0;
+        for (int u = 0; u < 0x10000; ++u) {
+            const QString ch{QChar(char16_t(u))};
+            QStringEncoder enc("windows-1252", QStringConverter::Flag::Stateless);
+            const QByteArray icu = enc.encode(ch);
+            QByteArray table = "untouched";
+            const bool ok = TextFile::toWindows1252(ch, &table);
+            QCOMPARE(ok, !enc.hasError());
+            QCOMPARE(TextFile::fitsWindows1252(ch), ok);
+            if (ok) {
+                QCOMPARE(table, icu);
+                ++held;
+            } else {
+                QCOMPARE(table, QByteArray("untouched"));
+            }
+        }
+        QCOMPARE(held, 256);
+        QByteArray back;
+        QVERIFY(TextFile::toWindows1252(allText, &back));
+        QCOMPARE(back, all);
+        // Beyond the BMP nothing is held.
+        QVERIFY(!TextFile::fitsWindows1252(QStringLiteral("😀")));
     }
 
     void read_data()
@@ -142,6 +220,13 @@ private slots:
         QTest::newRow("lone surrogate at the end")
             << QStringList{QStringLiteral("a") + QChar(0xD800)} << Enc::Windows1252
             << u8("\xEF\xBB\xBF" "a\xEF\xBF\xBD\r\n");
+        QTest::newRow("typographic characters") << QStringList{"„Test“ – 50 ‰…"} << Enc::Windows1252
+                                                << u8("\x84Test\x93 \x96 50 \x89\x85\r\n");
+        QTest::newRow("open bytes as C1 controls")
+            << QStringList{QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")} << Enc::Windows1252
+            << u8("\x81\x8D\x8F\x90\x9D\r\n");
+        QTest::newRow("U+0080 has no byte") << QStringList{"a", QString(QChar(0x80))} << Enc::Windows1252
+                                            << u8("\xEF\xBB\xBF" "a\r\n\xC2\x80\r\n");
         QTest::newRow("lone surrogate in utf-16 is kept")
             << QStringList{QString(QChar(0xDC01))} << Enc::Utf16LeBom << QByteArray("\xFF\xFE\x01\xDC\r\0\n\0", 8);
     }
@@ -179,6 +264,47 @@ private slots:
         const TextFile::Content c = TextFile::read(p);
         QVERIFY(TextFile::write(p, c.lines, c.encoding));
         QCOMPARE(readBytes(p), bytes);
+    }
+
+    void everyPositionInALine_data()
+    {
+        QTest::addColumn<QString>("special");
+        QTest::addColumn<bool>("survives");
+
+        QTest::newRow("euro (0x80)") << QStringLiteral("€") << true;
+        QTest::newRow("Ÿ (0x9F)") << QStringLiteral("Ÿ") << true;
+        QTest::newRow("open byte 0x81") << QString(QChar(0x81)) << true;
+        QTest::newRow("no-break space (0xA0)") << QString(QChar(0xA0)) << true;
+        QTest::newRow("umlaut") << QStringLiteral("ä") << true;
+        QTest::newRow("ÿ (0xFF)") << QStringLiteral("ÿ") << true;
+        QTest::newRow("U+0080 has no byte") << QString(QChar(0x80)) << true;
+        QTest::newRow("U+0100 has no byte") << QString(QChar(0x100)) << true;
+        QTest::newRow("cyrillic") << QStringLiteral("Ж") << true;
+        QTest::newRow("emoji") << QStringLiteral("😀") << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << false;
+        QTest::newRow("CR") << QStringLiteral("\r") << false;
+        QTest::newRow("LF") << QStringLiteral("\n") << false;
+        QTest::newRow("CR LF") << QStringLiteral("\r\n") << false;
+    }
+
+    void everyPositionInALine()
+    {
+        // One character at every position of a line longer than the blocks
+        // the converter works in: the file holds what ICU made of the text,
+        // and reading gives what ICU and a plain split make of the file.
+        QFETCH(QString, special);
+        QFETCH(bool, survives);
+        const QString p = path("position.txt");
+        for (int pos = 0; pos <= 40; ++pos) {
+            const QStringList lines{QString(pos, 'x') + special + QString(40 - pos, 'y'), "z"};
+            QVERIFY(TextFile::write(p, lines, Enc::Windows1252));
+            const QByteArray bytes = readBytes(p);
+            QCOMPARE(bytes, icuFileBytes(TextFile::joinLines(lines)));
+            const TextFile::Content c = TextFile::read(p);
+            QCOMPARE(c.lines, plainSplit(icuFileText(bytes)));
+            if (survives)
+                QCOMPARE(c.lines, lines);
+        }
     }
 
     void strangeFilesDoNotCrash_data()
