@@ -213,84 +213,6 @@ void haengeADIFZeileAn(QString &ziel, const Felder &felder)
     ziel.truncate(p - anfang);
 }
 
-// Windows-1252 bytes of the characters outside Latin-1 that the code page
-// holds; 0 for any other character.
-char windows1252Sonderzeichen(char16_t c)
-{
-    switch (c) {
-    case 0x20AC: return char(0x80);
-    case 0x201A: return char(0x82);
-    case 0x0192: return char(0x83);
-    case 0x201E: return char(0x84);
-    case 0x2026: return char(0x85);
-    case 0x2020: return char(0x86);
-    case 0x2021: return char(0x87);
-    case 0x02C6: return char(0x88);
-    case 0x2030: return char(0x89);
-    case 0x0160: return char(0x8A);
-    case 0x2039: return char(0x8B);
-    case 0x0152: return char(0x8C);
-    case 0x017D: return char(0x8E);
-    case 0x2018: return char(0x91);
-    case 0x2019: return char(0x92);
-    case 0x201C: return char(0x93);
-    case 0x201D: return char(0x94);
-    case 0x2022: return char(0x95);
-    case 0x2013: return char(0x96);
-    case 0x2014: return char(0x97);
-    case 0x02DC: return char(0x98);
-    case 0x2122: return char(0x99);
-    case 0x0161: return char(0x9A);
-    case 0x203A: return char(0x9B);
-    case 0x0153: return char(0x9C);
-    case 0x017E: return char(0x9E);
-    case 0x0178: return char(0x9F);
-    default: return 0;
-    }
-}
-
-// The Windows-1252 bytes of a text made only of characters the code page
-// holds without doubt (ASCII, Latin-1 letters and signs, the code page's own
-// signs), in one table pass instead of the general converter. false for any
-// other text, which TextFile then encodes as always (UTF-8 with BOM when it
-// does not fit).
-bool alsWindows1252(QStringView text, QByteArray &bytes)
-{
-    const qsizetype n = text.size();
-    bytes.resize(n);
-    char *out = bytes.data();
-    const char16_t *in = text.utf16();
-    qsizetype i = 0;
-    while (i < n) {
-        // Most of the text is ASCII: four characters at a time.
-        if (i + 4 <= n) {
-            quint64 vier;
-            std::memcpy(&vier, in + i, sizeof vier);
-            if ((vier & Q_UINT64_C(0xFF80FF80FF80FF80)) == 0) {
-                out[i] = char(in[i]);
-                out[i + 1] = char(in[i + 1]);
-                out[i + 2] = char(in[i + 2]);
-                out[i + 3] = char(in[i + 3]);
-                i += 4;
-                continue;
-            }
-        }
-        const char16_t c = in[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out[i] = char(c);
-        } else {
-            const char b = windows1252Sonderzeichen(c);
-            if (b == 0) {
-                bytes.clear();
-                return false;
-            }
-            out[i] = b;
-        }
-        ++i;
-    }
-    return true;
-}
-
 // Characters that would change the meaning of the mail link ("&" starts a new
 // header, "#" cuts the link, "%" starts an escape) are escaped inside values;
 // every other character is handed on as it is.
@@ -578,10 +500,8 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
 bool TExportADIF::schreibeDatei(const QString &pfad, QStringView inhalt)
 {
     QString fehler;
-    QByteArray bytes;
-    const bool geschrieben = alsWindows1252(inhalt, bytes)
-        ? TextFile::writeBytes(pfad, bytes, &fehler)
-        : TextFile::writeText(pfad, inhalt, TextFile::Encoding::Windows1252, &fehler);
+    const bool geschrieben =
+        TextFile::writeText(pfad, inhalt, TextFile::Encoding::Windows1252, &fehler);
     if (!geschrieben) {
         QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
                            .arg(QDir::toNativeSeparators(pfad));
