@@ -1,6 +1,7 @@
 #include "TLogbuch.h"
 
 #include "ErrorReport.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "ToStrings.h"
@@ -15,9 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;
@@ -767,22 +766,18 @@ void tst_TLogbuch::diskFullKeepsOldFile()
         QVERIFY(lb.HaengeQSOAn(TLogbuch::QSOZeile(beispiel(QStringLiteral("DL%1ABC").arg(k)))) > 0);
     const QByteArray vorher = readBytes(pfad());
 
-    struct rlimit alt {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto altSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = rlim_t(vorher.size() / 2);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &eng), 0);
-
     Fehlerfang fang;
     QStringList neu = beispiel(QStringLiteral("DL5ABC"));
     neu[TLogbuch::kBemerkung] = QStringLiteral("geändert");
-    const int ersetzt = lb.ErsetzeQSO(beispiel(QStringLiteral("DL5ABC")), TLogbuch::QSOZeile(neu));
-    const bool geloescht = lb.LoescheQSOZeile(beispiel(QStringLiteral("DL7ABC")));
-    const int angehaengt = lb.HaengeQSOAn(TLogbuch::QSOZeile(neu));
-
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, altSignal);
+    int ersetzt = 0;
+    bool geloescht = true;
+    int angehaengt = 0;
+    {
+        const FileSizeLimit voll(rlim_t(vorher.size() / 2));
+        ersetzt = lb.ErsetzeQSO(beispiel(QStringLiteral("DL5ABC")), TLogbuch::QSOZeile(neu));
+        geloescht = lb.LoescheQSOZeile(beispiel(QStringLiteral("DL7ABC")));
+        angehaengt = lb.HaengeQSOAn(TLogbuch::QSOZeile(neu));
+    }
 
     QCOMPARE(readBytes(pfad()), vorher);
     QCOMPARE(ersetzt, TLogbuch::kSchreibfehler);
