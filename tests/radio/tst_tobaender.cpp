@@ -1,4 +1,5 @@
 #include "ToBaender.h"
+#include "TableCells.h"
 #include "ToStrings.h"
 
 #include <QTest>
@@ -119,24 +120,9 @@ const char *const kFTListen = R"(
 | 20 | 432.174 | – |
 )";
 
-// Cells of one "| a | b | ... |" row, trimmed, without backticks and quotes;
-// the word "empty" stands for the empty text.
 QStringList zellen(const QString &zeile)
 {
-    QString z = zeile.trimmed();
-    z = z.mid(1, z.size() - 2);
-    QStringList r;
-    for (QString c : z.split(u'|')) {
-        c = c.trimmed();
-        if (c.startsWith(u'`') && c.endsWith(u'`'))
-            c = c.mid(1, c.size() - 2);
-        else if (c.startsWith(u'"') && c.endsWith(u'"') && c.size() >= 2)
-            c = c.mid(1, c.size() - 2);
-        if (c == u"empty")
-            c.clear();
-        r.append(c);
-    }
-    return r;
+    return TestSupport::tableCells(zeile, {QStringLiteral("empty")});
 }
 
 QList<QStringList> zeilen(const char *text)

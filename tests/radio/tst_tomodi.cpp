@@ -1,5 +1,6 @@
 #include "ToBaender.h"
 #include "ToModi.h"
+#include "TableCells.h"
 #include "ToStrings.h"
 
 #include <QTest>
@@ -30,20 +31,7 @@ const char *const kModeTabelle = R"(
 
 QStringList zellen(const QString &zeile)
 {
-    QString z = zeile.trimmed();
-    z = z.mid(1, z.size() - 2);
-    QStringList r;
-    for (QString c : z.split(u'|')) {
-        c = c.trimmed();
-        if (c.startsWith(u'`') && c.endsWith(u'`'))
-            c = c.mid(1, c.size() - 2);
-        else if (c.startsWith(u'"') && c.endsWith(u'"') && c.size() >= 2)
-            c = c.mid(1, c.size() - 2);
-        if (c == u"empty" || c == u"none")
-            c.clear();
-        r.append(c);
-    }
-    return r;
+    return TestSupport::tableCells(zeile, {QStringLiteral("empty"), QStringLiteral("none")});
 }
 
 enumModeGruppe gruppeAusName(const QString &s)
