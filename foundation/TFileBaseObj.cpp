@@ -673,28 +673,32 @@ bool TFileBaseObj::OpenSaveFileDialog(quintptr ParentHandle, const QString &DefE
     return ok;
 }
 
+namespace {
+// The dialog settings' defaults, overridden by a given question and extension;
+// the chosen name is stored back only when the dialog was confirmed.
+bool dialogMitVorgaben(TFileBaseObj &fb, quintptr Parenthandle, TFileDialogSettings &dialog,
+                       const QString &frage, const QString &dateiendung, bool IsOpenDialog)
+{
+    const QString ext = dateiendung.isEmpty() ? dialog.DefaultExt : dateiendung;
+    const QString title = frage.isEmpty() ? dialog.Title : frage;
+    QString name = dialog.FileName;
+    if (!fb.OpenSaveFileDialog(Parenthandle, ext, dialog.Filter, dialog.InitialDir, title, name, IsOpenDialog))
+        return false;
+    dialog.FileName = name;
+    return true;
+}
+} // namespace
+
 bool TFileBaseObj::OpenFileOrOpenDialog(quintptr Parenthandle, TFileDialogSettings &opendialog,
                                         const QString &frage, const QString &dateiendung)
 {
-    const QString ext = dateiendung.isEmpty() ? opendialog.DefaultExt : dateiendung;
-    const QString title = frage.isEmpty() ? opendialog.Title : frage;
-    QString name = opendialog.FileName;
-    if (!OpenSaveFileDialog(Parenthandle, ext, opendialog.Filter, opendialog.InitialDir, title, name, true))
-        return false;
-    opendialog.FileName = name;
-    return true;
+    return dialogMitVorgaben(*this, Parenthandle, opendialog, frage, dateiendung, true);
 }
 
 bool TFileBaseObj::SaveFileOrSaveDialog(quintptr Parenthandle, TFileDialogSettings &savedialog,
                                         const QString &frage, const QString &dateiendung)
 {
-    const QString ext = dateiendung.isEmpty() ? savedialog.DefaultExt : dateiendung;
-    const QString title = frage.isEmpty() ? savedialog.Title : frage;
-    QString name = savedialog.FileName;
-    if (!OpenSaveFileDialog(Parenthandle, ext, savedialog.Filter, savedialog.InitialDir, title, name, false))
-        return false;
-    savedialog.FileName = name;
-    return true;
+    return dialogMitVorgaben(*this, Parenthandle, savedialog, frage, dateiendung, false);
 }
 
 bool TFileBaseObj::SelectDirectory(const QString &caption, QString &neudir)
