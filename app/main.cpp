@@ -1,9 +1,12 @@
 #include "AppServices.h"
 
 #include <QGuiApplication>
+#include <QQmlExtensionPlugin>
 #include <QQmlApplicationEngine>
 #include <QTimer>
 #include <QUrl>
+
+Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -41,9 +44,8 @@ int main(int argc, char *argv[])
                              QCoreApplication::exit(1);
                          loaded = obj != nullptr;
                      });
-    engine.loadData(QByteArrayLiteral(
-        "import QtQuick\nimport QtQuick.Window\n"
-        "Window { title: \"Brisko\"; width: 400; height: 720; visible: true }\n"));
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Brisko/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
 

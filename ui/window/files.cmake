@@ -1,0 +1,4 @@
+# Main window and navigation.
+list(APPEND ui_qml
+  qml/Main.qml
+)
