@@ -1,0 +1,258 @@
+#include "TLogbuchListe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Start of every line, as the text reader splits them (a line ends at CR LF,
+// CR or LF; text after the last break is one more line), then the end. CR
+// and LF are single units in every encoding the logbook may have.
+template<typename Ch>
+void zeilenanfaenge(const Ch *p, qsizetype n, std::vector<qsizetype> &start)
+{
+    start.clear();
+    start.reserve(size_t(n / 64 + 2));
+    if (n > 0)
+        start.push_back(0);
+    qsizetype lfUebergehen = -1; // the LF of a CR LF already taken
+    auto umbruch = [&](qsizetype i) {
+        if (i == lfUebergehen)
+            return;
+        qsizetype s = i + 1;
+        if (p[i] == Ch('\r') && s < n && p[s] == Ch('\n'))
+            lfUebergehen = s++;
+        if (s < n)
+            start.push_back(s);
+    };
+    qsizetype i = 0;
+    if constexpr (sizeof(Ch) == 1) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time; a line is some 80 bytes long.
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; i + 16 <= n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            unsigned maske = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+            while (maske) {
+                umbruch(i + __builtin_ctz(maske));
+                maske &= maske - 1;
+            }
+        }
+#endif
+    }
+    for (; i < n; ++i) {
+        if (p[i] == Ch('\r') || p[i] == Ch('\n'))
+            umbruch(i);
+    }
+    start.push_back(n);
+}
+
+// End of the line that starts at s when the next one starts at e (or e is
+// the end of the data): its break is cut off. A line holds no CR or LF.
+template<typename Ch>
+qsizetype zeilenende(const Ch *p, qsizetype s, qsizetype e)
+{
+    if (e > s && p[e - 1] == Ch('\n'))
+        --e;
+    if (e > s && p[e - 1] == Ch('\r'))
+        --e;
+    return e;
+}
+
+QString anzeige(const QString &wert)
+{
+    if (wert.size() <= TLogbuchListe::kAnzeigeLaenge)
+        return wert;
+    qsizetype n = TLogbuchListe::kAnzeigeLaenge;
+    if (wert.at(n - 1).isHighSurrogate())
+        --n;
+    return wert.first(n) + QChar(0x2026);
+}
+
+} // namespace
+
+TLogbuchListe::TLogbuchListe(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    m_start.push_back(0);
+}
+
+TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fehler)
+{
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return Ladeergebnis::Fehlt;
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (info.isDir()) {
+        if (fehler)
+            *fehler = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(name);
+        return Ladeergebnis::Lesefehler;
+    }
+    QFile f(pfad);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        if (fehler)
+            *fehler = QStringLiteral("Das Logbuch „%1“ konnte nicht gelesen werden: %2").arg(name, f.errorString());
+        return Ladeergebnis::Lesefehler;
+    }
+
+    beginResetModel();
+    const int vorher = rowCount();
+    LeereZwischenspeicher();
+    qsizetype bom = 0;
+    m_encoding = TextFile::detect(bytes, &bom);
+    m_text = QString();
+    if (m_encoding == TextFile::Encoding::Utf16LeBom || m_encoding == TextFile::Encoding::Utf16BeBom) {
+        m_text = TextFile::decode(bytes);
+        m_bytes = QByteArray();
+        m_bom = 0;
+        zeilenanfaenge(reinterpret_cast<const char16_t *>(m_text.utf16()), m_text.size(), m_start);
+    } else {
+        // The mark stays in front of the bytes; moving them would cost a copy.
+        m_bytes = std::move(bytes);
+        m_bom = bom;
+        zeilenanfaenge(m_bytes.constData() + m_bom, m_bytes.size() - m_bom, m_start);
+    }
+    endResetModel();
+    if (rowCount() != vorher)
+        Q_EMIT countChanged();
+    return Ladeergebnis::Geladen;
+}
+
+void TLogbuchListe::Leere()
+{
+    beginResetModel();
+    const int vorher = rowCount();
+    LeereZwischenspeicher();
+    m_bytes = QByteArray();
+    m_bom = 0;
+    m_text = QString();
+    m_start.assign(1, 0);
+    endResetModel();
+    if (vorher != 0)
+        Q_EMIT countChanged();
+}
+
+int TLogbuchListe::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return int(m_start.size() - 1);
+}
+
+QString TLogbuchListe::Zeile(qsizetype line) const
+{
+    const qsizetype s = m_start[size_t(line)];
+    const qsizetype e = m_start[size_t(line) + 1];
+    switch (m_encoding) {
+    case TextFile::Encoding::Utf16LeBom:
+    case TextFile::Encoding::Utf16BeBom: {
+        const char16_t *p = reinterpret_cast<const char16_t *>(m_text.utf16());
+        return m_text.sliced(s, zeilenende(p, s, e) - s);
+    }
+    case TextFile::Encoding::Utf8Bom: {
+        const char *p = m_bytes.constData() + m_bom;
+        QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        return dec.decode(QByteArrayView(p + s, zeilenende(p, s, e) - s));
+    }
+    case TextFile::Encoding::Windows1252:
+        break;
+    }
+    const char *p = m_bytes.constData() + m_bom;
+    return TextFile::fromWindows1252(QByteArrayView(p + s, zeilenende(p, s, e) - s));
+}
+
+const TLogbuchListe::Felder &TLogbuchListe::Geparst(int row) const
+{
+    Zwischenspeicher &z = m_zwischen[size_t(row % kZwischen)];
+    if (z.row != row) {
+        const QString zeile = Zeile(rowCount() - 1 - row);
+        const QStringList werte = TLogbuch::QSOFelder(zeile);
+        for (int n = 0; n < TLogbuch::kFelder; ++n)
+            z.felder[size_t(n)] = werte.at(n);
+        z.row = row;
+    }
+    return z.felder;
+}
+
+void TLogbuchListe::LeereZwischenspeicher()
+{
+    for (Zwischenspeicher &z : m_zwischen) {
+        z.row = -1;
+        z.felder = {};
+    }
+}
+
+QVariant TLogbuchListe::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    if (role == RolleTag)
+        return Tag(row);
+    if (role >= RolleText1 && role <= RolleText14)
+        return anzeige(Geparst(row)[size_t(role - RolleText1)]);
+    if (role == RolleFelder) {
+        const Felder &f = Geparst(row);
+        QStringList l;
+        l.reserve(TLogbuch::kFelder);
+        for (const QString &w : f)
+            l.append(anzeige(w));
+        return l;
+    }
+    if (role == Qt::DisplayRole)
+        return anzeige(Geparst(row)[TLogbuch::kCall]);
+    return {};
+}
+
+QHash<int, QByteArray> TLogbuchListe::roleNames() const
+{
+    QHash<int, QByteArray> r;
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        r.insert(RolleText1 + n, "text" + QByteArray::number(n + 1));
+    r.insert(RolleFelder, "felder");
+    r.insert(RolleTag, "tag");
+    return r;
+}
+
+QStringList TLogbuchListe::Werte(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Felder &f = Geparst(row);
+    return QStringList(f.begin(), f.end());
+}
+
+int TLogbuchListe::Tag(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return -1;
+    return rowCount() - 1 - row;
+}
+
+QString TLogbuchListe::Feld(int row, int n) const
+{
+    if (row < 0 || row >= rowCount() || n < 1 || n > TLogbuch::kFelder)
+        return {};
+    return Geparst(row)[size_t(n - 1)];
+}
+
+qsizetype TLogbuchListe::Speicherbedarf() const
+{
+    qsizetype n = m_bytes.capacity() + m_text.capacity() * qsizetype(sizeof(QChar))
+        + qsizetype(m_start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen));
+    for (const Zwischenspeicher &z : m_zwischen) {
+        for (const QString &w : z.felder)
+            n += w.capacity() * qsizetype(sizeof(QChar));
+    }
+    return n;
+}
