@@ -13,45 +13,67 @@ namespace {
 
 // Start of every line, as the text reader splits them (a line ends at CR LF,
 // CR or LF; text after the last break is one more line), then the end. CR
-// and LF are single units in every encoding the logbook may have.
+// and LF are single units in every encoding the logbook may have. A line
+// starts after every LF and after every CR that no LF follows.
 template<typename Ch>
 void zeilenanfaenge(const Ch *p, qsizetype n, std::vector<qsizetype> &start)
 {
-    start.clear();
-    start.reserve(size_t(n / 64 + 2));
-    if (n > 0)
-        start.push_back(0);
-    qsizetype lfUebergehen = -1; // the LF of a CR LF already taken
-    auto umbruch = [&](qsizetype i) {
-        if (i == lfUebergehen)
+    // Written through a plain pointer so that the scan stays in registers.
+    start.resize(size_t(n / 48 + 16));
+    qsizetype *w = start.data();
+    qsizetype *wEnde = w + start.size();
+    auto platz = [&](qsizetype mehr) {
+        if (wEnde - w >= mehr)
             return;
-        qsizetype s = i + 1;
-        if (p[i] == Ch('\r') && s < n && p[s] == Ch('\n'))
-            lfUebergehen = s++;
-        if (s < n)
-            start.push_back(s);
+        const size_t belegt = size_t(w - start.data());
+        start.resize(start.size() * 2 + size_t(mehr));
+        w = start.data() + belegt;
+        wEnde = start.data() + start.size();
     };
+    *w++ = 0;
     qsizetype i = 0;
     if constexpr (sizeof(Ch) == 1) {
 #if defined(__SSE2__)
-        // Sixteen bytes at a time; a line is some 80 bytes long.
+        // 64 bytes at a time: a line is some 80 bytes long, so most blocks
+        // hold one break or none.
         const __m128i cr = _mm_set1_epi8('\r');
         const __m128i lf = _mm_set1_epi8('\n');
-        for (; i + 16 <= n; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            unsigned maske = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        auto masken = [&](const Ch *q, quint64 &lfs, quint64 &crs) {
+            lfs = 0;
+            crs = 0;
+            for (int k = 0; k < 4; ++k) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * k));
+                lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+                crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
+            }
+        };
+        for (; i + 64 <= n; i += 64) {
+            quint64 lfs, crs;
+            masken(p + i, lfs, crs);
+            if ((lfs | crs) == 0)
+                continue;
+            const quint64 lfDanach = (lfs >> 1) | (i + 64 < n && p[i + 64] == Ch('\n') ? quint64(1) << 63 : 0);
+            quint64 maske = lfs | (crs & ~lfDanach);
+            platz(64);
             while (maske) {
-                umbruch(i + __builtin_ctz(maske));
+                *w++ = i + __builtin_ctzll(maske) + 1;
                 maske &= maske - 1;
             }
         }
 #endif
     }
     for (; i < n; ++i) {
-        if (p[i] == Ch('\r') || p[i] == Ch('\n'))
-            umbruch(i);
+        if (p[i] == Ch('\n') || (p[i] == Ch('\r') && (i + 1 >= n || p[i + 1] != Ch('\n')))) {
+            platz(1);
+            *w++ = i + 1;
+        }
     }
-    start.push_back(n);
+    // A break at the very end starts no further line; no data, no line.
+    if (w[-1] == n)
+        --w;
+    platz(1);
+    *w++ = n;
+    start.resize(size_t(w - start.data()));
 }
 
 // End of the line that starts at s when the next one starts at e (or e is

@@ -51,6 +51,26 @@ QByteArray muell(int n)
     return b;
 }
 
+// Lines of every length with every kind of break, so that breaks fall on
+// and across the edges of the blocks the scan reads at once.
+QByteArray zufallsZeilen(quint32 saat)
+{
+    quint32 x = saat;
+    auto zufall = [&x](quint32 n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    static const char *const umbrueche[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\r"};
+    QByteArray b;
+    for (int z = 0; z < 400; ++z) {
+        const quint32 laenge = zufall(150);
+        for (quint32 k = 0; k < laenge; ++k)
+            b.append(k % 9 == 3 ? ';' : char('A' + zufall(26)));
+        b.append(umbrueche[zufall(5)]);
+    }
+    return b;
+}
+
 } // namespace
 
 class tst_TLogbuchListe : public QObject
@@ -97,8 +117,11 @@ void tst_TLogbuchListe::gleichWieStore_data()
     QTest::newRow("leer") << QByteArray() << w;
     QTest::newRow("nur ein umbruch") << QByteArray("\r\n") << w;
     QTest::newRow("windows-1252 hohe bytes") << QByteArray("\x80\x81\x9f;\xe4\xf6\r\n") << w;
-    // The 16-byte scan: breaks at and across block edges.
     QTest::newRow("blockgrenzen") << QByteArray("0123456789abcd\r\n0123456789abcde\r\n\r\n0123456789a\r") << w;
+    QTest::newRow("zufall 1") << zufallsZeilen(1) << w;
+    QTest::newRow("zufall 2") << zufallsZeilen(2) + "ohne umbruch" << w;
+    QTest::newRow("zufall utf-8") << zufallsZeilen(3) << int(TextFile::Encoding::Utf8Bom);
+    QTest::newRow("zufall utf-16") << zufallsZeilen(4) << int(TextFile::Encoding::Utf16LeBom);
     QTest::newRow("utf-8") << ueblich + schlecht << int(TextFile::Encoding::Utf8Bom);
     QTest::newRow("utf-8 kaputt") << ueblich + "\xC3;\xFF\xFE\xE2\x82\r\n" + ueblich << int(TextFile::Encoding::Utf8Bom);
     QTest::newRow("utf-16 le") << ueblich + schlecht << int(TextFile::Encoding::Utf16LeBom);
