@@ -146,6 +146,14 @@ QVariantList TQSOListe::spalten() const
     return l;
 }
 
+QStringList TQSOListe::titel() const
+{
+    QStringList t(TLogbuch::kFelder);
+    for (const Spalte &s : Spalten())
+        t[s.feld - 1] = QString::fromUtf16(s.titel);
+    return t;
+}
+
 QString TQSOListe::Pfad() const
 {
     return TLogbuch(m_dirDaten).Pfad();
@@ -180,7 +188,9 @@ void TQSOListe::FuelleQSOListe()
     const int n = m_model.rowCount();
     Q_EMIT anzahlGezaehlt(n, AnzahlText(n));
     setUeberschrift(UeberschriftFuer(n));
-    setAusgewaehlt(gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1));
+    m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
+    // Also for the same index: the view's own index was reset with the model.
+    Q_EMIT ausgewaehltChanged();
     setCall(QString());
     ZeigeAuswahl();
 }

@@ -6,3 +6,8 @@ list(APPEND ui_sources
   list/TQSOListe.h
   list/TQSOListeMeldungen.h
 )
+list(APPEND ui_qml
+  qml/list/LayoutLogbuch.qml
+  qml/list/LayoutQSOAnsicht.qml
+  qml/list/LogbuchSpalten.qml
+)
