@@ -6,11 +6,17 @@
 // writes a realistic logbook.csv into <ordner> instead (for trying the list).
 #include "TLogbuch.h"
 #include "TLogbuchListe.h"
+#include "TQSOListe.h"
+#include "TQSOListeMeldungen.h"
 #include "TextFile.h"
 #include "ToStrings.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -21,6 +27,8 @@
 #include <cstring>
 #include <map>
 #include <malloc.h>
+
+Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 namespace {
 
@@ -218,15 +226,83 @@ void BM_SpeicherQSOListe(benchmark::State &state)
     state.counters["liste_MB"] = double(eigen) / 1e6;
 }
 
+class StilleMeldungen : public TQSOListeMeldungen
+{
+public:
+    void Hinweis(const QString &, const QString &) override {}
+    void JaNeinFrage(const QString &, const QString &, bool, std::function<void(int)> antwort) override
+    {
+        antwort(kNein);
+    }
+};
+
+// The logbook screen at a phone's size (480 x 800, software renderer): the
+// list loaded and the frame drawn that shows its first page. Also the
+// drawing of a frame alone and the read of the bytes, from the same run.
+// range(1) = 0: loaded again over a full list (the rows on screen stay);
+// 1: loaded into an empty list, as at the first opening (rows built anew).
+void BM_ErsteSeiteGezeichnet(benchmark::State &state)
+{
+    const bool leer = state.range(1) != 0;
+    Logbuch &l = logbuch(int(state.range(0)));
+    StilleMeldungen meldungen;
+    TQSOListe liste(l.dir.path(), &meldungen);
+    Uhr::duration lesen{}, zeichnen{}, gesamt{};
+    {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(480, 800);
+        view.setSource(QUrl(QStringLiteral("qrc:/Brisko/qml/list/LayoutLogbuch.qml")));
+        if (view.status() != QQuickView::Ready) {
+            state.SkipWithError("LayoutLogbuch.qml did not load");
+            return;
+        }
+        view.show();
+        liste.LadeQSOListe();
+        (void)view.grabWindow();
+        for (auto _ : state) {
+            state.PauseTiming();
+            Uhr::time_point t = Uhr::now();
+            benchmark::DoNotOptimize(leseBytes(l.lb.Pfad()));
+            lesen += Uhr::now() - t;
+            t = Uhr::now();
+            benchmark::DoNotOptimize(view.grabWindow());
+            zeichnen += Uhr::now() - t;
+            if (leer) {
+                liste.model()->Leere();
+                (void)view.grabWindow();
+            }
+            state.ResumeTiming();
+            t = Uhr::now();
+            liste.LadeQSOListe();
+            benchmark::DoNotOptimize(view.grabWindow());
+            gesamt += Uhr::now() - t;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["lesen_ms"] = ms(lesen) / n;
+    state.counters["nur_zeichnen_ms"] = ms(zeichnen) / n;
+    state.counters["laden_zeichnen_ms"] = ms(gesamt) / n;
+    state.counters["x_lesen"] = ms(gesamt) / ms(lesen);
+}
+
 BENCHMARK(BM_LeseBytes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FuelleQSOListe)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpeicherQSOListe)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErsteSeiteGezeichnet)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Drawn without a display, in software, the same on every machine.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QGuiApplication app(argc, argv);
     ToStrings strings;
     if (argc >= 3 && std::strcmp(argv[1], "--schreibe") == 0) {
         const int anzahl = argc >= 4 ? std::atoi(argv[3]) : 100000;

@@ -103,7 +103,6 @@ QString anzeige(const QString &wert)
 TLogbuchListe::TLogbuchListe(QObject *parent)
     : QAbstractListModel(parent)
 {
-    m_start.push_back(0);
 }
 
 TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fehler)
@@ -127,69 +126,80 @@ TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fe
         return Ladeergebnis::Lesefehler;
     }
 
-    beginResetModel();
-    const int vorher = rowCount();
-    LeereZwischenspeicher();
+    Inhalt neu;
     qsizetype bom = 0;
-    m_encoding = TextFile::detect(bytes, &bom);
-    m_text = QString();
-    if (m_encoding == TextFile::Encoding::Utf16LeBom || m_encoding == TextFile::Encoding::Utf16BeBom) {
-        m_text = TextFile::decode(bytes);
-        m_bytes = QByteArray();
-        m_bom = 0;
-        zeilenanfaenge(reinterpret_cast<const char16_t *>(m_text.utf16()), m_text.size(), m_start);
+    neu.encoding = TextFile::detect(bytes, &bom);
+    if (neu.encoding == TextFile::Encoding::Utf16LeBom || neu.encoding == TextFile::Encoding::Utf16BeBom) {
+        neu.text = TextFile::decode(bytes);
+        zeilenanfaenge(reinterpret_cast<const char16_t *>(neu.text.utf16()), neu.text.size(), neu.start);
     } else {
         // The mark stays in front of the bytes; moving them would cost a copy.
-        m_bytes = std::move(bytes);
-        m_bom = bom;
-        zeilenanfaenge(m_bytes.constData() + m_bom, m_bytes.size() - m_bom, m_start);
+        neu.bytes = std::move(bytes);
+        neu.bom = bom;
+        zeilenanfaenge(neu.bytes.constData() + bom, neu.bytes.size() - bom, neu.start);
     }
-    endResetModel();
-    if (rowCount() != vorher)
-        Q_EMIT countChanged();
+    Uebernimm(std::move(neu));
     return Ladeergebnis::Geladen;
+}
+
+// The new content replaces the old one row by row: rows beyond the shorter
+// of the two are removed or inserted, the others change their data. A view
+// keeps the items it shows instead of building them anew at every load.
+void TLogbuchListe::Uebernimm(Inhalt &&neu)
+{
+    const int alt = m_anzahl;
+    const int anzahl = int(neu.start.size() - 1);
+    m_inhalt = std::move(neu);
+    LeereZwischenspeicher();
+    // First the rows both have take the new data (rows beyond the new
+    // content read empty until they go), then the count follows.
+    if (alt > 0)
+        Q_EMIT dataChanged(index(0), index(alt - 1));
+    if (anzahl < alt) {
+        beginRemoveRows(QModelIndex(), anzahl, alt - 1);
+        m_anzahl = anzahl;
+        endRemoveRows();
+    } else if (anzahl > alt) {
+        beginInsertRows(QModelIndex(), alt, anzahl - 1);
+        m_anzahl = anzahl;
+        endInsertRows();
+    }
+    if (anzahl != alt)
+        Q_EMIT countChanged();
 }
 
 void TLogbuchListe::Leere()
 {
-    beginResetModel();
-    const int vorher = rowCount();
-    LeereZwischenspeicher();
-    m_bytes = QByteArray();
-    m_bom = 0;
-    m_text = QString();
-    m_start.assign(1, 0);
-    endResetModel();
-    if (vorher != 0)
-        Q_EMIT countChanged();
+    Uebernimm(Inhalt());
 }
 
 int TLogbuchListe::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(m_start.size() - 1);
+    return m_anzahl;
 }
 
 QString TLogbuchListe::Zeile(qsizetype line) const
 {
-    const qsizetype s = m_start[size_t(line)];
-    const qsizetype e = m_start[size_t(line) + 1];
-    switch (m_encoding) {
+    const Inhalt &c = m_inhalt;
+    const qsizetype s = c.start[size_t(line)];
+    const qsizetype e = c.start[size_t(line) + 1];
+    switch (c.encoding) {
     case TextFile::Encoding::Utf16LeBom:
     case TextFile::Encoding::Utf16BeBom: {
-        const char16_t *p = reinterpret_cast<const char16_t *>(m_text.utf16());
-        return m_text.sliced(s, zeilenende(p, s, e) - s);
+        const char16_t *p = reinterpret_cast<const char16_t *>(c.text.utf16());
+        return c.text.sliced(s, zeilenende(p, s, e) - s);
     }
     case TextFile::Encoding::Utf8Bom: {
-        const char *p = m_bytes.constData() + m_bom;
+        const char *p = c.bytes.constData() + c.bom;
         QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         return dec.decode(QByteArrayView(p + s, zeilenende(p, s, e) - s));
     }
     case TextFile::Encoding::Windows1252:
         break;
     }
-    const char *p = m_bytes.constData() + m_bom;
+    const char *p = c.bytes.constData() + c.bom;
     return TextFile::fromWindows1252(QByteArrayView(p + s, zeilenende(p, s, e) - s));
 }
 
@@ -197,7 +207,12 @@ const TLogbuchListe::Felder &TLogbuchListe::Geparst(int row) const
 {
     Zwischenspeicher &z = m_zwischen[size_t(row % kZwischen)];
     if (z.row != row) {
-        const QString zeile = Zeile(rowCount() - 1 - row);
+        const qsizetype line = Zeilen() - 1 - row;
+        if (line < 0) {
+            static const Felder leer;
+            return leer;
+        }
+        const QString zeile = Zeile(line);
         const QStringList werte = TLogbuch::QSOFelder(zeile);
         for (int n = 0; n < TLogbuch::kFelder; ++n)
             z.felder[size_t(n)] = werte.at(n);
@@ -256,9 +271,9 @@ QStringList TLogbuchListe::Werte(int row) const
 
 int TLogbuchListe::Tag(int row) const
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || row >= Zeilen())
         return -1;
-    return rowCount() - 1 - row;
+    return int(Zeilen() - 1 - row);
 }
 
 QString TLogbuchListe::Feld(int row, int n) const
@@ -270,8 +285,9 @@ QString TLogbuchListe::Feld(int row, int n) const
 
 qsizetype TLogbuchListe::Speicherbedarf() const
 {
-    qsizetype n = m_bytes.capacity() + m_text.capacity() * qsizetype(sizeof(QChar))
-        + qsizetype(m_start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen));
+    const Inhalt &c = m_inhalt;
+    qsizetype n = c.bytes.capacity() + c.text.capacity() * qsizetype(sizeof(QChar))
+        + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen));
     for (const Zwischenspeicher &z : m_zwischen) {
         for (const QString &w : z.felder)
             n += w.capacity() * qsizetype(sizeof(QChar));

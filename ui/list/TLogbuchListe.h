@@ -44,11 +44,12 @@ public:
 
     explicit TLogbuchListe(QObject *parent = nullptr);
 
-    // Reads the file at pfad into the list (one model reset). A missing file
+    // Reads the file at pfad into the list: rows beyond the new count are
+    // removed or added, the others change their data. A missing file
     // or one that cannot be read leaves the list as it was; *fehler then gets
     // a German text for the unreadable file.
     Ladeergebnis Lade(const QString &pfad, QString *fehler = nullptr);
-    // Empties the list (one model reset).
+    // Empties the list.
     void Leere();
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -81,14 +82,23 @@ private:
     [[nodiscard]] const Felder &Geparst(int row) const;
     void LeereZwischenspeicher();
 
-    // The file's bytes; a UTF-16 file is decoded
-    // once into m_text instead (its line breaks are 16-bit units).
-    QByteArray m_bytes;
-    qsizetype m_bom = 0; // length of the byte-order mark at the start of m_bytes
-    QString m_text;
-    TextFile::Encoding m_encoding = TextFile::Encoding::Windows1252;
-    // Start of every line in m_bytes (or m_text), then the end of the data.
-    std::vector<qsizetype> m_start;
+    struct Inhalt
+    {
+        // The file's bytes; a UTF-16 file is decoded once into text instead
+        // (its line breaks are 16-bit units).
+        QByteArray bytes;
+        qsizetype bom = 0; // length of the byte-order mark at the start of bytes
+        QString text;
+        TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+        // Start of every line in bytes (or text), then the end of the data.
+        std::vector<qsizetype> start{0};
+    };
+    void Uebernimm(Inhalt &&neu);
+    [[nodiscard]] qsizetype Zeilen() const { return qsizetype(m_inhalt.start.size()) - 1; }
+
+    Inhalt m_inhalt;
+    // Rows reported; differs from Zeilen() only while a load changes the count.
+    int m_anzahl = 0;
     // Rows parsed lately; a view asks for the same rows again and again.
     static constexpr int kZwischen = 128;
     mutable std::array<Zwischenspeicher, kZwischen> m_zwischen;

@@ -146,6 +146,16 @@ QVariantList TQSOListe::spalten() const
     return l;
 }
 
+QVariantList TQSOListe::lage() const
+{
+    QVariantList l(TLogbuch::kFelder);
+    for (const Spalte &s : Spalten()) {
+        l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), s.x},
+                                    {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
+    }
+    return l;
+}
+
 QStringList TQSOListe::titel() const
 {
     QStringList t(TLogbuch::kFelder);

@@ -36,6 +36,8 @@ class TQSOListe : public QObject
     // One entry per text object "Text1" ... "Text14" in display order:
     // {feld: 1..14, x, sichtbar, titel}.
     Q_PROPERTY(QVariantList spalten READ spalten NOTIFY spaltenChanged)
+    // The same by field (index 0 for field 1): {x, sichtbar}.
+    Q_PROPERTY(QVariantList lage READ lage NOTIFY spaltenChanged)
     // The column captions by field ("Call" ... "Mein Loc").
     Q_PROPERTY(QStringList titel READ titel CONSTANT)
     Q_PROPERTY(int yKopf READ yKopf CONSTANT)
@@ -77,6 +79,7 @@ public:
     [[nodiscard]] qreal breite() const { return m_breite; }
     void setBreite(qreal b);
     [[nodiscard]] QVariantList spalten() const;
+    [[nodiscard]] QVariantList lage() const;
     [[nodiscard]] QStringList titel() const;
     [[nodiscard]] int yKopf() const { return kYKopf; }
     [[nodiscard]] int yZeile() const { return kYZeile; }

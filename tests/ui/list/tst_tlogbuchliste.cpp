@@ -84,7 +84,7 @@ private Q_SLOTS:
     void langeZeile();
     void fehlendeDateiLaesstListe();
     void ordnerIstLesefehler();
-    void neuLadenMeldetReset();
+    void neuLaden();
 
 private:
     ToStrings m_strings;
@@ -205,9 +205,9 @@ void tst_TLogbuchListe::fehlendeDateiLaesstListe()
     TLogbuchListe liste;
     QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
     QVERIFY(QFile::remove(lb.Pfad()));
-    QSignalSpy reset(&liste, &QAbstractItemModel::modelReset);
+    QSignalSpy geaendert(&liste, &QAbstractItemModel::dataChanged);
     QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Fehlt);
-    QCOMPARE(reset.count(), 0);
+    QCOMPARE(geaendert.count(), 0);
     QCOMPARE(liste.rowCount(), 2);
     QCOMPARE(liste.Feld(0, 1), QStringLiteral("B"));
 }
@@ -224,27 +224,41 @@ void tst_TLogbuchListe::ordnerIstLesefehler()
     QCOMPARE(liste.rowCount(), 0);
 }
 
-void tst_TLogbuchListe::neuLadenMeldetReset()
+// A reload changes the rows in place (a view keeps its items): the rows
+// beyond the new count go or come, the others report new data.
+void tst_TLogbuchListe::neuLaden()
 {
     QTemporaryDir dir;
     TLogbuch lb(dir.path());
     QVERIFY(TestSupport::writeBytes(lb.Pfad(), "A;1\r\nB;2\r\n"));
     TLogbuchListe liste;
     QAbstractItemModelTester tester(&liste, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QSignalSpy reset(&liste, &QAbstractItemModel::modelReset);
+    QSignalSpy eingefuegt(&liste, &QAbstractItemModel::rowsInserted);
+    QSignalSpy entfernt(&liste, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy geaendert(&liste, &QAbstractItemModel::dataChanged);
     QSignalSpy anzahl(&liste, &TLogbuchListe::countChanged);
     QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    QCOMPARE(eingefuegt.count(), 1);
+    QCOMPARE(geaendert.count(), 0);
     QCOMPARE(liste.Feld(0, 2), QStringLiteral("2"));
     // Same number of lines, other content: the rows parsed before must not stay.
     QVERIFY(TestSupport::writeBytes(lb.Pfad(), "C;3\r\nD;4\r\n"));
     QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    QCOMPARE(geaendert.count(), 1);
+    QCOMPARE(geaendert.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(geaendert.at(0).at(1).toModelIndex().row(), 1);
     QCOMPARE(liste.Feld(0, 1), QStringLiteral("D"));
     QCOMPARE(liste.Feld(0, 2), QStringLiteral("4"));
-    QCOMPARE(reset.count(), 2);
     QCOMPARE(anzahl.count(), 1);
+    QVERIFY(TestSupport::writeBytes(lb.Pfad(), "E;5\r\n"));
+    QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    QCOMPARE(entfernt.count(), 1);
+    QCOMPARE(entfernt.at(0).at(1).toInt(), 1);
+    QCOMPARE(liste.rowCount(), 1);
+    QCOMPARE(liste.Feld(0, 1), QStringLiteral("E"));
     liste.Leere();
     QCOMPARE(liste.rowCount(), 0);
-    QCOMPARE(anzahl.count(), 2);
+    QCOMPARE(anzahl.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_TLogbuchListe)

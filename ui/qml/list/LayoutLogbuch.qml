@@ -133,26 +133,25 @@ Item {
             ScrollIndicator.vertical: ScrollIndicator {}
             highlight: Rectangle { color: "#D6EBFF" }
 
-            delegate: ItemDelegate {
+            delegate: Item {
                 id: zeile
                 required property int index
                 required property var felder
-                required property int tag
                 width: ListView.view.width
                 height: 40
-                padding: 0
-                background: Rectangle {
-                    color: "transparent"
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 1
-                        color: "#E4E4E4"
-                    }
-                }
-                contentItem: LogbuchSpalten {
+                LogbuchSpalten {
+                    anchors.fill: parent
                     texte: zeile.felder
                 }
-                onClicked: TQSOListe.ListViewLogbuchItemClick(index)
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: "#E4E4E4"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: TQSOListe.ListViewLogbuchItemClick(zeile.index)
+                }
             }
         }
     }
