@@ -12,11 +12,11 @@ TQSOListe *g_instanz = nullptr;
 
 const QString kTitelListe = QStringLiteral("QSO-Liste");
 
-// Shown when the QSO to be deleted or changed is no longer in the file: the
-// file was changed by another program since the list was loaded.
+// Shown when the QSO to be deleted is no longer in the file: the file was
+// changed by another program since the list was loaded.
 const QString kNichtMehrDa = QStringLiteral(
     "Das ausgewählte QSO steht nicht mehr im Logbuch (die Datei wurde inzwischen verändert). "
-    "Es wurde nichts gespeichert.");
+    "Es wurde nichts gelöscht.");
 
 } // namespace
 
@@ -257,14 +257,4 @@ QStringList TQSOListe::AuswahlFuerEingabe()
         ZeigeAuswahl();
     }
     return WerteDerAuswahl();
-}
-
-int TQSOListe::ErsetzeAusgewaehltesQSO(const QString &neueZeile)
-{
-    const QStringList werte = WerteDerAuswahl();
-    const int r = werte.isEmpty() ? int(TLogbuch::kNichtGefunden)
-                                  : TLogbuch(m_dirDaten).ErsetzeQSO(werte, neueZeile);
-    if (r == TLogbuch::kNichtGefunden)
-        m_meldungen->Hinweis(QStringLiteral("QSO ändern"), kNichtMehrDa);
-    return r;
 }

@@ -13,8 +13,9 @@ class QJSEngine;
 class TQSOListeMeldungen;
 
 // The logbook screen: loads "logbuch.csv" into the list, keeps the selected
-// QSO, places the columns for the list's width, deletes the selected QSO and
-// replaces it when it was changed in the entry screen. The views bind to its
+// QSO, places the columns for the list's width and deletes the selected QSO.
+// Change mode and the QSO view take the selected QSO's 14 values from here
+// (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
 // properties; the main window opens the screen and routes the tool buttons.
 class TQSOListe : public QObject
 {
@@ -102,11 +103,6 @@ public:
     // For copying into the entry fields: selects the first QSO when none is
     // selected; the 14 values, or an empty list for an empty list.
     Q_INVOKABLE QStringList AuswahlFuerEingabe();
-    // Saving in change mode: the selected QSO's line is replaced by neueZeile.
-    // The new number of lines; TLogbuch::kNichtGefunden (the user is told,
-    // nothing written) when the file or the QSO is gone, or
-    // TLogbuch::kSchreibfehler (already reported).
-    int ErsetzeAusgewaehltesQSO(const QString &neueZeile);
 
     // The count text for the main window's count label: count, CR LF, "QSO".
     [[nodiscard]] static QString AnzahlText(int anzahl);

@@ -75,8 +75,6 @@ private Q_SLOTS:
     void loeschenEinziges();
     void loeschenNachFremderAenderung();
     void loeschenVerschwundenes();
-    void ersetzen();
-    void ersetzenVerschwundenes();
     void auswahlFuerEingabe();
     void spalten_data();
     void spalten();
@@ -212,7 +210,8 @@ void tst_TQSOListe::loeschenLaesstAndereZeilen()
     QCOMPARE(m_liste->call(), QStringLiteral("OE2BBB"));
     if (aendern) {
         const QString neu = QString::fromLatin1(kB).replace(QStringLiteral("Bernd"), QStringLiteral("Bärbel"));
-        QCOMPARE(m_liste->ErsetzeAusgewaehltesQSO(neu), 10);
+        // What the entry rules do with the selected QSO's values.
+        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->WerteDerAuswahl(), neu), 10);
         QCOMPARE(datei(), vorher + zeilen({kB}).replace("Bernd", "B\xE4rbel") + zeilen({kC}));
     } else {
         m_liste->Loeschen();
@@ -278,32 +277,6 @@ void tst_TQSOListe::loeschenVerschwundenes()
     // The reloaded list shows the file as it is now.
     QCOMPARE(m_liste->model()->rowCount(), 2);
     QCOMPARE(m_liste->call(), QStringLiteral("F5CCC"));
-}
-
-void tst_TQSOListe::ersetzen()
-{
-    schreibe(zeilen({kA, kA, kB}));
-    m_liste->LadeQSOListe();
-    m_liste->ListViewLogbuchItemClick(2); // the first kA; the later line is replaced
-    QCOMPARE(m_liste->ErsetzeAusgewaehltesQSO(QStringLiteral("NEU;1")), 3);
-    QCOMPARE(datei(), zeilen({kA, "NEU;1", kB}));
-    QVERIFY(m_meldungen.log.isEmpty());
-}
-
-void tst_TQSOListe::ersetzenVerschwundenes()
-{
-    schreibe(zeilen({kA, kB}));
-    m_liste->LadeQSOListe();
-    schreibe(zeilen({kA}));
-    QCOMPARE(m_liste->ErsetzeAusgewaehltesQSO(QStringLiteral("NEU;1")), int(TLogbuch::kNichtGefunden));
-    QCOMPARE(datei(), zeilen({kA}));
-    QCOMPARE(m_meldungen.log.size(), 1);
-    QCOMPARE(m_meldungen.log.at(0).ueberschrift, QStringLiteral("QSO ändern"));
-    // The file gone altogether: told as well, nothing created.
-    QVERIFY(QFile::remove(pfad()));
-    QCOMPARE(m_liste->ErsetzeAusgewaehltesQSO(QStringLiteral("NEU;1")), int(TLogbuch::kNichtGefunden));
-    QVERIFY(!QFile::exists(pfad()));
-    QCOMPARE(m_meldungen.log.size(), 2);
 }
 
 void tst_TQSOListe::auswahlFuerEingabe()
