@@ -139,6 +139,25 @@ TestCase {
         verify(!findChild(layout, "aniIndikatorLogbuch").visible)
     }
 
+    // Odd lines show as rows with what the field reader gives.
+    function test_schlechteZeilen() {
+        const riesig = "x".repeat(1024 * 1024)
+        const layout = oeffne(1280, [qsoA, "F5AB;03.02.2024", "", "\"G4X\",\"04.02.2024\",\"09:00\"",
+                                     "DL2" + riesig, "\u0001\u00ff\u0080;\u0000;;;;;;;;;;;;;;;;;", qsoB])
+        const liste = findChild(layout, "ListViewLogbuch")
+        compare(liste.count, 7)
+        compare(findChild(liste.itemAtIndex(0), "Text1").text, "OE2BBB")
+        compare(findChild(liste.itemAtIndex(2), "Text1").text.length, 301)
+        compare(findChild(liste.itemAtIndex(3), "Text2").text, "04.02.2024")
+        compare(findChild(liste.itemAtIndex(4), "Text1").text, "")
+        compare(findChild(liste.itemAtIndex(5), "Text2").text, "03.02.2024")
+        compare(findChild(liste.itemAtIndex(5), "Text3").text, "")
+        liste.positionViewAtEnd()
+        waitForRendering(layout)
+        mouseClick(liste.itemAtIndex(2))
+        compare(TQSOListe.call.length, 301)
+    }
+
     // With BRISKO_LOGBUCH and BRISKO_BILDER set: pictures of the list with
     // that logbook at a phone's and a desktop's width.
     function test_zzBilder() {
