@@ -245,6 +245,16 @@ void TQSOListe::LoescheQSO(int antwort)
     LadeQSOListe();
 }
 
+void TQSOListe::Aendern()
+{
+    Q_EMIT aendernAngefordert(AuswahlFuerEingabe());
+}
+
+void TQSOListe::btnqsoansichtClick()
+{
+    Q_EMIT qsoAnsichtAngefordert(AuswahlFuerEingabe());
+}
+
 QStringList TQSOListe::WerteDerAuswahl() const
 {
     return m_model.Werte(m_ausgewaehlt);

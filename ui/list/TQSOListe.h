@@ -98,6 +98,13 @@ public:
     // (found again by its 14 values) and the list is loaded again.
     void LoescheQSO(int antwort);
 
+    // "Ändern" (second tool button or F12 while the list is shown): change
+    // mode for the selected QSO (the first when none is selected).
+    Q_INVOKABLE void Aendern();
+    // The call label, the info button and its picture: the QSO view of the
+    // selected QSO (the first when none is selected).
+    Q_INVOKABLE void btnqsoansichtClick();
+
     // The 14 values of the selected QSO (empty without a selection).
     [[nodiscard]] Q_INVOKABLE QStringList WerteDerAuswahl() const;
     // For copying into the entry fields: selects the first QSO when none is
@@ -117,6 +124,12 @@ Q_SIGNALS:
     // The list load counted the logbook: the main window's count label takes
     // text (count, CR LF, "QSO").
     void anzahlGezaehlt(int anzahl, const QString &text);
+    // The entry rules take over: AendereQSO with these values (empty for an
+    // empty list).
+    void aendernAngefordert(const QStringList &werte);
+    // The content form opens the QSO view after QSOInEingabe with these
+    // values (empty for an empty list: nothing is copied).
+    void qsoAnsichtAngefordert(const QStringList &werte);
 
 private:
     void setCall(const QString &c);

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void loeschenNachFremderAenderung();
     void loeschenVerschwundenes();
     void auswahlFuerEingabe();
+    void aendernUndAnsicht();
     void spalten_data();
     void spalten();
 
@@ -289,6 +290,25 @@ void tst_TQSOListe::auswahlFuerEingabe()
     QCOMPARE(w.at(0), QStringLiteral("OE2BBB"));
     QCOMPARE(w.at(11), QStringLiteral("Dipol"));
     QCOMPARE(w.at(13), QStringLiteral("JO31AB"));
+}
+
+// "Ändern" and the QSO view hand the selected QSO's values on.
+void tst_TQSOListe::aendernUndAnsicht()
+{
+    QSignalSpy aendern(m_liste.get(), &TQSOListe::aendernAngefordert);
+    QSignalSpy ansicht(m_liste.get(), &TQSOListe::qsoAnsichtAngefordert);
+    m_liste->Aendern(); // empty list: nothing to copy
+    QCOMPARE(aendern.count(), 1);
+    QVERIFY(aendern.at(0).at(0).toStringList().isEmpty());
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1);
+    m_liste->Aendern();
+    m_liste->btnqsoansichtClick();
+    QCOMPARE(aendern.at(1).at(0).toStringList().at(0), QStringLiteral("DL1AAA"));
+    QCOMPARE(ansicht.count(), 1);
+    QCOMPARE(ansicht.at(0).at(0).toStringList(), m_liste->WerteDerAuswahl());
+    QCOMPARE(m_liste->ausgewaehlt(), 1);
 }
 
 void tst_TQSOListe::spalten_data()

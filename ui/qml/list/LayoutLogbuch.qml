@@ -10,7 +10,9 @@ Item {
     objectName: "LayoutLogbuch"
 
     // The call label, the info button and its picture open the QSO view.
-    signal btnqsoansichtClick()
+    function btnqsoansichtClick() {
+        TQSOListe.btnqsoansichtClick()
+    }
 
     Rectangle {
         id: panelLogbuchZurueck

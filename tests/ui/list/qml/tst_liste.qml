@@ -22,7 +22,8 @@ TestCase {
 
     SignalSpy {
         id: ansichtSpy
-        signalName: "btnqsoansichtClick"
+        target: TQSOListe
+        signalName: "qsoAnsichtAngefordert"
     }
 
     function oeffne(breite, zeilen) {
@@ -93,11 +94,11 @@ TestCase {
         const balken = findChild(layout, "panelLogbuchZurueck")
         verify(call.mapToItem(balken, call.width, 0).x > balken.width / 2)
         // The call label and the info button open the QSO view.
-        ansichtSpy.target = layout
         ansichtSpy.clear()
         mouseClick(call)
         mouseClick(findChild(layout, "btnqsoansicht"))
         compare(ansichtSpy.count, 2)
+        compare(ansichtSpy.signalArguments[0][0][0], "DL1AAA")
         // A reload keeps the selection.
         TQSOListe.LadeQSOListe()
         compare(liste.currentIndex, 2)
