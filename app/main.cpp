@@ -81,9 +81,11 @@ int main(int argc, char *argv[])
         // Loads the window with every screen (the content form comes 100 ms
         // after the first show), then quits: fails on a QML error or warning.
         QTimer::singleShot(800, &app, [&app, &loaded, &hauptwin, &warnungen] {
-            const bool ok = loaded && hauptwin.inhaltBereit() && warnungen == 0;
+            const bool icon = !QGuiApplication::windowIcon().isNull();
+            const bool ok = loaded && hauptwin.inhaltBereit() && warnungen == 0 && icon;
             if (!ok)
-                std::fprintf(stderr, "Brisko: Selbsttest fehlgeschlagen (%d QML-Warnungen)\n", warnungen);
+                std::fprintf(stderr, "Brisko: Selbsttest fehlgeschlagen (%d QML-Warnungen%s)\n", warnungen,
+                             icon ? "" : ", kein Programmsymbol");
             hauptwin.setBeenden(nullptr);
             app.exit(ok ? 0 : 1);
         });

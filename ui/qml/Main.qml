@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import QtQuick.Controls.Material
 import Brisko
 
@@ -8,8 +9,11 @@ ApplicationWindow {
     id: fenster
     objectName: "hauptwin"
     title: "Brisko"
-    width: 1280
-    height: 800
+    // The whole desktop, also where no window manager maximises the window.
+    x: 0
+    y: 0
+    width: Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1280
+    height: Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 800
     minimumWidth: 320
     minimumHeight: 480
     visible: true
