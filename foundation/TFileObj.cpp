@@ -39,7 +39,9 @@ QString utf8IfValid(const QString &line)
         }
     if (ascii)
         return line;
-    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A leading U+FEFF is part of the line, not a mark.
+    QStringDecoder dec(QStringConverter::Utf8,
+                       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString decoded = dec.decode(bytes);
     return dec.hasError() ? line : decoded;
 }

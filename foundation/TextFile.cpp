@@ -24,6 +24,9 @@ constexpr char kBomUtf16Be[] = "\xFE\xFF";
 // Stateless: a truncated sequence at the end of the input becomes U+FFFD
 // (decoding) or an error (encoding) instead of silently disappearing.
 constexpr auto kFlags = QStringConverter::Flag::Stateless;
+// The mark is cut off before decoding; a U+FEFF after it is content and
+// must not be dropped as a second mark.
+constexpr auto kDecodeFlags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString fileLabel(const QString &path)
 {
@@ -288,15 +291,15 @@ QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
     const QByteArrayView body = QByteArrayView(bytes).sliced(bom);
     switch (enc) {
     case Encoding::Utf8Bom: {
-        QStringDecoder dec(QStringConverter::Utf8, kFlags);
+        QStringDecoder dec(QStringConverter::Utf8, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16LeBom: {
-        QStringDecoder dec(QStringConverter::Utf16LE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16LE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16BeBom: {
-        QStringDecoder dec(QStringConverter::Utf16BE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16BE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Windows1252:

@@ -139,7 +139,8 @@ private slots:
 
     void textRead()
     {
-        QVERIFY(writeBytes(path("t.txt"), "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain"));
+        // The last line starts with the UTF-8 bytes of U+FEFF: content, kept.
+        QVERIFY(writeBytes(path("t.txt"), "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain\r\n\xEF\xBB\xBF" "A"));
         TFileObj f(path("t.txt"), eFileText, false, true);
         QVERIFY(f.open());
         QVERIFY(!f.SetLn("x")); // opened for reading
@@ -153,9 +154,9 @@ private slots:
         QVERIFY(f.reset());
         while (!f.Ende())
             utf8 << f.GetLn(-1, true);
-        QCOMPARE(plain, (QStringList{"KÃ¶ln", "Müller", "", "plain"}));
+        QCOMPARE(plain, (QStringList{"KÃ¶ln", "Müller", "", "plain", "ï»¿A"}));
         // Valid UTF-8 is decoded; a lone Windows-1252 umlaut stays as read.
-        QCOMPARE(utf8, (QStringList{"Köln", "Müller", "", "plain"}));
+        QCOMPARE(utf8, (QStringList{"Köln", "Müller", "", "plain", QStringLiteral("\uFEFFA")}));
 
         TFileObj missing(path("missing.txt"), eFileText);
         QVERIFY(!missing.open());
