@@ -101,6 +101,13 @@ bool TFileBaseObj::RenameDat(const QString &altname, const QString &neuname)
 
 bool TFileBaseObj::MimeAusfuehren(const QString &Dateiname)
 {
+    // Only web and mail addresses leave the program: a downloaded or
+    // hostile text must not start a program or open a local file.
+    QString grund;
+    if (ShellOpener::erlaubteUrl(Dateiname, &grund).isEmpty()) {
+        ErrorReport::report(grund);
+        return false;
+    }
     return ShellOpener::current().open(Dateiname);
 }
 

@@ -89,8 +89,10 @@ public:
     // Renames a file, replacing an existing target. Same name: true, no change.
     // Missing source: false, an existing target is left alone.
     bool RenameDat(const QString &altname, const QString &neuname);
-    // Hands a file name, web address or mail link to the desktop's default
-    // action through the program's ShellOpener; false when it is refused.
+    // Hands a web address (http, https) or mail link to the desktop's
+    // default action through the program's ShellOpener; false when it is
+    // refused. Anything else (files, other schemes) is refused with a German
+    // error report and never reaches the desktop.
     bool MimeAusfuehren(const QString &Dateiname);
     // The directory name with a trailing separator; "" stays "", a name ending
     // in "\", "/", ":" or NUL stays as it is, otherwise "/" is appended.

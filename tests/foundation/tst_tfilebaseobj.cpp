@@ -240,7 +240,20 @@ private slots:
         QCOMPARE(rec.targets, (QStringList{mail, "https://example.org"}));
         // No application for it: the desktop refuses, the result is false.
         rec.answer = false;
-        QVERIFY(!fb.MimeAusfuehren(path("export.adi")));
+        QVERIFY(!fb.MimeAusfuehren("https://example.org/x"));
+        QVERIFY(m_reports.isEmpty());
+
+        // Files and other schemes never reach the desktop; the user is told.
+        QVERIFY(writeBytes(path("export.adi"), "<EOH>\r\n"));
+        for (const QString &t : {path("export.adi"), QStringLiteral("file:///etc/passwd"),
+                                 QStringLiteral("javascript:alert(1)"), QString()}) {
+            rec.targets.clear();
+            m_reports.clear();
+            QVERIFY(!fb.MimeAusfuehren(t));
+            QVERIFY(rec.targets.isEmpty());
+            QCOMPARE(m_reports.size(), 1);
+        }
+        QCOMPARE(m_reports.first(), QStringLiteral("Es wurde keine Adresse angegeben."));
     }
 
     void pathText_data()
