@@ -95,6 +95,7 @@ void TTetheringForm::AppLogbuchFortschritt(enumTetherFortschritt Status, const Q
 {
     if (DateiName != TTetheringObj::kAppLogbuch)
         return;
+    Q_EMIT fortschritt(Status, DateiName, s);
     switch (Status) {
     case eTetherFortschritt_WarteAufVerbindung:
     case eTetherFortschritt_Verbunden:

@@ -79,6 +79,8 @@ public:
     [[nodiscard]] QString editIPText() const;
 
 Q_SIGNALS:
+    // Every report of the app logbook send, before it is shown.
+    void fortschritt(int Status, const QString &DateiName, const QString &s);
     void cmdChanged();
     void statusChanged();
     void fortschrittChanged();

@@ -79,9 +79,14 @@ TTetheringManager::TTetheringManager(QObject *parent)
         beendeAutoConnect(true);
     });
     m_sender = [this](const QByteArray &daten, const QHostAddress &ziel, quint16 port, bool) {
-        stelleUdpBereit();
-        return m_udp && m_udp->writeDatagram(daten, ziel, port) == daten.size();
+        return sendeDirekt(daten, ziel, port);
     };
+}
+
+bool TTetheringManager::sendeDirekt(const QByteArray &daten, const QHostAddress &ziel, quint16 port)
+{
+    stelleUdpBereit();
+    return m_udp && m_udp->writeDatagram(daten, ziel, port) == daten.size();
 }
 
 TTetheringManager::~TTetheringManager()

@@ -54,6 +54,9 @@ public:
     void setDiscoveryPort(quint16 port) { m_discoveryPort = port; }
     [[nodiscard]] quint16 discoveryPort() const { return m_discoveryPort; }
     void setDatagramSender(TDatagramSender sender);
+    // What the default sender does: one datagram from the manager's own socket,
+    // so that answers come back to it.
+    bool sendeDirekt(const QByteArray &daten, const QHostAddress &ziel, quint16 port);
     // How long the probe waits for answers at most (less when the time-out
     // of AutoConnect is shorter; a single address ends at its answer).
     void setDiscoveryWindow(int ms) { m_discoveryWindow = ms; }

@@ -76,7 +76,7 @@ TTarvanePeer::~TTarvanePeer() = default;
 
 void TTarvanePeer::log(const QString &text)
 {
-    const QByteArray z = (QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text).toLocal8Bit();
+    const QByteArray z = (QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + text).toUtf8();
     std::fprintf(stderr, "%s\n", z.constData());
     std::fflush(stderr);
 }
