@@ -4,6 +4,7 @@
 #include "TFileBaseObj.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "ToBaender.h"
 #include "ToDates.h"
@@ -30,6 +31,7 @@ struct AppServices::Impl
     ToBaender baender;
     TProtObj prot;
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
 };
