@@ -29,6 +29,16 @@ void TTetheringForm::InitTetheringProfile(const QString &gruppe)
     m_link.InitTetheringProfile(m_link.TetheringAppProfileAppTRV(), gruppe);
 }
 
+bool TTetheringForm::RufzeichenVorhanden()
+{
+    if (!TTetheringObj::PasswortAusCall(oSetups().GlobCall).isEmpty())
+        return true;
+    m_hinweise.Hinweis(QStringLiteral("TARVANE"),
+                       QStringLiteral("Bitte zuerst das eigene Rufzeichen unter \"Eigene Angaben\" eintragen. "
+                                      "Es ist das Kennwort für die Verbindung zu TARVANE (PC)."));
+    return false;
+}
+
 QString TTetheringForm::hinweisLayerText() const
 {
     return QStringLiteral("Die aktuelle APP-Logdatei wurde gesendet. Auf dem PC erscheint jetzt das Importfenster "

@@ -45,6 +45,10 @@ public:
     void InitTetheringProfile(const QString &gruppe) override;
     Q_INVOKABLE void SendeAppLogbuch() override;
 
+    // Before the "TARVANE" export: without an own callsign there is no pairing
+    // password; tells the user and returns false, so nothing starts.
+    Q_INVOKABLE bool RufzeichenVorhanden();
+
     void AppLogbuchFortschritt(enumTetherFortschritt Status, const QString &DateiName, const QString &s);
     void TetheringPaired();
     Q_INVOKABLE void TetheringShowHinweis();

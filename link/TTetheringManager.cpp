@@ -391,8 +391,7 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
         Q_EMIT OnRequestManagerPassword(m.ManagerIdentifier, p);
         return p;
     });
-    connect(s, &TTetherSession::gepaartSignal, this, [this, s, client] {
-        s->setProperty("brisko_gepaart", true);
+    connect(s, &TTetherSession::gepaartSignal, this, [this, s] {
         // One pairing per remote manager: an older session to it is ended.
         for (TTetherSession *alt : m_sessions) {
             if (alt != s && alt->gepaart()
@@ -405,6 +404,13 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
             }
         }
         sendeProfile(s);
+    });
+    // The pairing is reported once the remote's profiles are known, so that
+    // whatever the handlers send reaches the remote's mirrors.
+    connect(s, &TTetherSession::profileEmpfangen, this, [this, s, client] {
+        if (s->property("brisko_gepaart").toBool())
+            return;
+        s->setProperty("brisko_gepaart", true);
         if (client)
             Q_EMIT OnPairedFromLocal(s->gegenstelle());
         else

@@ -186,7 +186,7 @@ void TTarvanePeer::liefere(const QString &name, const TRemoteResource &r)
     if (!NameZulaessig(name))
         return ablehnen(QStringLiteral("ungültiger Dateiname"));
     const QFileInfo info(QDir(m_o.serveDir).filePath(name));
-    if (!info.isFile() || info.isSymLink() || info.absolutePath() != QFileInfo(m_o.serveDir).absoluteFilePath())
+    if (!info.isFile() || info.isSymLink() || info.absolutePath() != QDir(m_o.serveDir).absolutePath())
         return ablehnen(QStringLiteral("Datei nicht vorhanden"));
     QFile f(info.absoluteFilePath());
     if (!f.open(QIODevice::ReadOnly))

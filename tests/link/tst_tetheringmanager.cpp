@@ -226,6 +226,9 @@ private Q_SLOTS:
                     ok.proof = TTetherSession::beweis(pw, 'S', QByteArray(TTetherFrame::kNonceBytes, 's'),
                                                       s->property("nonceC").toByteArray());
                     s->write(ok.encode());
+                    TTetherFrame profile;
+                    profile.typ = TTetherFrame::Profiles;
+                    s->write(profile.encode());
                     s->write(antwort);
                     s->flush();
                     s->disconnectFromHost();
@@ -297,6 +300,12 @@ private Q_SLOTS:
                 return antwort.typ != TTetherFrame::Typ(0);
             }, 3000));
             QCOMPARE(antwort.typ, runde == 0 ? TTetherFrame::AuthOk : TTetherFrame::AuthFail);
+            if (runde == 0) {
+                TTetherFrame profile;
+                profile.typ = TTetherFrame::Profiles;
+                s.write(profile.encode());
+                QVERIFY(gepaart.wait(3000));
+            }
         }
         QVERIFY(serverNonces[0] != serverNonces[1]);
         QCOMPARE(gepaart.size(), 1);
