@@ -1,5 +1,7 @@
 #include "TQSOListe.h"
 
+#include "TAppCtrl.h"
+#include "TMaxLayout.h"
 #include "TQSOListeMeldungen.h"
 #include "ToSetups.h"
 
@@ -84,7 +86,7 @@ QString TQSOListe::AnzahlText(int anzahl)
     return QString::number(anzahl) + QStringLiteral("\r\nQSO");
 }
 
-QString TQSOListe::beschaeftigtText() const
+QString TQSOListe::WarteText()
 {
     return QStringLiteral("Init.Logbuchliste");
 }
@@ -111,14 +113,6 @@ void TQSOListe::setAusgewaehlt(int row)
         return;
     m_ausgewaehlt = row;
     Q_EMIT ausgewaehltChanged();
-}
-
-void TQSOListe::setBeschaeftigt(bool b)
-{
-    if (b == m_beschaeftigt)
-        return;
-    m_beschaeftigt = b;
-    Q_EMIT beschaeftigtChanged();
 }
 
 void TQSOListe::setBreite(qreal b)
@@ -171,14 +165,17 @@ QString TQSOListe::Pfad() const
 
 void TQSOListe::LadeQSOListe()
 {
+    if (!m_warteLayout) {
+        FuelleQSOListe();
+        return;
+    }
     // The overlay goes away also when the load ends with an error.
     struct Aus
     {
-        TQSOListe *l;
-        ~Aus() { l->setBeschaeftigt(false); }
-    } aus{this};
-    setBeschaeftigt(true);
-    FuelleQSOListe();
+        TMaxLayout *l;
+        ~Aus() { TAppCtrl::LayoutDisableAniIndikator(*l); }
+    } aus{m_warteLayout};
+    TAppCtrl::StartMitAniIndikator(*m_warteLayout, WarteText(), [this] { FuelleQSOListe(); });
 }
 
 void TQSOListe::FuelleQSOListe()

@@ -10,6 +10,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class TMaxLayout;
 class TQSOListeMeldungen;
 
 // The logbook screen: loads "logbuch.csv" into the list, keeps the selected
@@ -29,9 +30,6 @@ class TQSOListe : public QObject
     Q_PROPERTY(QString call READ call NOTIFY callChanged)
     // Row of the selected QSO, -1 for none.
     Q_PROPERTY(int ausgewaehlt READ ausgewaehlt NOTIFY ausgewaehltChanged)
-    // The busy overlay is shown while this is true.
-    Q_PROPERTY(bool beschaeftigt READ beschaeftigt NOTIFY beschaeftigtChanged)
-    Q_PROPERTY(QString beschaeftigtText READ beschaeftigtText CONSTANT)
     // Width W of the list area; the columns follow it.
     Q_PROPERTY(qreal breite READ breite WRITE setBreite NOTIFY breiteChanged)
     // One entry per text object "Text1" ... "Text14" in display order:
@@ -75,8 +73,10 @@ public:
     void setUeberschrift(const QString &t);
     [[nodiscard]] QString call() const { return m_call; }
     [[nodiscard]] int ausgewaehlt() const { return m_ausgewaehlt; }
-    [[nodiscard]] bool beschaeftigt() const { return m_beschaeftigt; }
-    [[nodiscard]] QString beschaeftigtText() const;
+    // The screen layout the busy overlay lies over while the list is filled.
+    void setWarteLayout(TMaxLayout *layout) { m_warteLayout = layout; }
+    // "Init.Logbuchliste"
+    [[nodiscard]] static QString WarteText();
     [[nodiscard]] qreal breite() const { return m_breite; }
     void setBreite(qreal b);
     [[nodiscard]] QVariantList spalten() const;
@@ -118,7 +118,6 @@ Q_SIGNALS:
     void ueberschriftChanged();
     void callChanged();
     void ausgewaehltChanged();
-    void beschaeftigtChanged();
     void breiteChanged();
     void spaltenChanged();
     // The list load counted the logbook: the main window's count label takes
@@ -134,7 +133,6 @@ Q_SIGNALS:
 private:
     void setCall(const QString &c);
     void setAusgewaehlt(int row);
-    void setBeschaeftigt(bool b);
     void ZeigeAuswahl();
     [[nodiscard]] QString Pfad() const;
 
@@ -144,6 +142,6 @@ private:
     QString m_ueberschrift = QStringLiteral("QSO-Liste");
     QString m_call;
     int m_ausgewaehlt = -1;
-    bool m_beschaeftigt = false;
+    TMaxLayout *m_warteLayout = nullptr;
     qreal m_breite = 0;
 };

@@ -7,7 +7,8 @@ list(APPEND ui_sources
   list/TQSOListeMeldungen.h
 )
 list(APPEND ui_qml
-  qml/list/LayoutLogbuch.qml
-  qml/list/LayoutQSOAnsicht.qml
+  qml/list/LogbuchInhalt.qml
+  qml/list/LogbuchKopfRechts.qml
   qml/list/LogbuchSpalten.qml
+  qml/list/QSOAnsichtInhalt.qml
 )

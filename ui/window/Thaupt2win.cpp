@@ -1,7 +1,10 @@
 #include "Thaupt2win.h"
 
 #include "TKnopf.h"
+#include "TQSOListeMeldungen.h"
 #include "Thauptwin.h"
+#include "ToMessages.h"
+#include "ToSetups.h"
 
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -14,6 +17,21 @@ Thaupt2win *s_instance = nullptr;
 const QString kZurueck = QStringLiteral("zurück");
 const QString kFertig = QStringLiteral("fertig");
 
+// The logbook list's questions and notices go to the program's dialogs.
+class ListeMeldungen : public TQSOListeMeldungen
+{
+public:
+    void Hinweis(const QString &ueberschrift, const QString &text) override
+    {
+        oMessages().Hinweis(ueberschrift, text);
+    }
+    void JaNeinFrage(const QString &ueberschrift, const QString &text, bool jaVorgabe,
+                     std::function<void(int)> antwort) override
+    {
+        oMessages().JaNeinFrage(QString(), ueberschrift, text, jaVorgabe, antwort);
+    }
+};
+
 // Menu rows that mark the open screen.
 constexpr int kZeileQSOEingabe = 1;
 constexpr int kZeileQSOListe = 2;
@@ -23,9 +41,21 @@ constexpr int kZeileEigeneAngaben = 5;
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
+    , m_listeMeldungen(std::make_unique<ListeMeldungen>())
+    , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
 {
     s_instance = this;
     // SCREEN: screen controllers are set up here (histories, remembered values).
+    m_liste.setWarteLayout(&m_LayoutLogbuch);
+    connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
+            [this](int, const QString &text) { m_haupt.lQSOanz()->setText(text); });
+    connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
+    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
+        // SCREEN: the entry controller's AendereQSO(werte) takes over here:
+        // StartQSOEingabe, change mode with "Abbruch", the QSO in the fields.
+        Q_UNUSED(werte);
+        StartQSOEingabe();
+    });
 }
 
 Thaupt2win::~Thaupt2win()
@@ -146,13 +176,15 @@ void Thaupt2win::StartQSOListe()
     m_haupt.lzurueck()->setText(QString());
     oAppCtrl().OpenMaxLayout(m_LayoutLogbuch, &m_haupt, m_haupt.VKBackFunc());
     m_haupt.setMenueAuswahl(kZeileQSOListe);
-    // SCREEN: the list controller loads the logbook here (LadeQSOListe).
+    m_liste.LadeQSOListe();
 }
 
 void Thaupt2win::ShowQSOAnsicht()
 {
-    // SCREEN: the list controller copies the selected QSO into the entry
-    // fields here (QSOInEingabe).
+    const QStringList werte = m_liste.AuswahlFuerEingabe();
+    // SCREEN: the entry controller copies the selected QSO into the entry
+    // fields here (QSOInEingabe(werte); an empty list copies nothing).
+    Q_UNUSED(werte);
     setRectQSOEingabeInAnsicht(true);
     oAppCtrl().OpenMaxLayout(m_LayoutQSOAnsicht, &m_haupt, m_haupt.VKBackFunc());
     m_haupt.ToolBtn1()->setSichtbar(false);
@@ -364,7 +396,7 @@ void Thaupt2win::ToolBtn1click()
         // defaults; change mode: HideAll, then the logbook list.
         setEingabeSeite(0);
     } else if (m_LayoutLogbuch.offen()) {
-        // SCREEN: the list asks whether to delete the selected QSO.
+        m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
         // SCREEN: the export sends the app logbook to TARVANE.
     }
@@ -375,7 +407,7 @@ void Thaupt2win::ToolBtn2click()
     if (m_LayoutQSOEingabe.offen()) {
         // SCREEN: the entry checks and saves the QSO (or the change).
     } else if (m_LayoutLogbuch.offen()) {
-        // SCREEN: the list opens the selected QSO for change.
+        m_liste.Aendern();
     } else if (m_LayoutQSOExport.offen()) {
         // SCREEN: the export creates the export file.
     }

@@ -2,12 +2,16 @@
 
 #include "TAppCtrl.h"
 #include "TMaxLayout.h"
+#include "TQSOListe.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class QQmlEngine;
+class TQSOListeMeldungen;
 class QJSEngine;
 class Thauptwin;
 
@@ -62,6 +66,7 @@ public:
     TMaxLayout *layoutDatenschutz() { return &m_layoutDatenschutz; }
     TMaxLayout *layoutImpressum() { return &m_layoutImpressum; }
     TMaxLayout *LayoutAppLogbuchHinweis() { return &m_LayoutAppLogbuchHinweis; }
+    TQSOListe &Liste() { return m_liste; }
 
     bool LayoutInhaltSichtbar() const { return m_LayoutInhaltSichtbar; }
     void setLayoutInhaltSichtbar(bool v);
@@ -150,7 +155,9 @@ private:
 
     // SCREEN: screen controllers join here as members, e.g.
     //   TQSOEingabe m_eingabe;   (ui/entry/)
-    //   TQSOListe m_liste;       (ui/list/)
+    // The logbook list asks and tells through the program's dialogs.
+    std::unique_ptr<TQSOListeMeldungen> m_listeMeldungen;
+    TQSOListe m_liste;
 };
 
 Thaupt2win &oHaupt2win();

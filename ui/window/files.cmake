@@ -14,8 +14,6 @@ list(APPEND ui_qml
 # files.cmake takes its file over.
 list(APPEND ui_qml
   qml/entry/QSOEingabeInhalt.qml
-  qml/list/LogbuchInhalt.qml
-  qml/list/QSOAnsichtInhalt.qml
   qml/export/QSOExportInhalt.qml
   qml/export/AppLogbuchHinweisInhalt.qml
   qml/owndata/EigDatenInhalt.qml

@@ -62,6 +62,17 @@ public:
     // The primary screen's size as the program sees it.
     Q_INVOKABLE void bildschirm(int breite, int hoehe);
 
+    // Files of the data directory, by name, in the program's text file form.
+    Q_INVOKABLE bool schreibeZeilen(const QString &name, const QStringList &zeilen);
+    // Lines of a file; empty when it is missing.
+    Q_INVOKABLE QStringList leseZeilen(const QString &name) const;
+    Q_INVOKABLE bool dateiVorhanden(const QString &name) const;
+    Q_INVOKABLE bool entferneDatei(const QString &name);
+    // Copies a file from elsewhere into the data directory under name.
+    Q_INVOKABLE bool kopiereHerein(const QString &quelle, const QString &name);
+    // An environment variable (empty when unset), for optional runs.
+    Q_INVOKABLE QString umgebung(const QString &variable) const;
+
 Q_SIGNALS:
     void beendetChanged();
 

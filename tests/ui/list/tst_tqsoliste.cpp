@@ -1,6 +1,7 @@
 // The logbook screen's flows on real files: loading, selection, delete and
 // the replace of change mode, also when the file changed behind its back.
 #include "TLogbuch.h"
+#include "TMaxLayout.h"
 #include "TQSOListe.h"
 #include "TQSOListeMeldungen.h"
 #include "TestSupport.h"
@@ -102,12 +103,14 @@ void tst_TQSOListe::fuelleQSOListe()
 {
     schreibe(zeilen({kA, kB, kC}));
     QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
-    QSignalSpy beschaeftigt(m_liste.get(), &TQSOListe::beschaeftigtChanged);
+    TMaxLayout layout(QStringLiteral("LayoutLogbuch"));
+    m_liste->setWarteLayout(&layout);
+    QStringList overlay;
+    connect(&layout, &TMaxLayout::wartenChanged, this,
+            [&] { overlay.append(layout.warten() ? layout.warteText() : QStringLiteral("aus")); });
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste"));
-    QCOMPARE(m_liste->beschaeftigtText(), QStringLiteral("Init.Logbuchliste"));
     m_liste->LadeQSOListe();
-    QCOMPARE(beschaeftigt.count(), 2); // shown, then removed
-    QVERIFY(!m_liste->beschaeftigt());
+    QCOMPARE(overlay, QStringList({QStringLiteral("Init.Logbuchliste"), QStringLiteral("aus")}));
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (3 QSO)"));
     QCOMPARE(anzahl.count(), 1);
     QCOMPARE(anzahl.at(0).at(1).toString(), QStringLiteral("3\r\nQSO"));
@@ -148,7 +151,6 @@ void tst_TQSOListe::keinLogbuchBehaeltListe()
     QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (2 QSO)"));
     QCOMPARE(anzahl.count(), 0);
-    QVERIFY(!m_liste->beschaeftigt());
 }
 
 void tst_TQSOListe::klickZeigtCall()
