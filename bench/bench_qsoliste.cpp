@@ -236,7 +236,7 @@ public:
     }
 };
 
-// The logbook screen at a phone's size (480 x 800, software renderer): the
+// The logbook list body at a phone's size (480 x 800, software renderer): the
 // list loaded and the frame drawn that shows its first page. Also the
 // drawing of a frame alone and the read of the bytes, from the same run.
 // range(1) = 0: loaded again over a full list (the rows on screen stay);
@@ -253,9 +253,9 @@ void BM_ErsteSeiteGezeichnet(benchmark::State &state)
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(480, 800);
-        view.setSource(QUrl(QStringLiteral("qrc:/Brisko/qml/list/LayoutLogbuch.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/Brisko/qml/list/LogbuchInhalt.qml")));
         if (view.status() != QQuickView::Ready) {
-            state.SkipWithError("LayoutLogbuch.qml did not load");
+            state.SkipWithError("LogbuchInhalt.qml did not load");
             return;
         }
         view.show();
