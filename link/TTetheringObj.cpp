@@ -86,6 +86,13 @@ TTetheringObj::TTetheringObj(QObject *parent)
 
 TTetheringObj::~TTetheringObj()
 {
+    // The components go first, so that nothing they report reaches a half-destroyed object.
+    if (m_gebundenerManager)
+        m_gebundenerManager->disconnect(this);
+    if (m_gebundenesProfil)
+        m_gebundenesProfil->disconnect(this);
+    delete m_profil;
+    delete m_manager;
     if (s_instance == this)
         s_instance = nullptr;
 }
