@@ -55,6 +55,9 @@ public:
     int transferTimeoutMs = 30000;
 
     void setOberflaeche(Oberflaeche *oberflaeche) { m_oberflaeche = oberflaeche; }
+    // Puts file paths on the application's clipboard (as text and as file
+    // URLs); does nothing without a GUI application.
+    static void DateienInZwischenablage(const QStringList &dateien);
     [[nodiscard]] Oberflaeche *oberflaeche() const { return m_oberflaeche; }
 
     // Opens a web address, mail address or mail link with the desktop's

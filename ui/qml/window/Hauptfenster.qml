@@ -75,6 +75,13 @@ Item {
                     sourceComponent: Component {
                         Inhaltsform {}
                     }
+                    // Never a window without its screens.
+                    onStatusChanged: {
+                        if (status === Loader.Error) {
+                            console.error("Brisko: die Bildschirme konnten nicht geladen werden.")
+                            Qt.exit(1)
+                        }
+                    }
                 }
             }
         }
