@@ -11,6 +11,10 @@ Item {
     id: root
     objectName: "Hauptfenster"
 
+    Material.theme: Material.Light
+    Material.accent: Stil.akzent
+    Material.primary: Stil.kopfFarbe
+
     // Carries the default label font: the base of every font size.
     Label {
         id: dummylabel
