@@ -45,6 +45,10 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
 {
     s_instance = this;
+    // The link shows and hides the notice layer after sending the app logbook.
+    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
+        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
+    });
     // SCREEN: screen controllers are set up here (histories, remembered values).
     m_liste.setWarteLayout(&m_LayoutLogbuch);
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
@@ -126,8 +130,7 @@ void Thaupt2win::HideAll()
     m_layoutHilfe.setSichtbar(false);
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    // SCREEN: the PC link hides AniIndicatorAppLogbuchSenden and
-    // rectTetheringHinweis here.
+    m_tethering.Verbergen();
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -309,6 +312,7 @@ void Thaupt2win::btnImpressumZurueckClick()
 void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 {
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::lqsoweiterClick()

@@ -3,6 +3,7 @@
 #include "TAppCtrl.h"
 #include "TMaxLayout.h"
 #include "TQSOListe.h"
+#include "TTetheringLeiste.h"
 
 #include <QObject>
 #include <QString>
@@ -117,6 +118,10 @@ public:
     Q_INVOKABLE void ToolBtn1click();
     Q_INVOKABLE void ToolBtn2click();
 
+    // The PC link's share of the form (status bar, app logbook send); the
+    // export's TExportLink is tethering()->form().
+    TTetheringLeiste *tethering() { return &m_tethering; }
+
     // The close step: saves what must survive the program.
     void FormClose();
     // The main window's size changed.
@@ -152,6 +157,8 @@ private:
     bool m_MultiViewLEEinstellungenOffen = false;
     bool m_RectQSOEingabeInAnsicht = false;
     int m_eingabeSeite = 0;
+
+    TTetheringLeiste m_tethering{nullptr};
 
     // SCREEN: screen controllers join here as members, e.g.
     //   TQSOEingabe m_eingabe;   (ui/entry/)

@@ -6,6 +6,7 @@
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
 #include "TScreenObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "TextFile.h"
 #include "Thauptwin.h"
@@ -39,6 +40,7 @@ struct UiTestUmgebung::Dienste
     TProtObj prot;
     ToWinskal winskal{nullptr};
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
     TDialogServiceQml dialogeQml{nullptr};

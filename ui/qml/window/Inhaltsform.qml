@@ -199,4 +199,8 @@ Item {
             anchors.bottom: parent.bottom
         }
     }
+
+    TetheringHinweis {
+        z: 20
+    }
 }
