@@ -81,11 +81,6 @@ QString TQSOListe::UeberschriftFuer(int anzahl)
     return QStringLiteral("QSO-Liste  (%1 QSO)").arg(anzahl);
 }
 
-QString TQSOListe::AnzahlText(int anzahl)
-{
-    return QString::number(anzahl) + QStringLiteral("\r\nQSO");
-}
-
 QString TQSOListe::WarteText()
 {
     return QStringLiteral("Init.Logbuchliste");
@@ -193,7 +188,7 @@ void TQSOListe::FuelleQSOListe()
         break;
     }
     const int n = m_model.rowCount();
-    Q_EMIT anzahlGezaehlt(n, AnzahlText(n));
+    Q_EMIT anzahlGezaehlt(n);
     setUeberschrift(UeberschriftFuer(n));
     m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
     // Also for the same index: the view's own index was reset with the model.

@@ -111,8 +111,6 @@ public:
     // selected; the 14 values, or an empty list for an empty list.
     Q_INVOKABLE QStringList AuswahlFuerEingabe();
 
-    // The count text for the main window's count label: count, CR LF, "QSO".
-    [[nodiscard]] static QString AnzahlText(int anzahl);
 
 Q_SIGNALS:
     void ueberschriftChanged();
@@ -120,9 +118,9 @@ Q_SIGNALS:
     void ausgewaehltChanged();
     void breiteChanged();
     void spaltenChanged();
-    // The list load counted the logbook: the main window's count label takes
-    // text (count, CR LF, "QSO").
-    void anzahlGezaehlt(int anzahl, const QString &text);
+    // The list load counted the logbook: the main window's count label shows
+    // the count, a line break and "QSO".
+    void anzahlGezaehlt(int anzahl);
     // The entry rules take over: AendereQSO with these values (empty for an
     // empty list).
     void aendernAngefordert(const QStringList &werte);

@@ -52,7 +52,7 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     // SCREEN: screen controllers are set up here (histories, remembered values).
     m_liste.setWarteLayout(&m_LayoutLogbuch);
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
-            [this](int, const QString &text) { m_haupt.lQSOanz()->setText(text); });
+            [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
     connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
     connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
         // SCREEN: the entry controller's AendereQSO(werte) takes over here:

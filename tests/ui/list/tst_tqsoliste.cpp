@@ -113,7 +113,7 @@ void tst_TQSOListe::fuelleQSOListe()
     QCOMPARE(overlay, QStringList({QStringLiteral("Init.Logbuchliste"), QStringLiteral("aus")}));
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (3 QSO)"));
     QCOMPARE(anzahl.count(), 1);
-    QCOMPARE(anzahl.at(0).at(1).toString(), QStringLiteral("3\r\nQSO"));
+    QCOMPARE(anzahl.at(0).at(0).toInt(), 3);
     QCOMPARE(m_liste->model()->rowCount(), 3);
     QCOMPARE(m_liste->ausgewaehlt(), 0);
     QCOMPARE(m_liste->call(), QStringLiteral("F5CCC"));
@@ -245,7 +245,7 @@ void tst_TQSOListe::loeschenEinziges()
     QCOMPARE(m_liste->model()->rowCount(), 0);
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (0 QSO)"));
     QCOMPARE(anzahl.count(), 1);
-    QCOMPARE(anzahl.at(0).at(1).toString(), QStringLiteral("0\r\nQSO"));
+    QCOMPARE(anzahl.at(0).at(0).toInt(), 0);
     QCOMPARE(m_liste->ausgewaehlt(), -1);
     QCOMPARE(m_liste->call(), QString());
     // With nothing selected a yes deletes nothing.

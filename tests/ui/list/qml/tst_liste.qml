@@ -111,7 +111,7 @@ TestCase {
         const f = liste(1280, 800, [qsoA, qsoB, qsoC])
         verify(sichtbar(findChild(f, "ListViewLogbuch")))
         compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (3 QSO)")
-        compare(findChild(f, "lQSOanz").text, "3\r\nQSO")
+        compare(Thauptwin.lQSOanz.text, "3\r\nQSO")
         compare(findChild(f, "ToolBtn1").text, "Löschen")
         compare(findChild(f, "ToolBtn2").text, "Ändern")
         // Newest first, the first row selected.
@@ -167,7 +167,7 @@ TestCase {
         const lv = findChild(f, "ListViewLogbuch")
         tryCompare(lv, "count", 0)
         compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (0 QSO)")
-        compare(findChild(f, "lQSOanz").text, "0\r\nQSO")
+        compare(Thauptwin.lQSOanz.text, "0\r\nQSO")
         compare(findChild(f, "llogbuchcall").text, "")
         verify(TestUmgebung.dateiVorhanden("logbuch.csv"))
         compare(TestUmgebung.leseZeilen("logbuch.csv"), [])
