@@ -90,3 +90,14 @@ QList<TAppComboBox *> TAppComboBoxTabelle::alle() const
             comboeditLoc, comboeditDok, comboeditRSTr, comboeditMeinCall, comboeditMeinLoc,
             comboeditExportVon, comboeditExportBis};
 }
+
+bool TAppComboBoxTabelle::VKBackBoxen()
+{
+    for (TAppComboBox *c : {comboeditLoc, comboeditFreq, comboeditMode, comboeditDok, comboeditRSTs,
+                            comboeditRSTr, comboeditDatum, comboeditUTC, comboeditMeinCall,
+                            comboeditMeinLoc, comboeditExportVon, comboeditExportBis}) {
+        if (c->IsVisible())
+            return c->vkback();
+    }
+    return false;
+}

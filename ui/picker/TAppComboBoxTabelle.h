@@ -46,6 +46,11 @@ public:
     // operator locator. Errors are swallowed.
     void SpeichereAlle();
 
+    // Back step: closes the first open box, checked in the order locator,
+    // frequency, mode, DOK, RSTs, RSTr, date, UTC, operator callsign,
+    // operator locator, export from, export to; true when one was closed.
+    bool VKBackBoxen();
+
     // All twelve in creation order.
     [[nodiscard]] QList<TAppComboBox *> alle() const;
 

@@ -404,6 +404,12 @@ private Q_SLOTS:
         QVERIFY(t.comboeditExportVon->MitClear());
         QVERIFY(!t.comboeditExportVon->getEnabled());
         QVERIFY(t.comboeditMeinCall->FilterChar().contains(u'/'));
+        QVERIFY(!t.VKBackBoxen());
+        t.comboeditDok->OeffneBox();
+        t.comboeditMode->OeffneBox();
+        QVERIFY(t.VKBackBoxen()); // mode comes before DOK
+        QVERIFY(!t.comboeditMode->IsVisible());
+        QVERIFY(t.comboeditDok->IsVisible());
         for (TAppComboBox *c : alle) {
             QVERIFY(c->TextUpperCase());
             QCOMPARE(c->Imageindex(), 12);
