@@ -167,8 +167,9 @@ void TQSOEingabe::StartQSOEingabe()
             setzeAnz(n, true);
     }
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
-    // Keyboard logging starts in the call field.
-    Q_EMIT fokusSetzen(u"eCall"_s);
+    // Keyboard logging starts in the call field, once the flow that opened
+    // the entry (a save, the question) has finished moving pages.
+    QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
 }
 
 void TQSOEingabe::Preeingabe(bool reset, bool zf)
@@ -282,7 +283,6 @@ void TQSOEingabe::ToolBtn2Click()
                                 } else {
                                     selbst->Preeingabe(true, false);
                                     selbst->SeiteQSODaten();
-                                    Q_EMIT selbst->fokusSetzen(u"eCall"_s);
                                 }
                             });
         return;
