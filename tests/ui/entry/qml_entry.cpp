@@ -32,6 +32,8 @@ class EntryUmgebung : public QObject, public TQSOEingabeHost
     Q_PROPERTY(QString frage MEMBER m_frage NOTIFY meldungChanged)
     Q_PROPERTY(QStringList ablauf MEMBER m_ablauf NOTIFY meldungChanged)
     Q_PROPERTY(QString qsoAnz READ lQSOanz NOTIFY meldungChanged)
+    // Folder for screenshots (BRISKO_BILDER); empty: no screenshots.
+    Q_PROPERTY(QString bildOrdner READ bildOrdner CONSTANT)
 public:
     EntryUmgebung()
     {
@@ -39,6 +41,7 @@ public:
         neu();
     }
     TQSOEingabe *eingabe() const { return m_e.get(); }
+    QString bildOrdner() const { return qEnvironmentVariable("BRISKO_BILDER"); }
 
     // A fresh data folder with operator data, and a new entry on it.
     Q_INVOKABLE void neu()

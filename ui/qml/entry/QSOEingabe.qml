@@ -32,6 +32,17 @@ Item {
 
     Label { id: dummy; visible: false }
 
+    // Every picker, including those of the own-data and export screens,
+    // writes at 1.3 × base like the entry edits.
+    function pickerSchrift() {
+        for (var c of [pk.comboeditFreq, pk.comboeditMode, pk.comboeditRSTs, pk.comboeditDatum,
+                       pk.comboeditUTC, pk.comboeditLoc, pk.comboeditDok, pk.comboeditRSTr,
+                       pk.comboeditMeinCall, pk.comboeditMeinLoc, pk.comboeditExportVon,
+                       pk.comboeditExportBis])
+            c.fontSize = basis * 1.3
+    }
+    Component.onCompleted: pickerSchrift()
+
     function feld(name) {
         switch (name) {
         case "eCall": return eCall

@@ -296,5 +296,40 @@ Item {
             compare(Umgebung.frage, "QSO-Felder leeren? | Vorgabewerte aus den QSO-Eingabefeldern löschen?")
             Umgebung.antworte(7)
         }
+
+        // Pictures of the three pages for a look by eye (only with BRISKO_BILDER).
+        function test_z_bilder() {
+            if (Umgebung.bildOrdner === "")
+                skip("no picture folder")
+            Umgebung.eingabe.eCall = "DL1ABC/P"
+            var p = Umgebung.eingabe.picker
+            p.comboeditMode.text = "CW"; p.comboeditFreq.text = "14,074"
+            p.comboeditRSTs.text = "599"; p.comboeditRSTr.text = "579"
+            p.comboeditDatum.text = "13.12.2026"; p.comboeditUTC.text = "03:30"
+            Umgebung.eingabe.eName = "Jürgen"; Umgebung.eingabe.eQTH = "Köln"
+            p.comboeditLoc.text = "JO30"; p.comboeditDok.text = "G01"
+            Umgebung.eingabe.MemoBemerkung = "Sehr gutes Signal, QSL via Büro"
+            Umgebung.eingabe.ZeigeZusammenfassung()
+            for (var g of [[480, 800], [1280, 800]]) {
+                groesse(g[0], g[1])
+                var seiten = ["daten", "gegen", "bem"]
+                for (var i = 0; i < 3; ++i) {
+                    wait(50)
+                    waitForRendering(szene)
+                    grabImage(szene).save(Umgebung.bildOrdner + "/entry_" + g[0] + "_" + seiten[i] + ".png")
+                    mouseClick(f("lqsoweiter"))
+                }
+            }
+            // The mode picker's box.
+            groesse(480, 800)
+            mousePress(findChild(f("comboeditMode"), "Btn"))
+            mouseRelease(findChild(f("comboeditMode"), "Btn"))
+            wait(50)
+            grabImage(szene).save(Umgebung.bildOrdner + "/entry_480_box.png")
+            keyClick(Qt.Key_Escape)
+            mouseClick(edit("comboeditDatum"))
+            wait(100)
+            grabImage(szene).save(Umgebung.bildOrdner + "/entry_480_datum.png")
+        }
     }
 }
