@@ -607,6 +607,12 @@ void TQSOEingabe::setBriskoAnsicht(bool b)
     Q_EMIT optionenChanged();
 }
 
+QRect TQSOEingabe::KompaktFenster(int bildschirmBreite, int bildschirmHoehe, double hoehe)
+{
+    const int h = qRound(hoehe);
+    return {(bildschirmBreite - 600) / 2, (bildschirmHoehe - h) / 2, 600, h};
+}
+
 void TQSOEingabe::UTCTimerTick()
 {
     m_sperreUTC = m_ansicht == kGespeichert;

@@ -3,6 +3,7 @@
 #include "TAppComboBoxTabelle.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -92,6 +93,10 @@ public:
     // Drawer items.
     Q_INVOKABLE void liQSOEingabeLeerenClick();
     Q_INVOKABLE void liQSOEingabeOpWechselClick();
+
+    // Compact view: the main window 600 wide and as high as given (rounded),
+    // centred on a screen of the given size.
+    Q_INVOKABLE static QRect KompaktFenster(int bildschirmBreite, int bildschirmHoehe, double hoehe);
 
     // One tick of the UTC clock (the timer calls it every second).
     void UTCTimerTick();

@@ -507,6 +507,12 @@ private Q_SLOTS:
         QCOMPARE(readBytes(pfad(u"meinloc.txt"_s)), QByteArray("JO62\r\n"));
     }
 
+    void compactWindow()
+    {
+        QCOMPARE(TQSOEingabe::KompaktFenster(1920, 1080, 399.6), QRect(660, 340, 600, 400));
+        QCOMPARE(TQSOEingabe::KompaktFenster(1280, 800, 420), QRect(340, 190, 600, 420));
+    }
+
     void oddTexts()
     {
         Eingabe x(dir);

@@ -576,12 +576,13 @@ Item {
         var unten = Math.max(liQSOQSODaten.y + liQSOQSODaten.height,
                              liQSOGegenstation.y + liQSOGegenstation.height,
                              liQSOBemerkung.y + liQSOBemerkung.height)
-        var h = Math.round(layoutQSOEingabeTop.height + unten + toolbarHoehe + 30)
+        var r = screen.eingabe.KompaktFenster(w.screen.width, w.screen.height,
+                                           layoutQSOEingabeTop.height + unten + toolbarHoehe + 30)
         w.showNormal()
-        w.width = 600
-        w.height = h
-        w.x = (w.screen.width - 600) / 2
-        w.y = (w.screen.height - h) / 2
+        w.x = r.x
+        w.y = r.y
+        w.width = r.width
+        w.height = r.height
     }
     function zeigeAnsichtInfo() {
         eingabe.BriskoAnsicht = false

@@ -295,6 +295,18 @@ Item {
             tryVerify(function() { return !drawer.opened })
             compare(Umgebung.frage, "QSO-Felder leeren? | Vorgabewerte aus den QSO-Eingabefeldern löschen?")
             Umgebung.antworte(7)
+            // Compact view: a window 600 wide.
+            drawer.open()
+            tryVerify(function() { return drawer.opened })
+            mouseClick(findChild(drawer.contentItem, "liQSOEingabeBrisko"))
+            verify(Umgebung.eingabe.BriskoAnsicht)
+            tryVerify(function() { return !drawer.opened })
+            verify(!f("ListboxQSOEingabe").interactive)
+            drawer.open()
+            tryVerify(function() { return drawer.opened })
+            mouseClick(findChild(drawer.contentItem, "liQSOEingabeInfo"))
+            verify(!Umgebung.eingabe.BriskoAnsicht)
+            verify(f("ListboxQSOEingabe").interactive)
         }
 
         // Pictures of the three pages for a look by eye (only with BRISKO_BILDER).
