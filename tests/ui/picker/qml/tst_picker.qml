@@ -119,6 +119,13 @@ Item {
             compare(mode.combo.text, "RTTY")
             compare(szene.zurueckAmFenster, 0)
             compare(Umgebung.ausfuehrungen, "")
+            // The hardware back key does the same.
+            mousePress(btn); mouseRelease(btn)
+            verify(mode.combo.boxVisible)
+            keyClick(Qt.Key_Back)
+            verify(!mode.combo.boxVisible)
+            compare(szene.zurueckAmFenster, 0)
+            compare(mode.combo.text, "RTTY")
         }
 
         function test_leereBox() {
