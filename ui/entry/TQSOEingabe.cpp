@@ -167,6 +167,7 @@ void TQSOEingabe::StartQSOEingabe()
             setzeAnz(n, true);
     }
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    m_host->QSOEingabeGeoeffnet();
     // Keyboard logging starts in the call field, once the flow that opened
     // the entry (a save, the question) has finished moving pages.
     QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
@@ -414,6 +415,13 @@ void TQSOEingabe::QSOInEingabe(const QStringList &werte)
     Q_EMIT zustandChanged();
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
     ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::EigeneDatenZeigen()
+{
+    m_zf[TLogbuch::kMeinCall] = m_p->comboeditMeinCall->getText();
+    m_zf[TLogbuch::kMeinLoc] = m_p->comboeditMeinLoc->getText();
+    Q_EMIT zusammenfassungChanged();
 }
 
 void TQSOEingabe::setzeZustand(bool aendern)

@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void StartQSOEingabe();
     void Preeingabe(bool reset, bool zf);
     Q_INVOKABLE void ZeigeZusammenfassung();
+    // Only the own-data rows of the summary (after the own-data screen).
+    void EigeneDatenZeigen();
     // Side panel "Vorgabe leeren": asks, then clears the remembered defaults.
     Q_INVOKABLE void LeereQSOEingabe();
     // First tool button on the entry screen ("Leeren" / "Abbruch").

@@ -25,6 +25,9 @@ public:
     virtual void ShowQSOEingabeLayout(bool /*zeigen*/) {}
     virtual void StartQSOListe() {}
     virtual void ShowEigDaten() {}
+    // End of opening the entry: the count label shows, the menu marks
+    // "QSO-Eingabe", the back button hides.
+    virtual void QSOEingabeGeoeffnet() {}
 
     // Main window: tool buttons and the width their captions depend on.
     virtual void ToolBtns(const QString & /*s1*/, const QString & /*s2*/) {}

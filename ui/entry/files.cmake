@@ -5,6 +5,7 @@ list(APPEND ui_sources
 )
 list(APPEND ui_qml
   qml/entry/QSOEingabe.qml
+  qml/entry/QSOEingabeInhalt.qml
   qml/entry/EinstellungenDrawer.qml
   qml/entry/FeldHost.qml
   qml/entry/EntryEdit.qml

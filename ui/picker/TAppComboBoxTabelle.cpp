@@ -101,3 +101,11 @@ bool TAppComboBoxTabelle::VKBackBoxen()
     }
     return false;
 }
+
+bool TAppComboBoxTabelle::BoxOffen() const
+{
+    for (TAppComboBox *c : alle())
+        if (c->IsVisible())
+            return true;
+    return false;
+}

@@ -50,6 +50,8 @@ public:
     // frequency, mode, DOK, RSTs, RSTr, date, UTC, operator callsign,
     // operator locator, export from, export to; true when one was closed.
     bool VKBackBoxen();
+    // Whether any picker's box is open.
+    [[nodiscard]] bool BoxOffen() const;
 
     // All twelve in creation order.
     [[nodiscard]] QList<TAppComboBox *> alle() const;

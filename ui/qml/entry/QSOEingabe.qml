@@ -15,6 +15,10 @@ Item {
     // The QSO view of the logbook list borrows the body; its pages collapse.
     property bool qsoAnsichtOffen: false
     readonly property Drawer einstellungen: drawer
+    // The settings drawer follows this flag and reports its own changes.
+    property bool einstellungenOffen: false
+    signal einstellungenOffenGeaendert(bool offen)
+    onEinstellungenOffenChanged: einstellungenOffen ? drawer.open() : drawer.close()
     readonly property alias body: rectQSOEingabe
 
     readonly property real basis: dummy.font.pixelSize
@@ -42,6 +46,23 @@ Item {
             c.fontSize = basis * 1.3
     }
     Component.onCompleted: pickerSchrift()
+
+    // Focus that moves into a dialog or drawer is not a leave of the field
+    // (the field gets it back when the dialog closes); anything else is.
+    function imOverlay(item) {
+        for (var i = item; i; i = i.parent)
+            if (i === Overlay.overlay)
+                return true
+        return false
+    }
+    function verlassen(feld, aktion) {
+        Qt.callLater(function() {
+            var a = screen.Window.activeFocusItem
+            if (feld.activeFocus || (a && imOverlay(a)))
+                return
+            aktion()
+        })
+    }
 
     function feld(name) {
         switch (name) {
@@ -217,7 +238,7 @@ Item {
                                         cursorPosition = Math.min(pos, length)
                                     }
                                 }
-                                onActiveFocusChanged: if (!activeFocus) screen.eingabe.eCallExit()
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
                                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -308,7 +329,7 @@ Item {
                                 basis: screen.basis
                                 Component.onCompleted: text = screen.eingabe.eName
                                 onTextEdited: screen.eingabe.eName = text
-                                onActiveFocusChanged: if (!activeFocus) screen.eingabe.eCallExit()
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
                                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -334,7 +355,7 @@ Item {
                                 basis: screen.basis
                                 Component.onCompleted: text = screen.eingabe.eQTH
                                 onTextEdited: screen.eingabe.eQTH = text
-                                onActiveFocusChanged: if (!activeFocus) screen.eingabe.eCallExit()
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
                                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -401,7 +422,7 @@ Item {
                                     Component.onCompleted: text = screen.eingabe.MemoBemerkung
                                     onTextChanged: if (activeFocus) screen.eingabe.MemoBemerkung = text
                                     onActiveFocusChanged: activeFocus ? screen.eingabe.MemoBemerkungEnter()
-                                                                      : screen.eingabe.MemoBemerkungExit()
+                                                                      : screen.verlassen(memo, screen.eingabe.MemoBemerkungExit)
                                     // Enter ends the remark instead of adding a line.
                                     Keys.onReturnPressed: focus = false
                                     Keys.onEnterPressed: focus = false
@@ -559,6 +580,8 @@ Item {
         basis: screen.basis
         liste: liste
         onKompakt: screen.zeigeAnsichtBrisko()
+        onOpened: screen.einstellungenOffenGeaendert(true)
+        onClosed: screen.einstellungenOffenGeaendert(false)
         onVoll: screen.zeigeAnsichtInfo()
     }
 
@@ -576,7 +599,7 @@ Item {
         var unten = Math.max(liQSOQSODaten.y + liQSOQSODaten.height,
                              liQSOGegenstation.y + liQSOGegenstation.height,
                              liQSOBemerkung.y + liQSOBemerkung.height)
-        var r = screen.eingabe.KompaktFenster(w.screen.width, w.screen.height,
+        var r = screen.eingabe.KompaktFenster(Screen.width, Screen.height,
                                            layoutQSOEingabeTop.height + unten + toolbarHoehe + 30)
         w.showNormal()
         w.x = r.x

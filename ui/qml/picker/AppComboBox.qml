@@ -36,6 +36,13 @@ Item {
         return h
     }
 
+    function imOverlay(item) {
+        for (var i = item; i; i = i.parent)
+            if (i === Overlay.overlay)
+                return true
+        return false
+    }
+
     function erzeugeBox() {
         if (!boxObjekt) {
             var ziel = inhalt ? inhalt : root.Window.contentItem
@@ -80,11 +87,20 @@ Item {
         Component.onCompleted: text = combo.text
         onTextEdited: combo.eingabe(text)
         onActiveFocusChanged: {
-            // Focus that moves into this picker's own box or date popup is
-            // not a leave of the picker.
-            if (!activeFocus && (combo.boxVisible || datumPicker.opened))
+            if (activeFocus) {
+                combo.fokusGeaendert(true)
                 return
-            combo.fokusGeaendert(activeFocus)
+            }
+            // Focus that moves into this picker's own box or date popup, or
+            // into a dialog or drawer, is not a leave of the picker.
+            if (combo.boxVisible || datumPicker.opened)
+                return
+            Qt.callLater(function() {
+                var a = root.Window.activeFocusItem
+                if (edit.activeFocus || combo.boxVisible || (a && root.imOverlay(a)))
+                    return
+                combo.fokusGeaendert(false)
+            })
         }
         Keys.onReleased: function(event) {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -204,7 +204,7 @@ Item {
             keyClick(Qt.Key_Return)
             verify(!f("MemoBemerkung").activeFocus)
             compare(Umgebung.eingabe.MemoBemerkung, "Gutes Signal")
-            compare(f("lZFBemerkung").text, "Gutes Signal")
+            tryCompare(f("lZFBemerkung"), "text", "Gutes Signal")
         }
 
         function test_f_layout480x700() {

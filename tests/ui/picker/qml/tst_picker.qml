@@ -170,7 +170,7 @@ Item {
             compare(datum.combo.text, "05.03.202")
             mouseClick(finde(mode, "Edit"))
             tryVerify(function() { return !picker.opened })
-            verify(!datum.combo.hasFocus)
+            tryVerify(function() { return !datum.combo.hasFocus })
         }
 
         function test_wochenbeginnMontag() {
