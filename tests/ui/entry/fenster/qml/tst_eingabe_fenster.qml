@@ -111,4 +111,38 @@ TestCase {
         verify(!Thaupt2win.picker.comboeditMode.boxVisible)
         compare(f("lQSOEingabeTop").text, "QSO-DATEN")
     }
+
+    // The three pages in the real window for a look by eye (BRISKO_BILDER).
+    function test_z_bilder_data() {
+        return [{tag: "480", w: 480, h: 800}, {tag: "1280", w: 1280, h: 800}]
+    }
+    function test_z_bilder(d) {
+        if (TestUmgebung.bildOrdner === "")
+            skip("no picture folder")
+        fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: d.w, height: d.h })
+        Thauptwin.ShowWin()
+        tryVerify(() => f("QSOEingabeInhalt") !== null)
+        const e = Thaupt2win.eingabe
+        const p = Thaupt2win.picker
+        e.eCall = "DL1ABC/P"
+        p.comboeditFreq.text = "14,074"; p.comboeditMode.text = "CW"
+        p.comboeditRSTs.text = "599"; p.comboeditRSTr.text = "579"
+        p.comboeditDatum.text = "13.12.2026"; p.comboeditUTC.text = "04:20"
+        e.eName = "Jürgen"; e.eQTH = "Köln"; p.comboeditLoc.text = "JO30"; p.comboeditDok.text = "G01"
+        e.MemoBemerkung = "Sehr gutes Signal, QSL via Büro"
+        p.comboeditMeinCall.text = "DL0XYZ"; p.comboeditMeinLoc.text = "JO62QM"
+        e.ZeigeZusammenfassung()
+        const namen = ["daten", "gegen", "bem"]
+        for (let i = 0; i < 3; ++i) {
+            wait(100)
+            waitForRendering(fenster)
+            grabImage(fenster).save(TestUmgebung.bildOrdner + "/fenster_" + d.tag + "_" + namen[i] + ".png")
+            Thaupt2win.lqsoweiterClick()
+        }
+        Thaupt2win.MultiViewLEEinstellungenOffen = true
+        wait(300)
+        grabImage(fenster).save(TestUmgebung.bildOrdner + "/fenster_" + d.tag + "_drawer.png")
+        Thaupt2win.MultiViewLEEinstellungenOffen = false
+    }
 }
