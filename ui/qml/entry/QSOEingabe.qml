@@ -441,7 +441,7 @@ Item {
                                 x: 12; y: 10
                                 text: "Bemerkungen zum QSO eingeben"
                                 color: "#A0A0A0"
-                                visible: screen.eingabe.lhintbemerkungVisible
+                                visible: screen.eingabe.lhintbemerkungVisible && memo.length === 0
                                 font.pixelSize: screen.basis * 1.3
                             }
                         }
