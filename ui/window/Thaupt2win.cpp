@@ -36,6 +36,10 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
             [this] { setEingabeSeite(m_eingabe.Seite()); });
     connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
             [this] { setMultiViewLEEinstellungenOffen(false); });
+    // The link shows and hides the notice layer after sending the app logbook.
+    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
+        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
+    });
     // SCREEN: further screen controllers are set up here.
 }
 
@@ -107,8 +111,7 @@ void Thaupt2win::HideAll()
     m_layoutHilfe.setSichtbar(false);
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    // SCREEN: the PC link hides AniIndicatorAppLogbuchSenden and
-    // rectTetheringHinweis here.
+    m_tethering.Verbergen();
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -316,6 +319,7 @@ void Thaupt2win::btnImpressumZurueckClick()
 void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 {
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::lqsoweiterClick()

@@ -6,6 +6,7 @@
 #include "TMaxLayout.h"
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
+#include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
 #include <QObject>
@@ -135,6 +136,10 @@ public:
     Q_INVOKABLE void ToolBtn1click();
     Q_INVOKABLE void ToolBtn2click();
 
+    // The PC link's share of the form (status bar, app logbook send); the
+    // export's TExportLink is tethering()->form().
+    TTetheringLeiste *tethering() { return &m_tethering; }
+
     // The close step: saves what must survive the program.
     void FormClose();
     // The main window's size changed.
@@ -170,6 +175,8 @@ private:
     bool m_MultiViewLEEinstellungenOffen = false;
     bool m_RectQSOEingabeInAnsicht = false;
     int m_eingabeSeite = 0;
+
+    TTetheringLeiste m_tethering{nullptr};
 
     // SCREEN: screen controllers join here as members, e.g.
     //   TQSOListe m_liste;       (ui/list/)
