@@ -41,25 +41,31 @@ constexpr int kZeileEigeneAngaben = 5;
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
+    , m_picker(oSetups().DirDaten())
+    , m_eingabe(&m_picker, &m_vorgabe, &m_logbuch, this)
     , m_listeMeldungen(std::make_unique<ListeMeldungen>())
     , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
 {
     s_instance = this;
+    // The data part of the form's creation: the pickers have loaded their
+    // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
+    m_vorgabe.Lade();
+    connect(&m_eingabe, &TQSOEingabe::seiteChanged, this,
+            [this] { setEingabeSeite(m_eingabe.Seite()); });
+    connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
+            [this] { setMultiViewLEEinstellungenOffen(false); });
     // The link shows and hides the notice layer after sending the app logbook.
     connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
         m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
     });
-    // SCREEN: screen controllers are set up here (histories, remembered values).
     m_liste.setWarteLayout(&m_LayoutLogbuch);
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
             [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
     connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
     connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
-        // SCREEN: the entry controller's AendereQSO(werte) takes over here:
-        // StartQSOEingabe, change mode with "Abbruch", the QSO in the fields.
-        Q_UNUSED(werte);
-        StartQSOEingabe();
+        m_eingabe.AendereQSO(werte);
     });
+    // SCREEN: further screen controllers are set up here.
 }
 
 Thaupt2win::~Thaupt2win()
@@ -140,8 +146,7 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
         ctrl.OpenMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc());
         TAppCtrl::MasterButtonVisible(*m_haupt.MasterBtnQSOEingabeText(), true);
         m_haupt.lQSOanz()->setSichtbar(true);
-        // SCREEN: the entry enables ToolBtn2 exactly when eCall holds text.
-        m_haupt.ToolBtn2()->setAktiv(false);
+        m_haupt.ToolBtn2()->setAktiv(!m_eingabe.eCall().isEmpty());
     } else {
         ctrl.CloseMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc(), false);
         setMultiViewLEEinstellungenOffen(false);
@@ -153,22 +158,51 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
 
 void Thaupt2win::StartQSOEingabe()
 {
-    HideAll();
-    setEingabeSeite(0);
-    ShowQSOEingabeLayout(true);
+    // The entry rules run the opening sequence and call back into
+    // HideAll, ShowQSOEingabeLayout, ToolBtns and QSOEingabeGeoeffnet.
+    m_eingabe.StartQSOEingabe();
+}
+
+void Thaupt2win::QSOEingabeGeoeffnet()
+{
     // No back button on the home screen; an empty label keeps it hidden when
     // the window is resized.
     m_haupt.BtnZurueck()->setSichtbar(false);
     m_haupt.lzurueck()->setText(QString());
     m_haupt.lzurueck()->setSichtbar(false);
-    // The content form's own layout keeps its design width (660), so the
-    // short texts are chosen; the tool bar widens them where it has room.
-    const bool kurz = kLayoutHauptBreite < 700;
-    m_haupt.ToolBtns(kurz ? QStringLiteral("Leeren") : QStringLiteral("Eingabefelder leeren"),
-                     kurz ? QStringLiteral("Speichern [F12]") : QStringLiteral("QSO speichern [F12]"));
-    // SCREEN: the entry controller pre-fills the fields, counts the logbook
-    // and sets lQSOanz here (change mode sets "Abbruch" on ToolBtn1).
+    m_haupt.lQSOanz()->setSichtbar(true);
     m_haupt.setMenueAuswahl(kZeileQSOEingabe);
+}
+
+void Thaupt2win::Hinweis(const QString &ueberschrift, const QString &hinweis)
+{
+    oMessages().Hinweis(QString(), ueberschrift, hinweis, false);
+}
+
+void Thaupt2win::JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
+                             std::function<void(int)> antwort)
+{
+    oMessages().JaNeinFrage(QString(), ueberschrift, frage, vorgabe, antwort);
+}
+
+void Thaupt2win::ToolBtns(const QString &s1, const QString &s2)
+{
+    m_haupt.ToolBtns(s1, s2);
+}
+
+void Thaupt2win::SetToolBtn2Enabled(bool enabled)
+{
+    m_haupt.ToolBtn2()->setAktiv(enabled);
+}
+
+QString Thaupt2win::lQSOanz() const
+{
+    return m_haupt.lQSOanz()->text();
+}
+
+void Thaupt2win::setlQSOanz(const QString &s)
+{
+    m_haupt.lQSOanz()->setText(s);
 }
 
 void Thaupt2win::StartQSOListe()
@@ -280,7 +314,7 @@ void Thaupt2win::btnEigDatenZurueckClick()
 {
     schliesseAnimiert(m_LayoutEigDaten);
     StartQSOEingabe();
-    // SCREEN: the entry summary takes the own-data pickers' texts here.
+    m_eingabe.EigeneDatenZeigen();
 }
 
 void Thaupt2win::btnInfosZurueckClick()
@@ -317,13 +351,12 @@ void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 
 void Thaupt2win::lqsoweiterClick()
 {
-    // SCREEN: the entry controller owns the pages (focus, header, arrangement).
-    setEingabeSeite((m_eingabeSeite + 1) % 3);
+    m_eingabe.lqsoweiterClick();
 }
 
 void Thaupt2win::lqsozurueckClick()
 {
-    setEingabeSeite((m_eingabeSeite + 2) % 3);
+    m_eingabe.lqsozurueckClick();
 }
 
 bool Thaupt2win::VKBack(bool bez, QString &sbez)
@@ -336,9 +369,13 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
                 setMultiViewLEEinstellungenOffen(false);
             return true;
         }
-        // 2. SCREEN: an open value picker box closes here (locator, frequency,
-        //    mode, DOK, RST sent, RST received, date, UTC, own call, own
-        //    locator, export from-date, export to-date).
+        // 2. an open value picker box
+        if (m_picker.BoxOffen()) {
+            sbez.clear();
+            if (!bez)
+                m_picker.VKBackBoxen();
+            return true;
+        }
         // 3. QSO entry: previous page
         if (m_LayoutQSOEingabe.offen()) {
             sbez.clear();
@@ -396,9 +433,7 @@ bool Thaupt2win::zurueck()
 void Thaupt2win::ToolBtn1click()
 {
     if (m_LayoutQSOEingabe.offen()) {
-        // SCREEN: new QSO: first page, then the entry is cleared to its
-        // defaults; change mode: HideAll, then the logbook list.
-        setEingabeSeite(0);
+        m_eingabe.ToolBtn1Click();
     } else if (m_LayoutLogbuch.offen()) {
         m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
@@ -409,7 +444,7 @@ void Thaupt2win::ToolBtn1click()
 void Thaupt2win::ToolBtn2click()
 {
     if (m_LayoutQSOEingabe.offen()) {
-        // SCREEN: the entry checks and saves the QSO (or the change).
+        m_eingabe.ToolBtn2Click();
     } else if (m_LayoutLogbuch.offen()) {
         m_liste.Aendern();
     } else if (m_LayoutQSOExport.offen()) {
@@ -419,9 +454,8 @@ void Thaupt2win::ToolBtn2click()
 
 void Thaupt2win::FormClose()
 {
-    // SCREEN: the value histories are saved here (at most 10 values each, in
-    // the order locator, frequency, mode, RST sent, RST received, DOK, own
-    // call, own locator; errors swallowed).
+    // The value histories, at most 10 values each; errors swallowed.
+    m_picker.SpeichereAlle();
 }
 
 void Thaupt2win::FensterGeaendert()

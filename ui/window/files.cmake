@@ -13,7 +13,6 @@ list(APPEND ui_qml
 # Placeholder bodies of the screens, listed here until each screen's own
 # files.cmake takes its file over.
 list(APPEND ui_qml
-  qml/entry/QSOEingabeInhalt.qml
   qml/export/QSOExportInhalt.qml
   qml/export/AppLogbuchHinweisInhalt.qml
   qml/owndata/EigDatenInhalt.qml

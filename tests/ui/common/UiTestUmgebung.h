@@ -40,6 +40,8 @@ class UiTestUmgebung : public QObject
     Q_OBJECT
     Q_PROPERTY(int beendet READ beendet NOTIFY beendetChanged)
     Q_PROPERTY(QString datenverzeichnis READ datenverzeichnis CONSTANT)
+    // Folder for screenshots of a test run (BRISKO_BILDER); empty: none.
+    Q_PROPERTY(QString bildOrdner READ bildOrdner CONSTANT)
 public:
     UiTestUmgebung();
     ~UiTestUmgebung() override;
@@ -48,6 +50,7 @@ public:
 
     [[nodiscard]] QString datenverzeichnis() const;
     [[nodiscard]] int beendet() const { return m_beendet; }
+    [[nodiscard]] static QString bildOrdner() { return qEnvironmentVariable("BRISKO_BILDER"); }
 
     // Scripts the answers of the next modal dialogs.
     Q_INVOKABLE void antworten(const QVariantList &codes);
