@@ -13,3 +13,26 @@ list(APPEND ui_resources
   qml/info/texte/datenschutz.txt
   qml/info/texte/impressum.txt
 )
+list(APPEND ui_qml
+  qml/info/KopfPanel.qml
+  qml/info/HilfeUeberschrift.qml
+  qml/info/TextSeite.qml
+  qml/info/LayoutInfos.qml
+  qml/info/LayoutHilfeSeite.qml
+  qml/info/LayoutKontaktSeite.qml
+  qml/info/LayoutDatenschutzSeite.qml
+  qml/info/LayoutImpressumSeite.qml
+  qml/export/ExportOption.qml
+  qml/export/ExportDatum.qml
+  qml/export/LayoutQSOExport.qml
+  qml/owndata/EigDatenFeld.qml
+  qml/owndata/LayoutEigDaten.qml
+)
+list(APPEND ui_resources
+  qml/export/export.svg
+  qml/owndata/eigdaten.svg
+  qml/info/bilder/hilfe.svg
+  qml/info/bilder/kontakt.svg
+  qml/info/bilder/datenschutz.svg
+  qml/info/bilder/impressum.svg
+)

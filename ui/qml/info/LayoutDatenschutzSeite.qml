@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// Privacy page: the heading over an editable memo with the statement (what
+// is typed there is not saved).
+TextSeite {
+    id: seite
+    objectName: "layoutDatenschutz"
+    titel: "Datenschutz"
+
+    HilfeUeberschrift {
+        width: parent.width
+        text: "Datenschutzerklärung"
+    }
+    TextArea {
+        objectName: "MemoDatenschutz"
+        width: parent.width
+        wrapMode: TextEdit.Wrap
+        font.pixelSize: 14
+        text: TInfosCtrl.Text("datenschutz")
+    }
+}

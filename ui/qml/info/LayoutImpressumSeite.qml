@@ -1,0 +1,8 @@
+import QtQuick
+import Brisko
+
+TextSeite {
+    objectName: "layoutImpressum"
+    titel: "Impressum"
+    name: "impressum"
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// Information list "Hilfe & Info's": one entry per text page.
+Item {
+    id: schirm
+    objectName: "LayoutInfos"
+
+    // Raised with the tag of the chosen entry; the content form opens its page.
+    signal eintragGewaehlt(int tag)
+
+    readonly property var bilder: ({
+        9: "bilder/hilfe.svg",
+        6: "bilder/kontakt.svg",
+        11: "bilder/datenschutz.svg",
+        5: "bilder/impressum.svg"
+    })
+
+    KopfPanel {
+        id: panelInfosZurueck
+        objectName: "panelInfosZurueck"
+        titel: "Hilfe & Info's"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+    }
+
+    Rectangle {
+        color: "white"
+        anchors.top: panelInfosZurueck.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        ListView {
+            id: listViewInfos
+            objectName: "ListViewInfos"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            clip: true
+            model: TInfosCtrl.eintraege
+            delegate: ItemDelegate {
+                id: zeile
+                required property var modelData
+                objectName: "infoEintrag" + modelData.tag
+                width: ListView.view.width
+                height: 54
+                onClicked: schirm.eintragGewaehlt(modelData.tag)
+                contentItem: Item {
+                    Image {
+                        id: bild
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32
+                        height: 32
+                        sourceSize: Qt.size(32, 32)
+                        source: schirm.bilder[zeile.modelData.bild] || ""
+                    }
+                    Label {
+                        x: 44
+                        width: Math.min(500, parent.width - 44)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: zeile.modelData.text
+                        font.pixelSize: 18
+                        elide: Text.ElideRight
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: "#E2E1E1"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Brisko
+
+TextSeite {
+    objectName: "layoutKontakt"
+    titel: "Kontakt"
+    name: "kontakt"
+}
