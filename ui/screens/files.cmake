@@ -16,17 +16,18 @@ list(APPEND ui_resources
 list(APPEND ui_qml
   qml/info/KopfPanel.qml
   qml/info/HilfeUeberschrift.qml
-  qml/info/TextSeite.qml
-  qml/info/LayoutInfos.qml
-  qml/info/LayoutHilfeSeite.qml
-  qml/info/LayoutKontaktSeite.qml
-  qml/info/LayoutDatenschutzSeite.qml
-  qml/info/LayoutImpressumSeite.qml
+  qml/info/TextSeiteInhalt.qml
+  qml/info/InfosInhalt.qml
+  qml/info/HilfeInhalt.qml
+  qml/info/KontaktInhalt.qml
+  qml/info/DatenschutzInhalt.qml
+  qml/info/ImpressumInhalt.qml
   qml/export/ExportOption.qml
   qml/export/ExportDatum.qml
-  qml/export/LayoutQSOExport.qml
+  qml/export/QSOExportInhalt.qml
+  qml/export/AppLogbuchHinweisInhalt.qml
   qml/owndata/EigDatenFeld.qml
-  qml/owndata/LayoutEigDaten.qml
+  qml/owndata/EigDatenInhalt.qml
 )
 list(APPEND ui_resources
   qml/export/export.svg

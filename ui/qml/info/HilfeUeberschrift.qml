@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 
-// A heading of a text page as drawn in the designer: the heading style in
-// blue 0xFF2F81F6, which LayoutHilfe recognises and restyles.
+// A heading of a text page as LayoutHilfe styles it.
 Label {
-    property string stil: "listboxheaderlabel"
-    color: "#2F81F6"
-    font.pixelSize: 18
-    font.bold: true
+    font.pixelSize: 22
+    color: "#056AAD"
+    topPadding: 30
+    bottomPadding: 20
     wrapMode: Text.WordWrap
 }

@@ -19,21 +19,26 @@ Item {
         name: "Bilder"
         when: windowShown
 
-        function test_bilder_data() {
-            const schirme = ["LayoutQSOExport", "LayoutEigDaten", "LayoutInfos", "LayoutHilfeSeite",
-                             "LayoutKontaktSeite", "LayoutDatenschutzSeite", "LayoutImpressumSeite"]
+        function bilder() {
+            const schirme = ["QSOExportInhalt", "EigDatenInhalt", "InfosInhalt", "HilfeInhalt",
+                             "KontaktInhalt", "DatenschutzInhalt", "ImpressumInhalt"]
             const r = []
             for (const s of schirme) {
                 r.push({ tag: s + "_480x800", schirm: s, w: 480, h: 800 })
                 r.push({ tag: s + "_1280x800", schirm: s, w: 1280, h: 800 })
             }
-            r.push({ tag: "LayoutQSOExport_480x440", schirm: "LayoutQSOExport", w: 480, h: 440 })
+            r.push({ tag: "QSOExportInhalt_480x440", schirm: "QSOExportInhalt", w: 480, h: 440 })
             return r
         }
 
-        function test_bilder(data) {
+        function test_bilder() {
             if (Probe.bildOrdner() === "")
                 skip("BRISKO_SCREENSHOTS not set")
+            for (const data of bilder())
+                bild(data)
+        }
+
+        function bild(data) {
             root.width = data.w
             root.height = data.h
             lader.source = "qrc:/Brisko/qml/" + (data.schirm.indexOf("Export") >= 0 ? "export/"

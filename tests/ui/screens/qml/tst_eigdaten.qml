@@ -8,7 +8,7 @@ Item {
     width: 480
     height: 800
 
-    LayoutEigDaten {
+    EigDatenInhalt {
         id: schirm
         anchors.fill: parent
     }

@@ -8,9 +8,14 @@ Item {
     width: 480
     height: 800
 
-    LayoutQSOExport {
+    QSOExportInhalt {
         id: schirm
         anchors.fill: parent
+    }
+    AppLogbuchHinweisInhalt {
+        id: hinweisLayer
+        anchors.fill: parent
+        visible: TExportCtrl.hinweisSichtbar
     }
     TextEdit {
         id: ablage
@@ -185,7 +190,7 @@ Item {
 
             const spinner = teil("AniIndicatorAppLogbuchSenden")
             const zeile = teil("lDatenaustauschAppLogbuchSenden")
-            const hinweis = teil("LayoutAppLogbuchHinweis")
+            const hinweis = hinweisLayer
             TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Sende, "applogbuch.adi", "Sende")
             verify(spinner.visible)
             verify(spinner.running)
@@ -197,7 +202,7 @@ Item {
             verify(!spinner.visible)
             verify(!zeile.visible)
             verify(hinweis.visible)
-            mouseClick(teil("btnAppLogbuchHinweisZurueck"))
+            mouseClick(findChild(hinweisLayer, "btnAppLogbuchHinweisZurueck"))
             verify(!hinweis.visible)
         }
     }

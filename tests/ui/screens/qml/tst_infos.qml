@@ -8,16 +8,16 @@ Item {
     width: 480
     height: 800
 
-    LayoutInfos {
+    InfosInhalt {
         id: liste
         anchors.fill: parent
     }
-    LayoutHilfeSeite {
+    HilfeInhalt {
         id: hilfe
         anchors.fill: parent
         visible: false
     }
-    LayoutDatenschutzSeite {
+    DatenschutzInhalt {
         id: datenschutz
         anchors.fill: parent
         visible: false

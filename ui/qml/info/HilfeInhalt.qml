@@ -2,9 +2,8 @@ import QtQuick
 import Brisko
 
 // Help page "Hilfe zum Thema"; its body is layoutHilfeBrisko.
-TextSeite {
-    objectName: "layoutHilfe"
-    titel: "Hilfe zum Thema"
+TextSeiteInhalt {
+    objectName: "HilfeInhalt"
     name: "hilfe"
     body.objectName: "layoutHilfeBrisko"
 }

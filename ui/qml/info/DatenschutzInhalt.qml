@@ -4,10 +4,9 @@ import Brisko
 
 // Privacy page: the heading over an editable memo with the statement (what
 // is typed there is not saved).
-TextSeite {
+TextSeiteInhalt {
     id: seite
-    objectName: "layoutDatenschutz"
-    titel: "Datenschutz"
+    objectName: "DatenschutzInhalt"
 
     HilfeUeberschrift {
         width: parent.width

@@ -2,32 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// A text page over the information list: header, white background and a
-// vertically scrolling body of headings and paragraphs from the page's text
-// file. Headings are drawn in the designer's heading style (blue 0xFF2F81F6);
-// LayoutHilfe restyles them.
-Item {
+// Body of a text page over the information list: white background and a
+// vertically scrolling column of headings and paragraphs from the page's text
+// file, the headings in the style LayoutHilfe gives them.
+Rectangle {
     id: seite
-    property alias titel: kopf.titel
+    color: "white"
     // Base name of the text file ("hilfe", "kontakt", "impressum").
     property string name
     // The page's body; further items (the privacy memo) go below the texts.
     default property alias inhalt: weitere.data
     property alias body: koerper
 
-    KopfPanel {
-        id: kopf
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-    }
-
-    Rectangle {
-        color: "white"
-        anchors.top: kopf.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+    Item {
+        anchors.fill: parent
 
         Flickable {
             id: flick

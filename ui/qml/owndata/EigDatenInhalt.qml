@@ -3,33 +3,23 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Brisko
 
-// Own-data screen "Eigene QSO-Angaben": operator callsign and locator.
-Item {
+// Body of the own-data screen "Eigene QSO-Angaben" below its header:
+// operator callsign and locator.
+Rectangle {
     id: schirm
-    objectName: "LayoutEigDaten"
+    objectName: "rectEigDaten"
+    color: "white"
 
-    readonly property bool bildLinks: TEigDatenCtrl.BildLinks(height)
+    // Low content area (the whole screen below the tool bar): the picture
+    // stands in the left column.
+    readonly property bool bildLinks: TEigDatenCtrl.BildLinks(parent ? parent.height : height)
 
     function fokus(feld) {
         (feld === TEigDatenCtrl.MeinCall ? layoutMeinCall : layoutMeinLoc).edit.forceActiveFocus()
     }
 
-    KopfPanel {
-        id: panelEigDatenZurueck
-        objectName: "panelEigDatenZurueck"
-        titel: "Eigene QSO-Angaben"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-    }
-
-    Rectangle {
-        objectName: "rectEigDaten"
-        color: "white"
-        anchors.top: panelEigDatenZurueck.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+    Item {
+        anchors.fill: parent
 
         Item {
             id: layoutEigDatenBildlinks

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Information list "Hilfe & Info's": one entry per text page.
-Item {
+// Body of the information list "Hilfe & Info's": one entry per text page.
+Rectangle {
     id: schirm
-    objectName: "LayoutInfos"
+    objectName: "InfosInhalt"
+    color: "white"
 
     // Raised with the tag of the chosen entry; the content form opens its page.
     signal eintragGewaehlt(int tag)
@@ -17,21 +18,8 @@ Item {
         5: "bilder/impressum.svg"
     })
 
-    KopfPanel {
-        id: panelInfosZurueck
-        objectName: "panelInfosZurueck"
-        titel: "Hilfe & Info's"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-    }
-
-    Rectangle {
-        color: "white"
-        anchors.top: panelInfosZurueck.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+    Item {
+        anchors.fill: parent
 
         ListView {
             id: listViewInfos

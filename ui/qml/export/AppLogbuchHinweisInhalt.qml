@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Brisko
+
+// Notice after the app logbook was sent to the desktop program: a dimmed
+// layer over the export screen with a white box.
+Item {
+    id: hinweis
+    objectName: "AppLogbuchHinweisInhalt"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.3)
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 271
+        height: 186
+        color: "white"
+        KopfPanel {
+            id: hinweisKopf
+            titel: "App-Logbuch"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            ToolButton {
+                objectName: "btnAppLogbuchHinweisZurueck"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                text: "\u2715"
+                font.capitalization: Font.MixedCase
+                Material.foreground: "white"
+                onClicked: TExportCtrl.btnAppLogbuchHinweisZurueckClick()
+            }
+        }
+        Label {
+            anchors.top: hinweisKopf.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            wrapMode: Text.WordWrap
+            font.pixelSize: 14
+            text: "Die aktuelle APP-Logdatei wurde gesendet. Auf dem PC erscheint jetzt das Importfenster von TARVANE."
+        }
+    }
+}

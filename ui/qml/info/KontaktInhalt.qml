@@ -1,0 +1,7 @@
+import QtQuick
+import Brisko
+
+TextSeiteInhalt {
+    objectName: "KontaktInhalt"
+    name: "kontakt"
+}

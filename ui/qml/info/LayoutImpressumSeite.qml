@@ -1,8 +1,0 @@
-import QtQuick
-import Brisko
-
-TextSeite {
-    objectName: "layoutImpressum"
-    titel: "Impressum"
-    name: "impressum"
-}

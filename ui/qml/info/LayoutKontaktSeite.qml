@@ -1,8 +1,0 @@
-import QtQuick
-import Brisko
-
-TextSeite {
-    objectName: "layoutKontakt"
-    titel: "Kontakt"
-    name: "kontakt"
-}
