@@ -1,6 +1,6 @@
 #include "TInfosCtrl.h"
 
-#include "BriskoVersion.h"
+#include "TAppCtrl.h"
 #include "TWebObj.h"
 
 #include <QFile>
@@ -76,7 +76,7 @@ QString TInfosCtrl::SeiteFuerTag(int tag)
 
 QString TInfosCtrl::appVersion() const
 {
-    return BriskoVersion::text();
+    return TAppCtrl::GetAppVersion();
 }
 
 QString TInfosCtrl::webSeite() const
@@ -116,7 +116,7 @@ QVariantList TInfosCtrl::Abschnitte(const QString &name)
         if (zeile.startsWith(QStringLiteral("# ")))
             teil(QStringLiteral("ueberschrift"), zeile.mid(2));
         else if (zeile == QStringLiteral("[version]"))
-            teil(QStringLiteral("version"), BriskoVersion::text());
+            teil(QStringLiteral("version"), TAppCtrl::GetAppVersion());
         else if (zeile == QStringLiteral("[link]"))
             teil(QStringLiteral("link"), QString());
         else

@@ -6,6 +6,7 @@ list(APPEND ui_sources
   screens/TEigDatenCtrl.h screens/TEigDatenCtrl.cpp
   screens/THistorieDatei.h screens/THistorieDatei.cpp
   screens/TInfosCtrl.h screens/TInfosCtrl.cpp
+  screens/TExportLinkVorlaeufig.h screens/TExportLinkVorlaeufig.cpp
 )
 list(APPEND ui_resources
   qml/info/texte/hilfe.txt
@@ -14,8 +15,6 @@ list(APPEND ui_resources
   qml/info/texte/impressum.txt
 )
 list(APPEND ui_qml
-  qml/info/KopfPanel.qml
-  qml/info/HilfeUeberschrift.qml
   qml/info/TextSeiteInhalt.qml
   qml/info/InfosInhalt.qml
   qml/info/HilfeInhalt.qml
@@ -32,7 +31,6 @@ list(APPEND ui_qml
 list(APPEND ui_resources
   qml/export/export.svg
   qml/owndata/eigdaten.svg
-  qml/info/bilder/hilfe.svg
   qml/info/bilder/kontakt.svg
   qml/info/bilder/datenschutz.svg
   qml/info/bilder/impressum.svg

@@ -1,54 +1,61 @@
 #pragma once
 
-// What the Quick Tests of the screens look at: files of the data and desktop
-// folders, the recorded notices, link calls and shell hand-overs.
+// What the Quick Tests of the screens look at besides the shared test set-up:
+// files of the data and desktop folders, the PC address in effect, the
+// remembered own data and what was handed to the shell.
 
 #include "ScreensTestSupport.h"
 #include "TestSupport.h"
+#include "Thaupt2win.h"
+#include "ToSetups.h"
 
 #include <QDir>
-#include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
 
 class ScreensProbe : public QObject
 {
     Q_OBJECT
 public:
-    explicit ScreensProbe(ScreensTest::Umgebung &u) : m_u(u) {}
+    ScreensProbe() : m_shellScope(&m_shell) {}
 
+    // After Thauptwin.ShowWin(): the export writes into a temporary desktop.
+    Q_INVOKABLE void vorbereiten()
+    {
+        oHaupt2win().ExportCtrl().exportADIF()->setDesktopOrdner(m_desktop.path());
+    }
     Q_INVOKABLE QString datei(const QString &name) const
     {
-        return QString::fromLatin1(TestSupport::readBytes(m_u.datei(name)));
+        return QString::fromLatin1(TestSupport::readBytes(oSetups().DirDaten() + name));
     }
     Q_INVOKABLE QString desktopDatei(const QString &name) const
     {
-        return QString::fromLatin1(TestSupport::readBytes(QDir(m_u.desktop).filePath(name)));
+        return QString::fromLatin1(TestSupport::readBytes(QDir(m_desktop.path()).filePath(name)));
     }
     Q_INVOKABLE bool schreibeLogbuch(const QString &zeilen)
     {
-        return TestSupport::writeBytes(m_u.datei(QStringLiteral("logbuch.csv")), zeilen.toLatin1());
+        return TestSupport::writeBytes(oSetups().DirDaten() + QStringLiteral("logbuch.csv"), zeilen.toLatin1());
     }
-    Q_INVOKABLE QStringList notizen() const { return m_u.notices.notizen; }
-    Q_INVOKABLE QStringList linkAufrufe() const { return m_u.link.aufrufe; }
-    Q_INVOKABLE QStringList geoeffnet() const { return m_u.shell.geoeffnet; }
+    Q_INVOKABLE QStringList geoeffnet() const { return m_shell.geoeffnet; }
     Q_INVOKABLE QString pcIP() const { return oSetups().GetApp().PC_IP; }
+    Q_INVOKABLE QString slastMeinCall() const { return oHaupt2win().Vorgabewerte().slastMeinCall; }
     // Folder for screenshots of the screens (BRISKO_SCREENSHOTS), empty: none.
     Q_INVOKABLE QString bildOrdner() const { return qEnvironmentVariable("BRISKO_SCREENSHOTS"); }
-    Q_INVOKABLE QString slastMeinCall() const { return m_u.vorgabewerte.slastMeinCall; }
 
-    // A clean slate between test functions: no files, nothing recorded.
+    // A clean slate: no files in the data and desktop folders, nothing handed
+    // to the shell.
     Q_INVOKABLE void leeren()
     {
-        for (const QString &ordner : {m_u.daten, m_u.desktop}) {
+        for (const QString &ordner : {oSetups().DirDaten(), m_desktop.path()}) {
             QDir d(ordner);
-            for (const QString &f : d.entryList(QDir::Files | QDir::Hidden))
+            for (const QString &f : d.entryList(QDir::Files))
                 d.remove(f);
         }
-        m_u.notices.notizen.clear();
-        m_u.link.aufrufe.clear();
-        m_u.shell.geoeffnet.clear();
+        m_shell.geoeffnet.clear();
     }
 
 private:
-    ScreensTest::Umgebung &m_u;
+    QTemporaryDir m_desktop;
+    ScreensTest::RecordingShell m_shell;
+    ShellOpener::Scope m_shellScope;
 };

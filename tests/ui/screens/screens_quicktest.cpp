@@ -1,15 +1,12 @@
-// Qt Quick Tests of the export, own-data and information screens: the views
-// of the Brisko module on controllers that work in a temporary data folder.
+// Qt Quick Tests of the export, own-data and information screens in the real
+// window: the shared UI test set-up plus a probe for files and the shell.
 
 #include "ScreensProbe.h"
-#include "ScreensTestSupport.h"
-#include "TEigDatenCtrl.h"
-#include "TExportCtrl.h"
-#include "TInfosCtrl.h"
+#include "UiTestUmgebung.h"
 
 #include <QQmlEngine>
-#include <QStandardPaths>
-#include <QtQml/qqmlextensionplugin.h>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -22,34 +19,20 @@ class Setup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        m_u = std::make_unique<ScreensTest::Umgebung>();
-        m_export = std::make_unique<TExportCtrl>(m_u->notices, m_u->link);
-        m_export->exportADIF()->setDesktopOrdner(m_u->desktop);
-        m_export->exportADIF()->setMeinCallQuelle([this] { return m_u->vorgabewerte.slastMeinCall; });
-        m_eigDaten = std::make_unique<TEigDatenCtrl>(m_u->vorgabewerte);
-        m_infos = std::make_unique<TInfosCtrl>();
-        m_probe = std::make_unique<ScreensProbe>(*m_u);
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        m_umgebung = std::make_unique<UiTestUmgebung>();
+        m_probe = std::make_unique<ScreensProbe>();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "TestUmgebung", m_umgebung.get());
         qmlRegisterSingletonInstance("ScreensTest", 1, 0, "Probe", m_probe.get());
     }
-    void cleanupTestCase()
-    {
-        m_probe.reset();
-        m_infos.reset();
-        m_eigDaten.reset();
-        m_export.reset();
-        m_u.reset();
-    }
+    void cleanupTestCase() {}
 
 private:
-    std::unique_ptr<ScreensTest::Umgebung> m_u;
-    std::unique_ptr<TExportCtrl> m_export;
-    std::unique_ptr<TEigDatenCtrl> m_eigDaten;
-    std::unique_ptr<TInfosCtrl> m_infos;
+    std::unique_ptr<UiTestUmgebung> m_umgebung;
     std::unique_ptr<ScreensProbe> m_probe;
 };
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Brisko
 
 // Notice after the app logbook was sent to the desktop program: a dimmed
@@ -21,23 +20,12 @@ Item {
         width: 271
         height: 186
         color: "white"
-        KopfPanel {
+        HeaderPanel {
             id: hinweisKopf
             titel: "App-Logbuch"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            ToolButton {
-                objectName: "btnAppLogbuchHinweisZurueck"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 48
-                text: "\u2715"
-                font.capitalization: Font.MixedCase
-                Material.foreground: "white"
-                onClicked: TExportCtrl.btnAppLogbuchHinweisZurueckClick()
-            }
+            schliessenSichtbar: true
+            schliessenName: "btnAppLogbuchHinweisZurueck"
+            onZurueck: Thaupt2win.btnAppLogbuchHinweisZurueckClick()
         }
         Label {
             anchors.top: hinweisKopf.bottom
@@ -46,7 +34,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 12
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Stil.basis
             text: "Die aktuelle APP-Logdatei wurde gesendet. Auf dem PC erscheint jetzt das Importfenster von TARVANE."
         }
     }

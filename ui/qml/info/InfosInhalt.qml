@@ -8,11 +8,9 @@ Rectangle {
     objectName: "InfosInhalt"
     color: "white"
 
-    // Raised with the tag of the chosen entry; the content form opens its page.
-    signal eintragGewaehlt(int tag)
 
     readonly property var bilder: ({
-        9: "bilder/hilfe.svg",
+        9: "qrc:/Brisko/qml/images/ueber_48.svg",
         6: "bilder/kontakt.svg",
         11: "bilder/datenschutz.svg",
         5: "bilder/impressum.svg"
@@ -35,7 +33,7 @@ Rectangle {
                 objectName: "infoEintrag" + modelData.tag
                 width: ListView.view.width
                 height: 54
-                onClicked: schirm.eintragGewaehlt(modelData.tag)
+                onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
                 contentItem: Item {
                     Image {
                         id: bild

@@ -1,52 +1,65 @@
 import QtQuick
 import QtTest
 import Brisko
+import BriskoTest
 import ScreensTest
 
-// Screenshots of every screen at phone and desktop size, written only when
-// BRISKO_SCREENSHOTS names a folder (for looking at them by eye).
-Item {
-    id: root
-    width: 480
+// Screenshots of every screen in the real window at phone and desktop size,
+// written only when BRISKO_SCREENSHOTS names a folder (to look at by eye).
+TestCase {
+    id: testCase
+    name: "Bilder"
+    when: windowShown
+    width: 1280
     height: 800
 
-    Loader {
-        id: lader
-        anchors.fill: parent
+    Component {
+        id: hauptfenster
+        Hauptfenster {}
     }
 
-    TestCase {
-        name: "Bilder"
-        when: windowShown
+    function bild(w, h, name, oeffnen) {
+        const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem, { width: w, height: h })
+        Thauptwin.ShowWin()
+        tryVerify(() => findChild(f, "LayoutQSOEingabe") !== null)
+        oeffnen()
+        wait(300)
+        waitForRendering(f)
+        grabImage(f).save(Probe.bildOrdner() + "/" + name + "_" + w + "x" + h + ".png")
+        f.destroy()
+    }
 
-        function bilder() {
-            const schirme = ["QSOExportInhalt", "EigDatenInhalt", "InfosInhalt", "HilfeInhalt",
-                             "KontaktInhalt", "DatenschutzInhalt", "ImpressumInhalt"]
-            const r = []
-            for (const s of schirme) {
-                r.push({ tag: s + "_480x800", schirm: s, w: 480, h: 800 })
-                r.push({ tag: s + "_1280x800", schirm: s, w: 1280, h: 800 })
-            }
-            r.push({ tag: "QSOExportInhalt_480x440", schirm: "QSOExportInhalt", w: 480, h: 440 })
-            return r
+    function test_bilder() {
+        if (Probe.bildOrdner() === "")
+            skip("BRISKO_SCREENSHOTS not set")
+        const schirme = [
+            ["export", () => Thaupt2win.StartExport()],
+            ["export_letztes", () => { Thaupt2win.StartExport(); TExportCtrl.exportADIF.cbExportLetztesQSO = true }],
+            ["export_bereich", () => { Thaupt2win.StartExport(); TExportCtrl.exportADIF.cbExportBereich = true }],
+            ["export_hinweis", () => {
+                Thaupt2win.StartExport()
+                TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Gesendet, "applogbuch.adi", "")
+            }],
+            ["export_senden", () => {
+                Thaupt2win.StartExport()
+                TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Sende, "applogbuch.adi", "Sende")
+            }],
+            ["eigdaten", () => Thaupt2win.ShowEigDaten()],
+            ["infos", () => Thaupt2win.ShowInfos()],
+            ["hilfe", () => { Thaupt2win.ShowInfos(); Thaupt2win.ShowHilfe() }],
+            ["kontakt", () => { Thaupt2win.ShowInfos(); Thaupt2win.ShowKontakt() }],
+            ["datenschutz", () => { Thaupt2win.ShowInfos(); Thaupt2win.ShowDatenschutz() }],
+            ["impressum", () => { Thaupt2win.ShowInfos(); Thaupt2win.ShowImpressum() }]
+        ]
+        for (const [name, oeffnen] of schirme) {
+            bild(480, 800, name, oeffnen)
+            bild(1280, 800, name, oeffnen)
+            TExportCtrl.btnAppLogbuchHinweisZurueckClick()
+            TExportCtrl.AppLogbuchFortschritt(TExportCtrl.ComFehler, "applogbuch.adi", "")
+            TExportCtrl.exportADIF.cbExportLetztesQSO = false
+            TExportCtrl.exportADIF.cbExportBereich = false
         }
-
-        function test_bilder() {
-            if (Probe.bildOrdner() === "")
-                skip("BRISKO_SCREENSHOTS not set")
-            for (const data of bilder())
-                bild(data)
-        }
-
-        function bild(data) {
-            root.width = data.w
-            root.height = data.h
-            lader.source = "qrc:/Brisko/qml/" + (data.schirm.indexOf("Export") >= 0 ? "export/"
-                           : data.schirm.indexOf("EigDaten") >= 0 ? "owndata/" : "info/") + data.schirm + ".qml"
-            tryVerify(() => lader.status === Loader.Ready)
-            wait(100)
-            const bild = grabImage(root)
-            bild.save(Probe.bildOrdner() + "/" + data.tag + ".png")
-        }
+        bild(480, 488, "export_niedrig", () => Thaupt2win.StartExport())
+        bild(480, 388, "eigdaten_niedrig", () => Thaupt2win.ShowEigDaten())
     }
 }
