@@ -5,6 +5,7 @@
 #include "TFileBaseObj.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "ToBaender.h"
 #include "ToDates.h"
@@ -36,6 +37,7 @@ struct AppServices::Impl
     TProtObj prot;
     ToWinskal winskal{nullptr};
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
 };
