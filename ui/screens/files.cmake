@@ -6,7 +6,6 @@ list(APPEND ui_sources
   screens/TEigDatenCtrl.h screens/TEigDatenCtrl.cpp
   screens/THistorieDatei.h screens/THistorieDatei.cpp
   screens/TInfosCtrl.h screens/TInfosCtrl.cpp
-  screens/TExportLinkVorlaeufig.h screens/TExportLinkVorlaeufig.cpp
 )
 list(APPEND ui_resources
   qml/info/texte/hilfe.txt

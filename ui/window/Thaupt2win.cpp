@@ -2,7 +2,9 @@
 
 #include "TKnopf.h"
 #include "Thauptwin.h"
+#include "TTetheringObj.h"
 #include "ToMessages.h"
+#include "ToSetups.h"
 
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -24,8 +26,8 @@ constexpr int kZeileEigeneAngaben = 5;
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
-    , m_exportLink(oMessages())
-    , m_export(oMessages(), m_exportLink)
+    , m_tethering(oTethering(), oMessages())
+    , m_export(oMessages(), m_tethering)
     , m_eigDaten(m_vorgabewerte)
 {
     s_instance = this;
@@ -40,8 +42,8 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
         if (m_LayoutQSOExport.sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
-    connect(&m_export, &TExportCtrl::hinweisSichtbarChanged, this, [this] {
-        m_LayoutAppLogbuchHinweis.setSichtbar(m_export.hinweisSichtbar());
+    connect(&m_tethering, &TTetheringForm::hinweisLayerChanged, this, [this] {
+        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.hinweisLayerVisible());
     });
     connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
@@ -116,8 +118,9 @@ void Thaupt2win::HideAll()
     m_layoutHilfe.setSichtbar(false);
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    m_export.HideAll();
-    // SCREEN: the PC link hides rectTetheringHinweis here.
+    m_tethering.LayoutAppLogbuchHinweisSchliessen();
+    // SCREEN: the PC link hides AniIndicatorAppLogbuchSenden and
+    // rectTetheringHinweis here.
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -313,7 +316,7 @@ void Thaupt2win::btnImpressumZurueckClick()
 
 void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 {
-    m_export.btnAppLogbuchHinweisZurueckClick();
+    m_tethering.LayoutAppLogbuchHinweisSchliessen();
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
 }
 
@@ -404,7 +407,10 @@ void Thaupt2win::ToolBtn1click()
     } else if (m_LayoutLogbuch.offen()) {
         // SCREEN: the list asks whether to delete the selected QSO.
     } else if (m_LayoutQSOExport.offen()) {
-        m_export.ToolBtn1Click();
+        // The operator callsign shown now is the pairing password.
+        oSetups().GlobCall = m_vorgabewerte.slastMeinCall;
+        if (m_tethering.RufzeichenVorhanden())
+            m_export.ToolBtn1Click();
     }
 }
 

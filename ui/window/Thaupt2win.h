@@ -3,9 +3,9 @@
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
 #include "TExportCtrl.h"
-#include "TExportLinkVorlaeufig.h"
 #include "TInfosCtrl.h"
 #include "TMaxLayout.h"
+#include "TTetheringForm.h"
 #include "TVorgabewerte.h"
 
 #include <QObject>
@@ -45,6 +45,9 @@ class Thaupt2win : public QObject
     Q_PROPERTY(bool RectQSOEingabeInAnsicht READ RectQSOEingabeInAnsicht NOTIFY RectQSOEingabeInAnsichtChanged)
     // Entry page shown (0 QSO-DATEN, 1 GEGENSTATION, 2 BEMERKUNGEN).
     Q_PROPERTY(int eingabeSeite READ eingabeSeite NOTIFY eingabeSeiteChanged)
+    // The content form's share of the PC link: progress line, notice layer,
+    // stored PC address, status bar.
+    Q_PROPERTY(TTetheringForm *Tethering READ Tethering CONSTANT)
 
 public:
     explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
@@ -122,6 +125,7 @@ public:
     // The remembered entry values ("Vorgabewerte") and the screens' rules.
     TVorgabewerte &Vorgabewerte() { return m_vorgabewerte; }
     TExportCtrl &ExportCtrl() { return m_export; }
+    TTetheringForm *Tethering() { return &m_tethering; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
 
     // The close step: saves what must survive the program.
@@ -167,7 +171,7 @@ private:
     //   TQSOEingabe m_eingabe;   (ui/entry/)
     //   TQSOListe m_liste;       (ui/list/)
     TVorgabewerte m_vorgabewerte;
-    TExportLinkVorlaeufig m_exportLink;
+    TTetheringForm m_tethering;
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos;

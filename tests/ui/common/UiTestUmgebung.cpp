@@ -6,6 +6,7 @@
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
 #include "TScreenObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
 #include "ToBaender.h"
@@ -37,6 +38,7 @@ struct UiTestUmgebung::Dienste
     TProtObj prot;
     ToWinskal winskal{nullptr};
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
     TDialogServiceQml dialogeQml{nullptr};

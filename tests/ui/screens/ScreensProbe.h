@@ -6,6 +6,7 @@
 
 #include "ScreensTestSupport.h"
 #include "TestSupport.h"
+#include "TTetheringForm.h"
 #include "Thaupt2win.h"
 #include "ToSetups.h"
 
@@ -35,6 +36,11 @@ public:
     Q_INVOKABLE bool schreibeLogbuch(const QString &zeilen)
     {
         return TestSupport::writeBytes(oSetups().DirDaten() + QStringLiteral("logbuch.csv"), zeilen.toLatin1());
+    }
+    // A progress report of the app logbook send, as the link gives it.
+    Q_INVOKABLE void fortschritt(int status, const QString &datei, const QString &s)
+    {
+        oHaupt2win().Tethering()->AppLogbuchFortschritt(enumTetherFortschritt(status), datei, s);
     }
     Q_INVOKABLE QStringList geoeffnet() const { return m_shell.geoeffnet; }
     Q_INVOKABLE QString pcIP() const { return oSetups().GetApp().PC_IP; }

@@ -42,15 +42,11 @@ private Q_SLOTS:
     void optionen();
     void editIPBereinigt_data();
     void editIPBereinigt();
-    void editIPExit_data();
-    void editIPExit();
     void exportDatei();
     void exportMeldungen_data();
     void exportMeldungen();
     void emailSenden();
     void tarvane();
-    void fortschritt_data();
-    void fortschritt();
 };
 
 // Clicks on the three check boxes ("L" letztes QSO, "A" alle, "B" Bereich;
@@ -127,43 +123,8 @@ void tst_TExportCtrl::editIPBereinigt()
     QFETCH(QString, eingabe);
     QFETCH(QString, feld);
     QCOMPARE(TExportCtrl::EditIPBereinigt(eingabe), feld);
-}
-
-void tst_TExportCtrl::editIPExit_data()
-{
-    QTest::addColumn<QString>("vorher");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("pcIP");
-
-    QTest::newRow("neu") << "" << "192.168.1.20" << "192.168.1.20";
-    QTest::newRow("subnetz") << "10.0.0.1" << "192.168.4.0" << "192.168.4.0";
-    QTest::newRow("leer") << "10.0.0.1" << "" << "";
-    QTest::newRow("nur blanks") << "10.0.0.1" << "   " << "";
-    QTest::newRow("blanks aussen") << "" << " 10.0.0.7 " << "10.0.0.7";
-    QTest::newRow("buchstaben") << "10.0.0.1" << "pc.local" << "10.0.0.1";
-    QTest::newRow("gemischt") << "10.0.0.1" << "10.0.0.x" << "10.0.0.1";
-}
-
-void tst_TExportCtrl::editIPExit()
-{
-    QFETCH(QString, vorher);
-    QFETCH(QString, text);
-    QFETCH(QString, pcIP);
-
-    ToSetupApp app = oSetups().GetApp();
-    app.PC_IP = vorher;
-    oSetups().setApp(app);
-
-    QSignalSpy spy(m_ctrl.get(), &TExportCtrl::editIPChanged);
-    m_ctrl->editIPExit(text);
-    QCOMPARE(oSetups().GetApp().PC_IP, pcIP);
-    // The field shows what is in effect, also when the text was refused.
-    QCOMPARE(m_ctrl->editIP(), pcIP);
-    QCOMPARE(spy.size(), 1);
-
-    m_ctrl->btnclearipClick();
-    QCOMPARE(oSetups().GetApp().PC_IP, QString());
-    QCOMPARE(m_ctrl->editIP(), QString());
+    // On leaving, the blanks around the address fall away.
+    QCOMPARE(TExportCtrl::EditIPAdresse(feld), feld.trimmed());
 }
 
 void tst_TExportCtrl::exportDatei()
@@ -255,88 +216,12 @@ void tst_TExportCtrl::tarvane()
 {
     schreibeLogbuch("DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB\r\n");
     m_ctrl->exportADIF()->setCbExportAlle(true);
-    QSignalSpy status(m_ctrl.get(), &TExportCtrl::statusleisteAktualisieren);
 
     QVERIFY(m_ctrl->ToolBtn1Click());
     QCOMPARE(m_u->link.aufrufe, (QStringList{QStringLiteral("InitTetheringManager"),
                                              QStringLiteral("InitTetheringProfile AppTRV"),
                                              QStringLiteral("SendeAppLogbuch")}));
     QVERIFY(TestSupport::readBytes(m_u->datei(QStringLiteral("applogbuch.adi"))).startsWith("<EOH>\r\n<CALL:6>DL1AAA"));
-    QVERIFY(m_ctrl->cmdSendeAppLogbuch());
-    QCOMPARE(status.size(), 1);
-}
-
-// Reports of the send, one after the other ("status:file:text"), and the
-// progress line, spinner, notice layer and send flag after the last one.
-void tst_TExportCtrl::fortschritt_data()
-{
-    QTest::addColumn<QStringList>("berichte");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("textSichtbar");
-    QTest::addColumn<bool>("spinner");
-    QTest::addColumn<bool>("hinweis");
-    QTest::addColumn<bool>("cmd");
-    QTest::addColumn<QStringList>("notizen");
-    QTest::addColumn<int>("sendungen");
-
-    auto b = [&](int s, const QString &t, const QString &datei = QStringLiteral("applogbuch.adi")) {
-        return QString::number(s) + u':' + datei + u':' + t;
-    };
-    QTest::newRow("warten") << QStringList{b(0, "Warte auf Verbindung")} << "Warte auf Verbindung" << true << true
-                            << false << true << QStringList() << 0;
-    // A usable link while the send is still wanted asks the link again.
-    QTest::newRow("verbunden") << QStringList{b(0, "Warte"), b(1, "Verbunden")} << "Verbunden" << true << true << false
-                               << true << QStringList() << 1;
-    QTest::newRow("sende") << QStringList{b(11, "Sende")} << "Sende applogbuch.adi" << true << true << false << true
-                           << QStringList() << 0;
-    QTest::newRow("gesendet") << QStringList{b(11, "Sende"), b(12, "gesendet")} << "Sende applogbuch.adi" << false
-                              << false << true << false << QStringList() << 0;
-    QTest::newRow("importiert") << QStringList{b(11, "Sende"), b(12, "gesendet"), b(13, "Datei wurde verschickt")}
-                                << "Sende applogbuch.adi" << false << false << false << false
-                                << QStringList{QStringLiteral("Verbindung zu TARVANE | Die aktuelle APP-Logbuchdatei "
-                                                              "wurde in TARVANE (PC) eingetragen.")}
-                                << 0;
-    QTest::newRow("reset") << QStringList{b(11, "Sende"), b(9, "Reset")} << "" << true << false << false << true
-                           << QStringList() << 0;
-    QTest::newRow("abbruch") << QStringList{b(0, "Warte"), b(10, "Abbruch")} << "Warte" << false << false << false
-                             << true << QStringList() << 0;
-    QTest::newRow("comfehler") << QStringList{b(11, "Sende"), b(7, "Fehler")} << "Sende applogbuch.adi" << false
-                               << false << false << true << QStringList() << 0;
-    QTest::newRow("andere datei") << QStringList{b(11, "Sende", QStringLiteral("liste.txt")),
-                                                 b(12, "x", QStringLiteral("liste.txt"))}
-                                  << "" << false << false << false << true << QStringList() << 0;
-}
-
-void tst_TExportCtrl::fortschritt()
-{
-    QFETCH(QStringList, berichte);
-    QFETCH(QString, text);
-    QFETCH(bool, textSichtbar);
-    QFETCH(bool, spinner);
-    QFETCH(bool, hinweis);
-    QFETCH(bool, cmd);
-    QFETCH(QStringList, notizen);
-    QFETCH(int, sendungen);
-
-    m_ctrl->SendeAppLogbuch();
-    m_u->link.aufrufe.clear();
-    for (const QString &bericht : berichte) {
-        const QStringList teile = bericht.split(u':');
-        m_ctrl->AppLogbuchFortschritt(teile.at(0).toInt(), teile.at(1), teile.at(2));
-    }
-    QCOMPARE(m_ctrl->fortschrittText(), text);
-    QCOMPARE(m_ctrl->fortschrittSichtbar(), textSichtbar);
-    QCOMPARE(m_ctrl->spinnerSichtbar(), spinner);
-    QCOMPARE(m_ctrl->hinweisSichtbar(), hinweis);
-    QCOMPARE(m_ctrl->cmdSendeAppLogbuch(), cmd);
-    QCOMPARE(m_u->notices.notizen, notizen);
-    QCOMPARE(m_u->link.aufrufe.count(QStringLiteral("SendeAppLogbuch")), sendungen);
-
-    // The notice layer's close button and closing every screen hide it.
-    m_ctrl->btnAppLogbuchHinweisZurueckClick();
-    QVERIFY(!m_ctrl->hinweisSichtbar());
-    m_ctrl->HideAll();
-    QVERIFY(!m_ctrl->spinnerSichtbar());
 }
 
 QTEST_GUILESS_MAIN(tst_TExportCtrl)

@@ -44,8 +44,8 @@ Rectangle {
         BusyIndicator {
             id: aniIndicator
             objectName: "AniIndicatorAppLogbuchSenden"
-            visible: TExportCtrl.spinnerSichtbar
-            running: TExportCtrl.spinnerSichtbar
+            visible: Thaupt2win.Tethering.spinnerVisible
+            running: Thaupt2win.Tethering.spinnerRunning
             Layout.preferredHeight: 33
             Layout.preferredWidth: 33
             Layout.alignment: Qt.AlignHCenter
@@ -53,8 +53,8 @@ Rectangle {
         }
         Label {
             objectName: "lDatenaustauschAppLogbuchSenden"
-            visible: TExportCtrl.fortschrittSichtbar
-            text: TExportCtrl.fortschrittText
+            visible: Thaupt2win.Tethering.fortschrittVisible
+            text: Thaupt2win.Tethering.fortschrittText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 13
             color: "#555555"
@@ -187,7 +187,7 @@ Rectangle {
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                                 topPadding: 4
                                 bottomPadding: 4
-                                text: TExportCtrl.editIP
+                                text: Thaupt2win.Tethering.editIPText
                                 background: Rectangle {
                                     y: editIP.height - 1
                                     width: editIP.width
@@ -203,12 +203,19 @@ Rectangle {
                                         cursorPosition = pos
                                     }
                                 }
-                                onActiveFocusChanged: if (!activeFocus) TExportCtrl.editIPExit(text)
+                                // Leaving the field stores the address (a refused text
+                                // gives way to the one in effect).
+                                onActiveFocusChanged: {
+                                    if (!activeFocus) {
+                                        Thaupt2win.Tethering.editIPVerlassen(TExportCtrl.EditIPAdresse(text))
+                                        text = Thaupt2win.Tethering.editIPText
+                                    }
+                                }
                                 Keys.onReturnPressed: schirm.forceActiveFocus()
                                 Keys.onEnterPressed: schirm.forceActiveFocus()
                                 Connections {
-                                    target: TExportCtrl
-                                    function onEditIPChanged() { editIP.text = TExportCtrl.editIP }
+                                    target: Thaupt2win.Tethering
+                                    function onEditIPTextChanged() { editIP.text = Thaupt2win.Tethering.editIPText }
                                 }
                             }
                             ToolButton {
@@ -220,7 +227,7 @@ Rectangle {
                                 height: 40
                                 text: "\u2715"
                                 font.capitalization: Font.MixedCase
-                                onClicked: TExportCtrl.btnclearipClick()
+                                onClicked: Thaupt2win.Tethering.btnclearipClick()
                             }
                         }
                         Label {

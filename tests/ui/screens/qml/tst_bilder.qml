@@ -38,11 +38,11 @@ TestCase {
             ["export_bereich", () => { Thaupt2win.StartExport(); TExportCtrl.exportADIF.cbExportBereich = true }],
             ["export_hinweis", () => {
                 Thaupt2win.StartExport()
-                TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Gesendet, "applogbuch.adi", "")
+                Probe.fortschritt(12, "applogbuch.adi", "")
             }],
             ["export_senden", () => {
                 Thaupt2win.StartExport()
-                TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Sende, "applogbuch.adi", "Sende")
+                Probe.fortschritt(11, "applogbuch.adi", "Sende")
             }],
             ["eigdaten", () => Thaupt2win.ShowEigDaten()],
             ["infos", () => Thaupt2win.ShowInfos()],
@@ -54,8 +54,8 @@ TestCase {
         for (const [name, oeffnen] of schirme) {
             bild(480, 800, name, oeffnen)
             bild(1280, 800, name, oeffnen)
-            TExportCtrl.btnAppLogbuchHinweisZurueckClick()
-            TExportCtrl.AppLogbuchFortschritt(TExportCtrl.ComFehler, "applogbuch.adi", "")
+            Thaupt2win.btnAppLogbuchHinweisZurueckClick()
+            Probe.fortschritt(7, "applogbuch.adi", "")
             TExportCtrl.exportADIF.cbExportLetztesQSO = false
             TExportCtrl.exportADIF.cbExportBereich = false
         }

@@ -56,7 +56,7 @@ TestCase {
         ex.slastexportbis = ""
         teil("comboeditExportVon").text = ""
         teil("comboeditExportBis").text = ""
-        TExportCtrl.btnclearipClick()
+        Thaupt2win.Tethering.btnclearipClick()
         zusammenfassung.target = Thaupt2win
         zusammenfassung.clear()
     }
@@ -168,16 +168,34 @@ TestCase {
         compare(Probe.pcIP(), "")
     }
 
+    // Without an own callsign there is no pairing password: nothing is sent.
+    function test_tarvaneOhneRufzeichen() {
+        verify(Probe.schreibeLogbuch("DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB\r\n"))
+        TEigDatenCtrl.meinCall = ""
+        mouseClick(teil("cbExportAlle"))
+        mouseClick(teil("ToolBtn1"))
+        const texte = TestUmgebung.dialogTexte(true)
+        compare(texte.length, 1)
+        verify(texte[0].indexOf("Bitte zuerst das eigene Rufzeichen") >= 0, texte[0])
+        compare(Probe.datei("applogbuch.adi"), "")
+    }
+
     // Typing an address and pressing "TARVANE" at once: the address counts.
+    // (The link looks for the desktop program on loopback only.)
     function test_editIPVorTarvane() {
         verify(Probe.schreibeLogbuch("DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB\r\n"))
+        TEigDatenCtrl.meinCall = "DL1ABC"
         mouseClick(teil("cbExportAlle"))
         mouseClick(teil("editIP"))
-        for (const k of [Qt.Key_1, Qt.Key_0, Qt.Key_Period, Qt.Key_0, Qt.Key_Period, Qt.Key_0, Qt.Key_Period, Qt.Key_9])
+        for (const k of [Qt.Key_1, Qt.Key_2, Qt.Key_7, Qt.Key_Period, Qt.Key_0, Qt.Key_Period, Qt.Key_0,
+                         Qt.Key_Period, Qt.Key_1])
             keyClick(k)
         mouseClick(teil("ToolBtn1"))
-        compare(Probe.pcIP(), "10.0.0.9")
+        compare(Probe.pcIP(), "127.0.0.1")
         verify(Probe.datei("applogbuch.adi").startsWith("<EOH>\r\n<CALL:6>DL1AAA"))
+        verify(Thaupt2win.Tethering.CmdSendeAppLogbuch)
+        Thaupt2win.Tethering.btnTetheringAbbruchClick()
+        verify(!Thaupt2win.Tethering.CmdSendeAppLogbuch)
     }
 
     function test_exportdateiUeberToolBtn2() {
@@ -220,14 +238,14 @@ TestCase {
         const spinner = teil("AniIndicatorAppLogbuchSenden")
         const zeile = teil("lDatenaustauschAppLogbuchSenden")
         const hinweis = teil("LayoutAppLogbuchHinweis")
-        TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Sende, "applogbuch.adi", "Sende")
+        Probe.fortschritt(11, "applogbuch.adi", "Sende")
         verify(spinner.visible)
         verify(spinner.running)
         verify(zeile.visible)
         compare(zeile.text, "Sende applogbuch.adi")
         verify(!hinweis.visible)
 
-        TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Gesendet, "applogbuch.adi", "gesendet")
+        Probe.fortschritt(12, "applogbuch.adi", "gesendet")
         verify(!spinner.visible)
         verify(!zeile.visible)
         verify(hinweis.visible)
@@ -235,7 +253,7 @@ TestCase {
         verify(!hinweis.visible)
 
         // Back while the notice shows closes the export screen itself.
-        TExportCtrl.AppLogbuchFortschritt(TExportCtrl.Gesendet, "applogbuch.adi", "gesendet")
+        Probe.fortschritt(12, "applogbuch.adi", "gesendet")
         verify(hinweis.visible)
         Thaupt2win.zurueck()
         tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
