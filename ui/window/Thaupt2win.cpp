@@ -2,7 +2,6 @@
 
 #include "TKnopf.h"
 #include "Thauptwin.h"
-#include "TTetheringObj.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
 
@@ -26,11 +25,14 @@ constexpr int kZeileEigeneAngaben = 5;
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
-    , m_tethering(oTethering(), oMessages())
-    , m_export(oMessages(), m_tethering)
+    , m_export(oMessages(), *m_tethering.form())
     , m_eigDaten(m_vorgabewerte)
 {
     s_instance = this;
+    // The link shows and hides the notice layer after sending the app logbook.
+    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
+        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
+    });
     // SCREEN: screen controllers are set up here (histories, remembered values).
     m_vorgabewerte.Lade();
 
@@ -41,9 +43,6 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     connect(&m_export, &TExportCtrl::toolBtn2TextChanged, this, [this] {
         if (m_LayoutQSOExport.sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
-    });
-    connect(&m_tethering, &TTetheringForm::hinweisLayerChanged, this, [this] {
-        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.hinweisLayerVisible());
     });
     connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
@@ -118,9 +117,8 @@ void Thaupt2win::HideAll()
     m_layoutHilfe.setSichtbar(false);
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    m_tethering.LayoutAppLogbuchHinweisSchliessen();
-    // SCREEN: the PC link hides AniIndicatorAppLogbuchSenden and
-    // rectTetheringHinweis here.
+    m_tethering.Verbergen();
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -316,8 +314,8 @@ void Thaupt2win::btnImpressumZurueckClick()
 
 void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 {
-    m_tethering.LayoutAppLogbuchHinweisSchliessen();
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::lqsoweiterClick()
@@ -409,7 +407,7 @@ void Thaupt2win::ToolBtn1click()
     } else if (m_LayoutQSOExport.offen()) {
         // The operator callsign shown now is the pairing password.
         oSetups().GlobCall = m_vorgabewerte.slastMeinCall;
-        if (m_tethering.RufzeichenVorhanden())
+        if (m_tethering.form()->RufzeichenVorhanden())
             m_export.ToolBtn1Click();
     }
 }

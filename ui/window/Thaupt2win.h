@@ -5,8 +5,8 @@
 #include "TExportCtrl.h"
 #include "TInfosCtrl.h"
 #include "TMaxLayout.h"
-#include "TTetheringForm.h"
 #include "TVorgabewerte.h"
+#include "TTetheringLeiste.h"
 
 #include <QObject>
 #include <QString>
@@ -45,9 +45,6 @@ class Thaupt2win : public QObject
     Q_PROPERTY(bool RectQSOEingabeInAnsicht READ RectQSOEingabeInAnsicht NOTIFY RectQSOEingabeInAnsichtChanged)
     // Entry page shown (0 QSO-DATEN, 1 GEGENSTATION, 2 BEMERKUNGEN).
     Q_PROPERTY(int eingabeSeite READ eingabeSeite NOTIFY eingabeSeiteChanged)
-    // The content form's share of the PC link: progress line, notice layer,
-    // stored PC address, status bar.
-    Q_PROPERTY(TTetheringForm *Tethering READ Tethering CONSTANT)
 
 public:
     explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
@@ -122,10 +119,13 @@ public:
     Q_INVOKABLE void ToolBtn1click();
     Q_INVOKABLE void ToolBtn2click();
 
+    // The PC link's share of the form (status bar, app logbook send); the
+    // export's TExportLink is tethering()->form().
+    TTetheringLeiste *tethering() { return &m_tethering; }
+
     // The remembered entry values ("Vorgabewerte") and the screens' rules.
     TVorgabewerte &Vorgabewerte() { return m_vorgabewerte; }
     TExportCtrl &ExportCtrl() { return m_export; }
-    TTetheringForm *Tethering() { return &m_tethering; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
 
     // The close step: saves what must survive the program.
@@ -167,11 +167,12 @@ private:
     bool m_RectQSOEingabeInAnsicht = false;
     int m_eingabeSeite = 0;
 
+    TTetheringLeiste m_tethering{nullptr};
+
     // SCREEN: screen controllers join here as members, e.g.
     //   TQSOEingabe m_eingabe;   (ui/entry/)
     //   TQSOListe m_liste;       (ui/list/)
     TVorgabewerte m_vorgabewerte;
-    TTetheringForm m_tethering;
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos;

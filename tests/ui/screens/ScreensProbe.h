@@ -40,7 +40,7 @@ public:
     // A progress report of the app logbook send, as the link gives it.
     Q_INVOKABLE void fortschritt(int status, const QString &datei, const QString &s)
     {
-        oHaupt2win().Tethering()->AppLogbuchFortschritt(enumTetherFortschritt(status), datei, s);
+        oHaupt2win().tethering()->form()->AppLogbuchFortschritt(enumTetherFortschritt(status), datei, s);
     }
     Q_INVOKABLE QStringList geoeffnet() const { return m_shell.geoeffnet; }
     Q_INVOKABLE QString pcIP() const { return oSetups().GetApp().PC_IP; }

@@ -44,8 +44,8 @@ Rectangle {
         BusyIndicator {
             id: aniIndicator
             objectName: "AniIndicatorAppLogbuchSenden"
-            visible: Thaupt2win.Tethering.spinnerVisible
-            running: Thaupt2win.Tethering.spinnerRunning
+            visible: TTetheringLeiste.form.spinnerVisible
+            running: TTetheringLeiste.form.spinnerRunning
             Layout.preferredHeight: 33
             Layout.preferredWidth: 33
             Layout.alignment: Qt.AlignHCenter
@@ -53,8 +53,8 @@ Rectangle {
         }
         Label {
             objectName: "lDatenaustauschAppLogbuchSenden"
-            visible: Thaupt2win.Tethering.fortschrittVisible
-            text: Thaupt2win.Tethering.fortschrittText
+            visible: TTetheringLeiste.form.fortschrittVisible
+            text: TTetheringLeiste.form.fortschrittText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 13
             color: "#555555"
@@ -187,7 +187,7 @@ Rectangle {
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                                 topPadding: 4
                                 bottomPadding: 4
-                                text: Thaupt2win.Tethering.editIPText
+                                text: TTetheringLeiste.form.editIPText
                                 background: Rectangle {
                                     y: editIP.height - 1
                                     width: editIP.width
@@ -207,15 +207,15 @@ Rectangle {
                                 // gives way to the one in effect).
                                 onActiveFocusChanged: {
                                     if (!activeFocus) {
-                                        Thaupt2win.Tethering.editIPVerlassen(TExportCtrl.EditIPAdresse(text))
-                                        text = Thaupt2win.Tethering.editIPText
+                                        TTetheringLeiste.form.editIPVerlassen(TExportCtrl.EditIPAdresse(text))
+                                        text = TTetheringLeiste.form.editIPText
                                     }
                                 }
                                 Keys.onReturnPressed: schirm.forceActiveFocus()
                                 Keys.onEnterPressed: schirm.forceActiveFocus()
                                 Connections {
-                                    target: Thaupt2win.Tethering
-                                    function onEditIPTextChanged() { editIP.text = Thaupt2win.Tethering.editIPText }
+                                    target: TTetheringLeiste.form
+                                    function onEditIPTextChanged() { editIP.text = TTetheringLeiste.form.editIPText }
                                 }
                             }
                             ToolButton {
@@ -227,7 +227,7 @@ Rectangle {
                                 height: 40
                                 text: "\u2715"
                                 font.capitalization: Font.MixedCase
-                                onClicked: Thaupt2win.Tethering.btnclearipClick()
+                                onClicked: TTetheringLeiste.form.btnclearipClick()
                             }
                         }
                         Label {

@@ -195,4 +195,8 @@ Item {
             anchors.bottom: parent.bottom
         }
     }
+
+    TetheringHinweis {
+        z: 20
+    }
 }

@@ -56,7 +56,7 @@ TestCase {
         ex.slastexportbis = ""
         teil("comboeditExportVon").text = ""
         teil("comboeditExportBis").text = ""
-        Thaupt2win.Tethering.btnclearipClick()
+        TTetheringLeiste.form.btnclearipClick()
         zusammenfassung.target = Thaupt2win
         zusammenfassung.clear()
     }
@@ -193,9 +193,9 @@ TestCase {
         mouseClick(teil("ToolBtn1"))
         compare(Probe.pcIP(), "127.0.0.1")
         verify(Probe.datei("applogbuch.adi").startsWith("<EOH>\r\n<CALL:6>DL1AAA"))
-        verify(Thaupt2win.Tethering.CmdSendeAppLogbuch)
-        Thaupt2win.Tethering.btnTetheringAbbruchClick()
-        verify(!Thaupt2win.Tethering.CmdSendeAppLogbuch)
+        verify(TTetheringLeiste.form.CmdSendeAppLogbuch)
+        TTetheringLeiste.form.btnTetheringAbbruchClick()
+        verify(!TTetheringLeiste.form.CmdSendeAppLogbuch)
     }
 
     function test_exportdateiUeberToolBtn2() {
