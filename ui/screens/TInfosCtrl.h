@@ -30,7 +30,9 @@ public:
     static constexpr int kTagDatenschutz = 10;
     static constexpr int kTagImpressum = 11;
 
-    explicit TInfosCtrl(QObject *parent = nullptr);
+    // No default argument: QML would build a second instance instead of
+    // calling create().
+    explicit TInfosCtrl(QObject *parent);
     ~TInfosCtrl() override;
 
     static TInfosCtrl *instance();

@@ -175,7 +175,7 @@ private:
     TVorgabewerte m_vorgabewerte;
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
-    TInfosCtrl m_infos;
+    TInfosCtrl m_infos{nullptr};
 };
 
 Thaupt2win &oHaupt2win();

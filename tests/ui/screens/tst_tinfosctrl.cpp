@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 void tst_TInfosCtrl::eintraege()
 {
-    TInfosCtrl ctrl;
+    TInfosCtrl ctrl(nullptr);
     const QVariantList e = ctrl.eintraege();
     QStringList ist;
     for (const QVariant &v : e) {
@@ -130,7 +130,7 @@ void tst_TInfosCtrl::beispieldaten()
 
 void tst_TInfosCtrl::webLink()
 {
-    TInfosCtrl ctrl;
+    TInfosCtrl ctrl(nullptr);
     ctrl.WebLinkClick();
     QCOMPARE(m_u->shell.geoeffnet, QStringList{ctrl.webSeite()});
     QVERIFY(ctrl.webSeite().contains(QStringLiteral("example.com")));
