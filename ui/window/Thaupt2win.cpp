@@ -45,6 +45,8 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     , m_eingabe(&m_picker, &m_vorgabe, &m_logbuch, this)
     , m_listeMeldungen(std::make_unique<ListeMeldungen>())
     , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
+    , m_export(oMessages(), *m_tethering.form())
+    , m_eigDaten(m_vorgabe)
 {
     s_instance = this;
     // The data part of the form's creation: the pickers have loaded their
@@ -65,7 +67,17 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
         m_eingabe.AendereQSO(werte);
     });
-    // SCREEN: further screen controllers are set up here.
+    // The mail of the last QSO names the operator callsign shown at that moment.
+    m_export.exportADIF()->setMeinCallQuelle([this] { return m_vorgabe.slastMeinCall; });
+    // The second tool button names what the export will do, from the moment
+    // the screen opens.
+    connect(&m_export, &TExportCtrl::toolBtn2TextChanged, this, [this] {
+        if (m_LayoutQSOExport.sichtbar())
+            m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
+    });
+    connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
+            &Thaupt2win::ZusammenfassungAktualisieren);
 }
 
 Thaupt2win::~Thaupt2win()
@@ -137,6 +149,7 @@ void Thaupt2win::HideAll()
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
     m_tethering.Verbergen();
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -233,8 +246,9 @@ void Thaupt2win::StartExport()
 {
     HideAll();
     oAppCtrl().OpenMaxLayout(m_LayoutQSOExport, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.ToolBtns(QStringLiteral("TARVANE"), QStringLiteral("Exportdatei erstellen"));
-    // SCREEN: the export screen controller joins here.
+    // Bound to the options: "EMail senden" while "letztes QSO" is checked,
+    // so the button never names a file when a mail will be written.
+    m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
 }
 
 void Thaupt2win::ShowEigDaten()
@@ -282,6 +296,22 @@ void Thaupt2win::ShowImpressum()
 void Thaupt2win::ShowAppLogbuchHinweis()
 {
     m_LayoutAppLogbuchHinweis.setSichtbar(true);
+}
+
+void Thaupt2win::ListViewInfosItemClick(int tag)
+{
+    setLayoutInhaltSichtbar(true);
+    try {
+        switch (tag) {
+        case TInfosCtrl::kTagHilfe: ShowHilfe(); break;
+        case TInfosCtrl::kTagKontakt: ShowKontakt(); break;
+        case TInfosCtrl::kTagDatenschutz: ShowDatenschutz(); break;
+        case TInfosCtrl::kTagImpressum: ShowImpressum(); break;
+        default: break;
+        }
+    } catch (const std::exception &) {
+        // An error while a page opens leaves the list usable.
+    }
 }
 
 // ---- Back steps --------------------------------------------------------------
@@ -437,7 +467,10 @@ void Thaupt2win::ToolBtn1click()
     } else if (m_LayoutLogbuch.offen()) {
         m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
-        // SCREEN: the export sends the app logbook to TARVANE.
+        // The operator callsign shown now is the pairing password.
+        oSetups().GlobCall = m_vorgabe.slastMeinCall;
+        if (m_tethering.form()->RufzeichenVorhanden())
+            m_export.ToolBtn1Click();
     }
 }
 
@@ -448,7 +481,7 @@ void Thaupt2win::ToolBtn2click()
     } else if (m_LayoutLogbuch.offen()) {
         m_liste.Aendern();
     } else if (m_LayoutQSOExport.offen()) {
-        // SCREEN: the export creates the export file.
+        m_export.ToolBtn2Click();
     }
 }
 

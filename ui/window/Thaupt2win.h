@@ -2,11 +2,14 @@
 
 #include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
+#include "TEigDatenCtrl.h"
+#include "TExportCtrl.h"
+#include "TInfosCtrl.h"
 #include "TLogbuch.h"
 #include "TMaxLayout.h"
-#include "TQSOListe.h"
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
+#include "TQSOListe.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
@@ -79,7 +82,6 @@ public:
 
     TQSOEingabe *eingabe() { return &m_eingabe; }
     TAppComboBoxTabelle *picker() { return &m_picker; }
-    TVorgabewerte &vorgabewerte() { return m_vorgabe; }
 
     bool LayoutInhaltSichtbar() const { return m_LayoutInhaltSichtbar; }
     void setLayoutInhaltSichtbar(bool v);
@@ -101,6 +103,8 @@ public:
     Q_INVOKABLE void ShowDatenschutz();
     Q_INVOKABLE void ShowImpressum();
     Q_INVOKABLE void ShowAppLogbuchHinweis();
+    // A click on an entry of the information list opens the page of its tag.
+    Q_INVOKABLE void ListViewInfosItemClick(int tag);
     Q_INVOKABLE void HideAll() override;
     // Opens (true) or closes (false) the QSO entry layout.
     void ShowQSOEingabeLayout(bool oeffnen) override;
@@ -145,6 +149,11 @@ public:
     // export's TExportLink is tethering()->form().
     TTetheringLeiste *tethering() { return &m_tethering; }
 
+    // The remembered entry values ("Vorgabewerte") and the screens' rules.
+    TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
+    TExportCtrl &ExportCtrl() { return m_export; }
+    TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+
     // The close step: saves what must survive the program.
     void FormClose();
     // The main window's size changed.
@@ -155,6 +164,9 @@ Q_SIGNALS:
     void MultiViewLEEinstellungenOffenChanged();
     void RectQSOEingabeInAnsichtChanged();
     void eingabeSeiteChanged();
+    // The entry summary is to show the current values again (Enter in the
+    // own-data pickers or in the export's "Datum bis").
+    void ZusammenfassungAktualisieren();
 
 private:
     void setRectQSOEingabeInAnsicht(bool v);
@@ -192,6 +204,9 @@ private:
     // The logbook list asks and tells through the program's dialogs.
     std::unique_ptr<TQSOListeMeldungen> m_listeMeldungen;
     TQSOListe m_liste;
+    TExportCtrl m_export;
+    TEigDatenCtrl m_eigDaten;
+    TInfosCtrl m_infos{nullptr};
 };
 
 Thaupt2win &oHaupt2win();
