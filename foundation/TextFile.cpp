@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -376,32 +377,45 @@ QByteArray TextFile::encode(QStringView text, Encoding &encoding)
     return {};
 }
 
+TextFile::Bytes TextFile::readBytes(const QString &path)
+{
+    Bytes b;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return b;
+    if (info.isDir()) {
+        b.ok = false;
+        b.error = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileLabel(path));
+        return b;
+    }
+    b.exists = true;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        b.ok = false;
+        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                      .arg(fileLabel(path), f.errorString());
+        return b;
+    }
+    b.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        b.ok = false;
+        b.bytes.clear();
+        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                      .arg(fileLabel(path), f.errorString());
+    }
+    return b;
+}
+
 TextFile::Content TextFile::read(const QString &path)
 {
     Content c;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    Bytes b = readBytes(path);
+    c.exists = b.exists;
+    c.ok = b.ok;
+    c.error = std::move(b.error);
+    if (!b.exists || !b.ok)
         return c;
-    if (info.isDir()) {
-        c.ok = false;
-        c.error = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileLabel(path));
-        return c;
-    }
-    c.exists = true;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        c.ok = false;
-        c.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
-        return c;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        c.ok = false;
-        c.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
-        return c;
-    }
+    const QByteArray bytes = std::move(b.bytes);
     c.encoding = detect(bytes);
     c.lines = c.encoding == Encoding::Windows1252 ? cp1252Lines(bytes)
                                                    : splitLines(decode(bytes));
@@ -409,6 +423,12 @@ TextFile::Content TextFile::read(const QString &path)
 }
 
 bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeParts(path, {QByteArrayView(bytes)}, error);
+}
+
+bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
+                          QString *error)
 {
     if (path.isEmpty()) {
         if (error)
@@ -427,14 +447,21 @@ bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString 
     }
     // A short write is retried so that a lasting failure (disk full, size
     // limit) surfaces with the system's reason.
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
+    bool complete = true;
+    for (const QByteArrayView part : parts) {
+        qsizetype done = 0;
+        while (done < part.size()) {
+            const qint64 n = f.write(part.data() + done, part.size() - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done != part.size()) {
+            complete = false;
             break;
-        done += n;
+        }
     }
-    if (done != bytes.size() || !f.commit()) {
+    if (!complete || !f.commit()) {
         if (error) {
             const QString reason =
                 f.error() == QFileDevice::RenameError
@@ -467,4 +494,152 @@ bool TextFile::write(const QString &path, const QStringList &lines, Encoding enc
         encoding = Encoding::Utf8Bom; // what encode() falls back to
     }
     return writeText(path, joinLines(lines), encoding, error);
+}
+
+namespace {
+
+// Bits set in a 16-bit mask; the masks here hold one or two bits at most.
+int bitCount(unsigned m)
+{
+    int n = 0;
+    for (; m; m &= m - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+void TextFile::LineEnds::add(QByteArrayView piece)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    if (n == 0)
+        return;
+    if (m_any && m_last == '\r' && p[0] == '\n')
+        ++m_crlf;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; a CR LF pair is counted with its CR.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const unsigned mcr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        const unsigned mlf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        if ((mcr | mlf) == 0)
+            continue;
+        m_cr += bitCount(mcr);
+        m_lf += bitCount(mlf);
+        m_crlf += bitCount(mcr & (mlf >> 1));
+        if ((mcr & 0x8000) && i + 16 < n && p[i + 16] == '\n')
+            ++m_crlf;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\r') {
+            ++m_cr;
+            if (i + 1 < n && p[i + 1] == '\n')
+                ++m_crlf;
+        } else if (p[i] == '\n') {
+            ++m_lf;
+        }
+    }
+    m_last = char(p[n - 1]);
+    m_any = true;
+}
+
+qsizetype TextFile::LineEnds::lines() const
+{
+    if (!m_any)
+        return 0;
+    // Each CR LF pair ends one line, each lone CR or LF one more; text after
+    // the last break is a line of its own.
+    return m_lf + m_cr - m_crlf + (m_last != '\n' && m_last != '\r' ? 1 : 0);
+}
+
+bool TextFile::LineEnds::crlfOnly() const
+{
+    return m_cr == m_crlf && m_lf == m_crlf && (!m_any || m_last == '\n');
+}
+
+bool TextFile::utf8KeepsBytes(QByteArrayView body)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(body.data());
+    const qsizetype n = body.size();
+    if (body.startsWith(QByteArrayView(kBomUtf8, 3)))
+        return false;
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            const unsigned high = unsigned(
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i))));
+            if (high == 0) {
+                i += 16;
+                continue;
+            }
+            i += std::countr_zero(high); // to the first byte above 0x7F
+        }
+#endif
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // Well-formed sequences only: no overlong forms, no surrogates,
+        // nothing above U+10FFFF (the second byte's range says it).
+        int length = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i < length || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool TextFile::encodeLine(QStringView line, Encoding encoding, QByteArray &bytes)
+{
+    if (encoding == Encoding::Windows1252) {
+        QByteArray out(line.size() + 2, Qt::Uninitialized);
+        char *end = encodeCp1252(line, out.data());
+        if (!end)
+            return false;
+        end[0] = '\r';
+        end[1] = '\n';
+        bytes = std::move(out);
+        return true;
+    }
+    // Encoded together with its break, as inside the whole text: a lone
+    // surrogate at the end of the line meets the CR there too.
+    QString text;
+    text.reserve(line.size() + 2);
+    text += line;
+    text += QLatin1StringView("\r\n");
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
+                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
+                                                                             : QStringConverter::Utf16BE;
+    bytes = withMark(QByteArrayView(kBomUtf8, 0), to, text);
+    return true;
 }

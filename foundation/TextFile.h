@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
+
 // The one place that reads a file as a list of lines and writes a list back.
 //
 // Form: CR LF after every line, the last one too. Reading splits at CR, LF or
@@ -33,6 +35,17 @@ public:
     // A missing file gives exists=false and an empty list.
     [[nodiscard]] static Content read(const QString &path);
 
+    // The file's bytes as stored (mark included), with the same exists / ok /
+    // error rules as read().
+    struct Bytes
+    {
+        QByteArray bytes;
+        bool exists = false;
+        bool ok = true;
+        QString error;
+    };
+    [[nodiscard]] static Bytes readBytes(const QString &path);
+
     // Atomic whole-file write. A text Windows-1252 cannot hold makes the file
     // UTF-8 with BOM. On failure returns false, the old file stays byte for
     // byte, and *error gets a German text naming the file and the reason.
@@ -49,6 +62,10 @@ public:
 
     // Atomic whole-file write of raw bytes, with the same error text.
     [[nodiscard]] static bool writeBytes(const QString &path, const QByteArray &bytes,
+                                         QString *error = nullptr);
+    // The same for a file made of pieces written one after the other, so a
+    // changed part of a large file needs no joined copy.
+    [[nodiscard]] static bool writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
                                          QString *error = nullptr);
 
     // Building blocks.
@@ -67,4 +84,38 @@ public:
     // Windows-1252 bytes of a text that fits; false (and *bytes untouched) otherwise.
     [[nodiscard]] static bool toWindows1252(QStringView text, QByteArray *bytes);
     [[nodiscard]] static QString fromWindows1252(QByteArrayView bytes);
+
+    // Working on a file's bytes without decoding it. A Windows-1252 body and
+    // a UTF-8 body for which utf8KeepsBytes holds decode and encode back to
+    // the very same bytes, and CR and LF are single bytes in both; so when
+    // every line ends in CR LF (LineEnds::crlfOnly), rewriting the decoded
+    // lines with one line changed gives the old bytes with only that line's
+    // bytes replaced.
+
+    // Line ends of a Windows-1252 or UTF-8 body, counted piece by piece.
+    class LineEnds
+    {
+    public:
+        void add(QByteArrayView piece);
+        // Number of lines as read() splits them.
+        [[nodiscard]] qsizetype lines() const;
+        // Every line ends in CR LF, the last one too, and no other line
+        // break occurs: the form write() gives.
+        [[nodiscard]] bool crlfOnly() const;
+
+    private:
+        qsizetype m_cr = 0;
+        qsizetype m_lf = 0;
+        qsizetype m_crlf = 0;
+        char m_last = 0;
+        bool m_any = false;
+    };
+
+    // Whether a UTF-8 body (after the mark) decodes and encodes back to
+    // exactly these bytes: well-formed, and not starting with a second mark
+    // (the decoder would drop it).
+    [[nodiscard]] static bool utf8KeepsBytes(QByteArrayView body);
+    // The bytes of one line followed by CR LF, as write() encodes them (no
+    // mark); false when the encoding is Windows-1252 and cannot hold the line.
+    [[nodiscard]] static bool encodeLine(QStringView line, Encoding encoding, QByteArray &bytes);
 };
