@@ -31,9 +31,6 @@ const QString kBildZeit = QStringLiteral("hh:mm");
 const QString kBildADIFDatum = QStringLiteral("yyyymmdd");
 const QString kBildADIFZeit = QStringLiteral("hhmm");
 
-// Room for the tags, lengths and blanks a record line adds to its fields.
-constexpr qsizetype kZusatzJeZeile = 200;
-
 // Marks the end of each e-mail line inside the mail link.
 const QString kMailZeilenende = QStringLiteral("%0A");
 
@@ -404,8 +401,8 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
 
 bool TExportADIF::exportZeilen(bool fuerPC)
 {
-    QStringList zeilen;
-    if (!ladeLogbuch(zeilen))
+    QString text;
+    if (!ladeLogbuchText(text))
         return false;
 
     qint32 von = 0;
@@ -424,21 +421,23 @@ bool TExportADIF::exportZeilen(bool fuerPC)
         }
     }
 
-    // The whole file is built as one text, each record appended in place;
-    // usual lines are split into views without copying their fields.
-    QString ausgabe;
-    qsizetype laenge = 0;
-    for (const QString &zeile : std::as_const(zeilen))
-        laenge += zeile.size();
-    // (with room for one line's upper bound at the end, so the last record
-    // does not grow the whole text)
-    ausgabe.reserve(laenge + zeilen.size() * kZusatzJeZeile + 1024);
-    ausgabe += QLatin1StringView("<EOH>\r\n");
+    // Each record is built in one small text and encoded onto the file's
+    // bytes at once; usual lines are split into views without copying their
+    // fields. The file is Windows-1252 unless a record does not fit: then
+    // all of it is UTF-8 with BOM, as TextFile writes such a text.
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    QByteArray ausgabe;
+    // Untouched room costs no memory; this spares copies while it grows.
+    ausgabe.reserve(text.size() * 4 + 1024);
+    (void)TextFile::appendEncoded(u"<EOH>\r\n", encoding, ausgabe);
     qsizetype anzahl = 0;
     if (bisLesbar) {
         Felder felder;
         QStringList langsam;
-        for (const QString &zeile : std::as_const(zeilen)) {
+        QString satz;
+        qsizetype pos = 0;
+        QStringView zeile;
+        while (TextFile::nextLine(text, pos, zeile)) {
             if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
                 langsam = TLogbuch::QSOFelder(zeile);
                 for (int i = 0; i < AnzahlFelder; ++i)
@@ -449,8 +448,14 @@ bool TExportADIF::exportZeilen(bool fuerPC)
                 if (datum < von || datum > bis)
                     continue;
             }
-            haengeADIFZeileAn(ausgabe, felder);
-            ausgabe += QLatin1StringView("\r\n");
+            satz.resize(0); // keeps its room
+            haengeADIFZeileAn(satz, felder);
+            satz += QLatin1StringView("\r\n");
+            if (!TextFile::appendEncoded(satz, encoding, ausgabe)) {
+                encoding = TextFile::Encoding::Utf8Bom;
+                ausgabe = TextFile::encode(TextFile::fromWindows1252(ausgabe), encoding);
+                (void)TextFile::appendEncoded(satz, encoding, ausgabe);
+            }
             ++anzahl;
         }
     }
@@ -461,7 +466,7 @@ bool TExportADIF::exportZeilen(bool fuerPC)
 
     if (fuerPC) {
         const QString pfad = oSetups().DirDaten() + kAppLogbuch;
-        if (!schreibeDatei(pfad, ausgabe))
+        if (!schreibeBytes(pfad, ausgabe))
             return false;
         m_link.SendeAppLogbuch();
         return true;
@@ -472,7 +477,7 @@ bool TExportADIF::exportZeilen(bool fuerPC)
     if (!aufDesktop)
         ordner = heimOrdner();
     const QString pfad = QDir(ordner).filePath(kExportDatei);
-    if (!schreibeDatei(pfad, ausgabe))
+    if (!schreibeBytes(pfad, ausgabe))
         return false;
     if (aufDesktop)
         m_notices.Hinweis(kUeberschrift, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
@@ -490,19 +495,40 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     bool vorhanden = false;
     zeilen = logbuch.LadeLogbuchZeilen(vorhanden);
     if (!vorhanden && QFileInfo::exists(logbuch.Pfad())) {
-        m_notices.Hinweis(kUeberschrift, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
-                                             .arg(QDir::toNativeSeparators(logbuch.Pfad())));
+        meldeUnlesbar(logbuch.Pfad());
         return false;
     }
     return true;
 }
 
+bool TExportADIF::ladeLogbuchText(QString &text)
+{
+    const TLogbuch logbuch;
+    bool vorhanden = false;
+    text = logbuch.LadeLogbuchText(vorhanden);
+    if (!vorhanden && QFileInfo::exists(logbuch.Pfad())) {
+        meldeUnlesbar(logbuch.Pfad());
+        return false;
+    }
+    return true;
+}
+
+void TExportADIF::meldeUnlesbar(const QString &pfad)
+{
+    m_notices.Hinweis(kUeberschrift, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
+                                         .arg(QDir::toNativeSeparators(pfad)));
+}
+
 bool TExportADIF::schreibeDatei(const QString &pfad, QStringView inhalt)
 {
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    return schreibeBytes(pfad, TextFile::encode(inhalt, encoding));
+}
+
+bool TExportADIF::schreibeBytes(const QString &pfad, const QByteArray &bytes)
+{
     QString fehler;
-    const bool geschrieben =
-        TextFile::writeText(pfad, inhalt, TextFile::Encoding::Windows1252, &fehler);
-    if (!geschrieben) {
+    if (!TextFile::writeBytes(pfad, bytes, &fehler)) {
         QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
                            .arg(QDir::toNativeSeparators(pfad));
         if (!fehler.isEmpty())

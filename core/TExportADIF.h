@@ -85,9 +85,12 @@ private:
     void setzeOptionen(bool letztesQSO, bool alle, bool bereich);
     // Writes the joined lines of the file (each ended by CR LF).
     bool schreibeDatei(const QString &pfad, QStringView inhalt);
+    bool schreibeBytes(const QString &pfad, const QByteArray &bytes);
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);
+    bool ladeLogbuchText(QString &text);
+    void meldeUnlesbar(const QString &pfad);
 
     TExportNotices &m_notices;
     TExportLink &m_link;

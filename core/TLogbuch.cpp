@@ -70,6 +70,15 @@ QStringList TLogbuch::LadeLogbuchZeilen(bool &exists) const
     return std::move(c.lines);
 }
 
+QString TLogbuch::LadeLogbuchText(bool &exists) const
+{
+    TextFile::Bytes b = TextFile::readBytes(m_pfad);
+    exists = b.exists && b.ok;
+    if (!exists)
+        return {};
+    return TextFile::decode(b.bytes);
+}
+
 QString TLogbuch::OhneSemikolon(const QString &s)
 {
     QString r = s;

@@ -42,6 +42,9 @@ public:
     // All lines of the file; exists false (and no lines) when there is no
     // file or it cannot be read.
     [[nodiscard]] QStringList LadeLogbuchZeilen(bool &exists) const;
+    // The same file as one decoded text, no string per line: walk its lines
+    // (those LadeLogbuchZeilen gives) with TextFile::nextLine.
+    [[nodiscard]] QString LadeLogbuchText(bool &exists) const;
 
     // Every ';' replaced by ','.
     [[nodiscard]] static QString OhneSemikolon(const QString &s);

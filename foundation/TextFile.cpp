@@ -341,6 +341,39 @@ QStringList TextFile::splitLines(QStringView text)
     return lines;
 }
 
+bool TextFile::nextLine(QStringView text, qsizetype &pos, QStringView &line)
+{
+    const qsizetype n = text.size();
+    if (pos >= n)
+        return false;
+    const char16_t *const p = text.utf16();
+    qsizetype i = pos;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i brk = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
+                                             _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            const unsigned m = unsigned(_mm_movemask_epi8(brk));
+            if (m == 0) {
+                i += 8;
+                continue;
+            }
+            i += std::countr_zero(m) / 2;
+            break;
+        }
+#endif
+        if (p[i] == u'\r' || p[i] == u'\n')
+            break;
+        ++i;
+    }
+    line = text.sliced(pos, i - pos);
+    if (i < n && p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+        ++i;
+    pos = i + 1;
+    return true;
+}
+
 QString TextFile::joinLines(const QStringList &lines)
 {
     qsizetype total = 0;
@@ -616,6 +649,28 @@ bool TextFile::utf8KeepsBytes(QByteArrayView body)
         }
         i += length;
     }
+    return true;
+}
+
+bool TextFile::appendEncoded(QStringView text, Encoding encoding, QByteArray &bytes)
+{
+    const qsizetype old = bytes.size();
+    if (encoding == Encoding::Windows1252) {
+        bytes.resize(old + text.size());
+        char *end = encodeCp1252(text, bytes.data() + old);
+        if (!end) {
+            bytes.resize(old);
+            return false;
+        }
+        return true;
+    }
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
+                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
+                                                                             : QStringConverter::Utf16BE;
+    QStringEncoder enc(to, kFlags);
+    bytes.resize(old + enc.requiredSpace(text.size()));
+    const char *end = enc.appendToBuffer(bytes.data() + old, text);
+    bytes.resize(end - bytes.constData());
     return true;
 }
 

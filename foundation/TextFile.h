@@ -74,6 +74,9 @@ public:
     // Decodes a whole file's bytes; malformed input becomes U+FFFD, never a crash.
     [[nodiscard]] static QString decode(const QByteArray &bytes, Encoding *encoding = nullptr);
     [[nodiscard]] static QStringList splitLines(QStringView text);
+    // The line of text starting at pos, pos moved past its break; false at
+    // the end. Walks the lines splitLines gives without copying them.
+    [[nodiscard]] static bool nextLine(QStringView text, qsizetype &pos, QStringView &line);
     // Every line followed by CR LF.
     [[nodiscard]] static QString joinLines(const QStringList &lines);
     // Bytes of the file including the mark. Windows-1252 falls back to UTF-8
@@ -118,4 +121,8 @@ public:
     // The bytes of one line followed by CR LF, as write() encodes them (no
     // mark); false when the encoding is Windows-1252 and cannot hold the line.
     [[nodiscard]] static bool encodeLine(QStringView line, Encoding encoding, QByteArray &bytes);
+    // Appends the bytes of text in the encoding (no mark); false, and bytes
+    // unchanged, when the encoding is Windows-1252 and cannot hold the text.
+    // For writing a large file piece by piece without one text of it all.
+    [[nodiscard]] static bool appendEncoded(QStringView text, Encoding encoding, QByteArray &bytes);
 };

@@ -777,6 +777,7 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::addColumn<bool>("bereich");
     QTest::addColumn<QString>("zusatz"); // more characters for the texts
     QTest::addColumn<int>("utf8");       // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
+    QTest::addColumn<QString>("logbuchForm"); // encoding and line ends of the logbook
 
     QString ansi;
     for (char16_t c = 0; c < 0x100; ++c) {
@@ -784,15 +785,20 @@ void tst_TExportADIF::dateiWieReferenz_data()
             ansi += QChar(c);
     }
     ansi += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
-    QTest::newRow("alle QSOs") << 7u << false << QString() << 0;
-    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0;
-    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0;
-    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1;
-    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1;
-    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1;
-    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1;
-    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1;
-    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1;
+    const QString utf8 = QStringLiteral("UTF-8");
+    QTest::newRow("alle QSOs") << 7u << false << QString() << 0 << utf8;
+    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0 << utf8;
+    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0 << utf8;
+    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1 << utf8;
+    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1 << utf8;
+    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1 << utf8;
+    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1 << utf8;
+    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1 << utf8;
+    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1 << utf8;
+    QTest::newRow("Windows-1252-Logbuch, gemischte Zeilenenden")
+        << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+    QTest::newRow("UTF-16-Logbuch, Datumsbereich")
+        << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
 }
 
 // A whole export file equals, byte for byte, the file the general helpers
@@ -804,15 +810,32 @@ void tst_TExportADIF::dateiWieReferenz()
     QFETCH(bool, bereich);
     QFETCH(QString, zusatz);
     QFETCH(int, utf8);
+    QFETCH(QString, logbuchForm);
 
     Zufall z(seed, zusatz);
     QStringList logbuch;
     for (int k = 0; k < 3000; ++k)
         logbuch.append(z.zeile());
     // UTF-8 holds every text; the export file's encoding does not depend on it.
-    QByteArray datei("\xEF\xBB\xBF");
-    for (const QString &zeile : std::as_const(logbuch))
-        datei += zeile.toUtf8() + "\r\n";
+    QByteArray datei;
+    if (logbuchForm == u"UTF-8") {
+        datei = "\xEF\xBB\xBF";
+        for (const QString &zeile : std::as_const(logbuch))
+            datei += zeile.toUtf8() + "\r\n";
+    } else if (logbuchForm == u"UTF-16 LE") {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        datei = "\xFF\xFE" + QByteArray(enc.encode(TextFile::joinLines(logbuch)));
+    } else {
+        // every kind of line end, and none after the last line
+        const char *const enden[] = {"\r\n", "\n", "\r"};
+        for (qsizetype k = 0; k < logbuch.size(); ++k) {
+            QByteArray b;
+            QVERIFY(TextFile::toWindows1252(logbuch[k], &b));
+            datei += b;
+            if (k + 1 < logbuch.size())
+                datei += enden[k % 3];
+        }
+    }
     QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
 
     const QString bildDatum = QStringLiteral("dd.mm.yyyy");
