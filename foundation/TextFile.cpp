@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -531,13 +534,102 @@ bool TextFile::write(const QString &path, const QStringList &lines, Encoding enc
 
 namespace {
 
-// Bits set in a 16-bit mask; the masks here hold one or two bits at most.
-int bitCount(unsigned m)
+struct BreakCounts
 {
-    int n = 0;
-    for (; m; m &= m - 1)
-        ++n;
-    return n;
+    qsizetype cr = 0;
+    qsizetype lf = 0;
+    qsizetype crlf = 0; // CR right before LF
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRISKO_BREAKS_AVX2 1
+// The sum of the byte counters of an accumulator.
+__attribute__((target("avx2"))) qsizetype byteSum(__m256i acc)
+{
+    const __m256i s = _mm256_sad_epu8(acc, _mm256_setzero_si256());
+    return qsizetype(_mm256_extract_epi64(s, 0) + _mm256_extract_epi64(s, 1) + _mm256_extract_epi64(s, 2)
+                     + _mm256_extract_epi64(s, 3));
+}
+
+// Counts without a branch per block: each compare gives -1 per hit, taken
+// off byte counters that are summed before they could overflow. The byte
+// after each block is looked at for the LF of a pair. Returns how far the
+// bytes were counted.
+__attribute__((target("avx2"))) qsizetype countBreaksAvx2(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    qsizetype i = 0;
+    while (n - i >= 33) {
+        __m256i acr = _mm256_setzero_si256();
+        __m256i alf = _mm256_setzero_si256();
+        __m256i apair = _mm256_setzero_si256();
+        const qsizetype blocks = std::min<qsizetype>((n - i - 1) / 32, 255);
+        for (qsizetype k = 0; k < blocks; ++k, i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 1));
+            const __m256i isCr = _mm256_cmpeq_epi8(v, cr);
+            acr = _mm256_sub_epi8(acr, isCr);
+            alf = _mm256_sub_epi8(alf, _mm256_cmpeq_epi8(v, lf));
+            apair = _mm256_sub_epi8(apair, _mm256_and_si256(isCr, _mm256_cmpeq_epi8(next, lf)));
+        }
+        c.cr += byteSum(acr);
+        c.lf += byteSum(alf);
+        c.crlf += byteSum(apair);
+    }
+    return i;
+}
+#endif
+
+#if defined(__SSE2__)
+qsizetype byteSum(__m128i acc)
+{
+    const __m128i s = _mm_sad_epu8(acc, _mm_setzero_si128());
+    return qsizetype(_mm_cvtsi128_si64(s) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+}
+
+// The same sixteen bytes at a time.
+qsizetype countBreaksSse2(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    qsizetype i = 0;
+    while (n - i >= 17) {
+        __m128i acr = _mm_setzero_si128();
+        __m128i alf = _mm_setzero_si128();
+        __m128i apair = _mm_setzero_si128();
+        const qsizetype blocks = std::min<qsizetype>((n - i - 1) / 16, 255);
+        for (qsizetype k = 0; k < blocks; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+            const __m128i isCr = _mm_cmpeq_epi8(v, cr);
+            acr = _mm_sub_epi8(acr, isCr);
+            alf = _mm_sub_epi8(alf, _mm_cmpeq_epi8(v, lf));
+            apair = _mm_sub_epi8(apair, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lf)));
+        }
+        c.cr += byteSum(acr);
+        c.lf += byteSum(alf);
+        c.crlf += byteSum(apair);
+    }
+    return i;
+}
+#endif
+
+qsizetype countBreaks(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+#if defined(BRISKO_BREAKS_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return countBreaksAvx2(p, n, c);
+#endif
+#if defined(__SSE2__)
+    return countBreaksSse2(p, n, c);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(n);
+    Q_UNUSED(c);
+    return 0;
+#endif
 }
 
 } // namespace
@@ -550,33 +642,20 @@ void TextFile::LineEnds::add(QByteArrayView piece)
         return;
     if (m_any && m_last == '\r' && p[0] == '\n')
         ++m_crlf;
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time; a CR LF pair is counted with its CR.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; n - i >= 16; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const unsigned mcr = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
-        const unsigned mlf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-        if ((mcr | mlf) == 0)
-            continue;
-        m_cr += bitCount(mcr);
-        m_lf += bitCount(mlf);
-        m_crlf += bitCount(mcr & (mlf >> 1));
-        if ((mcr & 0x8000) && i + 16 < n && p[i + 16] == '\n')
-            ++m_crlf;
-    }
-#endif
+    BreakCounts c;
+    qsizetype i = countBreaks(p, n, c);
     for (; i < n; ++i) {
         if (p[i] == '\r') {
-            ++m_cr;
+            ++c.cr;
             if (i + 1 < n && p[i + 1] == '\n')
-                ++m_crlf;
+                ++c.crlf;
         } else if (p[i] == '\n') {
-            ++m_lf;
+            ++c.lf;
         }
     }
+    m_cr += c.cr;
+    m_lf += c.lf;
+    m_crlf += c.crlf;
     m_last = char(p[n - 1]);
     m_any = true;
 }

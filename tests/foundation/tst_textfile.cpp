@@ -487,7 +487,7 @@ private slots:
         const QString p = path("lines.txt");
         int crlfFiles = 0;
         for (int k = 0; k < 3000; ++k) {
-            QByteArray bytes(rng.bounded(70), 'x');
+            QByteArray bytes(k % 10 ? rng.bounded(70) : rng.bounded(700), 'x');
             for (char &c : bytes)
                 c = pool[rng.bounded(int(sizeof pool))];
             if (k % 3 == 0) { // files in the written form too
@@ -500,7 +500,7 @@ private slots:
             TextFile::LineEnds ends;
             qsizetype pos = 0;
             while (pos < bytes.size()) {
-                const qsizetype n = std::min<qsizetype>(bytes.size() - pos, 1 + rng.bounded(20));
+                const qsizetype n = std::min<qsizetype>(bytes.size() - pos, 1 + rng.bounded(k % 2 ? 20 : 200));
                 ends.add(QByteArrayView(bytes).sliced(pos, n));
                 pos += n;
             }
