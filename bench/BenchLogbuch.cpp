@@ -3,6 +3,7 @@
 #include "TLogbuch.h"
 #include "TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -231,6 +232,12 @@ Logbuch erzeuge(int anzahl, bool utf8, quint32 seed)
     return l;
 }
 
+QString ordnerVorlage()
+{
+    const QString env = qEnvironmentVariable("BRISKO_BENCH_DIR");
+    return (env.isEmpty() ? QDir::tempPath() : env) + QStringLiteral("/brisko-bench-XXXXXX");
+}
+
 std::vector<int> anzahlen()
 {
     std::vector<int> r;
@@ -246,15 +253,15 @@ std::vector<int> anzahlen()
     return r;
 }
 
-void proAnzahl(benchmark::internal::Benchmark *b, const std::vector<std::vector<int64_t>> &weitere)
+void proAnzahl(benchmark::internal::Benchmark *b)
 {
+    b->ArgNames({"qsos", "utf8"});
     for (const int n : anzahlen()) {
-        for (const auto &w : weitere) {
-            std::vector<int64_t> args{n};
-            args.insert(args.end(), w.begin(), w.end());
-            b->Args(args);
-        }
+        b->Args({n, 0});
+        if (n == 100000)
+            b->Args({n, 1});
     }
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void liesDatei(const QString &pfad)

@@ -27,11 +27,16 @@ struct Logbuch
 };
 Logbuch erzeuge(int anzahl, bool utf8 = false, quint32 seed = 1);
 
+// Template for the benchmarks' temporary folders: in BRISKO_BENCH_DIR when
+// set, else in the system's temporary folder.
+QString ordnerVorlage();
+
 // QSO counts to run: BRISKO_BENCH_QSOS (comma-separated), by default
 // 10 000, 100 000 and 1 000 000. The smoke run sets it to 10000.
 std::vector<int> anzahlen();
-// Adds one argument set per count (with extra arguments behind it).
-void proAnzahl(benchmark::internal::Benchmark *b, const std::vector<std::vector<int64_t>> &weitere = {{}});
+// Arguments qsos and utf8 for a benchmark run through laufe(): a
+// Windows-1252 logbook at every count, a UTF-8 one at 100 000 QSOs.
+void proAnzahl(benchmark::internal::Benchmark *b);
 
 // The floors: reading a file's bytes, and reading them plus writing the
 // same bytes back atomically (QSaveFile, unbuffered, commit with sync).

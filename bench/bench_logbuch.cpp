@@ -45,16 +45,10 @@ const Vorlage &vorlage(int anzahl, bool utf8)
     return *v;
 }
 
-QString benchOrdner()
-{
-    const QString env = qEnvironmentVariable("BRISKO_BENCH_DIR");
-    return (env.isEmpty() ? QDir::tempPath() : env) + QStringLiteral("/brisko-bench-XXXXXX");
-}
-
 struct Umgebung
 {
     ToStrings strings;
-    QTemporaryDir dir{benchOrdner()};
+    QTemporaryDir dir{ordnerVorlage()};
     TLogbuch lb{dir.path()};
     const Vorlage &v;
 
@@ -72,19 +66,6 @@ struct Umgebung
     int qsos(const benchmark::State &state) const { return int(state.range(0)); }
 };
 
-// Windows-1252 at every size; the UTF-8 file (a few names Windows-1252
-// cannot hold) at 100 000 QSOs.
-void groessen(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({"qsos", "utf8"});
-    for (const int n : anzahlen()) {
-        b->Args({n, 0});
-        if (n == 100000)
-            b->Args({n, 1});
-    }
-    b->UseManualTime()->Unit(benchmark::kMillisecond);
-}
-
 void BM_ZaehleQSO(benchmark::State &state)
 {
     Umgebung u(state);
@@ -93,7 +74,7 @@ void BM_ZaehleQSO(benchmark::State &state)
         benchmark::DoNotOptimize(u.lb.ZaehleQSO(exists));
     }, [&] { liesDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_ZaehleQSO)->Apply(groessen);
+BENCHMARK(BM_ZaehleQSO)->Apply(proAnzahl);
 
 // Loading for the list (its own targets belong to the list's benchmark).
 void BM_LadeLogbuchZeilen(benchmark::State &state)
@@ -104,7 +85,7 @@ void BM_LadeLogbuchZeilen(benchmark::State &state)
         benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
     }, [&] { liesDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_LadeLogbuchZeilen)->Apply(groessen);
+BENCHMARK(BM_LadeLogbuchZeilen)->Apply(proAnzahl);
 
 void BM_HaengeQSOAn(benchmark::State &state)
 {
@@ -112,7 +93,7 @@ void BM_HaengeQSOAn(benchmark::State &state)
     laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.HaengeQSOAn(u.v.neueZeile)); },
           [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_HaengeQSOAn)->Apply(groessen);
+BENCHMARK(BM_HaengeQSOAn)->Apply(proAnzahl);
 
 // Changes one QSO back and forth.
 void ersetze(benchmark::State &state, const QStringList Vorlage::*welche)
@@ -132,11 +113,11 @@ void ersetze(benchmark::State &state, const QStringList Vorlage::*welche)
 
 // Near the end: the usual change of a QSO just saved.
 void BM_ErsetzeQSO_nahEnde(benchmark::State &state) { ersetze(state, &Vorlage::nahEnde); }
-BENCHMARK(BM_ErsetzeQSO_nahEnde)->Apply(groessen);
+BENCHMARK(BM_ErsetzeQSO_nahEnde)->Apply(proAnzahl);
 
 // Worst case: the QSO sits in the first line, the search starts at the last.
 void BM_ErsetzeQSO_ersteZeile(benchmark::State &state) { ersetze(state, &Vorlage::erste); }
-BENCHMARK(BM_ErsetzeQSO_ersteZeile)->Apply(groessen);
+BENCHMARK(BM_ErsetzeQSO_ersteZeile)->Apply(proAnzahl);
 
 void BM_LoescheQSOZeile_ersteZeile(benchmark::State &state)
 {
@@ -144,7 +125,7 @@ void BM_LoescheQSOZeile_ersteZeile(benchmark::State &state)
     laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.LoescheQSOZeile(u.v.erste)); },
           [&] { liesUndSchreibeDatei(u.lb.Pfad()); }, [&] { u.herstellen(); });
 }
-BENCHMARK(BM_LoescheQSOZeile_ersteZeile)->Apply(groessen);
+BENCHMARK(BM_LoescheQSOZeile_ersteZeile)->Apply(proAnzahl);
 
 } // namespace
 

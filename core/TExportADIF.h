@@ -89,7 +89,7 @@ private:
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);
-    bool ladeLogbuchText(QString &text);
+    bool ladeLogbuchBytes(QByteArray &bytes);
     void meldeUnlesbar(const QString &pfad);
 
     TExportNotices &m_notices;

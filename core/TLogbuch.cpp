@@ -9,10 +9,15 @@
 #include <QFileInfo>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 
 #include <string.h> // memrchr
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -70,13 +75,11 @@ QStringList TLogbuch::LadeLogbuchZeilen(bool &exists) const
     return std::move(c.lines);
 }
 
-QString TLogbuch::LadeLogbuchText(bool &exists) const
+QByteArray TLogbuch::LadeLogbuchBytes(bool &exists) const
 {
     TextFile::Bytes b = TextFile::readBytes(m_pfad);
     exists = b.exists && b.ok;
-    if (!exists)
-        return {};
-    return TextFile::decode(b.bytes);
+    return exists ? std::move(b.bytes) : QByteArray();
 }
 
 QString TLogbuch::OhneSemikolon(const QString &s)
@@ -196,6 +199,44 @@ bool TLogbuch::QSOFelderOhneQuotes(QStringView zeile, std::array<QStringView, kF
         const qsizetype start = grenzen[size_t(f)];
         const qsizetype ende = f + 1 < stuecke ? grenzen[size_t(f) + 1] - 1 : n;
         felder[size_t(f)] = ToStrings::trimView(zeile.sliced(start, ende - start));
+    }
+    return true;
+}
+
+bool TLogbuch::QSOFelderOhneQuotes(QByteArrayView zeile, std::array<QByteArrayView, kFelder> &felder)
+{
+    std::array<qsizetype, kFelder + 1> grenzen; // as above
+    grenzen[0] = 0;
+    int stuecke = 1;
+    const char *const z = zeile.data();
+    const qsizetype n = zeile.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: any double quote ends it, each ';' is a border.
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))))
+            return false;
+        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';')))); m; m &= m - 1) {
+            if (stuecke <= kFelder)
+                grenzen[size_t(stuecke++)] = i + std::countr_zero(m) + 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (z[i] == '"')
+            return false;
+        if (z[i] == ';' && stuecke <= kFelder)
+            grenzen[size_t(stuecke++)] = i + 1;
+    }
+    for (int f = 0; f < kFelder; ++f) {
+        if (f >= stuecke) {
+            felder[size_t(f)] = QByteArrayView();
+            continue;
+        }
+        const qsizetype start = grenzen[size_t(f)];
+        const qsizetype ende = f + 1 < stuecke ? grenzen[size_t(f) + 1] - 1 : n;
+        felder[size_t(f)] = TextFile::trimBlanks(zeile.sliced(start, ende - start));
     }
     return true;
 }

@@ -377,6 +377,49 @@ bool TextFile::nextLine(QStringView text, qsizetype &pos, QStringView &line)
     return true;
 }
 
+bool TextFile::nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &line)
+{
+    const qsizetype n = bytes.size();
+    if (pos >= n)
+        return false;
+    const char *const p = bytes.data();
+    qsizetype i = pos;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const unsigned m = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+            if (m == 0) {
+                i += 16;
+                continue;
+            }
+            i += std::countr_zero(m);
+            break;
+        }
+#endif
+        if (p[i] == '\r' || p[i] == '\n')
+            break;
+        ++i;
+    }
+    line = bytes.sliced(pos, i - pos);
+    if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+        ++i;
+    pos = i + 1;
+    return true;
+}
+
+QByteArrayView TextFile::trimBlanks(QByteArrayView bytes)
+{
+    qsizetype b = 0;
+    qsizetype e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= ' ')
+        --e;
+    return bytes.sliced(b, e - b);
+}
+
 QString TextFile::joinLines(const QStringList &lines)
 {
     qsizetype total = 0;
@@ -674,58 +717,81 @@ bool TextFile::LineEnds::crlfOnly() const
     return m_cr == m_crlf && m_lf == m_crlf && (!m_any || m_last == '\n');
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at p[i] (a byte above 0x7F), 0
+// when it is not: no overlong forms, no surrogates, nothing above U+10FFFF
+// (the second byte's range says it).
+int utf8Sequence(const unsigned char *p, qsizetype i, qsizetype n)
+{
+    const unsigned c = p[i];
+    int length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n - i < length || p[i + 1] < low || p[i + 1] > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
 bool TextFile::utf8KeepsBytes(QByteArrayView body)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(body.data());
     const qsizetype n = body.size();
     if (body.startsWith(QByteArrayView(kBomUtf8, 3)))
         return false;
-    qsizetype i = 0;
+    qsizetype i = 0; // first byte not yet checked
     while (i < n) {
 #if defined(__SSE2__)
         if (n - i >= 16) {
-            const unsigned high = unsigned(
-                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i))));
-            if (high == 0) {
-                i += 16;
-                continue;
+            // Sixteen bytes at a time; in a block with bytes above 0x7F each
+            // sequence starting there is checked, its continuation bytes
+            // passed over, without loading the block again.
+            const qsizetype block = i;
+            unsigned high = unsigned(
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + block))));
+            for (; high; high &= high - 1) {
+                const qsizetype j = block + std::countr_zero(high);
+                if (j < i)
+                    continue; // inside the sequence just checked
+                const int length = utf8Sequence(p, j, n);
+                if (!length)
+                    return false;
+                i = j + length;
             }
-            i += std::countr_zero(high); // to the first byte above 0x7F
+            i = std::max(i, block + 16);
+            continue;
         }
 #endif
-        const unsigned c = p[i];
-        if (c < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        // Well-formed sequences only: no overlong forms, no surrogates,
-        // nothing above U+10FFFF (the second byte's range says it).
-        int length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        } else {
+        const int length = utf8Sequence(p, i, n);
+        if (!length)
             return false;
-        }
-        if (n - i < length || p[i + 1] < low || p[i + 1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        }
         i += length;
     }
     return true;

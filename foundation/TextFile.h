@@ -77,6 +77,11 @@ public:
     // The line of text starting at pos, pos moved past its break; false at
     // the end. Walks the lines splitLines gives without copying them.
     [[nodiscard]] static bool nextLine(QStringView text, qsizetype &pos, QStringView &line);
+    // The same on the bytes of a Windows-1252 or UTF-8 body.
+    [[nodiscard]] static bool nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &line);
+    // Without leading and trailing bytes up to 0x20: in Windows-1252 and
+    // UTF-8 exactly the characters up to U+0020 that ToStrings::trimView takes off.
+    [[nodiscard]] static QByteArrayView trimBlanks(QByteArrayView bytes);
     // Every line followed by CR LF.
     [[nodiscard]] static QString joinLines(const QStringList &lines);
     // Bytes of the file including the mark. Windows-1252 falls back to UTF-8

@@ -613,6 +613,20 @@ void tst_TLogbuch::splitMatchesReader()
             for (int n = 0; n < TLogbuch::kFelder; ++n)
                 QCOMPARE(views[size_t(n)], QStringView(referenz[n]));
         }
+        // the same split on the line's bytes, in UTF-8 and where it fits in Windows-1252
+        QByteArray ansi;
+        const bool passt = TextFile::toWindows1252(zeile, &ansi);
+        const QByteArray utf8 = zeile.toUtf8();
+        std::array<QByteArrayView, TLogbuch::kFelder> bytes;
+        QCOMPARE(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(utf8), bytes), geteilt);
+        const bool ohneBrueche = QString::fromUtf8(utf8) == zeile; // no broken surrogate
+        for (int n = 0; geteilt && ohneBrueche && n < TLogbuch::kFelder; ++n)
+            QCOMPARE(bytes[size_t(n)], referenz[n].toUtf8());
+        if (passt) {
+            QCOMPARE(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(ansi), bytes), geteilt);
+            for (int n = 0; geteilt && n < TLogbuch::kFelder; ++n)
+                QCOMPARE(TextFile::fromWindows1252(bytes[size_t(n)]), referenz[n]);
+        }
     }
     // both kinds of line were met
     QVERIFY(ohneQuotes > 100);

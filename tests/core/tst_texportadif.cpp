@@ -797,6 +797,8 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1 << utf8;
     QTest::newRow("Windows-1252-Logbuch, gemischte Zeilenenden")
         << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+    QTest::newRow("Windows-1252-Logbuch, Datumsbereich")
+        << 18u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
     QTest::newRow("UTF-16-Logbuch, Datumsbereich")
         << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
 }

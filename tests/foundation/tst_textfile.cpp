@@ -495,8 +495,13 @@ private slots:
                 if (!bytes.isEmpty() && !bytes.endsWith('\n'))
                     bytes += "\r\n";
             }
-            QVERIFY(writeBytes(p, bytes));
-            const TextFile::Content c = TextFile::read(p);
+            TextFile::Content c;
+            if (k % 50 == 0) { // through the file now and then, the same split in memory otherwise
+                QVERIFY(writeBytes(p, bytes));
+                c = TextFile::read(p);
+            } else {
+                c.lines = TextFile::splitLines(TextFile::fromWindows1252(bytes));
+            }
             TextFile::LineEnds ends;
             qsizetype pos = 0;
             while (pos < bytes.size()) {
