@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -34,7 +35,7 @@ const QString kBildADIFZeit = QStringLiteral("hhmm");
 // Marks the end of each e-mail line inside the mail link.
 const QString kMailZeilenende = QStringLiteral("%0A");
 
-const QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
+constexpr QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
     QLatin1StringView("CALL"), QLatin1StringView("QSO_DATE"), QLatin1StringView("TIME_ON"),
     QLatin1StringView("MODE"), QLatin1StringView("FREQ"), QLatin1StringView("RST_SENT"),
     QLatin1StringView("RST_RCVD"), QLatin1StringView("NAME"), QLatin1StringView("QTH"),
@@ -183,24 +184,52 @@ View adifZeit(View utc, Ch (&puffer)[4], typename Form<View>::Puffer &langsam)
     return View(puffer, 4);
 }
 
+// "<TAG:" of each field, in both unit widths, for one copy each.
+template <typename Ch>
+struct Kopf
+{
+    Ch zeichen[20];
+    int laenge;
+};
+template <typename Ch>
+constexpr std::array<Kopf<Ch>, TExportADIF::AnzahlFelder> kKoepfe = [] {
+    std::array<Kopf<Ch>, TExportADIF::AnzahlFelder> k{};
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        int n = 0;
+        k[size_t(i)].zeichen[n++] = Ch(u'<');
+        for (const char c : kTags[i])
+            k[size_t(i)].zeichen[n++] = Ch(char16_t(c));
+        k[size_t(i)].zeichen[n++] = Ch(u':');
+        k[size_t(i)].laenge = n;
+    }
+    return k;
+}();
+
 // Writes "<TAG:N>V " with V the trimmed value and N its length in UTF-16
 // units (what ToStrings::StrADIF gives); returns the position after it.
 template <typename Ch, typename View>
-Ch *schreibeFeld(Ch *p, QLatin1StringView tag, View v, bool kommaZuPunkt)
+Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 {
-    *p++ = Ch(u'<');
-    for (const char c : tag)
-        *p++ = Ch(char16_t(c));
-    *p++ = Ch(u':');
-    Ch zahl[24];
+    using Einheit = std::conditional_t<std::is_same_v<Ch, QChar>, char16_t, char>;
+    const Kopf<Einheit> &kopf = kKoepfe<Einheit>[size_t(feld)];
+    std::memcpy(p, kopf.zeichen, size_t(kopf.laenge) * sizeof(Ch));
+    p += kopf.laenge;
     qsizetype rest = v.size();
-    int n = 0;
-    do {
-        zahl[23 - n++] = Ch(char16_t(u'0' + rest % 10));
-        rest /= 10;
-    } while (rest > 0);
-    for (int i = 24 - n; i < 24; ++i)
-        *p++ = zahl[i];
+    if (rest < 10) {
+        *p++ = Ch(char16_t(u'0' + rest));
+    } else if (rest < 100) {
+        *p++ = Ch(char16_t(u'0' + rest / 10));
+        *p++ = Ch(char16_t(u'0' + rest % 10));
+    } else {
+        Ch zahl[24];
+        int n = 0;
+        do {
+            zahl[23 - n++] = Ch(char16_t(u'0' + rest % 10));
+            rest /= 10;
+        } while (rest > 0);
+        for (int i = 24 - n; i < 24; ++i)
+            *p++ = zahl[i];
+    }
     *p++ = Ch(u'>');
     if (kommaZuPunkt) {
         for (qsizetype i = 0; i < v.size(); ++i)
@@ -241,7 +270,7 @@ void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View,
     for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
         if (i > 0)
             *p++ = Ch(u' ');
-        p = schreibeFeld(p, kTags[i], werte[size_t(i)], i == TLogbuch::kFreq);
+        p = schreibeFeld(p, i, werte[size_t(i)], i == TLogbuch::kFreq);
     }
     for (const char c : kEnde)
         *p++ = Ch(char16_t(c));

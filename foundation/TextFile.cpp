@@ -409,17 +409,6 @@ bool TextFile::nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &li
     return true;
 }
 
-QByteArrayView TextFile::trimBlanks(QByteArrayView bytes)
-{
-    qsizetype b = 0;
-    qsizetype e = bytes.size();
-    while (b < e && static_cast<unsigned char>(bytes[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= ' ')
-        --e;
-    return bytes.sliced(b, e - b);
-}
-
 QString TextFile::joinLines(const QStringList &lines)
 {
     qsizetype total = 0;

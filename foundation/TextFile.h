@@ -81,7 +81,16 @@ public:
     [[nodiscard]] static bool nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &line);
     // Without leading and trailing bytes up to 0x20: in Windows-1252 and
     // UTF-8 exactly the characters up to U+0020 that ToStrings::trimView takes off.
-    [[nodiscard]] static QByteArrayView trimBlanks(QByteArrayView bytes);
+    [[nodiscard]] static QByteArrayView trimBlanks(QByteArrayView bytes)
+    {
+        qsizetype b = 0;
+        qsizetype e = bytes.size();
+        while (b < e && static_cast<unsigned char>(bytes[b]) <= ' ')
+            ++b;
+        while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= ' ')
+            --e;
+        return bytes.sliced(b, e - b);
+    }
     // Every line followed by CR LF.
     [[nodiscard]] static QString joinLines(const QStringList &lines);
     // Bytes of the file including the mark. Windows-1252 falls back to UTF-8
