@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -88,8 +89,12 @@ void BM_ExportAlle(benchmark::State &state)
     const QString logbuchPfad = u.daten + QStringLiteral("/logbuch.csv");
     {
         QFile f(logbuchPfad);
-        if (!f.open(QIODevice::WriteOnly)
-            || f.write(BenchLogbuch::erzeuge(anzahl, state.range(1) != 0).bytes) < 0) {
+        // generated once per size for all repetitions
+        static std::map<std::pair<int, bool>, QByteArray> logbuecher;
+        QByteArray &bytes = logbuecher[{anzahl, state.range(1) != 0}];
+        if (bytes.isEmpty())
+            bytes = BenchLogbuch::erzeuge(anzahl, state.range(1) != 0).bytes;
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0) {
             state.SkipWithError("logbook not written");
             return;
         }
