@@ -234,8 +234,11 @@ Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
     if (kommaZuPunkt) {
         for (qsizetype i = 0; i < v.size(); ++i)
             *p++ = Form<View>::zeichen(v, i) == u',' ? Ch(u'.') : Ch(v.data()[i]);
-    } else if (!v.isEmpty()) {
-        std::memcpy(p, v.data(), size_t(v.size()) * sizeof(Ch));
+    } else {
+        // Values are short: copied in place rather than through a call.
+        const Ch *q = reinterpret_cast<const Ch *>(v.data());
+        for (qsizetype i = 0; i < v.size(); ++i)
+            p[i] = q[i];
         p += v.size();
     }
     *p++ = Ch(u' ');
@@ -243,9 +246,11 @@ Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 }
 
 // One record line appended to ziel: the 14 fields in order, a blank between
-// them, then " <EOR> ". The line is written straight into ziel's buffer.
+// them, then " <EOR> " (and CR LF when asked for). The line is written
+// straight into ziel's buffer.
 template <typename View>
-void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View, TExportADIF::AnzahlFelder> &felder)
+void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View, TExportADIF::AnzahlFelder> &felder,
+                       bool mitZeilenende = false)
 {
     using Ch = typename Form<View>::Einheit;
     Ch datumPuffer[8];
@@ -257,7 +262,7 @@ void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View,
     werte[2] = adifZeit(felder[2], zeitPuffer, zeitLangsam);
 
     constexpr qsizetype kRahmen = 28; // "<", ":", up to 20 digits, ">", " " and the separator
-    const QLatin1StringView kEnde(" <EOR> ");
+    const QLatin1StringView kEnde(mitZeilenende ? " <EOR> \r\n" : " <EOR> ");
     qsizetype bedarf = kEnde.size();
     for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
         werte[size_t(i)] = Form<View>::trim(werte[size_t(i)]);
@@ -318,7 +323,7 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, QByteArray 
         if (TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
             if (!bereich.nimmt(felder[TLogbuch::kDatum]))
                 continue;
-            haengeADIFZeileAn<QByteArrayView>(ausgabe, felder);
+            haengeADIFZeileAn<QByteArrayView>(ausgabe, felder, true);
         } else {
             const QStringList werte = TLogbuch::QSOFelder(TextFile::fromWindows1252(zeile));
             for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
@@ -326,11 +331,10 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, QByteArray 
             if (!bereich.nimmt(textFelder[TLogbuch::kDatum]))
                 continue;
             satz.resize(0);
-            haengeADIFZeileAn<QStringView>(satz, textFelder);
+            haengeADIFZeileAn<QStringView>(satz, textFelder, true);
             if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, ausgabe))
                 return false;
         }
-        ausgabe += "\r\n";
         ++anzahl;
     }
     return true;
@@ -361,8 +365,7 @@ void exportiereText(QStringView logbuch, const Bereich &bereich, QByteArray &aus
         if (!bereich.nimmt(felder[TLogbuch::kDatum]))
             continue;
         satz.resize(0); // keeps its room
-        haengeADIFZeileAn<QStringView>(satz, felder);
-        satz += QLatin1StringView("\r\n");
+        haengeADIFZeileAn<QStringView>(satz, felder, true);
         if (!TextFile::appendEncoded(satz, encoding, ausgabe)) {
             encoding = TextFile::Encoding::Utf8Bom;
             ausgabe = TextFile::encode(TextFile::fromWindows1252(ausgabe), encoding);
