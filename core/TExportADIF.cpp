@@ -299,21 +299,78 @@ struct Bereich
     }
 };
 
-// Room for the file: untouched room costs no memory, and it spares copies
-// of a growing file.
-constexpr qsizetype kAusgabeJeEingabe = 4;
+// The export file, written as it is made: records are collected in a
+// small buffer that goes to the file whenever it is full, so the file never
+// stands whole in memory. The file is opened with the first full buffer or
+// at the end, and replaces the old one only when everything was written.
+class Ausgabe
+{
+public:
+    explicit Ausgabe(const QString &pfad)
+        : m_writer(pfad)
+    {
+        m_puffer.reserve(kStueck + 4096);
+    }
+
+    QByteArray &puffer() { return m_puffer; }
+    qsizetype anzahl = 0;
+
+    void recordFertig()
+    {
+        ++anzahl;
+        if (m_puffer.size() >= kStueck)
+            schreiben();
+    }
+    // Starts over with nothing written (the old file stays).
+    void neu()
+    {
+        m_writer.cancel();
+        m_offen = false;
+        m_fehlerfrei = true;
+        m_puffer.resize(0);
+        anzahl = 0;
+    }
+    bool abschliessen(QString &fehler)
+    {
+        schreiben();
+        if (!m_fehlerfrei) {
+            m_writer.cancel();
+            fehler = m_fehler;
+            return false;
+        }
+        return m_writer.commit(&fehler);
+    }
+
+private:
+    static constexpr qsizetype kStueck = 256 * 1024;
+
+    void schreiben()
+    {
+        if (!m_offen) {
+            m_offen = true;
+            m_fehlerfrei = m_writer.open(&m_fehler);
+        }
+        if (m_fehlerfrei && !m_writer.write(m_puffer))
+            m_fehlerfrei = m_writer.commit(&m_fehler); // fails and says why
+        m_puffer.resize(0);
+    }
+
+    TextFile::Writer m_writer;
+    QByteArray m_puffer;
+    QString m_fehler;
+    bool m_offen = false;
+    bool m_fehlerfrei = true;
+};
 
 // The export of a Windows-1252 logbook on its bytes: each record is written
-// straight into the file's bytes, which are Windows-1252 as well (every
+// straight as the file's bytes, which are Windows-1252 as well (every
 // character of such a logbook has its byte). A line with a double quote goes
 // through the field reader. False when a record could not be encoded (then
 // the text path starts over).
-bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, QByteArray &ausgabe, qsizetype &anzahl)
+bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &aus)
 {
-    ausgabe.clear();
-    ausgabe.reserve(logbuch.size() * kAusgabeJeEingabe + 1024);
-    ausgabe += "<EOH>\r\n";
-    anzahl = 0;
+    aus.neu();
+    aus.puffer() += "<EOH>\r\n";
     std::array<QByteArrayView, TExportADIF::AnzahlFelder> felder;
     Felder textFelder;
     QString satz;
@@ -323,7 +380,7 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, QByteArray 
         if (TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
             if (!bereich.nimmt(felder[TLogbuch::kDatum]))
                 continue;
-            haengeADIFZeileAn<QByteArrayView>(ausgabe, felder, true);
+            haengeADIFZeileAn<QByteArrayView>(aus.puffer(), felder, true);
         } else {
             const QStringList werte = TLogbuch::QSOFelder(TextFile::fromWindows1252(zeile));
             for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
@@ -332,46 +389,47 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, QByteArray 
                 continue;
             satz.resize(0);
             haengeADIFZeileAn<QStringView>(satz, textFelder, true);
-            if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, ausgabe))
+            if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, aus.puffer()))
                 return false;
         }
-        ++anzahl;
+        aus.recordFertig();
     }
     return true;
 }
 
 // Any other logbook on its decoded text: each record is built in one small
-// text and encoded onto the file's bytes at once. The file is Windows-1252
-// unless a record does not fit: then all of it is UTF-8 with BOM, as
-// TextFile writes such a text.
-void exportiereText(QStringView logbuch, const Bereich &bereich, QByteArray &ausgabe, qsizetype &anzahl)
+// text and encoded at once. The file is Windows-1252 unless a record does
+// not fit: then all of it is UTF-8 with BOM, as TextFile writes such a text,
+// and the export starts over in UTF-8.
+void exportiereText(QStringView logbuch, const Bereich &bereich, Ausgabe &aus)
 {
-    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
-    ausgabe.clear();
-    ausgabe.reserve(logbuch.size() * kAusgabeJeEingabe + 1024);
-    ausgabe += "<EOH>\r\n";
-    anzahl = 0;
-    Felder felder;
-    QStringList langsam;
-    QString satz;
-    qsizetype pos = 0;
-    QStringView zeile;
-    while (TextFile::nextLine(logbuch, pos, zeile)) {
-        if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
-            langsam = TLogbuch::QSOFelder(zeile);
-            for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
-                felder[size_t(i)] = langsam.at(i);
+    for (const TextFile::Encoding encoding : {TextFile::Encoding::Windows1252, TextFile::Encoding::Utf8Bom}) {
+        aus.neu();
+        if (encoding == TextFile::Encoding::Utf8Bom)
+            aus.puffer() += "\xEF\xBB\xBF";
+        aus.puffer() += "<EOH>\r\n";
+        Felder felder;
+        QStringList langsam;
+        QString satz;
+        qsizetype pos = 0;
+        QStringView zeile;
+        bool passt = true;
+        while (passt && TextFile::nextLine(logbuch, pos, zeile)) {
+            if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
+                langsam = TLogbuch::QSOFelder(zeile);
+                for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
+                    felder[size_t(i)] = langsam.at(i);
+            }
+            if (!bereich.nimmt(felder[TLogbuch::kDatum]))
+                continue;
+            satz.resize(0); // keeps its room
+            haengeADIFZeileAn<QStringView>(satz, felder, true);
+            passt = TextFile::appendEncoded(satz, encoding, aus.puffer());
+            if (passt)
+                aus.recordFertig();
         }
-        if (!bereich.nimmt(felder[TLogbuch::kDatum]))
-            continue;
-        satz.resize(0); // keeps its room
-        haengeADIFZeileAn<QStringView>(satz, felder, true);
-        if (!TextFile::appendEncoded(satz, encoding, ausgabe)) {
-            encoding = TextFile::Encoding::Utf8Bom;
-            ausgabe = TextFile::encode(TextFile::fromWindows1252(ausgabe), encoding);
-            (void)TextFile::appendEncoded(satz, encoding, ausgabe);
-        }
-        ++anzahl;
+        if (passt)
+            return;
     }
 }
 
@@ -586,33 +644,40 @@ bool TExportADIF::exportZeilen(bool fuerPC)
         }
     }
 
-    QByteArray ausgabe;
-    qsizetype anzahl = 0;
+    QString pfad;
+    bool aufDesktop = false;
+    if (fuerPC) {
+        pfad = oSetups().DirDaten() + kAppLogbuch;
+    } else {
+        QString ordner = desktopOrdner();
+        aufDesktop = !ordner.isEmpty() && QFileInfo(ordner).isDir();
+        if (!aufDesktop)
+            ordner = heimOrdner();
+        pfad = QDir(ordner).filePath(kExportDatei);
+    }
+
+    Ausgabe aus(pfad);
     if (bisLesbar) {
         const bool ansi = TextFile::detect(logbuch) == TextFile::Encoding::Windows1252;
-        if (!ansi || !exportiereBytes(logbuch, bereich, ausgabe, anzahl))
-            exportiereText(TextFile::decode(logbuch), bereich, ausgabe, anzahl);
+        if (!ansi || !exportiereBytes(logbuch, bereich, aus))
+            exportiereText(TextFile::decode(logbuch), bereich, aus);
     }
-    if (anzahl == 0) {
+    if (aus.anzahl == 0) {
+        aus.neu(); // nothing is written
         m_notices.Hinweis(kUeberschrift, kKeinQSO);
         return false;
     }
+    QString fehler;
+    if (!aus.abschliessen(fehler)) {
+        meldeSchreibfehler(pfad, fehler);
+        return false;
+    }
+    m_letzteDatei = pfad;
 
     if (fuerPC) {
-        const QString pfad = oSetups().DirDaten() + kAppLogbuch;
-        if (!schreibeBytes(pfad, ausgabe))
-            return false;
         m_link.SendeAppLogbuch();
         return true;
     }
-
-    QString ordner = desktopOrdner();
-    const bool aufDesktop = !ordner.isEmpty() && QFileInfo(ordner).isDir();
-    if (!aufDesktop)
-        ordner = heimOrdner();
-    const QString pfad = QDir(ordner).filePath(kExportDatei);
-    if (!schreibeBytes(pfad, ausgabe))
-        return false;
     if (aufDesktop)
         m_notices.Hinweis(kUeberschrift, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
     else
@@ -663,13 +728,17 @@ bool TExportADIF::schreibeBytes(const QString &pfad, const QByteArray &bytes)
 {
     QString fehler;
     if (!TextFile::writeBytes(pfad, bytes, &fehler)) {
-        QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                           .arg(QDir::toNativeSeparators(pfad));
-        if (!fehler.isEmpty())
-            text += QStringLiteral("\n") + fehler;
-        m_notices.Hinweis(kUeberschrift, text);
+        meldeSchreibfehler(pfad, fehler);
         return false;
     }
     m_letzteDatei = pfad;
     return true;
+}
+
+void TExportADIF::meldeSchreibfehler(const QString &pfad, const QString &fehler)
+{
+    QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    if (!fehler.isEmpty())
+        text += QStringLiteral("\n") + fehler;
+    m_notices.Hinweis(kUeberschrift, text);
 }

@@ -86,6 +86,7 @@ private:
     // Writes the joined lines of the file (each ended by CR LF).
     bool schreibeDatei(const QString &pfad, QStringView inhalt);
     bool schreibeBytes(const QString &pfad, const QByteArray &bytes);
+    void meldeSchreibfehler(const QString &pfad, const QString &fehler);
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);

@@ -498,49 +498,96 @@ bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString 
 bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
                           QString *error)
 {
-    if (path.isEmpty()) {
+    Writer w(path);
+    if (!w.open(error))
+        return false;
+    for (const QByteArrayView part : parts) {
+        if (!w.write(part))
+            break;
+    }
+    return w.commit(error);
+}
+
+TextFile::Writer::Writer(const QString &path)
+    : m_path(path)
+{
+}
+
+TextFile::Writer::~Writer()
+{
+    cancel();
+}
+
+bool TextFile::Writer::open(QString *error)
+{
+    m_ok = false;
+    if (m_path.isEmpty()) {
         if (error)
             *error = QStringLiteral("Es wurde kein Dateiname angegeben.");
         return false;
     }
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
+    m_file = std::make_unique<QSaveFile>(m_path);
+    m_file->setDirectWriteFallback(false);
     // Unbuffered: a buffered short write would only happen inside commit(),
     // which does not check the final flush and would put a cut-off file in
     // place of the old one.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
-            *error = writeFailure(path, openFailureReason(path, f));
+            *error = writeFailure(m_path, openFailureReason(m_path, *m_file));
+        m_file.reset();
         return false;
     }
+    m_ok = true;
+    return true;
+}
+
+bool TextFile::Writer::write(QByteArrayView bytes)
+{
+    if (!m_ok)
+        return false;
     // A short write is retried so that a lasting failure (disk full, size
     // limit) surfaces with the system's reason.
-    bool complete = true;
-    for (const QByteArrayView part : parts) {
-        qsizetype done = 0;
-        while (done < part.size()) {
-            const qint64 n = f.write(part.data() + done, part.size() - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (done != part.size()) {
-            complete = false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = m_file->write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
             break;
-        }
+        done += n;
     }
-    if (!complete || !f.commit()) {
-        if (error) {
-            const QString reason =
-                f.error() == QFileDevice::RenameError
-                    ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
-                    : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
-            *error = writeFailure(path, reason.arg(f.errorString()));
-        }
-        f.cancelWriting();
+    m_ok = done == bytes.size();
+    return m_ok;
+}
+
+bool TextFile::Writer::commit(QString *error)
+{
+    if (!m_file) {
+        if (error && error->isEmpty())
+            *error = writeFailure(m_path, QStringLiteral("Die Datei war nicht geöffnet."));
         return false;
     }
+    if (!m_ok || !m_file->commit()) {
+        if (error) {
+            const QString reason =
+                m_file->error() == QFileDevice::RenameError
+                    ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
+                    : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
+            *error = writeFailure(m_path, reason.arg(m_file->errorString()));
+        }
+        cancel();
+        return false;
+    }
+    m_file.reset();
+    m_ok = false;
     return true;
+}
+
+void TextFile::Writer::cancel()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+    m_ok = false;
 }
 
 bool TextFile::writeText(const QString &path, QStringView text, Encoding encoding,

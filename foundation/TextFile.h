@@ -6,6 +6,9 @@
 #include <QStringView>
 
 #include <initializer_list>
+#include <memory>
+
+class QSaveFile;
 
 // The one place that reads a file as a list of lines and writes a list back.
 //
@@ -67,6 +70,27 @@ public:
     // changed part of a large file needs no joined copy.
     [[nodiscard]] static bool writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
                                          QString *error = nullptr);
+
+    // The same atomic write for a file produced piece by piece (no whole
+    // copy of it in memory): open, write the pieces, commit. Nothing
+    // replaces the old file before commit(); a failure or cancel() leaves it
+    // byte for byte; the error texts are those of writeBytes.
+    class Writer
+    {
+    public:
+        explicit Writer(const QString &path);
+        ~Writer();
+        [[nodiscard]] bool open(QString *error = nullptr);
+        // False once a write has failed (commit then reports why).
+        bool write(QByteArrayView bytes);
+        [[nodiscard]] bool commit(QString *error = nullptr);
+        void cancel();
+
+    private:
+        QString m_path;
+        std::unique_ptr<QSaveFile> m_file;
+        bool m_ok = false;
+    };
 
     // Building blocks.
     // Encoding from the byte-order mark; *bomLength gets the mark's size.

@@ -11,6 +11,7 @@
 #include "ToSetups.h"
 #include "ToStrings.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -319,6 +320,7 @@ private Q_SLOTS:
     void desktopDateiErsetzt();
     void desktopFehltHeimordner();
     void schreibfehlerKeinErfolg();
+    void vollerDatentraegerMittenImExport();
     void textOhneAnsiWirdUtf8();
     void dateiWieReferenz_data();
     void dateiWieReferenz();
@@ -757,6 +759,31 @@ void tst_TExportADIF::schreibfehlerKeinErfolg()
 
 // Umlauts take one byte; a text Windows-1252 cannot hold switches the file to
 // UTF-8 with BOM, and the length still counts UTF-16 code units.
+// The file is written while the records are made; a disk that fills up
+// half-way keeps the old export file and reports the failure.
+void tst_TExportADIF::vollerDatentraegerMittenImExport()
+{
+    QStringList zeilen;
+    for (int k = 0; k < 4000; ++k)
+        zeilen.append(qso(QStringLiteral("DL%1ABC").arg(k), QStringLiteral("01.01.2021")));
+    schreibeLogbuch(zeilen);
+    QVERIFY(TestSupport::writeBytes(exportPfad(), "alt"));
+    m_export->setCbExportAlle(true);
+    {
+        const FileSizeLimit voll(300 * 1024); // beyond the first pieces, below the whole file
+        QVERIFY(!m_export->ExportADIF(false));
+    }
+    QCOMPARE(TestSupport::readBytes(exportPfad()), QByteArray("alt"));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QVERIFY2(m_notices->notizen[0].text.contains(QStringLiteral("konnte nicht geschrieben werden")),
+             qPrintable(m_notices->notizen[0].text));
+    QCOMPARE(QDir(m_desktop).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BRISKO_EXPORT.ADI")});
+
+    // with room, the same export goes through
+    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(TestSupport::readBytes(exportPfad()).size() > 300 * 1024);
+}
+
 void tst_TExportADIF::textOhneAnsiWirdUtf8()
 {
     schreibeLogbuch({qso("SP1ABC", "01.01.2021")});
