@@ -383,7 +383,10 @@ struct Bytefassung
             const auto *lf = static_cast<const char *>(memrchr(b, '\n', size_t(zeilenEnde - 1)));
             const qsizetype start = lf ? lf - b + 1 : 0;
             const QByteArrayView z(b + start, zeilenEnde - 2 - start);
-            if (beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v)) {
+            // Most lines differ in their first byte already.
+            const bool andererAnfang = !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' '
+                                       && z[0] != '"' && z[0] != call[0];
+            if (!andererAnfang && beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v)) {
                 anfang = bom + start;
                 ende = bom + zeilenEnde;
                 return true;
