@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
 #include <bit>
@@ -358,7 +359,12 @@ struct Bytefassung
 
     QString zeileAlsText(QByteArrayView z) const
     {
-        return encoding == TextFile::Encoding::Windows1252 ? TextFile::fromWindows1252(z) : QString::fromUtf8(z);
+        if (encoding == TextFile::Encoding::Windows1252)
+            return TextFile::fromWindows1252(z);
+        // A mark at the start of a line is a character of it, as when the
+        // whole file is decoded.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(z);
     }
 
     // The byte range of the line FindeQSOZeile would give, its CR LF

@@ -28,6 +28,9 @@ constexpr char kBomUtf16Be[] = "\xFE\xFF";
 // Stateless: a truncated sequence at the end of the input becomes U+FFFD
 // (decoding) or an error (encoding) instead of silently disappearing.
 constexpr auto kFlags = QStringConverter::Flag::Stateless;
+// The mark is cut off before decoding; a U+FEFF after it is content and
+// must not be dropped as a second mark.
+constexpr auto kDecodeFlags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString fileLabel(const QString &path)
 {
@@ -292,15 +295,15 @@ QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
     const QByteArrayView body = QByteArrayView(bytes).sliced(bom);
     switch (enc) {
     case Encoding::Utf8Bom: {
-        QStringDecoder dec(QStringConverter::Utf8, kFlags);
+        QStringDecoder dec(QStringConverter::Utf8, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16LeBom: {
-        QStringDecoder dec(QStringConverter::Utf16LE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16LE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16BeBom: {
-        QStringDecoder dec(QStringConverter::Utf16BE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16BE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Windows1252:
@@ -590,6 +593,20 @@ void TextFile::Writer::cancel()
     m_ok = false;
 }
 
+bool TextFile::writeStreamed(const QString &path, const std::function<bool(const Sink &)> &produce,
+                             QString *error)
+{
+    Writer w(path);
+    if (!w.open(error))
+        return false;
+    const Sink sink = [&w](QByteArrayView piece) { return w.write(piece); };
+    if (!produce(sink) && w.ok()) {
+        w.cancel(); // produce gave up on its own: no error text
+        return false;
+    }
+    return w.commit(error);
+}
+
 bool TextFile::writeText(const QString &path, QStringView text, Encoding encoding,
                          QString *error, Encoding *written)
 {
@@ -796,8 +813,6 @@ bool TextFile::utf8KeepsBytes(QByteArrayView body)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(body.data());
     const qsizetype n = body.size();
-    if (body.startsWith(QByteArrayView(kBomUtf8, 3)))
-        return false;
     qsizetype i = 0; // first byte not yet checked
     while (i < n) {
 #if defined(__SSE2__)

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -83,6 +84,8 @@ public:
         [[nodiscard]] bool open(QString *error = nullptr);
         // False once a write has failed (commit then reports why).
         bool write(QByteArrayView bytes);
+        // Open and no write has failed.
+        [[nodiscard]] bool ok() const { return m_ok; }
         [[nodiscard]] bool commit(QString *error = nullptr);
         void cancel();
 
@@ -91,6 +94,16 @@ public:
         std::unique_ptr<QSaveFile> m_file;
         bool m_ok = false;
     };
+
+    // The same for bytes produced piece by piece, without a whole-file
+    // buffer: produce hands each piece to the sink it gets. A false from the
+    // sink (the write failed) or from produce cancels the write and the old
+    // file stays. *error gets the German text of a write failure; it is left
+    // alone when produce gives up on its own.
+    using Sink = std::function<bool(QByteArrayView piece)>;
+    [[nodiscard]] static bool writeStreamed(const QString &path,
+                                            const std::function<bool(const Sink &sink)> &produce,
+                                            QString *error = nullptr);
 
     // Building blocks.
     // Encoding from the byte-order mark; *bomLength gets the mark's size.
@@ -153,8 +166,7 @@ public:
     };
 
     // Whether a UTF-8 body (after the mark) decodes and encodes back to
-    // exactly these bytes: well-formed, and not starting with a second mark
-    // (the decoder would drop it).
+    // exactly these bytes: well-formed (a second mark is kept as a character).
     [[nodiscard]] static bool utf8KeepsBytes(QByteArrayView body);
     // The bytes of one line followed by CR LF, as write() encodes them (no
     // mark); false when the encoding is Windows-1252 and cannot hold the line.
