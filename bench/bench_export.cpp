@@ -1,6 +1,7 @@
-// Export of a large logbook: all QSOs of a 100 000-line "logbuch.csv" to
-// "BRISKO_EXPORT.ADI", the whole path from reading to the atomic write.
+// Export of large logbooks: all QSOs of "logbuch.csv" to "BRISKO_EXPORT.ADI",
+// the whole path from reading to the atomic write.
 
+#include "BenchLogbuch.h"
 #include "TExportADIF.h"
 #include "TExportLink.h"
 #include "TExportNotices.h"
@@ -20,10 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -49,31 +50,6 @@ public:
     void SendeAppLogbuch() override {}
 };
 
-QByteArray logbuch(int anzahl)
-{
-    QStringEncoder enc("windows-1252");
-    QByteArray b;
-    b.reserve(anzahl * 110);
-    for (int i = 0; i < anzahl; ++i) {
-        const int tag = 1 + i % 28;
-        const int monat = 1 + (i / 28) % 12;
-        const int jahr = 2000 + (i / 336) % 24;
-        const QString z = QStringLiteral("DL%1ABC;%2.%3.%4;%5:%6;SSB;14,%7;59;57;Jürgen;München;JO31AB;C%8;"
-                                         "Grüße und tnx fer QSO;DK9XYZ;JO31AB")
-                              .arg(i % 10)
-                              .arg(tag, 2, 10, QLatin1Char('0'))
-                              .arg(monat, 2, 10, QLatin1Char('0'))
-                              .arg(jahr)
-                              .arg(i % 24, 2, 10, QLatin1Char('0'))
-                              .arg(i % 60, 2, 10, QLatin1Char('0'))
-                              .arg(i % 350)
-                              .arg(i % 99);
-        b += enc.encode(z);
-        b += "\r\n";
-    }
-    return b;
-}
-
 struct Umgebung
 {
     QTemporaryDir tmp;
@@ -88,6 +64,7 @@ struct Umgebung
     std::unique_ptr<ToSetups> setups;
 
     Umgebung()
+        : tmp(BenchLogbuch::ordnerVorlage())
     {
         QDir root(tmp.path());
         root.mkpath(QStringLiteral("daten"));
@@ -102,32 +79,50 @@ struct Umgebung
     }
 };
 
+// All QSOs of a realistic logbook to "BRISKO_EXPORT.ADI"; the floor is
+// reading the logbook's bytes and writing bytes of the export's size
+// atomically. Arguments: QSOs, and 1 for a UTF-8 logbook.
 void BM_ExportAlle(benchmark::State &state)
 {
     Umgebung u;
     const int anzahl = int(state.range(0));
-    QFile f(u.daten + QStringLiteral("/logbuch.csv"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(logbuch(anzahl)) < 0) {
-        state.SkipWithError("logbook not written");
-        return;
+    const QString logbuchPfad = u.daten + QStringLiteral("/logbuch.csv");
+    {
+        QFile f(logbuchPfad);
+        // generated once per size for all repetitions
+        static std::map<std::pair<int, bool>, QByteArray> logbuecher;
+        QByteArray &bytes = logbuecher[{anzahl, state.range(1) != 0}];
+        if (bytes.isEmpty())
+            bytes = BenchLogbuch::erzeuge(anzahl, state.range(1) != 0).bytes;
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0) {
+            state.SkipWithError("logbook not written");
+            return;
+        }
     }
-    f.close();
 
     StilleNotices notices;
     StillerLink link;
     TExportADIF exporter(notices, link);
     exporter.setDesktopOrdner(u.desktop);
     exporter.setCbExportAlle(true);
-    for (auto _ : state) {
-        if (!exporter.ExportADIF(false)) {
-            state.SkipWithError(notices.letzte.toLocal8Bit().constData());
-            break;
-        }
+    if (!exporter.ExportADIF(false)) {
+        state.SkipWithError(notices.letzte.toLocal8Bit().constData());
+        return;
     }
-    state.SetItemsProcessed(state.iterations() * anzahl);
-    state.SetBytesProcessed(state.iterations() * QFileInfo(exporter.letzteExportDatei()).size());
+    QByteArray ausgabe;
+    {
+        QFile f(exporter.letzteExportDatei());
+        if (f.open(QIODevice::ReadOnly))
+            ausgabe = f.readAll();
+    }
+    const QString bodenPfad = u.desktop + QStringLiteral("/boden.adi");
+    BenchLogbuch::laufe(state, anzahl, [&] { exporter.ExportADIF(false); }, [&] {
+        BenchLogbuch::liesDatei(logbuchPfad);
+        BenchLogbuch::schreibeDatei(bodenPfad, ausgabe);
+    });
+    state.counters["out_mb"] = double(ausgabe.size()) / (1024 * 1024);
 }
-BENCHMARK(BM_ExportAlle)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAlle)->Apply(BenchLogbuch::proAnzahl);
 
 void BM_ADIFZeile(benchmark::State &state)
 {

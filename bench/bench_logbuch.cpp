@@ -1,142 +1,131 @@
-// Store operations on a logbook of 100 000 QSOs. Every operation reads (and
-// where it changes something writes) the whole file, as in the program.
+// Store operations on realistic logbooks of 10 000 to 1 000 000 QSOs. Every
+// operation reads (and where it changes something rewrites) the whole file,
+// as in the program; each is measured against its floor in the same run:
+// reading the bytes (count, load) or reading them and writing them back
+// atomically (append, change, delete).
+#include "BenchLogbuch.h"
+
 #include "TLogbuch.h"
-#include "TextFile.h"
 #include "ToStrings.h"
 
-#include <QRandomGenerator>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
-constexpr int kQSOs = 100000;
+using namespace BenchLogbuch;
 
-// utf8: a Cyrillic name in every sixth QSO, which makes the file UTF-8 with
-// BOM; otherwise everything fits Windows-1252, the usual case.
-QStringList qso(int k, QRandomGenerator &rng, bool utf8)
+// One generated logbook per size and encoding, kept for all benchmarks.
+struct Vorlage
 {
-    static const char *const modi[] = {"SSB", "CW", "FT8", "FM", "RTTY"};
-    const char *const namen[] = {"Jürgen", "Hans", utf8 ? "Дмитрий" : "Dmitri", "Ana", "Björn", ""};
-    const int tag = 1 + k % 28;
-    const int monat = 1 + (k / 28) % 12;
-    return {QStringLiteral("DL%1%2").arg(k % 10).arg(QChar(u'A' + k % 26)) + QString::number(k, 36).toUpper(),
-            QStringLiteral("%1.%2.2023").arg(tag, 2, 10, QLatin1Char('0')).arg(monat, 2, 10, QLatin1Char('0')),
-            QStringLiteral("%1:%2").arg(k % 24, 2, 10, QLatin1Char('0')).arg(k % 60, 2, 10, QLatin1Char('0')),
-            QString::fromLatin1(modi[k % 5]),
-            QStringLiteral("14,%1").arg(rng.bounded(350)),
-            QStringLiteral("59"),
-            QStringLiteral("57"),
-            QString::fromUtf8(namen[k % 6]),
-            QStringLiteral("Köln"),
-            QStringLiteral("JO30LW"),
-            k % 3 ? QString() : QStringLiteral("G01"),
-            k % 4 ? QString() : QStringLiteral("Gutes Signal, Dipol"),
-            QStringLiteral("DK9XY"),
-            QStringLiteral("JO31AB")};
-}
-
-struct Logbuch
-{
-    explicit Logbuch(bool utf8)
-    {
-        QRandomGenerator rng(1);
-        for (int k = 0; k < kQSOs; ++k) {
-            QStringList f = qso(k, rng, utf8);
-            zeilen.append(TLogbuch::QSOZeile(f));
-            werte.append(TLogbuch::QSOFelder(zeilen.last()));
-        }
-        schreibe();
-    }
-    // Windows-1252, or UTF-8 with BOM when a text does not fit.
-    void schreibe() { (void)TextFile::write(lb.Pfad(), zeilen, TextFile::Encoding::Windows1252, nullptr); }
-
-    ToStrings strings;
-    QTemporaryDir dir;
-    TLogbuch lb{dir.path()};
-    QStringList zeilen;
-    QList<QStringList> werte;
+    QByteArray bytes;
+    QStringList erste;    // values of the first QSO
+    QStringList nahEnde;  // values of a QSO ten lines before the end
+    QString neueZeile;    // a record to append
 };
 
-// state.range(0): 0 = Windows-1252 logbook, 1 = UTF-8 with BOM.
-Logbuch &logbuch(const benchmark::State &state)
+const Vorlage &vorlage(int anzahl, bool utf8)
 {
-    if (state.range(0) == 0) {
-        static Logbuch ansi(false);
-        return ansi;
+    static std::map<std::pair<int, bool>, std::unique_ptr<Vorlage>> cache;
+    auto &v = cache[{anzahl, utf8}];
+    if (!v) {
+        Logbuch l = erzeuge(anzahl, utf8);
+        v = std::make_unique<Vorlage>();
+        v->bytes = std::move(l.bytes);
+        v->erste = TLogbuch::QSOFelder(l.zeilen.first());
+        v->nahEnde = TLogbuch::QSOFelder(l.zeilen.at(std::max<qsizetype>(0, l.zeilen.size() - 10)));
+        v->neueZeile = l.zeilen.at(l.zeilen.size() / 2);
     }
-    static Logbuch utf8(true);
-    return utf8;
+    return *v;
 }
+
+struct Umgebung
+{
+    ToStrings strings;
+    QTemporaryDir dir{ordnerVorlage()};
+    TLogbuch lb{dir.path()};
+    const Vorlage &v;
+
+    explicit Umgebung(const benchmark::State &state)
+        : v(vorlage(int(state.range(0)), state.range(1) != 0))
+    {
+        herstellen();
+    }
+    void herstellen() const
+    {
+        QFile f(lb.Pfad());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(v.bytes);
+    }
+    int qsos(const benchmark::State &state) const { return int(state.range(0)); }
+};
 
 void BM_ZaehleQSO(benchmark::State &state)
 {
-    Logbuch &l = logbuch(state);
-    for (auto _ : state) {
+    Umgebung u(state);
+    laufe(state, u.qsos(state), [&] {
         bool exists = false;
-        benchmark::DoNotOptimize(l.lb.ZaehleQSO(exists));
-    }
+        benchmark::DoNotOptimize(u.lb.ZaehleQSO(exists));
+    }, [&] { liesDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_ZaehleQSO)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZaehleQSO)->Apply(proAnzahl);
 
+// Loading for the list (its own targets belong to the list's benchmark).
 void BM_LadeLogbuchZeilen(benchmark::State &state)
 {
-    Logbuch &l = logbuch(state);
-    for (auto _ : state) {
+    Umgebung u(state);
+    laufe(state, u.qsos(state), [&] {
         bool exists = false;
-        benchmark::DoNotOptimize(l.lb.LadeLogbuchZeilen(exists));
-    }
+        benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
+    }, [&] { liesDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_LadeLogbuchZeilen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_FindeQSOZeile_ersteZeile(benchmark::State &state)
-{
-    Logbuch &l = logbuch(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TLogbuch::FindeQSOZeile(l.zeilen, l.werte.first()));
-}
-BENCHMARK(BM_FindeQSOZeile_ersteZeile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LadeLogbuchZeilen)->Apply(proAnzahl);
 
 void BM_HaengeQSOAn(benchmark::State &state)
 {
-    Logbuch &l = logbuch(state);
-    const QString neu = l.zeilen.at(5);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(l.lb.HaengeQSOAn(neu));
-    l.schreibe();
+    Umgebung u(state);
+    laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.HaengeQSOAn(u.v.neueZeile)); },
+          [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_HaengeQSOAn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HaengeQSOAn)->Apply(proAnzahl);
 
-// Worst case: the QSO sits in the first line, the search starts at the last.
-void BM_ErsetzeQSO_ersteZeile(benchmark::State &state)
+// Changes one QSO back and forth.
+void ersetze(benchmark::State &state, const QStringList Vorlage::*welche)
 {
-    Logbuch &l = logbuch(state);
-    QStringList a = l.werte.first();
+    Umgebung u(state);
+    const QStringList a = u.v.*welche;
     QStringList b = a;
     b[TLogbuch::kBemerkung] = QStringLiteral("geändert");
     const QString zeileA = TLogbuch::QSOZeile(a);
     const QString zeileB = TLogbuch::QSOZeile(b);
-    bool umgekehrt = false;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(umgekehrt ? l.lb.ErsetzeQSO(b, zeileA) : l.lb.ErsetzeQSO(a, zeileB));
-        umgekehrt = !umgekehrt;
-    }
-    l.schreibe();
+    bool zurueck = false;
+    laufe(state, u.qsos(state), [&] {
+        benchmark::DoNotOptimize(zurueck ? u.lb.ErsetzeQSO(b, zeileA) : u.lb.ErsetzeQSO(a, zeileB));
+        zurueck = !zurueck;
+    }, [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
 }
-BENCHMARK(BM_ErsetzeQSO_ersteZeile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Near the end: the usual change of a QSO just saved.
+void BM_ErsetzeQSO_nahEnde(benchmark::State &state) { ersetze(state, &Vorlage::nahEnde); }
+BENCHMARK(BM_ErsetzeQSO_nahEnde)->Apply(proAnzahl);
+
+// Worst case: the QSO sits in the first line, the search starts at the last.
+void BM_ErsetzeQSO_ersteZeile(benchmark::State &state) { ersetze(state, &Vorlage::erste); }
+BENCHMARK(BM_ErsetzeQSO_ersteZeile)->Apply(proAnzahl);
 
 void BM_LoescheQSOZeile_ersteZeile(benchmark::State &state)
 {
-    Logbuch &l = logbuch(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(l.lb.LoescheQSOZeile(l.werte.first()));
-        state.PauseTiming();
-        l.schreibe();
-        state.ResumeTiming();
-    }
+    Umgebung u(state);
+    laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.LoescheQSOZeile(u.v.erste)); },
+          [&] { liesUndSchreibeDatei(u.lb.Pfad()); }, [&] { u.herstellen(); });
 }
-BENCHMARK(BM_LoescheQSOZeile_ersteZeile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoescheQSOZeile_ersteZeile)->Apply(proAnzahl);
 
 } // namespace
 

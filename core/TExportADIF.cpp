@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -31,13 +32,10 @@ const QString kBildZeit = QStringLiteral("hh:mm");
 const QString kBildADIFDatum = QStringLiteral("yyyymmdd");
 const QString kBildADIFZeit = QStringLiteral("hhmm");
 
-// Room for the tags, lengths and blanks a record line adds to its fields.
-constexpr qsizetype kZusatzJeZeile = 200;
-
 // Marks the end of each e-mail line inside the mail link.
 const QString kMailZeilenende = QStringLiteral("%0A");
 
-const QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
+constexpr QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
     QLatin1StringView("CALL"), QLatin1StringView("QSO_DATE"), QLatin1StringView("TIME_ON"),
     QLatin1StringView("MODE"), QLatin1StringView("FREQ"), QLatin1StringView("RST_SENT"),
     QLatin1StringView("RST_RCVD"), QLatin1StringView("NAME"), QLatin1StringView("QTH"),
@@ -47,31 +45,62 @@ const QLatin1StringView kTags[TExportADIF::AnzahlFelder] = {
 
 using Felder = std::array<QStringView, TExportADIF::AnzahlFelder>;
 
-int ziffer(QChar c)
+// The record writer works on the decoded text, and for a Windows-1252
+// logbook straight on its bytes: there every character is one byte, so a
+// value's length in UTF-16 units is its byte count, and the record's bytes
+// are already those of the Windows-1252 output file.
+template <typename View>
+struct Form;
+
+template <>
+struct Form<QStringView>
 {
-    const char16_t u = c.unicode();
-    return u >= u'0' && u <= u'9' ? int(u - u'0') : -1;
-}
+    using Einheit = QChar;
+    using Puffer = QString;
+    static char16_t zeichen(QStringView s, qsizetype i) { return s[i].unicode(); }
+    static QString alsText(QStringView s) { return s.toString(); }
+    static QString ausText(const QString &t) { return t; }
+    static QStringView trim(QStringView s) { return ToStrings::trimView(s); }
+};
+
+template <>
+struct Form<QByteArrayView>
+{
+    using Einheit = char;
+    using Puffer = QByteArray;
+    // Only digits, separators and blanks are asked for, all of them ASCII.
+    static char16_t zeichen(QByteArrayView s, qsizetype i) { return static_cast<unsigned char>(s[i]); }
+    static QString alsText(QByteArrayView s) { return TextFile::fromWindows1252(s); }
+    static QByteArray ausText(const QString &t)
+    {
+        QByteArray b;
+        (void)TextFile::toWindows1252(t, &b); // digits of a date or time
+        return b;
+    }
+    static QByteArrayView trim(QByteArrayView s) { return TextFile::trimBlanks(s); }
+};
 
 // The number of the given places of s, all of which must be digits; -1 otherwise.
-int zahlAus(QStringView s, std::initializer_list<int> stellen)
+template <typename View>
+int zahlAus(View s, std::initializer_list<int> stellen)
 {
     int v = 0;
     for (const int i : stellen) {
-        const int z = ziffer(s[i]);
-        if (z < 0)
+        const char16_t u = Form<View>::zeichen(s, i);
+        if (u < u'0' || u > u'9')
             return -1;
-        v = v * 10 + z;
+        v = v * 10 + int(u - u'0');
     }
     return v;
 }
 
 // The rightmost places of a non-negative value, '0' in front, as the picture
 // formatter fills a lower-case run.
-void setzeZiffern(char16_t *ziel, int laenge, int wert)
+template <typename Ch>
+void setzeZiffern(Ch *ziel, int laenge, int wert)
 {
     for (int i = laenge - 1; i >= 0; --i) {
-        ziel[i] = char16_t(u'0' + wert % 10);
+        ziel[i] = Ch(u'0' + wert % 10);
         wert /= 10;
     }
 }
@@ -80,9 +109,10 @@ void setzeZiffern(char16_t *ziel, int laenge, int wert)
 // of digits only are read here directly, which gives the very numbers the
 // picture reader gives for them. Any other text goes through the picture
 // reader itself.
-bool datumAusZiffern(QStringView s, qint32 &tag)
+template <typename View>
+bool datumAusZiffern(View s, qint32 &tag)
 {
-    if (s.size() != 10 || s[2] != u'.' || s[5] != u'.')
+    if (s.size() != 10 || Form<View>::zeichen(s, 2) != u'.' || Form<View>::zeichen(s, 5) != u'.')
         return false;
     const int d = zahlAus(s, {0, 1});
     const int m = zahlAus(s, {3, 4});
@@ -94,24 +124,26 @@ bool datumAusZiffern(QStringView s, qint32 &tag)
 }
 
 // Day number of a stored date as the picture reader gives it.
-qint32 datumVon(QStringView s)
+template <typename View>
+qint32 datumVon(View s)
 {
     qint32 tag = ToDates::BadDate;
     if (datumAusZiffern(s, tag))
         return tag;
-    return oDates().DateStringToDate(s.toString(), kBildDatum);
+    return oDates().DateStringToDate(Form<View>::alsText(s), kBildDatum);
 }
 
 // QSO_DATE: "yyyymmdd", empty for a date that cannot be read. The view
 // points into puffer, or into langsam when the picture writer made the text.
-QStringView adifDatum(QStringView datum, char16_t (&puffer)[8], QString &langsam)
+template <typename View, typename Ch>
+View adifDatum(View datum, Ch (&puffer)[8], typename Form<View>::Puffer &langsam)
 {
     qint32 tag = ToDates::BadDate;
     if (!datumAusZiffern(datum, tag)) {
-        tag = oDates().DateStringToDate(datum.toString(), kBildDatum);
+        tag = oDates().DateStringToDate(Form<View>::alsText(datum), kBildDatum);
         if (tag < 0)
             return {};
-        langsam = oDates().DateToDateString(tag, kBildADIFDatum);
+        langsam = Form<View>::ausText(oDates().DateToDateString(tag, kBildADIFDatum));
         return langsam;
     }
     if (tag < 0)
@@ -121,13 +153,14 @@ QStringView adifDatum(QStringView datum, char16_t (&puffer)[8], QString &langsam
     setzeZiffern(puffer, 4, y);
     setzeZiffern(puffer + 4, 2, m);
     setzeZiffern(puffer + 6, 2, d);
-    return QStringView(puffer, 8);
+    return View(puffer, 8);
 }
 
 // TIME_ON: "hhmm", empty for a time that cannot be read (views as above).
-QStringView adifZeit(QStringView utc, char16_t (&puffer)[4], QString &langsam)
+template <typename View, typename Ch>
+View adifZeit(View utc, Ch (&puffer)[4], typename Form<View>::Puffer &langsam)
 {
-    const bool ausZiffern = utc.size() == 5 && utc[2] == u':';
+    const bool ausZiffern = utc.size() == 5 && Form<View>::zeichen(utc, 2) == u':';
     const int h = ausZiffern ? zahlAus(utc, {0, 1}) : -1;
     const int m = ausZiffern ? zahlAus(utc, {3, 4}) : -1;
     qint32 sekunden = ToDates::BadTime;
@@ -136,10 +169,10 @@ QStringView adifZeit(QStringView utc, char16_t (&puffer)[4], QString &langsam)
         if (h <= 23 && m <= 60)
             sekunden = ToDates::HMStoTime(h, m, 0);
     } else {
-        sekunden = oDates().TimeStringToTime(utc.toString(), kBildZeit);
+        sekunden = oDates().TimeStringToTime(Form<View>::alsText(utc), kBildZeit);
         if (sekunden < 0)
             return {};
-        langsam = oDates().TimeToTimeString(sekunden, kBildADIFZeit);
+        langsam = Form<View>::ausText(oDates().TimeToTimeString(sekunden, kBildADIFZeit));
         return langsam;
     }
     if (sekunden < 0)
@@ -148,69 +181,256 @@ QStringView adifZeit(QStringView utc, char16_t (&puffer)[4], QString &langsam)
     ToDates::TimeToHMS(sekunden, hh, mm, ss);
     setzeZiffern(puffer, 2, hh);
     setzeZiffern(puffer + 2, 2, mm);
-    return QStringView(puffer, 4);
+    return View(puffer, 4);
 }
+
+// "<TAG:" of each field, in both unit widths, for one copy each.
+template <typename Ch>
+struct Kopf
+{
+    Ch zeichen[20];
+    int laenge;
+};
+template <typename Ch>
+constexpr std::array<Kopf<Ch>, TExportADIF::AnzahlFelder> kKoepfe = [] {
+    std::array<Kopf<Ch>, TExportADIF::AnzahlFelder> k{};
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        int n = 0;
+        k[size_t(i)].zeichen[n++] = Ch(u'<');
+        for (const char c : kTags[i])
+            k[size_t(i)].zeichen[n++] = Ch(char16_t(c));
+        k[size_t(i)].zeichen[n++] = Ch(u':');
+        k[size_t(i)].laenge = n;
+    }
+    return k;
+}();
 
 // Writes "<TAG:N>V " with V the trimmed value and N its length in UTF-16
 // units (what ToStrings::StrADIF gives); returns the position after it.
-QChar *schreibeFeld(QChar *p, QLatin1StringView tag, QStringView v, bool kommaZuPunkt)
+template <typename Ch, typename View>
+Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 {
-    *p++ = u'<';
-    for (const char c : tag)
-        *p++ = QLatin1Char(c);
-    *p++ = u':';
-    char16_t zahl[24];
+    using Einheit = std::conditional_t<std::is_same_v<Ch, QChar>, char16_t, char>;
+    const Kopf<Einheit> &kopf = kKoepfe<Einheit>[size_t(feld)];
+    std::memcpy(p, kopf.zeichen, size_t(kopf.laenge) * sizeof(Ch));
+    p += kopf.laenge;
     qsizetype rest = v.size();
-    int n = 0;
-    do {
-        zahl[23 - n++] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    for (int i = 24 - n; i < 24; ++i)
-        *p++ = QChar(zahl[i]);
-    *p++ = u'>';
+    if (rest < 10) {
+        *p++ = Ch(char16_t(u'0' + rest));
+    } else if (rest < 100) {
+        *p++ = Ch(char16_t(u'0' + rest / 10));
+        *p++ = Ch(char16_t(u'0' + rest % 10));
+    } else {
+        Ch zahl[24];
+        int n = 0;
+        do {
+            zahl[23 - n++] = Ch(char16_t(u'0' + rest % 10));
+            rest /= 10;
+        } while (rest > 0);
+        for (int i = 24 - n; i < 24; ++i)
+            *p++ = zahl[i];
+    }
+    *p++ = Ch(u'>');
     if (kommaZuPunkt) {
-        for (const QChar c : v)
-            *p++ = c == u',' ? QChar(u'.') : c;
-    } else if (!v.isEmpty()) {
-        std::memcpy(p, v.data(), size_t(v.size()) * sizeof(QChar));
+        for (qsizetype i = 0; i < v.size(); ++i)
+            *p++ = Form<View>::zeichen(v, i) == u',' ? Ch(u'.') : Ch(v.data()[i]);
+    } else {
+        // Values are short: copied in place rather than through a call.
+        const Ch *q = reinterpret_cast<const Ch *>(v.data());
+        for (qsizetype i = 0; i < v.size(); ++i)
+            p[i] = q[i];
         p += v.size();
     }
-    *p++ = u' ';
+    *p++ = Ch(u' ');
     return p;
 }
 
 // One record line appended to ziel: the 14 fields in order, a blank between
-// them, then " <EOR> ". The line is written straight into ziel's buffer.
-void haengeADIFZeileAn(QString &ziel, const Felder &felder)
+// them, then " <EOR> " (and CR LF when asked for). The line is written
+// straight into ziel's buffer.
+template <typename View>
+void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View, TExportADIF::AnzahlFelder> &felder,
+                       bool mitZeilenende = false)
 {
-    char16_t datumPuffer[8];
-    char16_t zeitPuffer[4];
-    QString datumLangsam;
-    QString zeitLangsam;
-    Felder werte = felder;
+    using Ch = typename Form<View>::Einheit;
+    Ch datumPuffer[8];
+    Ch zeitPuffer[4];
+    typename Form<View>::Puffer datumLangsam;
+    typename Form<View>::Puffer zeitLangsam;
+    std::array<View, TExportADIF::AnzahlFelder> werte = felder;
     werte[1] = adifDatum(felder[1], datumPuffer, datumLangsam);
     werte[2] = adifZeit(felder[2], zeitPuffer, zeitLangsam);
 
     constexpr qsizetype kRahmen = 28; // "<", ":", up to 20 digits, ">", " " and the separator
-    const QLatin1StringView kEnde(" <EOR> ");
+    const QLatin1StringView kEnde(mitZeilenende ? " <EOR> \r\n" : " <EOR> ");
     qsizetype bedarf = kEnde.size();
     for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
-        werte[size_t(i)] = ToStrings::trimView(werte[size_t(i)]);
+        werte[size_t(i)] = Form<View>::trim(werte[size_t(i)]);
         bedarf += kTags[i].size() + werte[size_t(i)].size() + kRahmen;
     }
     const qsizetype alt = ziel.size();
     ziel.resize(alt + bedarf); // within the reserved room, or grown geometrically
-    QChar *const anfang = ziel.data();
-    QChar *p = anfang + alt;
+    Ch *const anfang = ziel.data();
+    Ch *p = anfang + alt;
     for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
         if (i > 0)
-            *p++ = u' ';
-        p = schreibeFeld(p, kTags[i], werte[size_t(i)], i == TLogbuch::kFreq);
+            *p++ = Ch(u' ');
+        p = schreibeFeld(p, i, werte[size_t(i)], i == TLogbuch::kFreq);
     }
     for (const char c : kEnde)
-        *p++ = QLatin1Char(c);
+        *p++ = Ch(char16_t(c));
     ziel.truncate(p - anfang);
+}
+
+// The QSOs taken by the range options.
+struct Bereich
+{
+    bool alle = true;
+    qint32 von = 0;
+    qint32 bis = 0;
+
+    template <typename View>
+    bool nimmt(View datum) const
+    {
+        if (alle)
+            return true;
+        const qint32 d = datumVon(datum);
+        return d >= von && d <= bis;
+    }
+};
+
+// The export file, written as it is made: records are collected in a
+// small buffer that goes to the file whenever it is full, so the file never
+// stands whole in memory. The file is opened with the first full buffer or
+// at the end, and replaces the old one only when everything was written.
+class Ausgabe
+{
+public:
+    explicit Ausgabe(const QString &pfad)
+        : m_writer(pfad)
+    {
+        m_puffer.reserve(kStueck + 4096);
+    }
+
+    QByteArray &puffer() { return m_puffer; }
+    qsizetype anzahl = 0;
+
+    void recordFertig()
+    {
+        ++anzahl;
+        if (m_puffer.size() >= kStueck)
+            schreiben();
+    }
+    // Starts over with nothing written (the old file stays).
+    void neu()
+    {
+        m_writer.cancel();
+        m_offen = false;
+        m_fehlerfrei = true;
+        m_puffer.resize(0);
+        anzahl = 0;
+    }
+    bool abschliessen(QString &fehler)
+    {
+        schreiben();
+        if (!m_fehlerfrei) {
+            m_writer.cancel();
+            fehler = m_fehler;
+            return false;
+        }
+        return m_writer.commit(&fehler);
+    }
+
+private:
+    static constexpr qsizetype kStueck = 256 * 1024;
+
+    void schreiben()
+    {
+        if (!m_offen) {
+            m_offen = true;
+            m_fehlerfrei = m_writer.open(&m_fehler);
+        }
+        if (m_fehlerfrei && !m_writer.write(m_puffer))
+            m_fehlerfrei = m_writer.commit(&m_fehler); // fails and says why
+        m_puffer.resize(0);
+    }
+
+    TextFile::Writer m_writer;
+    QByteArray m_puffer;
+    QString m_fehler;
+    bool m_offen = false;
+    bool m_fehlerfrei = true;
+};
+
+// The export of a Windows-1252 logbook on its bytes: each record is written
+// straight as the file's bytes, which are Windows-1252 as well (every
+// character of such a logbook has its byte). A line with a double quote goes
+// through the field reader. False when a record could not be encoded (then
+// the text path starts over).
+bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &aus)
+{
+    aus.neu();
+    aus.puffer() += "<EOH>\r\n";
+    std::array<QByteArrayView, TExportADIF::AnzahlFelder> felder;
+    Felder textFelder;
+    QString satz;
+    qsizetype pos = 0;
+    QByteArrayView zeile;
+    while (TextFile::nextLine(logbuch, pos, zeile)) {
+        if (TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
+            if (!bereich.nimmt(felder[TLogbuch::kDatum]))
+                continue;
+            haengeADIFZeileAn<QByteArrayView>(aus.puffer(), felder, true);
+        } else {
+            const QStringList werte = TLogbuch::QSOFelder(TextFile::fromWindows1252(zeile));
+            for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
+                textFelder[size_t(i)] = werte.at(i);
+            if (!bereich.nimmt(textFelder[TLogbuch::kDatum]))
+                continue;
+            satz.resize(0);
+            haengeADIFZeileAn<QStringView>(satz, textFelder, true);
+            if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, aus.puffer()))
+                return false;
+        }
+        aus.recordFertig();
+    }
+    return true;
+}
+
+// Any other logbook on its decoded text: each record is built in one small
+// text and encoded at once. The file is Windows-1252 unless a record does
+// not fit: then all of it is UTF-8 with BOM, as TextFile writes such a text,
+// and the export starts over in UTF-8.
+void exportiereText(QStringView logbuch, const Bereich &bereich, Ausgabe &aus)
+{
+    for (const TextFile::Encoding encoding : {TextFile::Encoding::Windows1252, TextFile::Encoding::Utf8Bom}) {
+        aus.neu();
+        if (encoding == TextFile::Encoding::Utf8Bom)
+            aus.puffer() += "\xEF\xBB\xBF";
+        aus.puffer() += "<EOH>\r\n";
+        Felder felder;
+        QStringList langsam;
+        QString satz;
+        qsizetype pos = 0;
+        QStringView zeile;
+        bool passt = true;
+        while (passt && TextFile::nextLine(logbuch, pos, zeile)) {
+            if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
+                langsam = TLogbuch::QSOFelder(zeile);
+                for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
+                    felder[size_t(i)] = langsam.at(i);
+            }
+            if (!bereich.nimmt(felder[TLogbuch::kDatum]))
+                continue;
+            satz.resize(0); // keeps its room
+            haengeADIFZeileAn<QStringView>(satz, felder, true);
+            passt = TextFile::appendEncoded(satz, encoding, aus.puffer());
+            if (passt)
+                aus.recordFertig();
+        }
+        if (passt)
+            return;
+    }
 }
 
 // Characters that would change the meaning of the mail link ("&" starts a new
@@ -335,7 +555,7 @@ QString TExportADIF::ADIFZeile(const QStringList &felder)
     for (int i = 0; i < AnzahlFelder; ++i)
         v[size_t(i)] = i < felder.size() ? QStringView(felder.at(i)) : QStringView();
     QString zeile;
-    haengeADIFZeileAn(zeile, v);
+    haengeADIFZeileAn<QStringView>(zeile, v);
     return zeile;
 }
 
@@ -408,76 +628,60 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
 
 bool TExportADIF::exportZeilen(bool fuerPC)
 {
-    QStringList zeilen;
-    if (!ladeLogbuch(zeilen))
+    QByteArray logbuch;
+    if (!ladeLogbuchBytes(logbuch))
         return false;
 
-    qint32 von = 0;
-    qint32 bis = 0;
+    Bereich bereich;
+    bereich.alle = m_alle;
     bool bisLesbar = true;
     if (!m_alle) {
         // An unreadable "Datum von" reads as the bad date below every date,
         // so it sets no lower bound.
         if (!m_von.isEmpty())
-            von = oDates().DateStringToDate(m_von, kBildDatum);
+            bereich.von = oDates().DateStringToDate(m_von, kBildDatum);
         if (m_bis.isEmpty()) {
-            bis = oDates().Today();
+            bereich.bis = oDates().Today();
         } else {
-            bis = oDates().DateStringToDate(m_bis, kBildDatum);
-            bisLesbar = bis >= 0;
+            bereich.bis = oDates().DateStringToDate(m_bis, kBildDatum);
+            bisLesbar = bereich.bis >= 0;
         }
     }
 
-    // The whole file is built as one text, each record appended in place;
-    // usual lines are split into views without copying their fields.
-    QString ausgabe;
-    qsizetype laenge = 0;
-    for (const QString &zeile : std::as_const(zeilen))
-        laenge += zeile.size();
-    // (with room for one line's upper bound at the end, so the last record
-    // does not grow the whole text)
-    ausgabe.reserve(laenge + zeilen.size() * kZusatzJeZeile + 1024);
-    ausgabe += QLatin1StringView("<EOH>\r\n");
-    qsizetype anzahl = 0;
-    if (bisLesbar) {
-        Felder felder;
-        QStringList langsam;
-        for (const QString &zeile : std::as_const(zeilen)) {
-            if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
-                langsam = TLogbuch::QSOFelder(zeile);
-                for (int i = 0; i < AnzahlFelder; ++i)
-                    felder[size_t(i)] = langsam.at(i);
-            }
-            if (!m_alle) {
-                const qint32 datum = datumVon(felder[TLogbuch::kDatum]);
-                if (datum < von || datum > bis)
-                    continue;
-            }
-            haengeADIFZeileAn(ausgabe, felder);
-            ausgabe += QLatin1StringView("\r\n");
-            ++anzahl;
-        }
+    QString pfad;
+    bool aufDesktop = false;
+    if (fuerPC) {
+        pfad = oSetups().DirDaten() + kAppLogbuch;
+    } else {
+        QString ordner = desktopOrdner();
+        aufDesktop = !ordner.isEmpty() && QFileInfo(ordner).isDir();
+        if (!aufDesktop)
+            ordner = heimOrdner();
+        pfad = QDir(ordner).filePath(kExportDatei);
     }
-    if (anzahl == 0) {
+
+    Ausgabe aus(pfad);
+    if (bisLesbar) {
+        const bool ansi = TextFile::detect(logbuch) == TextFile::Encoding::Windows1252;
+        if (!ansi || !exportiereBytes(logbuch, bereich, aus))
+            exportiereText(TextFile::decode(logbuch), bereich, aus);
+    }
+    if (aus.anzahl == 0) {
+        aus.neu(); // nothing is written
         m_notices.Hinweis(kUeberschrift, kKeinQSO);
         return false;
     }
+    QString fehler;
+    if (!aus.abschliessen(fehler)) {
+        meldeSchreibfehler(pfad, fehler);
+        return false;
+    }
+    m_letzteDatei = pfad;
 
     if (fuerPC) {
-        const QString pfad = oSetups().DirDaten() + kAppLogbuch;
-        if (!schreibeDatei(pfad, ausgabe))
-            return false;
         m_link.SendeAppLogbuch();
         return true;
     }
-
-    QString ordner = desktopOrdner();
-    const bool aufDesktop = !ordner.isEmpty() && QFileInfo(ordner).isDir();
-    if (!aufDesktop)
-        ordner = heimOrdner();
-    const QString pfad = QDir(ordner).filePath(kExportDatei);
-    if (!schreibeDatei(pfad, ausgabe))
-        return false;
     if (aufDesktop)
         m_notices.Hinweis(kUeberschrift, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
     else
@@ -494,26 +698,51 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     bool vorhanden = false;
     zeilen = logbuch.LadeLogbuchZeilen(vorhanden);
     if (!vorhanden && QFileInfo::exists(logbuch.Pfad())) {
-        m_notices.Hinweis(kUeberschrift, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
-                                             .arg(QDir::toNativeSeparators(logbuch.Pfad())));
+        meldeUnlesbar(logbuch.Pfad());
         return false;
     }
     return true;
 }
 
+bool TExportADIF::ladeLogbuchBytes(QByteArray &bytes)
+{
+    const TLogbuch logbuch;
+    bool vorhanden = false;
+    bytes = logbuch.LadeLogbuchBytes(vorhanden);
+    if (!vorhanden && QFileInfo::exists(logbuch.Pfad())) {
+        meldeUnlesbar(logbuch.Pfad());
+        return false;
+    }
+    return true;
+}
+
+void TExportADIF::meldeUnlesbar(const QString &pfad)
+{
+    m_notices.Hinweis(kUeberschrift, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
+                                         .arg(QDir::toNativeSeparators(pfad)));
+}
+
 bool TExportADIF::schreibeDatei(const QString &pfad, QStringView inhalt)
 {
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    return schreibeBytes(pfad, TextFile::encode(inhalt, encoding));
+}
+
+bool TExportADIF::schreibeBytes(const QString &pfad, const QByteArray &bytes)
+{
     QString fehler;
-    const bool geschrieben =
-        TextFile::writeText(pfad, inhalt, TextFile::Encoding::Windows1252, &fehler);
-    if (!geschrieben) {
-        QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                           .arg(QDir::toNativeSeparators(pfad));
-        if (!fehler.isEmpty())
-            text += QStringLiteral("\n") + fehler;
-        m_notices.Hinweis(kUeberschrift, text);
+    if (!TextFile::writeBytes(pfad, bytes, &fehler)) {
+        meldeSchreibfehler(pfad, fehler);
         return false;
     }
     m_letzteDatei = pfad;
     return true;
+}
+
+void TExportADIF::meldeSchreibfehler(const QString &pfad, const QString &fehler)
+{
+    QString text = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    if (!fehler.isEmpty())
+        text += QStringLiteral("\n") + fehler;
+    m_notices.Hinweis(kUeberschrift, text);
 }

@@ -85,9 +85,13 @@ private:
     void setzeOptionen(bool letztesQSO, bool alle, bool bereich);
     // Writes the joined lines of the file (each ended by CR LF).
     bool schreibeDatei(const QString &pfad, QStringView inhalt);
+    bool schreibeBytes(const QString &pfad, const QByteArray &bytes);
+    void meldeSchreibfehler(const QString &pfad, const QString &fehler);
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);
+    bool ladeLogbuchBytes(QByteArray &bytes);
+    void meldeUnlesbar(const QString &pfad);
 
     TExportNotices &m_notices;
     TExportLink &m_link;

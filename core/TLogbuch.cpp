@@ -7,9 +7,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <memory>
+
+#include <string.h> // memrchr
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -41,9 +50,9 @@ bool schreibe(const QString &pfad, const QStringList &zeilen, TextFile::Encoding
 
 // A logbook that exists but cannot be read is never written over: the new
 // file would hold only what little was read.
-void meldeLesefehler(const TextFile::Content &c)
+void meldeLesefehler(const QString &fehler)
 {
-    ErrorReport::report(c.error + QStringLiteral("\nDas Logbuch wurde nicht verändert."));
+    ErrorReport::report(fehler + QStringLiteral("\nDas Logbuch wurde nicht verändert."));
 }
 
 } // namespace
@@ -65,6 +74,13 @@ QStringList TLogbuch::LadeLogbuchZeilen(bool &exists) const
     if (!exists)
         return {};
     return std::move(c.lines);
+}
+
+QByteArray TLogbuch::LadeLogbuchBytes(bool &exists) const
+{
+    TextFile::Bytes b = TextFile::readBytes(m_pfad);
+    exists = b.exists && b.ok;
+    return exists ? std::move(b.bytes) : QByteArray();
 }
 
 QString TLogbuch::OhneSemikolon(const QString &s)
@@ -188,6 +204,44 @@ bool TLogbuch::QSOFelderOhneQuotes(QStringView zeile, std::array<QStringView, kF
     return true;
 }
 
+bool TLogbuch::QSOFelderOhneQuotes(QByteArrayView zeile, std::array<QByteArrayView, kFelder> &felder)
+{
+    std::array<qsizetype, kFelder + 1> grenzen; // as above
+    grenzen[0] = 0;
+    int stuecke = 1;
+    const char *const z = zeile.data();
+    const qsizetype n = zeile.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: any double quote ends it, each ';' is a border.
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))))
+            return false;
+        for (unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';')))); m; m &= m - 1) {
+            if (stuecke <= kFelder)
+                grenzen[size_t(stuecke++)] = i + std::countr_zero(m) + 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (z[i] == '"')
+            return false;
+        if (z[i] == ';' && stuecke <= kFelder)
+            grenzen[size_t(stuecke++)] = i + 1;
+    }
+    for (int f = 0; f < kFelder; ++f) {
+        if (f >= stuecke) {
+            felder[size_t(f)] = QByteArrayView();
+            continue;
+        }
+        const qsizetype start = grenzen[size_t(f)];
+        const qsizetype ende = f + 1 < stuecke ? grenzen[size_t(f) + 1] - 1 : n;
+        felder[size_t(f)] = TextFile::trimBlanks(zeile.sliced(start, ende - start));
+    }
+    return true;
+}
+
 namespace {
 
 // A line without any double quote is read in the plain form: field n is the
@@ -237,6 +291,15 @@ bool beginntMit(QStringView z, const QString &wert1)
 
 } // namespace
 
+namespace {
+
+bool zeileGleich(QStringView z, const std::array<QString, TLogbuch::kFelder> &v)
+{
+    return z.contains(u'"') ? gleichMitReader(z, v) : gleichOhneQuotes(z, v);
+}
+
+} // namespace
+
 int TLogbuch::FindeQSOZeile(const QStringList &zeilen, const QStringList &werte)
 {
     const auto v = vierzehn(werte);
@@ -245,24 +308,147 @@ int TLogbuch::FindeQSOZeile(const QStringList &zeilen, const QStringList &werte)
         const QStringView z = zeilen.at(i);
         if (!call.isEmpty() && !beginntMit(z, call))
             continue;
-        const bool gleich = z.contains(u'"') ? gleichMitReader(z, v) : gleichOhneQuotes(z, v);
-        if (gleich)
+        if (zeileGleich(z, v))
             return int(i);
     }
     return -1;
 }
 
-int TLogbuch::HaengeQSOAn(const QString &zeile)
+namespace {
+
+QString ohneZeilenende(const QString &zeile)
 {
-    TextFile::Content c = TextFile::read(m_pfad);
-    if (!c.ok) {
-        meldeLesefehler(c);
-        return kSchreibfehler;
-    }
     QString neu = zeile;
     for (QChar &ch : neu) {
         if (istZeilenende(ch))
             ch = u' ';
+    }
+    return neu;
+}
+
+// The logbook as its bytes. When every line ends in CR LF and the encoding
+// gives back every byte (see TextFile), a change is made on the bytes: the
+// changed line's bytes are replaced and everything else is written as it was
+// read, which is exactly what decoding, changing the line and encoding all
+// lines again would give. Any other file (UTF-16, other line ends, bytes
+// UTF-8 cannot take back) goes the way of the decoded lines.
+struct Bytefassung
+{
+    TextFile::Bytes datei;
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    qsizetype bom = 0;
+    qsizetype zeilen = 0;
+    bool aufBytes = false;
+
+    explicit Bytefassung(const QString &pfad)
+        : datei(TextFile::readBytes(pfad))
+    {
+        if (!datei.exists || !datei.ok)
+            return;
+        encoding = TextFile::detect(datei.bytes, &bom);
+        const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
+        if (encoding == TextFile::Encoding::Utf16LeBom || encoding == TextFile::Encoding::Utf16BeBom)
+            return;
+        if (encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf))
+            return;
+        TextFile::LineEnds enden;
+        enden.add(rumpf);
+        zeilen = enden.lines();
+        aufBytes = enden.crlfOnly();
+    }
+
+    QString zeileAlsText(QByteArrayView z) const
+    {
+        if (encoding == TextFile::Encoding::Windows1252)
+            return TextFile::fromWindows1252(z);
+        // A mark at the start of a line is a character of it, as when the
+        // whole file is decoded.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(z);
+    }
+
+    // The byte range of the line FindeQSOZeile would give, its CR LF
+    // included. Lines whose first field cannot start with the call are
+    // passed over on their bytes; the others are decoded and compared as
+    // there.
+    bool finde(const std::array<QString, TLogbuch::kFelder> &v, qsizetype &anfang, qsizetype &ende) const
+    {
+        QByteArray call;
+        const QString &callText = v[TLogbuch::kCall];
+        if (!callText.isEmpty()) {
+            if (encoding == TextFile::Encoding::Windows1252) {
+                if (!TextFile::toWindows1252(callText, &call))
+                    return false; // no line of this file can hold it
+            } else {
+                call = callText.toUtf8();
+            }
+        }
+        const char *const b = datei.bytes.constData() + bom;
+        qsizetype zeilenEnde = datei.bytes.size() - bom; // one past the line's LF
+        while (zeilenEnde > 0) {
+            const auto *lf = static_cast<const char *>(memrchr(b, '\n', size_t(zeilenEnde - 1)));
+            const qsizetype start = lf ? lf - b + 1 : 0;
+            const QByteArrayView z(b + start, zeilenEnde - 2 - start);
+            // Most lines differ in their first byte already.
+            const bool andererAnfang = !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' '
+                                       && z[0] != '"' && z[0] != call[0];
+            if (!andererAnfang && beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v)) {
+                anfang = bom + start;
+                ende = bom + zeilenEnde;
+                return true;
+            }
+            zeilenEnde = start;
+        }
+        return false;
+    }
+
+    // beginntMit on the bytes: blanks and controls are single bytes below
+    // 0x21 in both encodings, a double quote is 0x22.
+    static bool beginntMitBytes(QByteArrayView z, QByteArrayView call)
+    {
+        if (call.isEmpty())
+            return true;
+        qsizetype p = 0;
+        while (p < z.size() && static_cast<unsigned char>(z[p]) <= ' ')
+            ++p;
+        if (p < z.size() && z[p] == '"')
+            ++p;
+        return z.sliced(p).startsWith(call);
+    }
+};
+
+bool schreibeTeile(const QString &pfad, std::initializer_list<QByteArrayView> teile)
+{
+    QString fehler;
+    if (TextFile::writeParts(pfad, teile, &fehler))
+        return true;
+    ErrorReport::report(fehler);
+    return false;
+}
+
+} // namespace
+
+int TLogbuch::HaengeQSOAn(const QString &zeile)
+{
+    const QString neu = ohneZeilenende(zeile);
+    const Bytefassung d(m_pfad);
+    if (!d.datei.ok) {
+        meldeLesefehler(d.datei.error);
+        return kSchreibfehler;
+    }
+    QByteArray z;
+    if (!d.datei.exists) {
+        if (TextFile::encodeLine(neu, TextFile::Encoding::Windows1252, z))
+            return schreibeTeile(m_pfad, {z}) ? 1 : kSchreibfehler;
+    } else if (d.aufBytes && TextFile::encodeLine(neu, d.encoding, z)) {
+        return schreibeTeile(m_pfad, {d.datei.bytes, z}) ? int(d.zeilen + 1) : kSchreibfehler;
+    }
+    // Any other file, or a line Windows-1252 cannot hold (the whole file
+    // becomes UTF-8): through the decoded lines.
+    TextFile::Content c = TextFile::read(m_pfad);
+    if (!c.ok) {
+        meldeLesefehler(c.error);
+        return kSchreibfehler;
     }
     QStringList zeilen = c.exists ? std::move(c.lines) : QStringList();
     zeilen.append(neu);
@@ -273,21 +459,40 @@ int TLogbuch::HaengeQSOAn(const QString &zeile)
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 {
+    const QString neu = ohneZeilenende(neueZeile);
+    const auto v = vierzehn(werte);
+    {
+        const Bytefassung d(m_pfad);
+        if (!d.datei.exists)
+            return kNichtGefunden;
+        if (!d.datei.ok) {
+            meldeLesefehler(d.datei.error);
+            return kSchreibfehler;
+        }
+        if (d.aufBytes) {
+            qsizetype anfang = 0;
+            qsizetype ende = 0;
+            if (!d.finde(v, anfang, ende))
+                return kNichtGefunden;
+            QByteArray z;
+            if (TextFile::encodeLine(neu, d.encoding, z)) {
+                const QByteArrayView b(d.datei.bytes);
+                if (!schreibeTeile(m_pfad, {b.first(anfang), z, b.sliced(ende)}))
+                    return kSchreibfehler;
+                return int(d.zeilen);
+            }
+        }
+    }
     TextFile::Content c = TextFile::read(m_pfad);
     if (!c.exists)
         return kNichtGefunden;
     if (!c.ok) {
-        meldeLesefehler(c);
+        meldeLesefehler(c.error);
         return kSchreibfehler;
     }
     const int index = FindeQSOZeile(c.lines, werte);
     if (index < 0)
         return kNichtGefunden;
-    QString neu = neueZeile;
-    for (QChar &ch : neu) {
-        if (istZeilenende(ch))
-            ch = u' ';
-    }
     c.lines[index] = neu;
     if (!schreibe(m_pfad, c.lines, c.encoding))
         return kSchreibfehler;
@@ -296,11 +501,29 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 
 bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
 {
+    const auto v = vierzehn(werte);
+    {
+        const Bytefassung d(m_pfad);
+        if (!d.datei.exists)
+            return false;
+        if (!d.datei.ok) {
+            meldeLesefehler(d.datei.error);
+            return false;
+        }
+        if (d.aufBytes) {
+            qsizetype anfang = 0;
+            qsizetype ende = 0;
+            if (!d.finde(v, anfang, ende))
+                return false;
+            const QByteArrayView b(d.datei.bytes);
+            return schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)});
+        }
+    }
     TextFile::Content c = TextFile::read(m_pfad);
     if (!c.exists)
         return false;
     if (!c.ok) {
-        meldeLesefehler(c);
+        meldeLesefehler(c.error);
         return false;
     }
     const int index = FindeQSOZeile(c.lines, werte);
@@ -312,52 +535,55 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
 
 namespace {
 
-qsizetype zaehle(const char *p, const char *e, char c)
+// Lines of a Windows-1252 or UTF-8 file counted on its bytes, read in pieces
+// that stay in the processor's cache; false for a UTF-16 file or when
+// reading fails.
+bool zaehleStueckweise(QFile &f, qsizetype &zeilen)
 {
-    qsizetype n = 0;
-    while (p < e && (p = static_cast<const char *>(memchr(p, c, size_t(e - p))))) {
-        ++n;
-        ++p;
+    constexpr qsizetype kStueck = 256 * 1024;
+    std::unique_ptr<char[]> puffer(new char[size_t(kStueck)]);
+    TextFile::LineEnds enden;
+    bool erstes = true;
+    for (;;) {
+        const qint64 n = f.read(puffer.get(), kStueck);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        QByteArrayView stueck(puffer.get(), n);
+        if (erstes) {
+            erstes = false;
+            // A mark is only known from the first bytes of the file.
+            if (n < 3 && f.size() > n)
+                return false;
+            const QByteArray anfang = stueck.first(std::min<qsizetype>(n, 3)).toByteArray();
+            qsizetype bom = 0;
+            const TextFile::Encoding enc = TextFile::detect(anfang, &bom);
+            if (enc == TextFile::Encoding::Utf16LeBom || enc == TextFile::Encoding::Utf16BeBom)
+                return false;
+            stueck = stueck.sliced(bom);
+        }
+        enden.add(stueck);
     }
-    return n;
-}
-
-// Lines of an 8-bit or UTF-8 file counted on its bytes, as the text reader
-// splits them: a line ends at CR LF, CR or LF, and text after the last end
-// is one more line. CR and LF bytes occur in no multi-byte character there.
-qsizetype zeilenImText(const QByteArray &b, qsizetype start)
-{
-    const char *p = b.constData() + start;
-    const char *e = b.constData() + b.size();
-    if (p >= e)
-        return 0;
-    const qsizetype lf = zaehle(p, e, '\n');
-    qsizetype cr = 0;
-    qsizetype crlf = 0;
-    for (const char *q = p; q < e && (q = static_cast<const char *>(memchr(q, '\r', size_t(e - q)))); ++q) {
-        ++cr;
-        if (q + 1 < e && q[1] == '\n')
-            ++crlf;
-    }
-    const char letztes = e[-1];
-    return lf + cr - crlf + (letztes != '\n' && letztes != '\r' ? 1 : 0);
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    zeilen = enden.lines();
+    return true;
 }
 
 } // namespace
 
 int TLogbuch::ZaehleQSO(bool &exists) const
 {
-    // Counting needs no decoding: the bytes of a plain file tell the lines
-    // (the logbook is counted after every saved QSO).
+    // Counting needs no decoding and no copy of the whole file: the bytes of
+    // an 8-bit or UTF-8 file tell the lines (the logbook is counted after
+    // every saved QSO).
     if (QFileInfo(m_pfad).isFile()) {
         QFile f(m_pfad);
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray b = f.readAll();
-            const bool utf16 = b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF");
-            if (f.error() == QFileDevice::NoError && !utf16) {
-                exists = true;
-                return int(zeilenImText(b, b.startsWith("\xEF\xBB\xBF") ? 3 : 0));
-            }
+        qsizetype zeilen = 0;
+        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && zaehleStueckweise(f, zeilen)) {
+            exists = true;
+            return int(zeilen);
         }
     }
     const TextFile::Content c = TextFile::read(m_pfad);

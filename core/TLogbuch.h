@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -42,6 +43,9 @@ public:
     // All lines of the file; exists false (and no lines) when there is no
     // file or it cannot be read.
     [[nodiscard]] QStringList LadeLogbuchZeilen(bool &exists) const;
+    // The same file as its bytes, mark included (TextFile::detect tells the
+    // encoding): no string per line; TextFile::nextLine walks the lines.
+    [[nodiscard]] QByteArray LadeLogbuchBytes(bool &exists) const;
 
     // Every ';' replaced by ','.
     [[nodiscard]] static QString OhneSemikolon(const QString &s);
@@ -69,6 +73,9 @@ public:
     // felder untouched, for a line with a double quote, which only QSOFelder
     // reads.
     static bool QSOFelderOhneQuotes(QStringView zeile, std::array<QStringView, kFelder> &felder);
+    // The same on the bytes of a Windows-1252 or UTF-8 line (';', '"' and
+    // blanks are single bytes there), so a file's lines need no decoding.
+    static bool QSOFelderOhneQuotes(QByteArrayView zeile, std::array<QByteArrayView, kFelder> &felder);
 
     // Index of the line holding the QSO with these 14 values, searching from
     // the last line up (of identical lines the later one wins); -1 when none.

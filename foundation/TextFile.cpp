@@ -9,10 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -343,6 +347,71 @@ QStringList TextFile::splitLines(QStringView text)
     return lines;
 }
 
+bool TextFile::nextLine(QStringView text, qsizetype &pos, QStringView &line)
+{
+    const qsizetype n = text.size();
+    if (pos >= n)
+        return false;
+    const char16_t *const p = text.utf16();
+    qsizetype i = pos;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i brk = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
+                                             _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            const unsigned m = unsigned(_mm_movemask_epi8(brk));
+            if (m == 0) {
+                i += 8;
+                continue;
+            }
+            i += std::countr_zero(m) / 2;
+            break;
+        }
+#endif
+        if (p[i] == u'\r' || p[i] == u'\n')
+            break;
+        ++i;
+    }
+    line = text.sliced(pos, i - pos);
+    if (i < n && p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+        ++i;
+    pos = i + 1;
+    return true;
+}
+
+bool TextFile::nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &line)
+{
+    const qsizetype n = bytes.size();
+    if (pos >= n)
+        return false;
+    const char *const p = bytes.data();
+    qsizetype i = pos;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const unsigned m = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+            if (m == 0) {
+                i += 16;
+                continue;
+            }
+            i += std::countr_zero(m);
+            break;
+        }
+#endif
+        if (p[i] == '\r' || p[i] == '\n')
+            break;
+        ++i;
+    }
+    line = bytes.sliced(pos, i - pos);
+    if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+        ++i;
+    pos = i + 1;
+    return true;
+}
+
 QString TextFile::joinLines(const QStringList &lines)
 {
     qsizetype total = 0;
@@ -379,32 +448,45 @@ QByteArray TextFile::encode(QStringView text, Encoding &encoding)
     return {};
 }
 
+TextFile::Bytes TextFile::readBytes(const QString &path)
+{
+    Bytes b;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return b;
+    if (info.isDir()) {
+        b.ok = false;
+        b.error = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileLabel(path));
+        return b;
+    }
+    b.exists = true;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        b.ok = false;
+        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                      .arg(fileLabel(path), f.errorString());
+        return b;
+    }
+    b.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        b.ok = false;
+        b.bytes.clear();
+        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                      .arg(fileLabel(path), f.errorString());
+    }
+    return b;
+}
+
 TextFile::Content TextFile::read(const QString &path)
 {
     Content c;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    Bytes b = readBytes(path);
+    c.exists = b.exists;
+    c.ok = b.ok;
+    c.error = std::move(b.error);
+    if (!b.exists || !b.ok)
         return c;
-    if (info.isDir()) {
-        c.ok = false;
-        c.error = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(fileLabel(path));
-        return c;
-    }
-    c.exists = true;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        c.ok = false;
-        c.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
-        return c;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        c.ok = false;
-        c.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
-        return c;
-    }
+    const QByteArray bytes = std::move(b.bytes);
     c.encoding = detect(bytes);
     c.lines = c.encoding == Encoding::Windows1252 ? cp1252Lines(bytes)
                                                    : splitLines(decode(bytes));
@@ -413,59 +495,116 @@ TextFile::Content TextFile::read(const QString &path)
 
 bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return writeStreamed(path, [&bytes](const Sink &sink) { return sink(bytes); }, error);
+    return writeParts(path, {QByteArrayView(bytes)}, error);
+}
+
+bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
+                          QString *error)
+{
+    Writer w(path);
+    if (!w.open(error))
+        return false;
+    for (const QByteArrayView part : parts) {
+        if (!w.write(part))
+            break;
+    }
+    return w.commit(error);
+}
+
+TextFile::Writer::Writer(const QString &path)
+    : m_path(path)
+{
+}
+
+TextFile::Writer::~Writer()
+{
+    cancel();
+}
+
+bool TextFile::Writer::open(QString *error)
+{
+    m_ok = false;
+    if (m_path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Es wurde kein Dateiname angegeben.");
+        return false;
+    }
+    m_file = std::make_unique<QSaveFile>(m_path);
+    m_file->setDirectWriteFallback(false);
+    // Unbuffered: a buffered short write would only happen inside commit(),
+    // which does not check the final flush and would put a cut-off file in
+    // place of the old one.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = writeFailure(m_path, openFailureReason(m_path, *m_file));
+        m_file.reset();
+        return false;
+    }
+    m_ok = true;
+    return true;
+}
+
+bool TextFile::Writer::write(QByteArrayView bytes)
+{
+    if (!m_ok)
+        return false;
+    // A short write is retried so that a lasting failure (disk full, size
+    // limit) surfaces with the system's reason.
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = m_file->write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    m_ok = done == bytes.size();
+    return m_ok;
+}
+
+bool TextFile::Writer::commit(QString *error)
+{
+    if (!m_file) {
+        if (error && error->isEmpty())
+            *error = writeFailure(m_path, QStringLiteral("Die Datei war nicht geöffnet."));
+        return false;
+    }
+    if (!m_ok || !m_file->commit()) {
+        if (error) {
+            const QString reason =
+                m_file->error() == QFileDevice::RenameError
+                    ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
+                    : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
+            *error = writeFailure(m_path, reason.arg(m_file->errorString()));
+        }
+        cancel();
+        return false;
+    }
+    m_file.reset();
+    m_ok = false;
+    return true;
+}
+
+void TextFile::Writer::cancel()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+    m_ok = false;
 }
 
 bool TextFile::writeStreamed(const QString &path, const std::function<bool(const Sink &)> &produce,
                              QString *error)
 {
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Es wurde kein Dateiname angegeben.");
+    Writer w(path);
+    if (!w.open(error))
+        return false;
+    const Sink sink = [&w](QByteArrayView piece) { return w.write(piece); };
+    if (!produce(sink) && w.ok()) {
+        w.cancel(); // produce gave up on its own: no error text
         return false;
     }
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    // Unbuffered: a buffered short write would only happen inside commit(),
-    // which does not check the final flush and would put a cut-off file in
-    // place of the old one.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = writeFailure(path, openFailureReason(path, f));
-        return false;
-    }
-    // A short write is retried so that a lasting failure (disk full, size
-    // limit) surfaces with the system's reason.
-    bool writeFailed = false;
-    const Sink sink = [&f, &writeFailed](QByteArrayView piece) {
-        qsizetype done = 0;
-        while (done < piece.size()) {
-            const qint64 n = f.write(piece.data() + done, piece.size() - done);
-            if (n <= 0) {
-                writeFailed = true;
-                return false;
-            }
-            done += n;
-        }
-        return true;
-    };
-    const bool produced = produce(sink);
-    if (!produced && !writeFailed) {
-        f.cancelWriting();
-        return false;
-    }
-    if (writeFailed || !f.commit()) {
-        if (error) {
-            const QString reason =
-                f.error() == QFileDevice::RenameError
-                    ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
-                    : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
-            *error = writeFailure(path, reason.arg(f.errorString()));
-        }
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return w.commit(error);
 }
 
 bool TextFile::writeText(const QString &path, QStringView text, Encoding encoding,
@@ -487,4 +626,271 @@ bool TextFile::write(const QString &path, const QStringList &lines, Encoding enc
         encoding = Encoding::Utf8Bom; // what encode() falls back to
     }
     return writeText(path, joinLines(lines), encoding, error);
+}
+
+namespace {
+
+struct BreakCounts
+{
+    qsizetype cr = 0;
+    qsizetype lf = 0;
+    qsizetype crlf = 0; // CR right before LF
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRISKO_BREAKS_AVX2 1
+// The sum of the byte counters of an accumulator.
+__attribute__((target("avx2"))) qsizetype byteSum(__m256i acc)
+{
+    const __m256i s = _mm256_sad_epu8(acc, _mm256_setzero_si256());
+    return qsizetype(_mm256_extract_epi64(s, 0) + _mm256_extract_epi64(s, 1) + _mm256_extract_epi64(s, 2)
+                     + _mm256_extract_epi64(s, 3));
+}
+
+// Counts without a branch per block: each compare gives -1 per hit, taken
+// off byte counters that are summed before they could overflow. The byte
+// after each block is looked at for the LF of a pair. Returns how far the
+// bytes were counted.
+__attribute__((target("avx2"))) qsizetype countBreaksAvx2(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    qsizetype i = 0;
+    while (n - i >= 33) {
+        __m256i acr = _mm256_setzero_si256();
+        __m256i alf = _mm256_setzero_si256();
+        __m256i apair = _mm256_setzero_si256();
+        const qsizetype blocks = std::min<qsizetype>((n - i - 1) / 32, 255);
+        for (qsizetype k = 0; k < blocks; ++k, i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 1));
+            const __m256i isCr = _mm256_cmpeq_epi8(v, cr);
+            acr = _mm256_sub_epi8(acr, isCr);
+            alf = _mm256_sub_epi8(alf, _mm256_cmpeq_epi8(v, lf));
+            apair = _mm256_sub_epi8(apair, _mm256_and_si256(isCr, _mm256_cmpeq_epi8(next, lf)));
+        }
+        c.cr += byteSum(acr);
+        c.lf += byteSum(alf);
+        c.crlf += byteSum(apair);
+    }
+    return i;
+}
+#endif
+
+#if defined(__SSE2__)
+qsizetype byteSum(__m128i acc)
+{
+    const __m128i s = _mm_sad_epu8(acc, _mm_setzero_si128());
+    return qsizetype(_mm_cvtsi128_si64(s) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+}
+
+// The same sixteen bytes at a time.
+qsizetype countBreaksSse2(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    qsizetype i = 0;
+    while (n - i >= 17) {
+        __m128i acr = _mm_setzero_si128();
+        __m128i alf = _mm_setzero_si128();
+        __m128i apair = _mm_setzero_si128();
+        const qsizetype blocks = std::min<qsizetype>((n - i - 1) / 16, 255);
+        for (qsizetype k = 0; k < blocks; ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + 1));
+            const __m128i isCr = _mm_cmpeq_epi8(v, cr);
+            acr = _mm_sub_epi8(acr, isCr);
+            alf = _mm_sub_epi8(alf, _mm_cmpeq_epi8(v, lf));
+            apair = _mm_sub_epi8(apair, _mm_and_si128(isCr, _mm_cmpeq_epi8(next, lf)));
+        }
+        c.cr += byteSum(acr);
+        c.lf += byteSum(alf);
+        c.crlf += byteSum(apair);
+    }
+    return i;
+}
+#endif
+
+qsizetype countBreaks(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+#if defined(BRISKO_BREAKS_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return countBreaksAvx2(p, n, c);
+#endif
+#if defined(__SSE2__)
+    return countBreaksSse2(p, n, c);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(n);
+    Q_UNUSED(c);
+    return 0;
+#endif
+}
+
+} // namespace
+
+void TextFile::LineEnds::add(QByteArrayView piece)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    if (n == 0)
+        return;
+    if (m_any && m_last == '\r' && p[0] == '\n')
+        ++m_crlf;
+    BreakCounts c;
+    qsizetype i = countBreaks(p, n, c);
+    for (; i < n; ++i) {
+        if (p[i] == '\r') {
+            ++c.cr;
+            if (i + 1 < n && p[i + 1] == '\n')
+                ++c.crlf;
+        } else if (p[i] == '\n') {
+            ++c.lf;
+        }
+    }
+    m_cr += c.cr;
+    m_lf += c.lf;
+    m_crlf += c.crlf;
+    m_last = char(p[n - 1]);
+    m_any = true;
+}
+
+qsizetype TextFile::LineEnds::lines() const
+{
+    if (!m_any)
+        return 0;
+    // Each CR LF pair ends one line, each lone CR or LF one more; text after
+    // the last break is a line of its own.
+    return m_lf + m_cr - m_crlf + (m_last != '\n' && m_last != '\r' ? 1 : 0);
+}
+
+bool TextFile::LineEnds::crlfOnly() const
+{
+    return m_cr == m_crlf && m_lf == m_crlf && (!m_any || m_last == '\n');
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at p[i] (a byte above 0x7F), 0
+// when it is not: no overlong forms, no surrogates, nothing above U+10FFFF
+// (the second byte's range says it).
+int utf8Sequence(const unsigned char *p, qsizetype i, qsizetype n)
+{
+    const unsigned c = p[i];
+    int length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n - i < length || p[i + 1] < low || p[i + 1] > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+bool TextFile::utf8KeepsBytes(QByteArrayView body)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(body.data());
+    const qsizetype n = body.size();
+    qsizetype i = 0; // first byte not yet checked
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            // Sixteen bytes at a time; in a block with bytes above 0x7F each
+            // sequence starting there is checked, its continuation bytes
+            // passed over, without loading the block again.
+            const qsizetype block = i;
+            unsigned high = unsigned(
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + block))));
+            for (; high; high &= high - 1) {
+                const qsizetype j = block + std::countr_zero(high);
+                if (j < i)
+                    continue; // inside the sequence just checked
+                const int length = utf8Sequence(p, j, n);
+                if (!length)
+                    return false;
+                i = j + length;
+            }
+            i = std::max(i, block + 16);
+            continue;
+        }
+#endif
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = utf8Sequence(p, i, n);
+        if (!length)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool TextFile::appendEncoded(QStringView text, Encoding encoding, QByteArray &bytes)
+{
+    const qsizetype old = bytes.size();
+    if (encoding == Encoding::Windows1252) {
+        bytes.resize(old + text.size());
+        char *end = encodeCp1252(text, bytes.data() + old);
+        if (!end) {
+            bytes.resize(old);
+            return false;
+        }
+        return true;
+    }
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
+                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
+                                                                             : QStringConverter::Utf16BE;
+    QStringEncoder enc(to, kFlags);
+    bytes.resize(old + enc.requiredSpace(text.size()));
+    const char *end = enc.appendToBuffer(bytes.data() + old, text);
+    bytes.resize(end - bytes.constData());
+    return true;
+}
+
+bool TextFile::encodeLine(QStringView line, Encoding encoding, QByteArray &bytes)
+{
+    if (encoding == Encoding::Windows1252) {
+        QByteArray out(line.size() + 2, Qt::Uninitialized);
+        char *end = encodeCp1252(line, out.data());
+        if (!end)
+            return false;
+        end[0] = '\r';
+        end[1] = '\n';
+        bytes = std::move(out);
+        return true;
+    }
+    // Encoded together with its break, as inside the whole text: a lone
+    // surrogate at the end of the line meets the CR there too.
+    QString text;
+    text.reserve(line.size() + 2);
+    text += line;
+    text += QLatin1StringView("\r\n");
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
+                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
+                                                                             : QStringConverter::Utf16BE;
+    bytes = withMark(QByteArrayView(kBomUtf8, 0), to, text);
+    return true;
 }

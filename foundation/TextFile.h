@@ -6,6 +6,10 @@
 #include <QStringView>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QSaveFile;
 
 // The one place that reads a file as a list of lines and writes a list back.
 //
@@ -35,6 +39,17 @@ public:
     // A missing file gives exists=false and an empty list.
     [[nodiscard]] static Content read(const QString &path);
 
+    // The file's bytes as stored (mark included), with the same exists / ok /
+    // error rules as read().
+    struct Bytes
+    {
+        QByteArray bytes;
+        bool exists = false;
+        bool ok = true;
+        QString error;
+    };
+    [[nodiscard]] static Bytes readBytes(const QString &path);
+
     // Atomic whole-file write. A text Windows-1252 cannot hold makes the file
     // UTF-8 with BOM. On failure returns false, the old file stays byte for
     // byte, and *error gets a German text naming the file and the reason.
@@ -52,6 +67,33 @@ public:
     // Atomic whole-file write of raw bytes, with the same error text.
     [[nodiscard]] static bool writeBytes(const QString &path, const QByteArray &bytes,
                                          QString *error = nullptr);
+    // The same for a file made of pieces written one after the other, so a
+    // changed part of a large file needs no joined copy.
+    [[nodiscard]] static bool writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
+                                         QString *error = nullptr);
+
+    // The same atomic write for a file produced piece by piece (no whole
+    // copy of it in memory): open, write the pieces, commit. Nothing
+    // replaces the old file before commit(); a failure or cancel() leaves it
+    // byte for byte; the error texts are those of writeBytes.
+    class Writer
+    {
+    public:
+        explicit Writer(const QString &path);
+        ~Writer();
+        [[nodiscard]] bool open(QString *error = nullptr);
+        // False once a write has failed (commit then reports why).
+        bool write(QByteArrayView bytes);
+        // Open and no write has failed.
+        [[nodiscard]] bool ok() const { return m_ok; }
+        [[nodiscard]] bool commit(QString *error = nullptr);
+        void cancel();
+
+    private:
+        QString m_path;
+        std::unique_ptr<QSaveFile> m_file;
+        bool m_ok = false;
+    };
 
     // The same for bytes produced piece by piece, without a whole-file
     // buffer: produce hands each piece to the sink it gets. A false from the
@@ -69,6 +111,23 @@ public:
     // Decodes a whole file's bytes; malformed input becomes U+FFFD, never a crash.
     [[nodiscard]] static QString decode(const QByteArray &bytes, Encoding *encoding = nullptr);
     [[nodiscard]] static QStringList splitLines(QStringView text);
+    // The line of text starting at pos, pos moved past its break; false at
+    // the end. Walks the lines splitLines gives without copying them.
+    [[nodiscard]] static bool nextLine(QStringView text, qsizetype &pos, QStringView &line);
+    // The same on the bytes of a Windows-1252 or UTF-8 body.
+    [[nodiscard]] static bool nextLine(QByteArrayView bytes, qsizetype &pos, QByteArrayView &line);
+    // Without leading and trailing bytes up to 0x20: in Windows-1252 and
+    // UTF-8 exactly the characters up to U+0020 that ToStrings::trimView takes off.
+    [[nodiscard]] static QByteArrayView trimBlanks(QByteArrayView bytes)
+    {
+        qsizetype b = 0;
+        qsizetype e = bytes.size();
+        while (b < e && static_cast<unsigned char>(bytes[b]) <= ' ')
+            ++b;
+        while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= ' ')
+            --e;
+        return bytes.sliced(b, e - b);
+    }
     // Every line followed by CR LF.
     [[nodiscard]] static QString joinLines(const QStringList &lines);
     // Bytes of the file including the mark. Windows-1252 falls back to UTF-8
@@ -79,4 +138,41 @@ public:
     // Windows-1252 bytes of a text that fits; false (and *bytes untouched) otherwise.
     [[nodiscard]] static bool toWindows1252(QStringView text, QByteArray *bytes);
     [[nodiscard]] static QString fromWindows1252(QByteArrayView bytes);
+
+    // Working on a file's bytes without decoding it. A Windows-1252 body and
+    // a UTF-8 body for which utf8KeepsBytes holds decode and encode back to
+    // the very same bytes, and CR and LF are single bytes in both; so when
+    // every line ends in CR LF (LineEnds::crlfOnly), rewriting the decoded
+    // lines with one line changed gives the old bytes with only that line's
+    // bytes replaced.
+
+    // Line ends of a Windows-1252 or UTF-8 body, counted piece by piece.
+    class LineEnds
+    {
+    public:
+        void add(QByteArrayView piece);
+        // Number of lines as read() splits them.
+        [[nodiscard]] qsizetype lines() const;
+        // Every line ends in CR LF, the last one too, and no other line
+        // break occurs: the form write() gives.
+        [[nodiscard]] bool crlfOnly() const;
+
+    private:
+        qsizetype m_cr = 0;
+        qsizetype m_lf = 0;
+        qsizetype m_crlf = 0;
+        char m_last = 0;
+        bool m_any = false;
+    };
+
+    // Whether a UTF-8 body (after the mark) decodes and encodes back to
+    // exactly these bytes: well-formed (a second mark is kept as a character).
+    [[nodiscard]] static bool utf8KeepsBytes(QByteArrayView body);
+    // The bytes of one line followed by CR LF, as write() encodes them (no
+    // mark); false when the encoding is Windows-1252 and cannot hold the line.
+    [[nodiscard]] static bool encodeLine(QStringView line, Encoding encoding, QByteArray &bytes);
+    // Appends the bytes of text in the encoding (no mark); false, and bytes
+    // unchanged, when the encoding is Windows-1252 and cannot hold the text.
+    // For writing a large file piece by piece without one text of it all.
+    [[nodiscard]] static bool appendEncoded(QStringView text, Encoding encoding, QByteArray &bytes);
 };

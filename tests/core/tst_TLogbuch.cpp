@@ -144,6 +144,119 @@ QByteArray mitBom(const QByteArray &bom, QStringConverter::Encoding enc, const Q
     return bom + QByteArray(e.encode(text));
 }
 
+// The store as a list of decoded lines: every operation reads all lines,
+// changes one and writes all lines back. The byte-level store must leave
+// exactly the same file and give the same results.
+class Zeilenreferenz
+{
+public:
+    explicit Zeilenreferenz(const QString &pfad)
+        : m_pfad(pfad)
+    {
+    }
+
+    int haenge(const QString &zeile)
+    {
+        TextFile::Content c = TextFile::read(m_pfad);
+        if (!c.ok)
+            return TLogbuch::kSchreibfehler;
+        QStringList zeilen = c.exists ? c.lines : QStringList();
+        zeilen.append(ohneUmbruch(zeile));
+        if (!TextFile::write(m_pfad, zeilen, c.exists ? c.encoding : TextFile::Encoding::Windows1252))
+            return TLogbuch::kSchreibfehler;
+        return int(zeilen.size());
+    }
+
+    int ersetze(const QStringList &werte, const QString &zeile)
+    {
+        TextFile::Content c = TextFile::read(m_pfad);
+        if (!c.exists)
+            return TLogbuch::kNichtGefunden;
+        const int i = TLogbuch::FindeQSOZeile(c.lines, werte);
+        if (i < 0)
+            return TLogbuch::kNichtGefunden;
+        c.lines[i] = ohneUmbruch(zeile);
+        if (!TextFile::write(m_pfad, c.lines, c.encoding))
+            return TLogbuch::kSchreibfehler;
+        return int(c.lines.size());
+    }
+
+    bool loesche(const QStringList &werte)
+    {
+        TextFile::Content c = TextFile::read(m_pfad);
+        const int i = c.exists ? TLogbuch::FindeQSOZeile(c.lines, werte) : -1;
+        if (i < 0)
+            return false;
+        c.lines.removeAt(i);
+        return TextFile::write(m_pfad, c.lines, c.encoding);
+    }
+
+    QStringList zeilen() const { return TextFile::read(m_pfad).lines; }
+
+private:
+    static QString ohneUmbruch(QString z)
+    {
+        z.replace(u'\r', u' ').replace(u'\n', u' ');
+        return z;
+    }
+    QString m_pfad;
+};
+
+// Random QSOs for the equivalence runs: mostly texts Windows-1252 holds
+// (umlauts, the bytes 0x80-0x9F, blanks and quotes), now and then one it
+// does not (which turns a Windows-1252 logbook into UTF-8).
+class Zufallslogbuch
+{
+public:
+    explicit Zufallslogbuch(quint32 seed)
+        : m_rng(seed)
+        , m_heikel(seed + 1, false)
+    {
+    }
+
+    QString text()
+    {
+        static const QString alphabet = QString::fromUtf8("DLOK0129 ,;.:/-äöüßÄÉ€‚ƒ\u0081\u008d\"'\t");
+        if (m_rng.bounded(60) == 0)
+            return m_heikel.text(); // line breaks, surrogates, Cyrillic, NUL
+        QString s;
+        const int n = int(m_rng.bounded(9));
+        for (int i = 0; i < n; ++i)
+            s += alphabet.at(m_rng.bounded(int(alphabet.size())));
+        return s;
+    }
+
+    QStringList qso()
+    {
+        QStringList f;
+        static const char *const calls[] = {"DL1ABC", "DK9XY", "OE3ZZ", "DL1AB", "", " DL1ABC"};
+        f.append(m_rng.bounded(3) ? QString::fromLatin1(calls[m_rng.bounded(6)]) : text());
+        for (int i = 1; i < TLogbuch::kFelder; ++i)
+            f.append(m_rng.bounded(4) ? text() : QString());
+        return f;
+    }
+
+    // A record line as the program writes it, or now and then a raw one.
+    QString zeile()
+    {
+        const QStringList f = qso();
+        switch (m_rng.bounded(12)) {
+        case 0:
+            return QString();
+        case 1:
+            return f.join(u';'); // as a hand-edited file may hold
+        default:
+            return TLogbuch::QSOZeile(f);
+        }
+    }
+
+    quint32 bounded(quint32 n) { return m_rng.bounded(n); }
+
+private:
+    QRandomGenerator m_rng;
+    Erzeuger m_heikel;
+};
+
 } // namespace
 
 class tst_TLogbuch : public QObject
@@ -191,6 +304,8 @@ private Q_SLOTS:
     void unreadableFileChangesNothing();
     void writeFailureIsReported();
     void diskFullKeepsOldFile();
+    void storeMatchesLineReference_data();
+    void storeMatchesLineReference();
 
 private:
     QString pfad() const { return m_tmp->filePath(QStringLiteral("logbuch.csv")); }
@@ -500,6 +615,20 @@ void tst_TLogbuch::splitMatchesReader()
             ++ohneQuotes;
             for (int n = 0; n < TLogbuch::kFelder; ++n)
                 QCOMPARE(views[size_t(n)], QStringView(referenz[n]));
+        }
+        // the same split on the line's bytes, in UTF-8 and where it fits in Windows-1252
+        QByteArray ansi;
+        const bool passt = TextFile::toWindows1252(zeile, &ansi);
+        const QByteArray utf8 = zeile.toUtf8();
+        std::array<QByteArrayView, TLogbuch::kFelder> bytes;
+        QCOMPARE(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(utf8), bytes), geteilt);
+        const bool ohneBrueche = QString::fromUtf8(utf8) == zeile; // no broken surrogate
+        for (int n = 0; geteilt && ohneBrueche && n < TLogbuch::kFelder; ++n)
+            QCOMPARE(bytes[size_t(n)], referenz[n].toUtf8());
+        if (passt) {
+            QCOMPARE(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(ansi), bytes), geteilt);
+            for (int n = 0; geteilt && n < TLogbuch::kFelder; ++n)
+                QCOMPARE(TextFile::fromWindows1252(bytes[size_t(n)]), referenz[n]);
         }
     }
     // both kinds of line were met
@@ -828,6 +957,99 @@ void tst_TLogbuch::diskFullKeepsOldFile()
     QCOMPARE(angehaengt, TLogbuch::kSchreibfehler);
     QCOMPARE(fang.meldungen.size(), 3);
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{QStringLiteral("logbuch.csv")});
+}
+
+void tst_TLogbuch::storeMatchesLineReference_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<quint32>("seed");
+    const char *const formen[] = {"missing", "empty", "Windows-1252", "Windows-1252, LF", "Windows-1252, no last break",
+                                  "UTF-8", "UTF-8, only the mark", "UTF-8, broken bytes", "UTF-8, two marks",
+                                  "UTF-16 LE", "UTF-16 BE"};
+    quint32 seed = 100;
+    for (const char *form : formen) {
+        for (int k = 0; k < 2; ++k, ++seed)
+            QTest::addRow("%s, seed %u", form, seed) << QString::fromLatin1(form) << seed;
+    }
+}
+
+// Random appends, changes and deletes on a random logbook, each done by the
+// store and by the decoded-lines reference on a copy: same results, same
+// bytes after every step.
+void tst_TLogbuch::storeMatchesLineReference()
+{
+    QFETCH(QString, form);
+    QFETCH(quint32, seed);
+    Zufallslogbuch gen(seed);
+
+    QStringList anfang;
+    const int anzahl = form.contains(u"empty") || form.contains(u"only") || form == u"missing" ? 0 : 60;
+    for (int k = 0; k < anzahl; ++k)
+        anfang.append(gen.zeile());
+    QString text = TextFile::joinLines(anfang);
+    if (form.contains(u"LF"))
+        text.replace(u"\r\n"_s, u"\n"_s);
+    if (form.contains(u"no last break"))
+        text.chop(2);
+    QByteArray bytes;
+    if (form.startsWith(u"Windows-1252")) {
+        QStringEncoder enc("windows-1252", QStringConverter::Flag::Stateless);
+        for (QChar &c : text) // what Windows-1252 cannot hold becomes 'x'
+            if (!TextFile::fitsWindows1252(QStringView(&c, 1)))
+                c = u'x';
+        QVERIFY(TextFile::toWindows1252(text, &bytes));
+    } else if (form.startsWith(u"UTF-8")) {
+        bytes = mitBom("\xEF\xBB\xBF", QStringConverter::Utf8, text);
+        if (form.contains(u"broken"))
+            bytes.insert(bytes.size() / 2, "\xC3(\xFF");
+        if (form.contains(u"two marks"))
+            bytes.insert(0, "\xEF\xBB\xBF");
+    } else if (form == u"UTF-16 LE") {
+        bytes = mitBom("\xFF\xFE", QStringConverter::Utf16LE, text);
+    } else if (form == u"UTF-16 BE") {
+        bytes = mitBom("\xFE\xFF", QStringConverter::Utf16BE, text);
+    }
+
+    // Thousands of synced writes: in memory where the system offers it.
+    const QString basis = QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm/brisko-XXXXXX"_s
+                                                                 : QDir::tempPath() + u"/brisko-XXXXXX"_s;
+    QTemporaryDir dir(basis);
+    QTemporaryDir refDir(basis);
+    QVERIFY(dir.isValid() && refDir.isValid());
+    const QString datei = dir.filePath(QStringLiteral("logbuch.csv"));
+    Zeilenreferenz ref(refDir.filePath(QStringLiteral("logbuch.csv")));
+    TLogbuch lb(dir.path());
+    if (form != u"missing") {
+        QVERIFY(writeBytes(datei, bytes));
+        QVERIFY(writeBytes(refDir.filePath(QStringLiteral("logbuch.csv")), bytes));
+    }
+
+    for (int schritt = 0; schritt < 60; ++schritt) {
+        const QStringList zeilen = ref.zeilen();
+        // values of a stored QSO, now and then of one that is not there
+        QStringList werte = zeilen.isEmpty() ? gen.qso() : TLogbuch::QSOFelder(zeilen.at(gen.bounded(zeilen.size())));
+        if (gen.bounded(8) == 0)
+            werte[gen.bounded(TLogbuch::kFelder)] += u'x';
+        const quint32 art = gen.bounded(10);
+        QString was;
+        if (art < 4) {
+            // sometimes a copy of a stored line: identical lines
+            const QString z = !zeilen.isEmpty() && art == 0 ? zeilen.at(gen.bounded(zeilen.size())) : gen.zeile();
+            was = u"append "_s + z;
+            QCOMPARE(lb.HaengeQSOAn(z), ref.haenge(z));
+        } else if (art < 8) {
+            const QString z = gen.zeile();
+            was = u"change to "_s + z;
+            QCOMPARE(lb.ErsetzeQSO(werte, z), ref.ersetze(werte, z));
+        } else {
+            was = u"delete "_s + werte.join(u'|');
+            QCOMPARE(lb.LoescheQSOZeile(werte), ref.loesche(werte));
+        }
+        QVERIFY2(readBytes(datei) == readBytes(refDir.filePath(QStringLiteral("logbuch.csv"))),
+                 qPrintable(QStringLiteral("step %1: %2").arg(schritt).arg(was)));
+        bool exists = false;
+        QCOMPARE(lb.ZaehleQSO(exists), int(ref.zeilen().size()));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TLogbuch)

@@ -11,6 +11,7 @@
 #include "ToSetups.h"
 #include "ToStrings.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -319,6 +320,7 @@ private Q_SLOTS:
     void desktopDateiErsetzt();
     void desktopFehltHeimordner();
     void schreibfehlerKeinErfolg();
+    void vollerDatentraegerMittenImExport();
     void textOhneAnsiWirdUtf8();
     void dateiWieReferenz_data();
     void dateiWieReferenz();
@@ -759,6 +761,31 @@ void tst_TExportADIF::schreibfehlerKeinErfolg()
 
 // Umlauts take one byte; a text Windows-1252 cannot hold switches the file to
 // UTF-8 with BOM, and the length still counts UTF-16 code units.
+// The file is written while the records are made; a disk that fills up
+// half-way keeps the old export file and reports the failure.
+void tst_TExportADIF::vollerDatentraegerMittenImExport()
+{
+    QStringList zeilen;
+    for (int k = 0; k < 4000; ++k)
+        zeilen.append(qso(QStringLiteral("DL%1ABC").arg(k), QStringLiteral("01.01.2021")));
+    schreibeLogbuch(zeilen);
+    QVERIFY(TestSupport::writeBytes(exportPfad(), "alt"));
+    m_export->setCbExportAlle(true);
+    {
+        const FileSizeLimit voll(300 * 1024); // beyond the first pieces, below the whole file
+        QVERIFY(!m_export->ExportADIF(false));
+    }
+    QCOMPARE(TestSupport::readBytes(exportPfad()), QByteArray("alt"));
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QVERIFY2(m_notices->notizen[0].text.contains(QStringLiteral("konnte nicht geschrieben werden")),
+             qPrintable(m_notices->notizen[0].text));
+    QCOMPARE(QDir(m_desktop).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BRISKO_EXPORT.ADI")});
+
+    // with room, the same export goes through
+    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(TestSupport::readBytes(exportPfad()).size() > 300 * 1024);
+}
+
 void tst_TExportADIF::textOhneAnsiWirdUtf8()
 {
     schreibeLogbuch({qso("SP1ABC", "01.01.2021")});
@@ -779,6 +806,7 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::addColumn<bool>("bereich");
     QTest::addColumn<QString>("zusatz"); // more characters for the texts
     QTest::addColumn<int>("utf8");       // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
+    QTest::addColumn<QString>("logbuchForm"); // encoding and line ends of the logbook
 
     QString ansi;
     for (char16_t c = 0; c < 0x100; ++c) {
@@ -786,15 +814,22 @@ void tst_TExportADIF::dateiWieReferenz_data()
             ansi += QChar(c);
     }
     ansi += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
-    QTest::newRow("alle QSOs") << 7u << false << QString() << 0;
-    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0;
-    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0;
-    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1;
-    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1;
-    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1;
-    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1;
-    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1;
-    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1;
+    const QString utf8 = QStringLiteral("UTF-8");
+    QTest::newRow("alle QSOs") << 7u << false << QString() << 0 << utf8;
+    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0 << utf8;
+    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0 << utf8;
+    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1 << utf8;
+    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1 << utf8;
+    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1 << utf8;
+    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1 << utf8;
+    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1 << utf8;
+    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1 << utf8;
+    QTest::newRow("Windows-1252-Logbuch, gemischte Zeilenenden")
+        << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+    QTest::newRow("Windows-1252-Logbuch, Datumsbereich")
+        << 18u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+    QTest::newRow("UTF-16-Logbuch, Datumsbereich")
+        << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
 }
 
 // A whole export file equals, byte for byte, the file the general helpers
@@ -806,15 +841,32 @@ void tst_TExportADIF::dateiWieReferenz()
     QFETCH(bool, bereich);
     QFETCH(QString, zusatz);
     QFETCH(int, utf8);
+    QFETCH(QString, logbuchForm);
 
     Zufall z(seed, zusatz);
     QStringList logbuch;
     for (int k = 0; k < 3000; ++k)
         logbuch.append(z.zeile());
     // UTF-8 holds every text; the export file's encoding does not depend on it.
-    QByteArray datei("\xEF\xBB\xBF");
-    for (const QString &zeile : std::as_const(logbuch))
-        datei += zeile.toUtf8() + "\r\n";
+    QByteArray datei;
+    if (logbuchForm == u"UTF-8") {
+        datei = "\xEF\xBB\xBF";
+        for (const QString &zeile : std::as_const(logbuch))
+            datei += zeile.toUtf8() + "\r\n";
+    } else if (logbuchForm == u"UTF-16 LE") {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        datei = "\xFF\xFE" + QByteArray(enc.encode(TextFile::joinLines(logbuch)));
+    } else {
+        // every kind of line end, and none after the last line
+        const char *const enden[] = {"\r\n", "\n", "\r"};
+        for (qsizetype k = 0; k < logbuch.size(); ++k) {
+            QByteArray b;
+            QVERIFY(TextFile::toWindows1252(logbuch[k], &b));
+            datei += b;
+            if (k + 1 < logbuch.size())
+                datei += enden[k % 3];
+        }
+    }
     QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
 
     const QString bildDatum = QStringLiteral("dd.mm.yyyy");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -471,6 +472,108 @@ private slots:
         QVERIFY2(error.contains("konnte nicht gespeichert werden"), qPrintable(error));
         // No temporary file is left behind next to the logbook.
         QCOMPARE(QDir(path("limited")).entryList(QDir::Files | QDir::Hidden), QStringList{"logbuch.csv"});
+    }
+
+    // utf8KeepsBytes promises that decoding and encoding give the bytes back;
+    // where it says no, the round trip must really change them (or it would
+    // send fine files the slow way).
+    void utf8KeepsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("ASCII") << u8("DL1ABC;14,074\r\n") << true;
+        QTest::newRow("umlauts, euro, Cyrillic") << u8("J\xC3\xBCrgen \xE2\x82\xAC \xD0\x94") << true;
+        QTest::newRow("four-byte character") << u8("\xF0\x9F\x93\xBB") << true;
+        QTest::newRow("U+10FFFF") << u8("\xF4\x8F\xBF\xBF") << true;
+        QTest::newRow("non-characters U+FFFE U+FFFF U+FDD0") << u8("\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xB7\x90") << true;
+        QTest::newRow("mark inside the text") << u8("a\xEF\xBB\xBF") << true;
+        QTest::newRow("replacement character") << u8("\xEF\xBF\xBD") << true;
+        QTest::newRow("second mark at the start") << u8("\xEF\xBB\xBF" "a") << true;
+        QTest::newRow("lone continuation byte") << u8("a\x80") << false;
+        QTest::newRow("cut-off sequence at the end") << u8("a\xC3") << false;
+        QTest::newRow("cut-off sequence before a break") << u8("\xE2\x82\r\n") << false;
+        QTest::newRow("overlong slash") << u8("\xC0\xAF") << false;
+        QTest::newRow("overlong three bytes") << u8("\xE0\x80\xAF") << false;
+        QTest::newRow("surrogate") << u8("\xED\xA0\x80") << false;
+        QTest::newRow("above U+10FFFF") << u8("\xF4\x90\x80\x80") << false;
+        QTest::newRow("byte FF") << u8("\xFF") << false;
+        QTest::newRow("Latin-1 umlaut") << u8("K\xF6ln") << false;
+        // 16 ASCII bytes, then a broken sequence: the wide skip must stop there
+        QTest::newRow("broken after a long ASCII run") << u8("0123456789abcdefghij\xC3(") << false;
+    }
+
+    void utf8KeepsBytes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, keeps);
+        QCOMPARE(TextFile::utf8KeepsBytes(body), keeps);
+        Enc e = Enc::Utf8Bom;
+        const QByteArray again = TextFile::encode(TextFile::decode(u8("\xEF\xBB\xBF") + body), e);
+        QCOMPARE(again == u8("\xEF\xBB\xBF") + body, keeps);
+    }
+
+    void utf8KeepsBytesRandom()
+    {
+        // Bytes near the UTF-8 boundaries, at every position relative to the
+        // sixteen-byte steps.
+        const unsigned char pool[] = {'a', ' ', '\r', '\n', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
+                                      0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBD};
+        QRandomGenerator rng(424242);
+        Enc e = Enc::Utf8Bom;
+        int kept = 0;
+        for (int k = 0; k < 20000; ++k) {
+            QByteArray body(rng.bounded(40), 'x');
+            for (char &c : body)
+                c = rng.bounded(3) == 0 ? char(pool[rng.bounded(int(sizeof pool))]) : char('a' + rng.bounded(26));
+            const bool keeps = TextFile::utf8KeepsBytes(body);
+            const QByteArray file = u8("\xEF\xBB\xBF") + body;
+            if (keeps) {
+                ++kept;
+                QCOMPARE(TextFile::encode(TextFile::decode(file), e), file);
+            }
+        }
+        QVERIFY(kept > 1000);
+    }
+
+    // LineEnds counts what read() splits, however the bytes come in pieces.
+    void lineEndsMatchRead()
+    {
+        QRandomGenerator rng(777);
+        const char pool[] = {'a', 'b', '\r', '\n', '\r', '\n', ';', '\x85'};
+        const QString p = path("lines.txt");
+        int crlfFiles = 0;
+        for (int k = 0; k < 3000; ++k) {
+            QByteArray bytes(k % 10 ? rng.bounded(70) : rng.bounded(700), 'x');
+            for (char &c : bytes)
+                c = pool[rng.bounded(int(sizeof pool))];
+            if (k % 3 == 0) { // files in the written form too
+                bytes.replace('\r', "").replace('\n', "").replace(';', "\r\n");
+                if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+                    bytes += "\r\n";
+            }
+            TextFile::Content c;
+            if (k % 50 == 0) { // through the file now and then, the same split in memory otherwise
+                QVERIFY(writeBytes(p, bytes));
+                c = TextFile::read(p);
+            } else {
+                c.lines = TextFile::splitLines(TextFile::fromWindows1252(bytes));
+            }
+            TextFile::LineEnds ends;
+            qsizetype pos = 0;
+            while (pos < bytes.size()) {
+                const qsizetype n = std::min<qsizetype>(bytes.size() - pos, 1 + rng.bounded(k % 2 ? 20 : 200));
+                ends.add(QByteArrayView(bytes).sliced(pos, n));
+                pos += n;
+            }
+            QCOMPARE(ends.lines(), c.lines.size());
+            // crlfOnly: writing the lines back gives the very same bytes
+            Enc e = Enc::Windows1252;
+            const bool crlfOnly = TextFile::encode(TextFile::joinLines(c.lines), e) == bytes;
+            QCOMPARE(ends.crlfOnly(), crlfOnly);
+            crlfFiles += crlfOnly;
+        }
+        QVERIFY(crlfFiles > 500);
     }
 };
 
