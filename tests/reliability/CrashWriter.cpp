@@ -1,8 +1,9 @@
 // Test helper for tst_crashsafety: saves, changes and deletes QSOs through
 // TLogbuch in an endless loop until it is killed. Before each change it
 // reports on stdout the hashes of the file's bytes before and after the
-// change ("BEGIN n old new"), and "DONE n" when the store returned, so the
-// test can tell which two contents the file may have after a kill.
+// change ("BEGIN n old new"), and "DONE n ms" when the store returned after
+// ms milliseconds, so the test can tell which two contents the file may have
+// after a kill, and aim its kills at the changes.
 //
 // Usage: brisko_crash_writer <data folder> <seed>
 
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -95,6 +97,8 @@ int main(int argc, char **argv)
         const QByteArray neu = TextFile::encode(TextFile::joinLines(zeilen), neuEnc);
 
         say("BEGIN " + QByteArray::number(n) + ' ' + hashOf(alt) + ' ' + hashOf(neu));
+        QElapsedTimer dauer;
+        dauer.start();
         bool ok = false;
         if (art < 6)
             ok = logbuch.HaengeQSOAn(zeile) == zeilen.size();
@@ -104,6 +108,6 @@ int main(int argc, char **argv)
             ok = logbuch.LoescheQSOZeile(werte);
         if (!ok)
             return 5;
-        say("DONE " + QByteArray::number(n));
+        say("DONE " + QByteArray::number(n) + ' ' + QByteArray::number(dauer.elapsed()));
     }
 }

@@ -86,6 +86,7 @@ void tst_crashsafety::killedWhileChangingLogbook()
     QRandomGenerator rng(20240101);
     QByteArray known = hashOfFile(pfad);
     int landedOld = 0, landedNew = 0, betweenChanges = 0, leftoversRemoved = 0, changes = 0;
+    int dauerMs = 100;
     QElapsedTimer timer;
     timer.start();
     for (int k = 0; k < kills; ++k) {
@@ -94,19 +95,25 @@ void tst_crashsafety::killedWhileChangingLogbook()
         child.setArguments({daten, QString::number(rng.generate())});
         child.start();
         QVERIFY(child.waitForStarted());
-        // Let it start and reach the loop, then kill it at a random moment.
-        QVERIFY2(child.waitForReadyRead(30000), "the writer did not start");
-        QTest::qSleep(int(rng.bounded(5, 400)));
+        // Aim at the changes: wait until one has begun, then kill at a random
+        // moment within about the time a change takes.
+        QByteArray ausgabe;
+        while (!ausgabe.contains("BEGIN")) {
+            QVERIFY2(child.waitForReadyRead(30000), "the writer reported no change");
+            ausgabe += child.readAllStandardOutput();
+        }
+        QTest::qSleep(int(rng.bounded(qMax(2, dauerMs * 6 / 5))));
         child.kill();
         QVERIFY(child.waitForFinished(30000));
         QVERIFY2(child.exitStatus() == QProcess::CrashExit,
                  qPrintable(QStringLiteral("the writer ended by itself with %1").arg(child.exitCode())));
+        ausgabe += child.readAllStandardOutput();
 
         // Replay the writer's reports: every change must start from the last
         // completed content.
         QByteArray pendingOld, pendingNew;
         bool pending = false;
-        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        const QList<QByteArray> lines = ausgabe.split('\n');
         for (const QByteArray &line : lines) {
             const QList<QByteArray> w = line.split(' ');
             if (w.value(0) == "BEGIN") {
@@ -119,6 +126,8 @@ void tst_crashsafety::killedWhileChangingLogbook()
                 known = pendingNew;
                 pending = false;
                 ++changes;
+                // A running average of how long a change takes.
+                dauerMs = (dauerMs * 3 + w.value(2).toInt()) / 4;
             }
         }
         const QByteArray now = hashOfFile(pfad);
@@ -149,9 +158,9 @@ void tst_crashsafety::killedWhileChangingLogbook()
     QVERIFY(TLogbuch(daten).ZaehleQSO(exists) > 0);
     QVERIFY(exists);
     qInfo("%d kills in %.1f s on %d QSOs: %d during a change (%d left the old content, %d the new), "
-          "%d between changes; %d changes completed; %d temporary copies removed at restart",
+          "%d between changes; %d changes completed (%d ms each on average); %d temporary copies removed at restart",
           kills, double(timer.elapsed()) / 1000.0, qsos, landedOld + landedNew, landedOld, landedNew,
-          betweenChanges, changes, leftoversRemoved);
+          betweenChanges, changes, dauerMs, leftoversRemoved);
 }
 
 QTEST_GUILESS_MAIN(tst_crashsafety)
