@@ -1,24 +1,27 @@
 #include "AppServices.h"
 
+#include "TAppCtrl.h"
 #include "TDatenLock.h"
 #include "TFileBaseObj.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "ToBaender.h"
 #include "ToDates.h"
+#include "ToMessages.h"
 #include "ToModi.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
+#include "ToWinskal.h"
+#include "TScreenObj.h"
 
 #include <memory>
 
 // Members are created in declaration order and destroyed in reverse, which
-// gives the start order directly. Services of the window (messages, screen
-// helpers, scaling) and the PC link take their places here when they exist:
-// ToStrings, ToDates, TFileBaseObj, ToSetups, ToBaender, ToMessages,
-// TScreenObj, TAppCtrl, TProtObj, ToWinskal, TWebObj, TTetheringObj, ToModi,
-// TLogeingamFkt.
+// gives the start order directly: ToStrings, ToDates, TFileBaseObj, ToSetups,
+// ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal, TWebObj,
+// TTetheringObj, ToModi, TLogeingamFkt.
 struct AppServices::Impl
 {
     ToStrings strings;
@@ -28,8 +31,13 @@ struct AppServices::Impl
     TDatenLock sperre{setups.DirDaten()};
     bool frei = sperre.tryLock();
     ToBaender baender;
+    ToMessages messages{nullptr};
+    TScreenObj screen{nullptr};
+    TAppCtrl appCtrl{nullptr};
     TProtObj prot;
+    ToWinskal winskal{nullptr};
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
 };

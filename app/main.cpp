@@ -1,18 +1,31 @@
 #include "AppServices.h"
 
+#include "ErrorReport.h"
+#include "TDialogServiceQml.h"
+#include "Thauptwin.h"
+#include "ToMessages.h"
+
 #include <QGuiApplication>
-#include <QQmlExtensionPlugin>
+#include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 int main(int argc, char *argv[])
 {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brisko"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvin"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brisko"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("brisko"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Brisko/qml/images/brisko.svg")));
 
     const bool selfTest = app.arguments().contains(QStringLiteral("--self-test"));
 
@@ -30,13 +43,23 @@ int main(int argc, char *argv[])
             "  title: \"Brisko\"; width: 420; height: 180; visible: true\n"
             "  ColumnLayout { anchors.fill: parent; anchors.margins: 16; spacing: 12\n"
             "    Label { text: meldung; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.fillHeight: true }\n"
-            "    Button { text: \"OK\"; Layout.alignment: Qt.AlignRight; onClicked: Qt.quit() } } }\n"));
+            "    Button { text: \"OK\"; font.capitalization: Font.MixedCase\n"
+            "      Layout.alignment: Qt.AlignRight; onClicked: Qt.quit() } } }\n"));
         if (!notice.rootObjects().isEmpty())
             app.exec();
         return 1;
     }
 
+    // The window's dialogs and the two forms; the engine comes last so that
+    // it goes first.
+    TDialogServiceQml dialoge(nullptr);
+    oMessages().setDialogService(&dialoge);
+    Thauptwin hauptwin(nullptr);
+
     QQmlApplicationEngine engine;
+    int warnungen = 0;
+    QObject::connect(&engine, &QQmlEngine::warnings, &app,
+                     [&warnungen](const QList<QQmlError> &liste) { warnungen += int(liste.size()); });
     bool loaded = false;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
                      [&loaded](QObject *obj, const QUrl &) {
@@ -46,12 +69,29 @@ int main(int argc, char *argv[])
                      });
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Brisko/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "Brisko: das Programmfenster konnte nicht geladen werden.\n");
         return 1;
+    }
+
+    // Errors the program cannot handle where they happen are shown now.
+    ErrorReport::setHandler([](const QString &text) { oMessages().Fehler(text); });
 
     if (selfTest) {
-        // Loads the window and quits: proves that every QML module is installed.
-        QTimer::singleShot(0, &app, [&app, &loaded] { app.exit(loaded ? 0 : 1); });
+        // Loads the window with every screen (the content form comes 100 ms
+        // after the first show), then quits: fails on a QML error or warning.
+        QTimer::singleShot(800, &app, [&app, &loaded, &hauptwin, &warnungen] {
+            const bool icon = !QGuiApplication::windowIcon().isNull();
+            const bool ok = loaded && hauptwin.inhaltBereit() && warnungen == 0 && icon;
+            if (!ok)
+                std::fprintf(stderr, "Brisko: Selbsttest fehlgeschlagen (%d QML-Warnungen%s)\n", warnungen,
+                             icon ? "" : ", kein Programmsymbol");
+            hauptwin.setBeenden(nullptr);
+            app.exit(ok ? 0 : 1);
+        });
     }
-    return app.exec();
+    const int rc = app.exec();
+    ErrorReport::setHandler(nullptr);
+    oMessages().setDialogService(nullptr);
+    return rc;
 }

@@ -384,12 +384,16 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
     QStringList zeilen;
     if (!ladeLogbuch(zeilen))
         return false;
-    if (zeilen.isEmpty()) {
+    // Blank lines at the end (an editor's trailing newlines) are no QSO.
+    qsizetype letzte = zeilen.size() - 1;
+    while (letzte >= 0 && zeilen.at(letzte).trimmed().isEmpty())
+        --letzte;
+    if (letzte < 0) {
         // Nothing to send: say so instead of mailing or sending an empty record.
         m_notices.Hinweis(kUeberschrift, kKeinQSO);
         return false;
     }
-    const QStringList felder = TLogbuch::QSOFelder(zeilen.last());
+    const QStringList felder = TLogbuch::QSOFelder(zeilen.at(letzte));
     if (fuerPC) {
         const QString pfad = oSetups().DirDaten() + kAppLogbuch;
         if (!schreibeDatei(pfad, TextFile::joinLines({QStringLiteral("<EOH>"), ADIFZeile(felder)})))

@@ -12,8 +12,8 @@ class DesktopShellOpener final : public ShellOpener
 public:
     bool open(const QString &target) override
     {
-        const QUrl url = toUrl(target);
-        if (!url.isValid() || url.isEmpty())
+        const QUrl url = erlaubteUrl(target);
+        if (url.isEmpty())
             return false;
         // Without a GUI application Qt refuses with a warning and false.
         return QDesktopServices::openUrl(url);
@@ -65,4 +65,21 @@ QUrl ShellOpener::toUrl(const QString &target)
         return QUrl(t, QUrl::TolerantMode);
     }
     return QUrl::fromUserInput(t, QDir::currentPath());
+}
+
+QUrl ShellOpener::erlaubteUrl(const QString &target, QString *grund)
+{
+    const QUrl url = toUrl(target);
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    if (url.isValid() && (web || scheme == QLatin1String("mailto")))
+        return url;
+    if (grund) {
+        *grund = target.trimmed().isEmpty()
+                     ? QStringLiteral("Es wurde keine Adresse angegeben.")
+                     : QStringLiteral("„%1“ wird nicht geöffnet: Nur Web-Adressen (http, https) und "
+                                      "E-Mail-Adressen (mailto) sind erlaubt.")
+                           .arg(target.trimmed().left(200));
+    }
+    return {};
 }

@@ -13,7 +13,8 @@ public:
     virtual ~ShellOpener();
 
     // Hands target over; true when the desktop accepted it. Implementations
-    // must not throw.
+    // must not throw. The desktop implementation opens only what
+    // erlaubteUrl() lets through; callers check with it first.
     virtual bool open(const QString &target) = 0;
 
     // The opener in use: the installed one, else the desktop implementation.
@@ -28,6 +29,12 @@ public:
     // ("www.example.org") as the desktop would guess it. Empty for an
     // empty or blank target.
     [[nodiscard]] static QUrl toUrl(const QString &target);
+
+    // toUrl(target) when it may be handed to the desktop at all: http and
+    // https addresses with a host, and mail links. Anything else (files,
+    // javascript:, other schemes) gives an empty URL and a German reason in
+    // *grund.
+    [[nodiscard]] static QUrl erlaubteUrl(const QString &target, QString *grund = nullptr);
 
     // Installs an opener for one scope (a test, typically) and puts the
     // previous one back at its end.

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 TFileBaseObj *s_instance = nullptr;
@@ -58,7 +60,7 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-enum class CopyResult { Ok, SourceOpen, DestOpen, WriteFailed, Aborted };
+enum class CopyResult { Ok, SourceOpen, DestOpen, ReadFailed, WriteFailed, Aborted };
 
 } // namespace
 
@@ -101,6 +103,13 @@ bool TFileBaseObj::RenameDat(const QString &altname, const QString &neuname)
 
 bool TFileBaseObj::MimeAusfuehren(const QString &Dateiname)
 {
+    // Only web and mail addresses leave the program: a downloaded or
+    // hostile text must not start a program or open a local file.
+    QString grund;
+    if (ShellOpener::erlaubteUrl(Dateiname, &grund).isEmpty()) {
+        ErrorReport::report(grund);
+        return false;
+    }
     return ShellOpener::current().open(Dateiname);
 }
 
@@ -178,7 +187,7 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
         while (r == CopyResult::Ok) {
             const qint64 n = src.read(block.data(), blockSize);
             if (n < 0) {
-                r = CopyResult::WriteFailed;
+                r = CopyResult::ReadFailed;
                 break;
             }
             if (n == 0)
@@ -217,6 +226,9 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
         break;
     case CopyResult::DestOpen:
         m_lastCopyFailure = QStringLiteral("Fehler beim Öffnen von") + u'\n' + QDir::toNativeSeparators(dest);
+        break;
+    case CopyResult::ReadFailed:
+        m_lastCopyFailure = QStringLiteral("Fehler beim Lesen von") + u'\n' + QDir::toNativeSeparators(source);
         break;
     case CopyResult::WriteFailed:
         m_lastCopyFailure = QStringLiteral("Fehler beim Schreiben von") + u'\n' + QDir::toNativeSeparators(dest);
@@ -266,8 +278,10 @@ bool TFileBaseObj::CopyFileXP(const QString &fromFile, const QString &toFile, co
                               bool overwrite, quintptr whandle)
 {
     Q_UNUSED(title)
-    Q_UNUSED(overwrite)
     Q_UNUSED(whandle)
+    // Without overwrite an existing target stays and the copy fails.
+    if (!overwrite && QFileInfo::exists(toFile) && !sameFile(fromFile, toFile))
+        return false;
     return CopyFile(fromFile, toFile);
 }
 
@@ -275,11 +289,12 @@ bool TFileBaseObj::MoveFileXP(const QString &fromFile, const QString &toFile, co
                               bool overwrite, quintptr whandle)
 {
     Q_UNUSED(title)
-    Q_UNUSED(overwrite)
     Q_UNUSED(whandle)
     // Moving a file onto itself must not end with deleting it.
     if (sameFile(fromFile, toFile))
         return true;
+    if (!overwrite && QFileInfo::exists(toFile))
+        return false;
     if (!copyBlocks(fromFile, toFile, 1 << 20, {}))
         return false;
     return QFile::remove(fromFile);
@@ -341,44 +356,70 @@ bool TFileBaseObj::RenameDirXP(const QString &DirFrom, const QString &DirTo)
 bool TFileBaseObj::CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett,
                              bool overwrite, quintptr whandle)
 {
-    Q_UNUSED(komplett)
     Q_UNUSED(whandle)
-    if (!directoryexists(fromDir) || toDir.isEmpty() || !QDir().mkpath(toDir))
-        return false;
-    bool ok = true;
-    const QFileInfoList files =
-        QDir(fromDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &fi : files) {
-        const QString target = AddBackSlash(toDir) + fi.fileName();
-        if (!overwrite && QFileInfo::exists(target))
-            continue;
-        ok = CopyFile(fi.filePath(), target) && ok;
-    }
-    return ok;
+    return dirXP(fromDir, toDir, komplett, overwrite, false);
 }
 
 bool TFileBaseObj::MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett,
                              bool overwrite, quintptr whandle)
 {
-    Q_UNUSED(komplett)
     Q_UNUSED(whandle)
+    return dirXP(fromDir, toDir, komplett, overwrite, true);
+}
+
+// Copies or moves the files of fromDir into toDir: one level, or with
+// komplett the whole tree (folders are created as needed; linked folders are
+// not followed). Without overwrite an existing target stays: a copy counts
+// that as done, a move as not done (the source stays). A move removes the
+// sub-folders it emptied; fromDir itself stays.
+bool TFileBaseObj::dirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
+                         bool verschieben)
+{
     if (!directoryexists(fromDir) || toDir.isEmpty() || !QDir().mkpath(toDir))
         return false;
+    const QDir von(fromDir);
+    const QDir nach(toDir);
+    QStringList ordner{QString()}; // relative to fromDir, parents before children
+    if (komplett) {
+        QDirIterator it(fromDir, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ordner << von.relativeFilePath(it.next());
+        std::sort(ordner.begin() + 1, ordner.end());
+    }
     bool ok = true;
-    const QFileInfoList files =
-        QDir(fromDir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &fi : files) {
-        const QString target = AddBackSlash(toDir) + fi.fileName();
-        if (sameFile(fi.filePath(), target))
+    for (const QString &rel : std::as_const(ordner)) {
+        const QString quelle = rel.isEmpty() ? fromDir : von.filePath(rel);
+        const QString ziel = rel.isEmpty() ? toDir : nach.filePath(rel);
+        // A target inside the source would be copied into itself again.
+        if (sameFile(quelle, toDir))
             continue;
-        if (!overwrite && QFileInfo::exists(target)) {
-            ok = false; // not moved: the source stays
+        if (!QDir().mkpath(ziel)) {
+            ok = false;
             continue;
         }
-        if (CopyFile(fi.filePath(), target))
-            ok = QFile::remove(fi.filePath()) && ok;
-        else
-            ok = false;
+        const QFileInfoList files =
+            QDir(quelle).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo &fi : files) {
+            const QString target = AddBackSlash(ziel) + fi.fileName();
+            if (sameFile(fi.filePath(), target))
+                continue;
+            if (!overwrite && QFileInfo::exists(target)) {
+                if (verschieben)
+                    ok = false; // not moved: the source stays
+                continue;
+            }
+            if (!CopyFile(fi.filePath(), target))
+                ok = false;
+            else if (verschieben && !QFile::remove(fi.filePath()))
+                ok = false;
+        }
+    }
+    if (verschieben && komplett) {
+        // Deepest first, so a parent is empty when its turn comes.
+        for (auto it = ordner.crbegin(); it != ordner.crend(); ++it)
+            if (!it->isEmpty())
+                QDir(fromDir).rmdir(*it); // keeps folders that still hold something
     }
     return ok;
 }

@@ -89,8 +89,10 @@ public:
     // Renames a file, replacing an existing target. Same name: true, no change.
     // Missing source: false, an existing target is left alone.
     bool RenameDat(const QString &altname, const QString &neuname);
-    // Hands a file name, web address or mail link to the desktop's default
-    // action through the program's ShellOpener; false when it is refused.
+    // Hands a web address (http, https) or mail link to the desktop's
+    // default action through the program's ShellOpener; false when it is
+    // refused. Anything else (files, other schemes) is refused with a German
+    // error report and never reaches the desktop.
     bool MimeAusfuehren(const QString &Dateiname);
     // The directory name with a trailing separator; "" stays "", a name ending
     // in "\", "/", ":" or NUL stays as it is, otherwise "/" is appended.
@@ -141,11 +143,16 @@ public:
     [[nodiscard]] QString changeextension(const QString &filename, const QString &newext) const;
     [[nodiscard]] QString GetNurDateiname(const QString &Dateiname) const;
 
+    // CopyFile / a move by copy and delete; without overwrite an existing
+    // toFile stays and the result is false. title and whandle have no effect.
     bool CopyFileXP(const QString &fromFile, const QString &toFile, const QString &title,
                     bool overwrite, quintptr whandle);
     bool MoveFileXP(const QString &fromFile, const QString &toFile, const QString &title,
                     bool overwrite, quintptr whandle);
     bool RenameDirXP(const QString &DirFrom, const QString &DirTo);
+    // The files of fromDir into toDir: one level, with komplett the whole
+    // tree. Without overwrite existing targets stay (a move then keeps those
+    // sources and reports false). A move removes the sub-folders it emptied.
     bool CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
                    quintptr whandle);
     bool MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
@@ -194,6 +201,7 @@ public:
     static void setFileDialogHandler(FileDialogHandler handler);
 
 private:
+    bool dirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite, bool verschieben);
     bool copyBlocks(const QString &source, const QString &dest, qint64 blockSize,
                     const std::function<bool(qint64 done, qint64 total)> &progress);
     [[nodiscard]] QFileInfoList filesWithExtensions(const QString &ordner,

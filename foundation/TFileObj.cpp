@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -39,9 +40,26 @@ QString utf8IfValid(const QString &line)
         }
     if (ascii)
         return line;
-    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A leading U+FEFF is part of the line, not a mark.
+    QStringDecoder dec(QStringConverter::Utf8,
+                       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString decoded = dec.decode(bytes);
     return dec.hasError() ? line : decoded;
+}
+
+// The whole file; false with a German reason when it cannot be read.
+bool leseGanz(const QString &name, QByteArray &bytes, QString &fehler)
+{
+    QFile f(name);
+    if (f.open(QIODevice::ReadOnly)) {
+        bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError)
+            return true;
+    }
+    bytes.clear();
+    fehler = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                 .arg(QDir::toNativeSeparators(name), f.errorString());
+    return false;
 }
 
 } // namespace
@@ -79,8 +97,10 @@ bool TFileObj::open()
     case eFileListe: {
         const TextFile::Content c = TextFile::read(fname);
         // A file that exists but cannot be read must not be written back empty.
-        if (!c.ok)
+        if (!c.ok) {
+            lastError = c.error;
             return isopen = false;
+        }
         ts = std::make_unique<QStringList>(c.lines);
         listEncoding = c.encoding;
         listeindex = 0;
@@ -122,8 +142,10 @@ bool TFileObj::openText()
     if (!isFile(fname))
         return false;
     const TextFile::Content c = TextFile::read(fname);
-    if (!c.ok)
+    if (!c.ok) {
+        lastError = c.error;
         return false;
+    }
     textLines = c.lines;
     textEncoding = c.encoding;
     textState = TextState::Reading;
@@ -144,12 +166,12 @@ bool TFileObj::open_append()
     textPos = 0;
     textEncoding = TextFile::Encoding::Windows1252;
     if (isFile(fname)) {
-        QFile f(fname);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (!leseGanz(fname, bytes, lastError))
             return false;
         // The whole text is kept as it is, a last line without break included,
         // so appending continues exactly where the file ends.
-        textOut = TextFile::decode(f.readAll(), &textEncoding);
+        textOut = TextFile::decode(bytes, &textEncoding);
         if (!prepareWrite())
             return false;
     } else if (!prepareWrite()) {
@@ -175,10 +197,9 @@ bool TFileObj::openBinary()
         // Record files and streams are opened on an existing file only.
         if (!isFile(fname))
             return false;
-        QFile f(fname);
-        if (!f.open(QIODevice::ReadOnly))
+        // What could not be read must not be written back on close.
+        if (!leseGanz(fname, data, lastError))
             return false;
-        data = f.readAll();
         // A stream opened for writing cannot be read, as on the platform.
         devCanRead = filetyp == eFileFile;
     }
@@ -189,6 +210,7 @@ bool TFileObj::openBinary()
     buf->open(QIODevice::ReadWrite);
     dev = std::move(buf);
     devWriting = true;
+    devGeaendert = neuerstellen; // a new file is written even when nothing goes in
     return true;
 }
 
@@ -198,7 +220,8 @@ bool TFileObj::commitWrite()
         const QString text = std::exchange(textOut, QString());
         return TextFile::writeText(fname, text, textEncoding, &lastError);
     }
-    if (devWriting && dev) {
+    // An unchanged record file or stream is left as it is on disk.
+    if (devWriting && dev && devGeaendert) {
         auto *buf = static_cast<QBuffer *>(dev.get());
         return TextFile::writeBytes(fname, buf->data(), &lastError);
     }
@@ -223,6 +246,7 @@ bool TFileObj::close(bool save)
         ok = commitWrite();
         dev.reset();
         devWriting = false;
+        devGeaendert = false;
         break;
     case eFileListe:
         if (ts && !fname.isEmpty())
@@ -317,6 +341,7 @@ bool TFileObj::SetBuf(const void *buf, quint16 w)
         return false;
     const qint64 unit = filetyp == eFileFile ? recordsize : 1;
     const qint64 bytes = qint64(w) * unit;
+    devGeaendert = true;
     return dev->write(static_cast<const char *>(buf), bytes) == bytes;
 }
 
@@ -400,6 +425,7 @@ bool TFileObj::Delete()
         textState = TextState::None;
         dev.reset();
         devWriting = false;
+        devGeaendert = false;
         isopen = false;
     }
     if (!isFile(fname))

@@ -40,8 +40,10 @@ public:
     // eFileText only: open for appending, creating the file if it is missing.
     bool open_append();
     // Closes; eFileListe writes its list back to fname (unless fname is empty),
-    // written text, records and streams are committed. false when that fails.
-    // save has no effect.
+    // written text, records and streams are committed (a record file or
+    // stream only when something was written to it or it was created new).
+    // false when that fails. save has no effect. A file that could not be
+    // read is never opened, so nothing is written back over it.
     bool close(bool save = true);
     // Closes and leaves the contents under newName, replacing a file there.
     bool closeAs(const QString &newName);
@@ -126,9 +128,10 @@ private:
     std::unique_ptr<QIODevice> dev;               // eFileFile, eFileStream
     bool devCanRead = false;
     bool devWriting = false;                      // dev is a memory copy to commit on close
+    bool devGeaendert = false;                    // something was written (or the file is new)
 
     QString lastError;
 public:
-    // German text of the last failed save, empty when none failed.
+    // German text of the last failed read or save, empty when none failed.
     [[nodiscard]] QString fehlerText() const { return lastError; }
 };

@@ -19,7 +19,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QProcess>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -48,52 +47,6 @@ QNetworkRequest anfrage(const QString &adresse, int transferTimeoutMs)
     QNetworkRequest req{QUrl(adresse, QUrl::TolerantMode)};
     req.setTransferTimeout(transferTimeoutMs);
     return req;
-}
-
-// The Exec entry of a desktop file, empty if there is none.
-QString execAusDesktopDatei(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool imEintrag = false;
-    while (!f.atEnd()) {
-        const QString zeile = QString::fromUtf8(f.readLine()).trimmed();
-        if (zeile.startsWith(QLatin1Char('['))) {
-            imEintrag = zeile == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (imEintrag && zeile.startsWith(QLatin1String("Exec"))) {
-            const QString rest = zeile.mid(4).trimmed();
-            if (rest.startsWith(QLatin1Char('=')))
-                return rest.mid(1).trimmed();
-        }
-    }
-    return {};
-}
-
-// Finds a desktop file by its id in the XDG application folders.
-QString findeDesktopDatei(const QString &id)
-{
-    QStringList basis;
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    basis << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
-    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dirs.isEmpty())
-        dirs = QStringLiteral("/usr/local/share:/usr/share");
-    basis << dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-
-    // The id of "applications/vendor/app.desktop" is "vendor-app.desktop".
-    QStringList namen{id};
-    if (id.contains(QLatin1Char('-')))
-        namen << QString(id).replace(QLatin1Char('-'), QLatin1Char('/'));
-    for (const QString &b : std::as_const(basis))
-        for (const QString &n : std::as_const(namen)) {
-            const QString pfad = b + QStringLiteral("/applications/") + n;
-            if (QFileInfo(pfad).isFile())
-                return pfad;
-        }
-    return {};
 }
 
 } // namespace
@@ -178,6 +131,11 @@ void TWebObj::Go2Internet(const QString &s)
             && !t.contains(QLatin1String("https://"), Qt::CaseInsensitive)
             && !t.toUpper().contains(QLatin1String("MAILTO")))
             t.prepend(QLatin1String("mailto:"));
+        QString grund;
+        if (ShellOpener::erlaubteUrl(t, &grund).isEmpty()) {
+            zeigeHinweis(QString(), QStringLiteral("Link"), grund);
+            return;
+        }
         oFileBase().MimeAusfuehren(t);
     } catch (...) {
         // The caller learns nothing of the outcome, by design: a missing
@@ -257,32 +215,86 @@ QNetworkAccessManager *TWebObj::eigenerClient()
     return m_client;
 }
 
-namespace {
-
-struct DownloadJob
+struct TWebObj::DownloadJob
 {
     QString Beschreibung;
     QString ZuPfad;
     bool MitZIP = false;
     bool MitHinweis = false;
-    TWebObj::TCloseDialogProc OnOK;
+    TCloseDialogProc OnOK;
     QString localFileName;
     QString webFileName;
     std::unique_ptr<QSaveFile> MyFile;
     bool vorherVorhanden = false;
     bool schreibFehler = false;
+    bool zuGross = false;
     bool success = false;
     qint64 myfilesize = -1;
     qint64 geschrieben = 0;
     QString errormessage;
 };
 
+namespace {
+
+// Downloads fetch web addresses only: no file:, ftp: or other schemes.
+bool istWebAdresse(const QString &adresse)
+{
+    const QUrl url(adresse, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+QString nurWebAdressen(const QString &adresse)
+{
+    return QStringLiteral("Nur Web-Adressen (http, https) können geladen werden: ") + adresse;
+}
+
+QString zuGrossText(qint64 grenze, const QString &adresse)
+{
+    const QString menge = grenze >= (qint64(1) << 20) ? QStringLiteral("%1 MiB").arg(grenze >> 20)
+                                                       : QStringLiteral("%1 Bytes").arg(grenze);
+    return QStringLiteral("Die Datei ist größer als %1 und wird nicht geladen: ").arg(menge) + adresse;
+}
+
+// The length the server announces, -1 when it announces none.
+qint64 angekuendigteLaenge(const QNetworkReply *reply)
+{
+    const QVariant v = reply->header(QNetworkRequest::ContentLengthHeader);
+    return v.isValid() ? v.toLongLong() : -1;
+}
+
 } // namespace
+
+// Completion of a download on the UI thread: every path ends here, so the
+// caller always hears of the outcome.
+void TWebObj::downloadAbschluss(const std::shared_ptr<DownloadJob> &job)
+{
+    lastMyFileSize = int(qMin<qint64>(job->myfilesize, std::numeric_limits<int>::max()));
+    if (job->success) {
+        lasterrormessage = QStringLiteral("ok ") + job->webFileName + QLatin1Char(' ') + job->localFileName;
+        ProtZeile(QStringLiteral("LadeDateiAsynchron ") + lasterrormessage);
+        if (job->OnOK)
+            job->OnOK(mrOK);
+        if (job->MitHinweis)
+            zeigeHinweis(QString(), QStringLiteral("Download"), job->Beschreibung + QStringLiteral(" geladen"));
+    } else {
+        lasterrormessage = job->errormessage;
+        ProtZeile(QStringLiteral("LadeDateiAsynchron ") + lasterrormessage);
+        if (job->OnOK)
+            job->OnOK(mrCancel);
+        if (job->MitHinweis)
+            zeigeHinweis(QString(), QStringLiteral("Download"),
+                         job->Beschreibung + QStringLiteral(" nicht geladen. (") + QString::number(job->myfilesize)
+                             + QLatin1Char('#') + job->errormessage + QLatin1Char(')'));
+    }
+}
 
 // The target is written through a temporary file: a download that succeeds
 // replaces an older file in one step, and one that fails keeps it. Only when
 // there was no file before does a failure leave what arrived (possibly
-// nothing), so the caller sees how far it got.
+// nothing), so the caller sees how far it got; an answer beyond
+// maxDownloadBytes leaves nothing.
 void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
                                  const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
                                  bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK)
@@ -298,27 +310,53 @@ void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QStrin
                             || VonURL.contains(QLatin1String("php?"));
     job->webFileName = nurAdresse ? VonURL : VonURL + Dateiname;
 
+    QPointer<TWebObj> self(this);
+    // Failures before the transfer are reported like any other, after the
+    // call has returned (the caller expects the completion later).
+    const auto abbrechen = [this, self, job](const QString &text) {
+        job->errormessage = text;
+        lasterrormessage = text;
+        ProtZeile(QStringLiteral("LadeDateiAsynchron ") + text);
+        QMetaObject::invokeMethod(
+            this,
+            [self, job] {
+                if (self)
+                    self->downloadAbschluss(job);
+            },
+            Qt::QueuedConnection);
+    };
+    if (!istWebAdresse(job->webFileName)) {
+        abbrechen(nurWebAdressen(job->webFileName));
+        return;
+    }
+
     job->vorherVorhanden = QFileInfo::exists(job->localFileName);
     job->MyFile = std::make_unique<QSaveFile>(job->localFileName);
     if (QFileInfo(job->localFileName).isDir() || !job->MyFile->open(QIODevice::WriteOnly)) {
         const QString grund = QFileInfo(job->localFileName).isDir() ? QStringLiteral("Ist ein Ordner")
                                                                       : job->MyFile->errorString();
-        job->errormessage = grund + QLatin1Char(' ') + kFehlerErstellen + QLatin1Char(' ') + job->localFileName;
-        lasterrormessage = job->errormessage;
-        ProtZeile(QStringLiteral("LadeDateiAsynchron ") + job->errormessage);
+        abbrechen(grund + QLatin1Char(' ') + kFehlerErstellen + QLatin1Char(' ') + job->localFileName);
         return;
     }
 
     QNetworkAccessManager *client = HTTPClient ? HTTPClient : eigenerClient();
     QNetworkReply *reply = client->get(anfrage(job->webFileName, transferTimeoutMs));
     ProtZeile(QStringLiteral("LadeDateiAsynchron ") + job->webFileName + QStringLiteral(" -> ") + job->localFileName);
+    const qint64 grenze = maxDownloadBytes;
 
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [job, reply] {
-        const QByteArray teil = reply->readAll();
+    const auto schreibe = [job, reply, grenze](const QByteArray &teil) {
+        if (teil.isEmpty() || job->schreibFehler || job->zuGross)
+            return;
         // An error page is not the file asked for.
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (job->schreibFehler || status < 200 || status >= 300)
+        if (status < 200 || status >= 300)
             return;
+        if (job->geschrieben + teil.size() > grenze) {
+            job->zuGross = true;
+            job->errormessage = zuGrossText(grenze, job->webFileName);
+            reply->abort();
+            return;
+        }
         if (job->MyFile->write(teil) != teil.size()) {
             job->schreibFehler = true;
             job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
@@ -327,25 +365,24 @@ void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QStrin
             return;
         }
         job->geschrieben += teil.size();
-    });
-
-    QPointer<TWebObj> self(this);
-    QObject::connect(reply, &QNetworkReply::finished, this, [self, job, reply] {
-        reply->deleteLater();
-        const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!job->schreibFehler && !rest.isEmpty() && status >= 200 && status < 300) {
-            if (job->MyFile->write(rest) == rest.size()) {
-                job->geschrieben += rest.size();
-            } else {
-                job->schreibFehler = true;
-                job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
-                                    + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
-            }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [job, reply, grenze] {
+        // A server that announces too much is not waited for.
+        if (!job->zuGross && angekuendigteLaenge(reply) > grenze) {
+            job->zuGross = true;
+            job->errormessage = zuGrossText(grenze, job->webFileName);
+            reply->abort();
         }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, schreibe] { schreibe(reply->readAll()); });
 
-        job->success = !job->schreibFehler && reply->error() == QNetworkReply::NoError;
-        if (!job->success && !job->schreibFehler)
+    QObject::connect(reply, &QNetworkReply::finished, this, [self, job, reply, schreibe] {
+        reply->deleteLater();
+        if (reply->isOpen())
+            schreibe(reply->readAll());
+
+        job->success = !job->schreibFehler && !job->zuGross && reply->error() == QNetworkReply::NoError;
+        if (!job->success && !job->schreibFehler && !job->zuGross)
             job->errormessage = reply->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
                                 + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
         job->myfilesize = job->geschrieben;
@@ -357,7 +394,7 @@ void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QStrin
             job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
                                 + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
         }
-        if (job->success || !job->vorherVorhanden) {
+        if (job->success || (!job->vorherVorhanden && !job->zuGross)) {
             if (!job->MyFile->commit() && job->success) {
                 job->success = false;
                 job->errormessage = job->MyFile->errorString() + QLatin1Char(' ') + kFehlerErstellen
@@ -369,42 +406,33 @@ void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QStrin
         if (!QFileInfo::exists(job->localFileName)) {
             // Tell the caller in every case; silence would leave it waiting.
             job->success = false;
-            job->errormessage = QStringLiteral("File not exists ") + job->localFileName;
-        } else if (job->success && job->MitZIP) {
-            QString fehler;
-            job->success = ZipArchiv::Entpacken(job->localFileName, job->ZuPfad, fehler);
-            if (!job->success)
-                job->errormessage = fehler + QStringLiteral(" Fehler beim Entpacken ") + job->localFileName;
-        }
-
-        if (!self)
+            if (job->errormessage.isEmpty())
+                job->errormessage = QStringLiteral("File not exists ") + job->localFileName;
+        } else if (job->success && job->MitZIP && self) {
+            // Off the UI thread: a big archive must not freeze the window.
+            ZipArchiv::Grenzen grenzen;
+            ZipArchiv::EntpackenImHintergrund(
+                job->localFileName, job->ZuPfad, grenzen, self, [self, job](bool ok, const QString &fehler) {
+                    job->success = ok;
+                    if (!ok)
+                        job->errormessage = fehler + QStringLiteral(" Fehler beim Entpacken ") + job->localFileName;
+                    if (self)
+                        self->downloadAbschluss(job);
+                });
             return;
-        self->lastMyFileSize = int(qMin<qint64>(job->myfilesize, std::numeric_limits<int>::max()));
-        if (job->success) {
-            self->lasterrormessage = QStringLiteral("ok ") + job->webFileName + QLatin1Char(' ') + job->localFileName;
-            self->ProtZeile(QStringLiteral("LadeDateiAsynchron ") + self->lasterrormessage);
-            if (job->OnOK)
-                job->OnOK(mrOK);
-            if (job->MitHinweis)
-                self->zeigeHinweis(QString(), QStringLiteral("Download"),
-                                   job->Beschreibung + QStringLiteral(" geladen"));
-        } else {
-            self->lasterrormessage = job->errormessage;
-            self->ProtZeile(QStringLiteral("LadeDateiAsynchron ") + self->lasterrormessage);
-            if (job->OnOK)
-                job->OnOK(mrCancel);
-            if (job->MitHinweis)
-                self->zeigeHinweis(QString(), QStringLiteral("Download"),
-                                   job->Beschreibung + QStringLiteral(" nicht geladen. (")
-                                       + QString::number(job->myfilesize) + QLatin1Char('#') + job->errormessage
-                                       + QLatin1Char(')'));
         }
+        if (self)
+            self->downloadAbschluss(job);
     });
 }
 
 bool TWebObj::LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAccessManager *netclient,
                                 const QString &FileOnNet, const QString &LocalFilename)
 {
+    if (!istWebAdresse(FileOnNet)) {
+        ProtZeile(QStringLiteral("LadeDatei nein ") + nurWebAdressen(FileOnNet) + QLatin1Char(' ') + LocalFilename);
+        return false;
+    }
     if (!httpclient && !netclient)
         httpclient = eigenerClient();
     QNetworkAccessManager *client = httpclient ? httpclient : netclient;
@@ -413,28 +441,65 @@ bool TWebObj::LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAcce
     QString zeile;
     try {
         const bool vorherVorhanden = QFileInfo::exists(LocalFilename);
+        // The body goes straight into a temporary file: at most a bounded
+        // piece of it is ever held in memory.
+        QSaveFile out(LocalFilename);
+        out.setDirectWriteFallback(false);
+        const bool offen = !QFileInfo(LocalFilename).isDir() && out.open(QIODevice::WriteOnly);
+        bool schreibFehler = !offen;
+        bool zuGross = false;
+        qint64 geschrieben = 0;
+        const qint64 grenze = maxDownloadBytes;
+
         QNetworkReply *reply = client->get(anfrage(FileOnNet, transferTimeoutMs));
+        std::unique_ptr<QNetworkReply> halter(reply);
+        reply->setReadBufferSize(1 << 20);
+        const auto schreibe = [&] {
+            const QByteArray teil = reply->isOpen() ? reply->readAll() : QByteArray();
+            if (teil.isEmpty() || schreibFehler || zuGross)
+                return;
+            if (geschrieben + teil.size() > grenze) {
+                zuGross = true;
+                reply->abort();
+                return;
+            }
+            if (out.write(teil) != teil.size()) {
+                schreibFehler = true;
+                reply->abort();
+                return;
+            }
+            geschrieben += teil.size();
+        };
         if (!reply->isFinished()) {
             QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+                if (angekuendigteLaenge(reply) > grenze) {
+                    zuGross = true;
+                    reply->abort();
+                }
+            });
+            QObject::connect(reply, &QNetworkReply::readyRead, &loop, schreibe);
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            if (!reply->isFinished())
+                loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
-        std::unique_ptr<QNetworkReply> halter(reply);
-        const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+        schreibe();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QString text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         // HTTP/2 carries no reason phrase; its 200 is as good as "200 OK".
         ok = reply->error() == QNetworkReply::NoError && status.toInt() == 200
-             && (text == QLatin1String("OK") || text.isEmpty());
+             && (text == QLatin1String("OK") || text.isEmpty()) && !zuGross && !schreibFehler;
 
-        if (antwortVollstaendig(reply) && (ok || !vorherVorhanden)) {
+        if (!zuGross && !schreibFehler && antwortVollstaendig(reply) && (ok || !vorherVorhanden)) {
             // A failed answer never replaces a file that was there before.
-            QSaveFile out(LocalFilename);
-            if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.flush()
-                || !out.commit())
+            if (!out.flush() || !out.commit())
                 ok = false;
+        } else if (offen) {
+            out.cancelWriting();
         }
-        if (status.isValid())
+        if (zuGross)
+            zeile = zuGrossText(grenze, FileOnNet);
+        else if (status.isValid())
             zeile = QString::number(status.toInt()) + QLatin1Char(' ') + text;
         else
             zeile = QStringLiteral("iResponse=nil");
@@ -460,6 +525,7 @@ int TWebObj::UrlDownloadFile(const QString &URL, const QString &Dateiname)
 
 QString TWebObj::GetDefaultMailApplication()
 {
+    // Only for display: the mail itself goes through xdg-email.
     QString ausgabe;
     const bool gelaufen = CommandRunner::current().run(
         QStringLiteral("xdg-mime"),
@@ -468,14 +534,7 @@ QString TWebObj::GetDefaultMailApplication()
     const QString id = ausgabe.section(QLatin1Char('\n'), 0, 0).trimmed();
     ProtZeile(QStringLiteral("GetDefaultMailApplication xdg-mime ")
               + (gelaufen ? id : QStringLiteral("nicht verfügbar")));
-    if (!gelaufen || id.isEmpty())
-        return {};
-
-    const QString datei = findeDesktopDatei(id);
-    const QString exec = datei.isEmpty() ? QString() : execAusDesktopDatei(datei);
-    ProtZeile(QStringLiteral("GetDefaultMailApplication ") + (datei.isEmpty() ? id : datei) + QStringLiteral(": ")
-              + exec);
-    return exec.isEmpty() ? id : exec;
+    return gelaufen ? id : QString();
 }
 
 bool TWebObj::SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName,
@@ -499,70 +558,54 @@ bool TWebObj::SendMail(const QString &Subject, const QString &Mailtext, const QS
                          QStringLiteral("Datei nicht gefunden \"") + a + QLatin1Char('"'));
             return false;
         }
-        anhaenge << a;
+        anhaenge << QFileInfo(a).absoluteFilePath();
     }
 
-    const QString programm = GetDefaultMailApplication();
-    const bool thunderbird = programm.toLower().contains(QLatin1String("thunderbird"));
-
-    if (!thunderbird) {
-        // Subject and text are encoded, so a "&" or "#" in them cannot cut the
-        // mail short or add header fields.
-        QString link = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(ToAdress, "@,+"))
-                       + QLatin1Char('?');
-        if (!Subject.isEmpty())
-            link += QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(Subject));
-        if (!Mailtext.isEmpty())
-            link += QStringLiteral("&Body=") + QString::fromLatin1(QUrl::toPercentEncoding(Mailtext));
-
-        if (!anhaenge.isEmpty()) {
-            zeigeWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"),
-                        QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
-                                       "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein."));
-            inZwischenablage(anhaenge);
-        }
-        bool ok = false;
-        try {
-            ok = ShellOpener::current().open(link);
-        } catch (...) {
-            ok = false;
-        }
-        ProtZeile(QStringLiteral("Sendmail ") + link);
-        return ok;
+    // xdg-email is the desktop's own way to open a new mail in the user's
+    // mail program, attachments included. Every value follows its option,
+    // so no text can pass for an option of its own.
+    QStringList argumente{QStringLiteral("--utf8")};
+    if (!Subject.isEmpty())
+        argumente << QStringLiteral("--subject") << Subject;
+    if (!Mailtext.isEmpty())
+        argumente << QStringLiteral("--body") << Mailtext;
+    for (const QString &a : std::as_const(anhaenge))
+        argumente << QStringLiteral("--attach") << a;
+    if (!ToAdress.isEmpty())
+        argumente << QStringLiteral("--to") << ToAdress;
+    bool gestartet = false;
+    try {
+        gestartet = CommandRunner::current().startDetached(QStringLiteral("xdg-email"), argumente);
+    } catch (...) {
+        gestartet = false;
     }
+    ProtZeile(QStringLiteral("Sendmail xdg-email ") + argumente.join(QLatin1Char(' '))
+              + (gestartet ? QString() : QStringLiteral(" (nicht gestartet)")));
+    if (gestartet)
+        return true;
 
-    // Thunderbird's -compose list: values in single quotes, so a quote inside
-    // a value would end it early and could smuggle in another field (an
-    // attachment). Such quotes become typographic ones.
-    const auto wert = [](QString s) { return s.replace(QLatin1Char('\''), QChar(0x2019)); };
-    QStringList dateiUrls;
-    for (const QString &a : std::as_const(anhaenge)) {
-        QString u = QUrl::fromLocalFile(QFileInfo(a).absoluteFilePath()).toString(QUrl::FullyEncoded);
-        u.replace(QLatin1Char('\''), QLatin1String("%27")).replace(QLatin1Char(','), QLatin1String("%2C"));
-        dateiUrls << u;
+    // Without xdg-email: the mail link, the attachments on the clipboard.
+    // Subject and text are encoded, so a "&" or "#" in them cannot cut the
+    // mail short or add header fields.
+    QString link = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(ToAdress, "@,+"))
+                   + QLatin1Char('?');
+    if (!Subject.isEmpty())
+        link += QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(Subject));
+    if (!Mailtext.isEmpty())
+        link += QStringLiteral("&Body=") + QString::fromLatin1(QUrl::toPercentEncoding(Mailtext));
+    if (!anhaenge.isEmpty()) {
+        zeigeWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"),
+                    QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
+                                   "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein."));
+        inZwischenablage(anhaenge);
     }
-    QString parameter = QStringLiteral("to='") + wert(ToAdress) + QLatin1Char('\'');
-    if (!dateiUrls.isEmpty())
-        parameter += QStringLiteral(",attachment='") + dateiUrls.join(QLatin1Char(',')) + QLatin1Char('\'');
-    parameter += QStringLiteral(",subject='") + wert(Subject) + QStringLiteral("',body='") + wert(Mailtext)
-                 + QLatin1Char('\'');
-
-    // Start it the way the desktop does (the Exec entry, without its
-    // placeholders), so flatpak and snap installations work too.
-    QStringList befehl = QProcess::splitCommand(programm);
-    befehl.removeIf([](const QString &t) { return t.size() == 2 && t.startsWith(QLatin1Char('%')); });
-    if (befehl.isEmpty() || befehl.first().endsWith(QLatin1String(".desktop")))
-        befehl = {QStringLiteral("thunderbird")};
-    const QString prog = befehl.takeFirst();
-    befehl << QStringLiteral("-compose") << parameter;
-
     bool ok = false;
     try {
-        ok = CommandRunner::current().startDetached(prog, befehl);
+        ok = ShellOpener::current().open(link);
     } catch (...) {
         ok = false;
     }
-    ProtZeile(QStringLiteral("Sendmail ") + prog + QLatin1Char(' ') + befehl.join(QLatin1Char(' ')));
+    ProtZeile(QStringLiteral("Sendmail ") + link);
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -53,13 +54,17 @@ public:
     // Inactivity limit of a transfer: a server that stops sending for this
     // long ends the download as failed instead of blocking it forever.
     int transferTimeoutMs = 30000;
+    // Largest answer a download accepts; a bigger one fails and leaves any
+    // older file as it was.
+    qint64 maxDownloadBytes = qint64(100) << 20;
 
     void setOberflaeche(Oberflaeche *oberflaeche) { m_oberflaeche = oberflaeche; }
     [[nodiscard]] Oberflaeche *oberflaeche() const { return m_oberflaeche; }
 
     // Opens a web address, mail address or mail link with the desktop's
     // default program. "Ø" becomes "0"; a bare mail address gets "mailto:".
-    // Never reports or raises anything.
+    // Anything but http, https and mailto is refused with a notice; raises
+    // nothing and returns nothing.
     void Go2Internet(const QString &s);
 
     // True when the machine has a network connection (LAN counts).
@@ -72,28 +77,33 @@ public:
 
     // Downloads VonURL + Dateiname (VonURL alone for "htm?", "html?", "php?"
     // addresses) to ZuPfad/Dateiname and returns at once; the completion runs
-    // on the UI thread and calls OnOK with mrOK or mrCancel. HTTPClient may be
-    // null (the object's own client is used then). See TWebObj.cpp.
+    // later on the UI thread and calls OnOK with mrOK or mrCancel on every
+    // path (a target that cannot be created, an address that is not http or
+    // https, an answer beyond maxDownloadBytes included). With MitZIP the
+    // archive is extracted on a worker thread. HTTPClient may be null (the
+    // object's own client is used then). See TWebObj.cpp.
     void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
                             const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
                             bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK);
 
-    // Blocking download of FileOnNet to LocalFilename; true only for
-    // "200 OK". With neither client given one is created (owned by this
-    // object) and handed back in httpclient. Keeps processing events (not
-    // user input) while it waits.
+    // Blocking download of FileOnNet (http or https) to LocalFilename; true
+    // only for "200 OK" within maxDownloadBytes. The body is streamed to a
+    // temporary file, never held whole in memory. With neither client given
+    // one is created (owned by this object) and handed back in httpclient.
+    // Keeps processing events (not user input) while it waits.
     bool LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAccessManager *netclient,
                            const QString &FileOnNet, const QString &LocalFilename);
 
-    // Hands a mail to the default mail program; Thunderbird gets the
-    // attachments directly, others get them on the clipboard.
+    // Hands a mail to the user's mail program through xdg-email (subject,
+    // text, attachments, address). When xdg-email cannot be started, the
+    // mail link goes to the shell and the attachments onto the clipboard.
     bool SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName,
                   const QString &FromAdress, const QString &ToName, const QString &ToAdress,
                   const QString &AttachedFileName, const QString &DisplayFileName,
                   const QString &AttachedFileName2, const QString &DisplayFileName2, bool ShowDialog);
 
-    // Command line (the Exec entry) of the desktop's mailto handler, its
-    // desktop file name when no Exec entry is found, empty when none is set.
+    // The desktop's mailto handler as xdg-mime names it ("thunderbird.desktop"),
+    // for display; empty when none is set or xdg-mime is missing.
     [[nodiscard]] QString GetDefaultMailApplication();
 
     // Reuses a file obtained earlier for the same address; no transfer.
@@ -127,6 +137,8 @@ public:
     void ProtZeile(const QString &s, bool erzwingen = false) override;
 
 private:
+    struct DownloadJob;
+    void downloadAbschluss(const std::shared_ptr<DownloadJob> &job);
     QNetworkAccessManager *eigenerClient();
     void zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis);
     void zeigeWeiter(const QString &caption, const QString &ueberschrift, const QString &hinweis);

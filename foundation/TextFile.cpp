@@ -24,6 +24,9 @@ constexpr char kBomUtf16Be[] = "\xFE\xFF";
 // Stateless: a truncated sequence at the end of the input becomes U+FFFD
 // (decoding) or an error (encoding) instead of silently disappearing.
 constexpr auto kFlags = QStringConverter::Flag::Stateless;
+// The mark is cut off before decoding; a U+FEFF after it is content and
+// must not be dropped as a second mark.
+constexpr auto kDecodeFlags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 QString fileLabel(const QString &path)
 {
@@ -288,15 +291,15 @@ QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
     const QByteArrayView body = QByteArrayView(bytes).sliced(bom);
     switch (enc) {
     case Encoding::Utf8Bom: {
-        QStringDecoder dec(QStringConverter::Utf8, kFlags);
+        QStringDecoder dec(QStringConverter::Utf8, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16LeBom: {
-        QStringDecoder dec(QStringConverter::Utf16LE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16LE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Utf16BeBom: {
-        QStringDecoder dec(QStringConverter::Utf16BE, kFlags);
+        QStringDecoder dec(QStringConverter::Utf16BE, kDecodeFlags);
         return dec.decode(body);
     }
     case Encoding::Windows1252:
@@ -410,6 +413,12 @@ TextFile::Content TextFile::read(const QString &path)
 
 bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return writeStreamed(path, [&bytes](const Sink &sink) { return sink(bytes); }, error);
+}
+
+bool TextFile::writeStreamed(const QString &path, const std::function<bool(const Sink &)> &produce,
+                             QString *error)
+{
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("Es wurde kein Dateiname angegeben.");
@@ -427,14 +436,25 @@ bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString 
     }
     // A short write is retried so that a lasting failure (disk full, size
     // limit) surfaces with the system's reason.
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += n;
+    bool writeFailed = false;
+    const Sink sink = [&f, &writeFailed](QByteArrayView piece) {
+        qsizetype done = 0;
+        while (done < piece.size()) {
+            const qint64 n = f.write(piece.data() + done, piece.size() - done);
+            if (n <= 0) {
+                writeFailed = true;
+                return false;
+            }
+            done += n;
+        }
+        return true;
+    };
+    const bool produced = produce(sink);
+    if (!produced && !writeFailed) {
+        f.cancelWriting();
+        return false;
     }
-    if (done != bytes.size() || !f.commit()) {
+    if (writeFailed || !f.commit()) {
         if (error) {
             const QString reason =
                 f.error() == QFileDevice::RenameError

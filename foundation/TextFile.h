@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // The one place that reads a file as a list of lines and writes a list back.
 //
 // Form: CR LF after every line, the last one too. Reading splits at CR, LF or
@@ -50,6 +52,16 @@ public:
     // Atomic whole-file write of raw bytes, with the same error text.
     [[nodiscard]] static bool writeBytes(const QString &path, const QByteArray &bytes,
                                          QString *error = nullptr);
+
+    // The same for bytes produced piece by piece, without a whole-file
+    // buffer: produce hands each piece to the sink it gets. A false from the
+    // sink (the write failed) or from produce cancels the write and the old
+    // file stays. *error gets the German text of a write failure; it is left
+    // alone when produce gives up on its own.
+    using Sink = std::function<bool(QByteArrayView piece)>;
+    [[nodiscard]] static bool writeStreamed(const QString &path,
+                                            const std::function<bool(const Sink &sink)> &produce,
+                                            QString *error = nullptr);
 
     // Building blocks.
     // Encoding from the byte-order mark; *bomLength gets the mark's size.

@@ -1024,18 +1024,25 @@ QString ToStrings::Format(const QString &fmt, const QVariantList &Args) const
             out += u'%';
             continue;
         }
+        // A width or precision taken from an argument gets the same cap as a
+        // written one: a huge value must not allocate gigabytes.
+        constexpr int kMaxNumber = 100000;
         auto readNumber = [&](int &value, bool allowStar) -> bool {
             if (allowStar && i < n && fmt.at(i) == u'*') {
                 if (argIndex >= Args.size())
                     throw fail();
-                value = Args.at(argIndex++).toInt();
+                bool ok = false;
+                const qint64 v = Args.at(argIndex++).toLongLong(&ok);
+                if (!ok)
+                    throw fail();
+                value = int(qBound(qint64(-kMaxNumber), v, qint64(kMaxNumber)));
                 ++i;
                 return true;
             }
             bool any = false;
             value = 0;
             while (i < n && isAsciiDigit(fmt.at(i))) {
-                value = qMin(value * 10 + (fmt.at(i).unicode() - u'0'), 100000);
+                value = qMin(value * 10 + (fmt.at(i).unicode() - u'0'), kMaxNumber);
                 ++i;
                 any = true;
             }
@@ -1056,11 +1063,18 @@ QString ToStrings::Format(const QString &fmt, const QVariantList &Args) const
         }
         int width = 0;
         readNumber(width, true);
+        if (width < 0) {
+            // A negative width from an argument means left-justified, as in C.
+            left = true;
+            width = -width;
+        }
         int prec = -1;
         if (i < n && fmt.at(i) == u'.') {
             ++i;
             if (!readNumber(prec, true))
                 prec = 0;
+            else if (prec < 0)
+                prec = -1; // a negative precision from an argument counts as none
         }
         if (i >= n || argIndex >= Args.size())
             throw fail();
@@ -1072,7 +1086,9 @@ QString ToStrings::Format(const QString &fmt, const QVariantList &Args) const
         case u'd':
         case u'u': {
             const qint64 v = arg.toLongLong(&ok);
-            QString digits = QString::number(v < 0 ? -v : v);
+            // The magnitude in unsigned arithmetic: -v overflows for the minimum.
+            const quint64 betrag = v < 0 ? 0 - quint64(v) : quint64(v);
+            QString digits = QString::number(betrag);
             if (prec > digits.size())
                 digits = digits.rightJustified(prec, u'0');
             piece = (v < 0 ? QStringLiteral("-") : QString()) + digits;

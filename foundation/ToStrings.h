@@ -164,6 +164,9 @@ public:
     [[nodiscard]] QString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits) const;
     // Formats like Format: %[index:][-][width][.prec]type with d u x e f g n m s
     // and %%; writes at most BufLen characters, returns the number written.
+    // Width and precision may be "*" (the next argument); every width and
+    // precision is capped at 100000, a negative "*" width left-justifies and
+    // a negative "*" precision counts as none.
     qsizetype FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &Format,
                         const QVariantList &Args) const;
     [[nodiscard]] QString Format(const QString &Format, const QVariantList &Args) const;

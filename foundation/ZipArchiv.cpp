@@ -1,420 +1,437 @@
 #include "ZipArchiv.h"
 
+#include "TextFile.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QPointer>
 #include <QStringDecoder>
+#include <QThreadPool>
 
-#include <array>
+#include <zlib.h>
 
-// ---- DEFLATE decoder -----------------------------------------------------------
-// A straightforward canonical-Huffman decoder; archives fetched by the program
-// are small, so clarity beats table tricks here.
+#include <algorithm>
+#include <vector>
 
 namespace {
-
-struct InflateError
-{
-};
-
-struct Huffman
-{
-    std::array<short, 16> count{};
-    std::array<short, 288> symbol{};
-};
-
-class Inflater
-{
-public:
-    Inflater(const QByteArray &in, qsizetype maxOut, QByteArray &out)
-        : m_in(reinterpret_cast<const uchar *>(in.constData())), m_inLen(in.size()),
-          m_maxOut(maxOut), m_out(out)
-    {
-    }
-
-    void run()
-    {
-        bool last = false;
-        do {
-            last = bits(1) != 0;
-            switch (bits(2)) {
-            case 0: stored(); break;
-            case 1: fixed(); break;
-            case 2: dynamic(); break;
-            default: throw InflateError{};
-            }
-        } while (!last);
-    }
-
-private:
-    int bits(int need)
-    {
-        quint32 val = m_bitBuf;
-        while (m_bitCnt < need) {
-            if (m_inPos >= m_inLen)
-                throw InflateError{};
-            val |= quint32(m_in[m_inPos++]) << m_bitCnt;
-            m_bitCnt += 8;
-        }
-        m_bitBuf = val >> need;
-        m_bitCnt -= need;
-        return int(val & ((1u << need) - 1));
-    }
-
-    void put(char c)
-    {
-        if (m_out.size() >= m_maxOut)
-            throw InflateError{};
-        m_out.append(c);
-    }
-
-    void stored()
-    {
-        m_bitBuf = 0;
-        m_bitCnt = 0;
-        if (m_inPos + 4 > m_inLen)
-            throw InflateError{};
-        const unsigned len = m_in[m_inPos] | (m_in[m_inPos + 1] << 8);
-        const unsigned nlen = m_in[m_inPos + 2] | (m_in[m_inPos + 3] << 8);
-        m_inPos += 4;
-        if (len != (~nlen & 0xffffu) || m_inPos + qsizetype(len) > m_inLen
-            || m_out.size() + qsizetype(len) > m_maxOut)
-            throw InflateError{};
-        m_out.append(reinterpret_cast<const char *>(m_in + m_inPos), len);
-        m_inPos += len;
-    }
-
-    int decode(const Huffman &h)
-    {
-        int code = 0, first = 0, index = 0;
-        for (int len = 1; len <= 15; ++len) {
-            code |= bits(1);
-            const int count = h.count[len];
-            if (code - count < first)
-                return h.symbol[index + (code - first)];
-            index += count;
-            first += count;
-            first <<= 1;
-            code <<= 1;
-        }
-        throw InflateError{};
-    }
-
-    // Builds the decoding table; returns 0 for a complete code, >0 for an
-    // incomplete one, <0 for an over-subscribed one.
-    static int construct(Huffman &h, const short *length, int n)
-    {
-        h.count.fill(0);
-        for (int s = 0; s < n; ++s)
-            h.count[length[s]]++;
-        if (h.count[0] == n)
-            return 0;
-        int left = 1;
-        for (int len = 1; len <= 15; ++len) {
-            left <<= 1;
-            left -= h.count[len];
-            if (left < 0)
-                return left;
-        }
-        std::array<short, 16> offs{};
-        for (int len = 1; len < 15; ++len)
-            offs[len + 1] = short(offs[len] + h.count[len]);
-        for (int s = 0; s < n; ++s)
-            if (length[s] != 0)
-                h.symbol[offs[length[s]]++] = short(s);
-        return left;
-    }
-
-    void codes(const Huffman &lencode, const Huffman &distcode)
-    {
-        static constexpr short lbase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                            31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-        static constexpr short lext[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        static constexpr int dbase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                          33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
-                                          1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-        static constexpr short dext[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                           6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-        for (;;) {
-            int sym = decode(lencode);
-            if (sym < 256) {
-                put(char(sym));
-                continue;
-            }
-            if (sym == 256)
-                return;
-            sym -= 257;
-            if (sym >= 29)
-                throw InflateError{};
-            const int len = lbase[sym] + bits(lext[sym]);
-            const int dsym = decode(distcode);
-            if (dsym >= 30)
-                throw InflateError{};
-            const qsizetype dist = dbase[dsym] + bits(dext[dsym]);
-            if (dist > m_out.size())
-                throw InflateError{};
-            for (int i = 0; i < len; ++i)
-                put(m_out.at(m_out.size() - dist));
-        }
-    }
-
-    void fixed()
-    {
-        static const std::pair<Huffman, Huffman> tables = [] {
-            std::pair<Huffman, Huffman> t;
-            short lengths[288];
-            int s = 0;
-            for (; s < 144; ++s) lengths[s] = 8;
-            for (; s < 256; ++s) lengths[s] = 9;
-            for (; s < 280; ++s) lengths[s] = 7;
-            for (; s < 288; ++s) lengths[s] = 8;
-            construct(t.first, lengths, 288);
-            for (s = 0; s < 30; ++s) lengths[s] = 5;
-            construct(t.second, lengths, 30);
-            return t;
-        }();
-        codes(tables.first, tables.second);
-    }
-
-    void dynamic()
-    {
-        static constexpr short order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
-        const int nlen = bits(5) + 257;
-        const int ndist = bits(5) + 1;
-        const int ncode = bits(4) + 4;
-        if (nlen > 286 || ndist > 30)
-            throw InflateError{};
-
-        short lengths[286 + 30] = {};
-        int index = 0;
-        for (; index < ncode; ++index)
-            lengths[order[index]] = short(bits(3));
-        Huffman lencode, distcode;
-        if (construct(lencode, lengths, 19) != 0)
-            throw InflateError{};
-
-        index = 0;
-        while (index < nlen + ndist) {
-            int sym = decode(lencode);
-            if (sym < 16) {
-                lengths[index++] = short(sym);
-                continue;
-            }
-            short len = 0;
-            int rep = 0;
-            if (sym == 16) {
-                if (index == 0)
-                    throw InflateError{};
-                len = lengths[index - 1];
-                rep = 3 + bits(2);
-            } else if (sym == 17) {
-                rep = 3 + bits(3);
-            } else {
-                rep = 11 + bits(7);
-            }
-            if (index + rep > nlen + ndist)
-                throw InflateError{};
-            while (rep--)
-                lengths[index++] = len;
-        }
-        if (lengths[256] == 0)
-            throw InflateError{};
-
-        int err = construct(lencode, lengths, nlen);
-        if (err < 0 || (err > 0 && nlen - lencode.count[0] != 1))
-            throw InflateError{};
-        err = construct(distcode, lengths + nlen, ndist);
-        if (err < 0 || (err > 0 && ndist - distcode.count[0] != 1))
-            throw InflateError{};
-        codes(lencode, distcode);
-    }
-
-    const uchar *m_in;
-    qsizetype m_inLen;
-    qsizetype m_inPos = 0;
-    quint32 m_bitBuf = 0;
-    int m_bitCnt = 0;
-    qsizetype m_maxOut;
-    QByteArray &m_out;
-};
-
-// ---- archive structure ---------------------------------------------------------
-
-quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
 
 constexpr quint32 kLocalSig = 0x04034b50;
 constexpr quint32 kCentralSig = 0x02014b50;
 constexpr quint32 kEndSig = 0x06054b50;
+constexpr quint32 kZip64LocatorSig = 0x07064b50;
+constexpr quint16 kZip64ExtraId = 0x0001;
+constexpr qint64 kChunk = 64 * 1024;
+// The central directory is read whole; a real one is a few bytes per entry.
+constexpr qint64 kMaxCentralDir = qint64(32) << 20;
+
+quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+struct Eintrag
+{
+    QByteArray rohName;
+    QString name;     // as written in the archive, for messages
+    QString relativ;  // checked relative path below the target
+    bool ordner = false;
+    quint16 methode = 0;
+    quint32 crc = 0;
+    qint64 gepackt = 0;
+    qint64 entpackt = 0;
+    qint64 lokal = 0;      // offset of the local header
+    qint64 daten = 0;      // offset of the packed data
+};
+
+QString damaged(const QString &detail = QString())
+{
+    return detail.isEmpty() ? QStringLiteral("Die ZIP-Datei ist beschädigt.")
+                            : QStringLiteral("Die ZIP-Datei ist beschädigt: %1").arg(detail);
+}
+
+// Reads exactly n bytes at pos; false when the file is shorter.
+bool lies(QFile &f, qint64 pos, qint64 n, QByteArray &out)
+{
+    if (pos < 0 || n < 0 || pos + n > f.size() || !f.seek(pos))
+        return false;
+    out = f.read(n);
+    return out.size() == n;
+}
 
 // The entry name as a relative path below the target, or empty when the name
-// would leave the target folder.
-QString safeRelativePath(QString name)
+// is not acceptable: absolute, with a drive, with "..", with a NUL, or
+// nothing but separators. Backslashes count as separators, so their forms
+// of the same tricks are caught too.
+QString sichererPfad(const QByteArray &roh, const QString &name)
 {
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))
-        || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+    if (roh.contains('\0') || name.contains(QChar(0)) || name.isEmpty())
         return {};
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':')))
         return {};
-    for (const QString &p : parts)
-        if (p == QLatin1String(".."))
+    QStringList teile;
+    for (const QString &t : n.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (t == QLatin1String(".."))
             return {};
-    return name;
+        if (t != QLatin1String("."))
+            teile << t;
+    }
+    if (teile.isEmpty())
+        return {};
+    QString r = teile.join(QLatin1Char('/'));
+    if (n.endsWith(QLatin1Char('/')))
+        r += QLatin1Char('/');
+    return r;
 }
 
-} // namespace
-
-bool ZipArchiv::Inflate(const QByteArray &deflated, qsizetype maxSize, QByteArray &out)
+// True when a part of rel below ziel (the file itself included) is an
+// existing symbolic link: writing there could end up outside the target.
+bool durchLink(const QString &ziel, const QString &rel)
 {
-    out.clear();
-    try {
-        Inflater(deflated, maxSize, out).run();
-        return true;
-    } catch (const InflateError &) {
-        out.clear();
+    QString pfad = ziel;
+    for (const QString &teil : rel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        pfad += QLatin1Char('/') + teil;
+        const QFileInfo fi(pfad);
+        if (fi.isSymLink())
+            return true;
+        if (!fi.exists())
+            return false;
+    }
+    return false;
+}
+
+// Reads and checks the whole directory of the archive; nothing is written.
+bool pruefe(QFile &f, const ZipArchiv::Grenzen &grenzen, const QString &ziel, std::vector<Eintrag> &eintraege,
+            QString &fehler)
+{
+    const qint64 n = f.size();
+    if (n < 22) {
+        fehler = QStringLiteral("Die Datei ist kein ZIP-Archiv.");
         return false;
     }
-}
-
-quint32 ZipArchiv::Crc32(const QByteArray &data)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : data)
-        crc = table[(crc ^ uchar(ch)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler)
-{
-    fehler.clear();
-    QFile f(zipDatei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehler = QStringLiteral("ZIP-Datei nicht lesbar: ") + f.errorString();
-        return false;
-    }
-    const QByteArray data = f.readAll();
-    f.close();
-    const auto *d = reinterpret_cast<const uchar *>(data.constData());
-    const qsizetype n = data.size();
-    const auto damaged = [&fehler] {
-        fehler = QStringLiteral("ZIP-Datei fehlerhaft");
-        return false;
-    };
-
     // End record: 22 bytes plus a comment of up to 65535 bytes at the end.
+    const qint64 endeBereich = qMin<qint64>(n, 22 + 65535);
+    QByteArray ende;
+    if (!lies(f, n - endeBereich, endeBereich, ende)) {
+        fehler = damaged();
+        return false;
+    }
+    const auto *e = reinterpret_cast<const uchar *>(ende.constData());
     qsizetype eocd = -1;
-    for (qsizetype p = n - 22; p >= 0 && p >= n - 22 - 65535; --p) {
-        if (le32(d + p) == kEndSig) {
+    for (qsizetype p = ende.size() - 22; p >= 0; --p) {
+        if (le32(e + p) == kEndSig) {
             eocd = p;
             break;
         }
     }
-    if (eocd < 0)
-        return damaged();
-    const quint16 entries = le16(d + eocd + 10);
-    const quint32 cdSize = le32(d + eocd + 12);
-    const quint32 cdOffset = le32(d + eocd + 16);
-    if (entries == 0xFFFF || cdOffset == 0xFFFFFFFFu) {
-        fehler = QStringLiteral("ZIP64-Archive werden nicht unterstützt");
+    if (eocd < 0) {
+        fehler = QStringLiteral("Die Datei ist kein ZIP-Archiv.");
         return false;
     }
-    if (le16(d + eocd + 4) != 0 || le16(d + eocd + 6) != 0 || qsizetype(cdOffset) + cdSize > eocd)
-        return damaged();
+    const quint16 anzahl = le16(e + eocd + 10);
+    const quint32 cdSize = le32(e + eocd + 12);
+    const quint32 cdOffset = le32(e + eocd + 16);
+    const bool zip64Locator = eocd >= 20 && le32(e + eocd - 20) == kZip64LocatorSig;
+    if (zip64Locator || anzahl == 0xFFFF || le16(e + eocd + 8) == 0xFFFF || cdSize == 0xFFFFFFFFu
+        || cdOffset == 0xFFFFFFFFu) {
+        fehler = QStringLiteral("ZIP64-Archive werden nicht unterstützt.");
+        return false;
+    }
+    const qint64 eocdPos = n - endeBereich + eocd;
+    if (le16(e + eocd + 4) != 0 || le16(e + eocd + 6) != 0 || le16(e + eocd + 8) != anzahl) {
+        fehler = QStringLiteral("Mehrteilige ZIP-Archive werden nicht unterstützt.");
+        return false;
+    }
+    if (qint64(cdOffset) + cdSize > eocdPos) {
+        fehler = damaged(QStringLiteral("Inhaltsverzeichnis außerhalb der Datei"));
+        return false;
+    }
+    if (anzahl > grenzen.maxEintraege) {
+        fehler = QStringLiteral("Das ZIP-Archiv hat zu viele Einträge (%1, höchstens %2).")
+                     .arg(anzahl)
+                     .arg(grenzen.maxEintraege);
+        return false;
+    }
+    if (cdSize > kMaxCentralDir) {
+        fehler = damaged(QStringLiteral("Inhaltsverzeichnis zu groß"));
+        return false;
+    }
+    QByteArray cd;
+    if (!lies(f, cdOffset, cdSize, cd)) {
+        fehler = damaged();
+        return false;
+    }
 
-    QDir ziel(zielOrdner);
-    if (!ziel.mkpath(QStringLiteral("."))) {
-        fehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + zielOrdner;
-        return false;
-    }
+    const auto *d = reinterpret_cast<const uchar *>(cd.constData());
     QStringDecoder cp437("IBM437");
-
-    qsizetype p = cdOffset;
-    for (int i = 0; i < entries; ++i) {
-        if (p + 46 > eocd || le32(d + p) != kCentralSig)
-            return damaged();
+    qint64 summe = 0;
+    qsizetype p = 0;
+    eintraege.clear();
+    eintraege.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        if (p + 46 > cd.size() || le32(d + p) != kCentralSig) {
+            fehler = damaged(QStringLiteral("Inhaltsverzeichnis unvollständig"));
+            return false;
+        }
         const quint16 flags = le16(d + p + 8);
-        const quint16 method = le16(d + p + 10);
-        const quint32 crc = le32(d + p + 16);
+        Eintrag en;
+        en.methode = le16(d + p + 10);
+        en.crc = le32(d + p + 16);
         const quint32 csize = le32(d + p + 20);
         const quint32 usize = le32(d + p + 24);
         const quint16 nameLen = le16(d + p + 28);
         const quint16 extraLen = le16(d + p + 30);
         const quint16 commentLen = le16(d + p + 32);
-        const quint32 localOffset = le32(d + p + 42);
-        if (p + 46 + nameLen > eocd)
-            return damaged();
-        const QByteArray rawName(reinterpret_cast<const char *>(d + p + 46), nameLen);
-        p += 46 + nameLen + extraLen + commentLen;
-
-        const QString name = (flags & 0x0800) || !cp437.isValid() ? QString::fromUtf8(rawName)
-                                                                    : cp437.decode(rawName);
-        const QString rel = safeRelativePath(name);
-        if (rel.isEmpty()) {
-            fehler = QStringLiteral("Unzulässiger Name im ZIP-Archiv: ") + name;
+        const quint32 lokal = le32(d + p + 42);
+        if (p + 46 + nameLen + extraLen + commentLen > cd.size()) {
+            fehler = damaged(QStringLiteral("Inhaltsverzeichnis unvollständig"));
             return false;
         }
-        if (flags & 0x0001) {
-            fehler = QStringLiteral("Verschlüsselte ZIP-Einträge werden nicht unterstützt: ") + name;
-            return false;
-        }
-        if (rel.endsWith(QLatin1Char('/'))) {
-            if (!ziel.mkpath(rel)) {
-                fehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + ziel.filePath(rel);
+        en.rohName = QByteArray(reinterpret_cast<const char *>(d + p + 46), nameLen);
+        en.name = (flags & 0x0800) || !cp437.isValid() ? QString::fromUtf8(en.rohName) : cp437.decode(en.rohName);
+        // Extra fields: a ZIP64 field means sizes beyond what is read here.
+        for (qsizetype x = p + 46 + nameLen; x + 4 <= p + 46 + nameLen + extraLen;) {
+            const quint16 id = le16(d + x);
+            const quint16 len = le16(d + x + 2);
+            if (id == kZip64ExtraId) {
+                fehler = QStringLiteral("ZIP64-Einträge werden nicht unterstützt: ") + en.name;
                 return false;
             }
-            continue;
+            x += 4 + len;
         }
+        p += 46 + nameLen + extraLen + commentLen;
 
-        if (qsizetype(localOffset) + 30 > n || le32(d + localOffset) != kLocalSig)
-            return damaged();
-        const qsizetype start = qsizetype(localOffset) + 30 + le16(d + localOffset + 26)
-                                + le16(d + localOffset + 28);
-        if (start + qsizetype(csize) > n)
-            return damaged();
-        const QByteArray packed = QByteArray::fromRawData(reinterpret_cast<const char *>(d + start), csize);
-
-        QByteArray content;
-        if (method == 0) {
-            if (csize != usize)
-                return damaged();
-            content = QByteArray(packed.constData(), packed.size());
-        } else if (method == 8) {
-            if (!Inflate(packed, usize, content) || content.size() != qsizetype(usize))
-                return damaged();
-        } else {
-            fehler = QStringLiteral("ZIP-Packverfahren %1 wird nicht unterstützt: ").arg(method) + name;
+        if (csize == 0xFFFFFFFFu || usize == 0xFFFFFFFFu || lokal == 0xFFFFFFFFu) {
+            fehler = QStringLiteral("ZIP64-Einträge werden nicht unterstützt: ") + en.name;
             return false;
         }
-        if (Crc32(content) != crc)
-            return damaged();
-
-        const QString target = ziel.filePath(rel);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-            fehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + QFileInfo(target).absolutePath();
+        en.relativ = sichererPfad(en.rohName, en.name);
+        if (en.relativ.isEmpty()) {
+            fehler = QStringLiteral("Unzulässiger Name im ZIP-Archiv: ") + en.name;
             return false;
         }
-        QSaveFile out(target);
-        // flush() first: commit() does not check its own final flush, so a
-        // short write there would replace the file with a cut-off one.
-        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.flush()
-            || !out.commit()) {
-            fehler = out.errorString() + QStringLiteral(" Fehler beim Schreiben ") + target;
+        if (durchLink(ziel, en.relativ)) {
+            fehler = QStringLiteral("Der Name im ZIP-Archiv führt über eine symbolische Verknüpfung: ") + en.name;
+            return false;
+        }
+        // Bit 0 traditional, bit 6 strong encryption; method 99 is AES.
+        if ((flags & 0x0041) || en.methode == 99) {
+            fehler = QStringLiteral("Verschlüsselte ZIP-Einträge werden nicht unterstützt: ") + en.name;
+            return false;
+        }
+        en.ordner = en.relativ.endsWith(QLatin1Char('/'));
+        if (!en.ordner && en.methode != 0 && en.methode != 8) {
+            fehler = QStringLiteral("ZIP-Packverfahren %1 wird nicht unterstützt: ").arg(en.methode) + en.name;
+            return false;
+        }
+        en.gepackt = csize;
+        en.entpackt = usize;
+        en.lokal = lokal;
+        if (en.methode == 0 && csize != usize) {
+            fehler = damaged(en.name);
+            return false;
+        }
+        summe += usize;
+        if (summe > grenzen.maxGesamt) {
+            fehler = QStringLiteral("Das ZIP-Archiv ist entpackt zu groß (über %1 MiB).")
+                         .arg(grenzen.maxGesamt >> 20);
+            return false;
+        }
+        if (en.entpackt > grenzen.verhaeltnisAb
+            && en.entpackt > qMax<qint64>(en.gepackt, 1) * grenzen.maxVerhaeltnis) {
+            fehler = QStringLiteral("Das ZIP-Archiv ist verdächtig stark gepackt (ZIP-Bombe?): ") + en.name;
+            return false;
+        }
+
+        // The local header must agree: same name, data inside the file.
+        QByteArray kopf;
+        if (!lies(f, en.lokal, 30, kopf) || le32(reinterpret_cast<const uchar *>(kopf.constData())) != kLocalSig) {
+            fehler = damaged(en.name);
+            return false;
+        }
+        const auto *k = reinterpret_cast<const uchar *>(kopf.constData());
+        const quint16 lokalNameLen = le16(k + 26);
+        const quint16 lokalExtraLen = le16(k + 28);
+        QByteArray lokalName;
+        if (!lies(f, en.lokal + 30, lokalNameLen, lokalName) || lokalName != en.rohName) {
+            fehler = damaged(QStringLiteral("Namen passen nicht zusammen: ") + en.name);
+            return false;
+        }
+        en.daten = en.lokal + 30 + lokalNameLen + lokalExtraLen;
+        if (en.daten + en.gepackt > eocdPos) {
+            fehler = damaged(en.name);
+            return false;
+        }
+        eintraege.push_back(std::move(en));
+    }
+
+    // Entries sharing packed data multiply a small file into a huge output.
+    std::vector<const Eintrag *> sortiert;
+    for (const Eintrag &en : eintraege)
+        sortiert.push_back(&en);
+    std::sort(sortiert.begin(), sortiert.end(), [](const Eintrag *a, const Eintrag *b) { return a->lokal < b->lokal; });
+    for (size_t i = 1; i < sortiert.size(); ++i) {
+        if (sortiert[i]->lokal < sortiert[i - 1]->daten + sortiert[i - 1]->gepackt) {
+            fehler = damaged(QStringLiteral("überlappende Einträge"));
             return false;
         }
     }
     return true;
+}
+
+// Streams one entry from the archive into its file. fehler gets the reason
+// when the data are damaged; write failures come from the write path.
+bool entpackeEintrag(QFile &f, const Eintrag &en, const QString &ziel, QString &fehler)
+{
+    if (!f.seek(en.daten)) {
+        fehler = damaged(en.name);
+        return false;
+    }
+    z_stream zs{};
+    bool zOffen = false;
+    if (en.methode == 8) {
+        if (inflateInit2(&zs, -MAX_WBITS) != Z_OK) {
+            fehler = QStringLiteral("Entpacken nicht möglich (zu wenig Speicher?): ") + en.name;
+            return false;
+        }
+        zOffen = true;
+    }
+    QByteArray ein(kChunk, Qt::Uninitialized);
+    QByteArray aus(kChunk, Qt::Uninitialized);
+    QString datenFehler;
+
+    const auto produziere = [&](const TextFile::Sink &sink) -> bool {
+        qint64 rest = en.gepackt;
+        qint64 erzeugt = 0;
+        uLong crc = crc32(0L, Z_NULL, 0);
+        // Some writers store an empty file as deflated without any data.
+        bool fertig = en.methode == 0 || (en.gepackt == 0 && en.entpackt == 0);
+        const auto weiter = [&](const char *data, qint64 len) {
+            erzeugt += len;
+            if (erzeugt > en.entpackt) {
+                datenFehler = QStringLiteral("Ein Eintrag ist größer als angegeben (ZIP-Bombe?): ") + en.name;
+                return false;
+            }
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(data), uInt(len));
+            return sink(QByteArrayView(data, len));
+        };
+        while (rest > 0) {
+            const qint64 n = f.read(ein.data(), qMin(rest, kChunk));
+            if (n <= 0) {
+                datenFehler = damaged(en.name);
+                return false;
+            }
+            rest -= n;
+            if (en.methode == 0) {
+                if (!weiter(ein.constData(), n))
+                    return false;
+                continue;
+            }
+            zs.next_in = reinterpret_cast<Bytef *>(ein.data());
+            zs.avail_in = uInt(n);
+            do {
+                zs.next_out = reinterpret_cast<Bytef *>(aus.data());
+                zs.avail_out = uInt(kChunk);
+                const int r = inflate(&zs, Z_NO_FLUSH);
+                if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
+                    datenFehler = damaged(en.name);
+                    return false;
+                }
+                const qint64 neu = kChunk - zs.avail_out;
+                if (neu > 0 && !weiter(aus.constData(), neu))
+                    return false;
+                if (r == Z_STREAM_END) {
+                    fertig = true;
+                    break;
+                }
+                if (r == Z_BUF_ERROR && neu == 0)
+                    break; // needs more input
+            } while (zs.avail_in > 0 || zs.avail_out == 0);
+            if (fertig && (zs.avail_in > 0 || rest > 0)) {
+                datenFehler = damaged(en.name); // data after the end of the stream
+                return false;
+            }
+        }
+        if (!fertig || erzeugt != en.entpackt || crc != en.crc) {
+            datenFehler = damaged(en.name);
+            return false;
+        }
+        return true;
+    };
+
+    const QString zielDatei = ziel + QLatin1Char('/') + en.relativ;
+    QString schreibFehler;
+    bool ok = QDir().mkpath(QFileInfo(zielDatei).absolutePath());
+    if (!ok)
+        schreibFehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + QFileInfo(zielDatei).absolutePath();
+    else
+        ok = TextFile::writeStreamed(zielDatei, produziere, &schreibFehler);
+    if (zOffen)
+        inflateEnd(&zs);
+    if (!ok)
+        fehler = datenFehler.isEmpty() ? schreibFehler : datenFehler;
+    return ok;
+}
+
+} // namespace
+
+bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler)
+{
+    return Entpacken(zipDatei, zielOrdner, fehler, Grenzen{});
+}
+
+bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler,
+                          const Grenzen &grenzen)
+{
+    fehler.clear();
+    QFile f(zipDatei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die ZIP-Datei „%1“ konnte nicht gelesen werden: %2")
+                     .arg(QDir::toNativeSeparators(zipDatei), f.errorString());
+        return false;
+    }
+    const QString ziel = QDir::cleanPath(QFileInfo(zielOrdner).absoluteFilePath());
+    std::vector<Eintrag> eintraege;
+    if (!pruefe(f, grenzen, ziel, eintraege, fehler))
+        return false;
+
+    if (!QDir().mkpath(ziel)) {
+        fehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + zielOrdner;
+        return false;
+    }
+    for (const Eintrag &en : eintraege) {
+        if (en.ordner) {
+            if (!QDir(ziel).mkpath(en.relativ)) {
+                fehler = QStringLiteral("Fehler beim Erstellen des Ordners ") + ziel + QLatin1Char('/') + en.relativ;
+                return false;
+            }
+            continue;
+        }
+        if (!entpackeEintrag(f, en, ziel, fehler))
+            return false;
+    }
+    return true;
+}
+
+void ZipArchiv::EntpackenImHintergrund(const QString &zipDatei, const QString &zielOrdner, const Grenzen &grenzen,
+                                       QObject *kontext, Fertig fertig)
+{
+    QPointer<QObject> wache(kontext);
+    const bool mitKontext = kontext != nullptr;
+    QThreadPool::globalInstance()->start([zipDatei, zielOrdner, grenzen, wache, mitKontext,
+                                          fertig = std::move(fertig)] {
+        QString fehler;
+        const bool ok = Entpacken(zipDatei, zielOrdner, fehler, grenzen);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [wache, mitKontext, fertig, ok, fehler] {
+                if ((wache || !mitKontext) && fertig)
+                    fertig(ok, fehler);
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
+#include "UnixSocketFile.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "ToStrings.h"
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void strangeFiles_data();
     void strangeFiles();
     void unreadableFileIsNotOverwritten();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
     void writeFailureIsReported();
     void diskFullKeepsOldFile();
 
@@ -743,6 +746,46 @@ void tst_TLogbuch::unreadableFileIsNotOverwritten()
     QCOMPARE(readBytes(pfad() + QStringLiteral("/inhalt")), QByteArray("bleibt"));
     bool exists = true;
     QCOMPARE(lb.ZaehleQSO(exists), 0);
+    QVERIFY(!exists);
+}
+
+// logbuch.csv exists but cannot be read (a socket, which fails as root
+// too): changing, deleting and appending report it and write nothing.
+void tst_TLogbuch::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("change") << QStringLiteral("ErsetzeQSO");
+    QTest::newRow("delete") << QStringLiteral("LoescheQSOZeile");
+    QTest::newRow("append") << QStringLiteral("HaengeQSOAn");
+}
+
+void tst_TLogbuch::unreadableFileChangesNothing()
+{
+    QFETCH(QString, operation);
+    UnixSocketFile socket(pfad());
+    QVERIFY(socket.isValid());
+    Fehlerfang fang;
+    TLogbuch lb(m_tmp->path());
+    bool erfolg = true;
+    if (operation == QLatin1String("ErsetzeQSO"))
+        erfolg = lb.ErsetzeQSO(beispiel(), TLogbuch::QSOZeile(beispiel(QStringLiteral("DK2XY")))) >= 0;
+    else if (operation == QLatin1String("LoescheQSOZeile"))
+        erfolg = lb.LoescheQSOZeile(beispiel());
+    else
+        erfolg = lb.HaengeQSOAn(TLogbuch::QSOZeile(beispiel())) >= 0;
+    QVERIFY(!erfolg);
+    QCOMPARE(fang.meldungen.size(), 1);
+    QVERIFY2(fang.meldungen.first().contains(QStringLiteral("logbuch.csv"))
+                 && fang.meldungen.first().contains(QStringLiteral("nicht gelesen werden"))
+                 && fang.meldungen.first().endsWith(QStringLiteral("Das Logbuch wurde nicht verändert.")),
+             qPrintable(fang.meldungen.first()));
+    // Still the socket, and nothing written next to it.
+    const QFileInfo info(pfad());
+    QVERIFY(info.exists() && !info.isFile() && !info.isDir());
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("logbuch.csv")});
+    bool exists = true;
+    QCOMPARE(lb.LadeLogbuchZeilen(exists), QStringList());
     QVERIFY(!exists);
 }
 

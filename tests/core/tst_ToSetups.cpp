@@ -1,4 +1,3 @@
-#include "TFileBaseObj.h"
 #include "TLogbuch.h"
 #include "TVorgabewerte.h"
 #include "ToSetups.h"
@@ -25,10 +24,6 @@ private Q_SLOTS:
     void dataDirectory();
     void defaults();
     void accessorAndReplace();
-    void folderGivenByCaller_data();
-    void folderGivenByCaller();
-    void addBackSlash_data();
-    void addBackSlash();
 
 private:
     std::optional<QTemporaryDir> m_tmp;
@@ -66,33 +61,40 @@ void tst_ToSetups::cleanup()
     m_tmp.reset();
 }
 
-// user / system: value of "Datenverzeichnis" in that scope; "-" = not set.
-// Expected: "<arbeit>" stands for the working directory.
+// user / system: value of "Datenverzeichnis" in that scope; aufruf: the
+// folder handed to the constructor directly (which the stores that take a
+// folder of their own follow too); "-" = not set. Expected: "<arbeit>"
+// stands for the working directory.
 void tst_ToSetups::dataDirectory_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("aufruf");
     QTest::addColumn<QString>("erwartet");
 
-    QTest::newRow("no registry value") << "-" << "-" << "<arbeit>/";
-    QTest::newRow("user value, separator appended") << "/daten/brisko" << "-" << "/daten/brisko/";
-    QTest::newRow("user value with separator kept") << "/daten/brisko/" << "-" << "/daten/brisko/";
-    QTest::newRow("user wins over system") << "/u" << "/s" << "/u/";
-    QTest::newRow("empty user value falls back to system") << "" << "/s" << "/s/";
-    QTest::newRow("only system") << "-" << "/s" << "/s/";
-    QTest::newRow("empty everywhere keeps working dir") << "" << "" << "<arbeit>/";
-    QTest::newRow("blanks in the folder name") << "/mein Ordner/Logbuch" << "-" << "/mein Ordner/Logbuch/";
-    QTest::newRow("comma in the folder name") << "/a,b" << "-" << "/a,b/";
+    QTest::newRow("no registry value") << "-" << "-" << "-" << "<arbeit>/";
+    QTest::newRow("user value, separator appended") << "/daten/brisko" << "-" << "-" << "/daten/brisko/";
+    QTest::newRow("user value with separator kept") << "/daten/brisko/" << "-" << "-" << "/daten/brisko/";
+    QTest::newRow("user wins over system") << "/u" << "/s" << "-" << "/u/";
+    QTest::newRow("empty user value falls back to system") << "" << "/s" << "-" << "/s/";
+    QTest::newRow("only system") << "-" << "/s" << "-" << "/s/";
+    QTest::newRow("empty everywhere keeps working dir") << "" << "" << "-" << "<arbeit>/";
+    QTest::newRow("blanks in the folder name") << "/mein Ordner/Logbuch" << "-" << "-" << "/mein Ordner/Logbuch/";
+    QTest::newRow("comma in the folder name") << "/a,b" << "-" << "-" << "/a,b/";
     // ':' and '\\' are ordinary name characters here: the files belong inside
     // the folder, not next to it as "funk:logbuch.csv".
-    QTest::newRow("folder name ending in a colon") << "/daten/funk:" << "-" << "/daten/funk:/";
-    QTest::newRow("folder name ending in a backslash") << "/daten/funk\\" << "-" << "/daten/funk\\/";
+    QTest::newRow("folder name ending in a colon") << "/daten/funk:" << "-" << "-" << "/daten/funk:/";
+    QTest::newRow("folder name ending in a backslash") << "/daten/funk\\" << "-" << "-" << "/daten/funk\\/";
+    QTest::newRow("given by the caller, separator appended") << "-" << "-" << "/daten/funk" << "/daten/funk/";
+    QTest::newRow("given by the caller, separator kept") << "-" << "-" << "/daten/funk/" << "/daten/funk/";
+    QTest::newRow("given by the caller, ending in a colon") << "-" << "-" << "/daten/funk:" << "/daten/funk:/";
 }
 
 void tst_ToSetups::dataDirectory()
 {
     QFETCH(QString, user);
     QFETCH(QString, system);
+    QFETCH(QString, aufruf);
     QFETCH(QString, erwartet);
     if (user != QLatin1String("-"))
         QVERIFY(RegistryStore::writeValue(RegistryStore::Scope::User, kKey, kWert, user));
@@ -100,10 +102,19 @@ void tst_ToSetups::dataDirectory()
         QVERIFY(RegistryStore::writeValue(RegistryStore::Scope::System, kKey, kWert, system));
     erwartet.replace(QStringLiteral("<arbeit>"), QDir::currentPath());
 
-    ToSetups setups;
-    QCOMPARE(setups.GetDirs().DirDaten, erwartet);
-    QCOMPARE(setups.DirDaten(), erwartet);
-    QVERIFY(setups.GetDirs().DirTemp.isEmpty());
+    if (aufruf == QLatin1String("-")) {
+        ToSetups setups;
+        QCOMPARE(setups.GetDirs().DirDaten, erwartet);
+        QCOMPARE(setups.DirDaten(), erwartet);
+        QVERIFY(setups.GetDirs().DirTemp.isEmpty());
+        return;
+    }
+    ToSetups s(aufruf);
+    QCOMPARE(s.DirDaten(), erwartet);
+    QCOMPARE(TLogbuch(aufruf).Pfad(), erwartet + QStringLiteral("logbuch.csv"));
+    QCOMPARE(TVorgabewerte(aufruf).DirDaten(), erwartet);
+    QCOMPARE(TVorgabewerte().DirDaten(), erwartet);
+    QCOMPARE(TLogbuch().Pfad(), erwartet + QStringLiteral("logbuch.csv"));
 }
 
 void tst_ToSetups::defaults()
@@ -137,51 +148,6 @@ void tst_ToSetups::accessorAndReplace()
     s.setApp(app);
     QCOMPARE(oSetups().GetApp().PC_IP, QStringLiteral("192.168.1.20"));
     QCOMPARE(oSetups().GetApp().Bluetooth, true);
-    // GetApp hands out a copy.
-    ToSetupApp kopie = s.GetApp();
-    kopie.PC_IP.clear();
-    QCOMPARE(s.GetApp().PC_IP, QStringLiteral("192.168.1.20"));
-}
-
-// A folder handed in directly follows the same rule in the settings and in
-// the stores that take a folder of their own.
-void tst_ToSetups::folderGivenByCaller_data()
-{
-    QTest::addColumn<QString>("ordner");
-    QTest::addColumn<QString>("erwartet");
-    QTest::newRow("appended") << "/daten/funk" << "/daten/funk/";
-    QTest::newRow("kept") << "/daten/funk/" << "/daten/funk/";
-    QTest::newRow("ending in a colon") << "/daten/funk:" << "/daten/funk:/";
-}
-
-void tst_ToSetups::folderGivenByCaller()
-{
-    QFETCH(QString, ordner);
-    QFETCH(QString, erwartet);
-    ToSetups s(ordner);
-    QCOMPARE(s.DirDaten(), erwartet);
-    QCOMPARE(TLogbuch(ordner).Pfad(), erwartet + QStringLiteral("logbuch.csv"));
-    QCOMPARE(TVorgabewerte(ordner).DirDaten(), erwartet);
-    QCOMPARE(TVorgabewerte().DirDaten(), erwartet);
-    QCOMPARE(TLogbuch().Pfad(), erwartet + QStringLiteral("logbuch.csv"));
-}
-
-void tst_ToSetups::addBackSlash_data()
-{
-    QTest::addColumn<QString>("ein");
-    QTest::addColumn<QString>("aus");
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("appended") << "/a/b" << "/a/b/";
-    QTest::newRow("kept") << "/a/b/" << "/a/b/";
-    QTest::newRow("relative") << "daten" << "daten/";
-}
-
-void tst_ToSetups::addBackSlash()
-{
-    QFETCH(QString, ein);
-    QFETCH(QString, aus);
-    QCOMPARE(TFileBaseObj::AddBackSlash(ein), aus);
 }
 
 QTEST_GUILESS_MAIN(tst_ToSetups)

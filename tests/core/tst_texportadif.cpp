@@ -329,6 +329,8 @@ private Q_SLOTS:
     void mailLinkSonderzeichen();
     void letztesQSOOhneLogbuch_data();
     void letztesQSOOhneLogbuch();
+    void letztesQSOVorLeerzeilen_data();
+    void letztesQSOVorLeerzeilen();
 
     void pcAlleQSOs();
     void pcLetztesQSO();
@@ -917,6 +919,8 @@ void tst_TExportADIF::letztesQSOOhneLogbuch_data()
     QTest::newRow("leer, Mail") << true << false;
     QTest::newRow("fehlt, PC") << false << true;
     QTest::newRow("leer, PC") << true << true;
+    QTest::newRow("nur Leerzeilen, Mail") << true << false;
+    QTest::newRow("nur Leerzeilen, PC") << true << true;
 }
 
 void tst_TExportADIF::letztesQSOOhneLogbuch()
@@ -924,7 +928,9 @@ void tst_TExportADIF::letztesQSOOhneLogbuch()
     QFETCH(bool, dateiDa);
     QFETCH(bool, fuerPC);
     if (dateiDa)
-        schreibeLogbuch({});
+        schreibeLogbuch(QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("nur Leerzeilen"))
+                            ? QStringList{QString(), QStringLiteral("  "), QString()}
+                            : QStringList{});
     m_export->setCbExportLetztesQSO(true);
 
     QVERIFY(!m_export->ExportADIF(fuerPC));
@@ -934,6 +940,38 @@ void tst_TExportADIF::letztesQSOOhneLogbuch()
     QCOMPARE(m_shell->geoeffnet(), QStringList{});
     QVERIFY(!QFile::exists(appLogbuchPfad()));
     QVERIFY(!m_link->aufrufe.contains(QStringLiteral("SendeAppLogbuch")));
+}
+
+// Blank lines after the last record (left by an editor) are skipped: the
+// last QSO is the last record, not an empty line.
+void tst_TExportADIF::letztesQSOVorLeerzeilen_data()
+{
+    QTest::addColumn<bool>("fuerPC");
+    QTest::newRow("Mail") << false;
+    QTest::newRow("PC") << true;
+}
+
+void tst_TExportADIF::letztesQSOVorLeerzeilen()
+{
+    QFETCH(bool, fuerPC);
+    schreibeLogbuch({qso("ALT", "01.01.2021"), QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074"), QString(),
+                     QStringLiteral(" \t "), QString()});
+    m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ"); });
+    m_export->setCbExportLetztesQSO(true);
+
+    QVERIFY(m_export->ExportADIF(fuerPC));
+    QVERIFY(m_notices->notizen.isEmpty());
+    if (fuerPC) {
+        QCOMPARE(TestSupport::readBytes(appLogbuchPfad()),
+                 QByteArray("<EOH>\r\n"
+                            "<CALL:6>DL1ABC  <QSO_DATE:8>20210305  <TIME_ON:4>0709  <MODE:3>SSB  <FREQ:6>14.074  "
+                            "<RST_SENT:0>  <RST_RCVD:0>  <NAME:0>  <QTH:0>  <GRIDSQUARE:0>  <DARC_DOK:0>  "
+                            "<COMMENT:0>  <STATION_CALLSIGN:0>  <OWN_GRIDSQUARE:0>  <EOR> \r\n"));
+    } else {
+        QCOMPARE(m_shell->geoeffnet(),
+                 QStringList{"mailto:?Subject=QSO von DK9XYZ&Body=CALL : DL1ABC%0ADATUM : 05.03.2021%0A"
+                             "UTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0A"});
+    }
 }
 
 void tst_TExportADIF::pcAlleQSOs()

@@ -24,6 +24,8 @@ class tst_ShellOpener : public QObject
 private slots:
     void toUrl_data();
     void toUrl();
+    void erlaubteUrl_data();
+    void erlaubteUrl();
     void existingFileBecomesFileUrl();
     void scopeInstallsAndRestores();
 };
@@ -59,6 +61,38 @@ void tst_ShellOpener::toUrl()
     QFETCH(QString, encoded);
     const QUrl url = ShellOpener::toUrl(target);
     QCOMPARE(QString::fromLatin1(url.toEncoded()), encoded);
+}
+
+void tst_ShellOpener::erlaubteUrl_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("erlaubt");
+    QTest::newRow("https") << QStringLiteral("https://www.example.org/a") << true;
+    QTest::newRow("http upper case") << QStringLiteral("HTTP://www.example.org/") << true;
+    QTest::newRow("bare host") << QStringLiteral("www.example.org") << true;
+    QTest::newRow("mail link") << QStringLiteral("mailto:?Subject=x&Body=y") << true;
+    QTest::newRow("mail link upper case") << QStringLiteral("MAILTO:dl0abc@example.org") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("file URL") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("existing file") << QStringLiteral("/etc/hostname") << false;
+    QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("data") << QStringLiteral("data:text/html,<b>x</b>") << false;
+    QTest::newRow("ftp") << QStringLiteral("ftp://example.org/") << false;
+    QTest::newRow("custom scheme") << QStringLiteral("steam://run/1") << false;
+    QTest::newRow("http without host") << QStringLiteral("http:/etc/passwd") << false;
+}
+
+void tst_ShellOpener::erlaubteUrl()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, erlaubt);
+    QString grund = QStringLiteral("unberührt");
+    const QUrl url = ShellOpener::erlaubteUrl(target, &grund);
+    QCOMPARE(!url.isEmpty(), erlaubt);
+    if (erlaubt)
+        QCOMPARE(grund, QStringLiteral("unberührt"));
+    else
+        QVERIFY(grund.contains(QStringLiteral("nicht geöffnet")) || grund.contains(QStringLiteral("keine Adresse")));
 }
 
 void tst_ShellOpener::existingFileBecomesFileUrl()

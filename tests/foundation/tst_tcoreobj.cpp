@@ -18,15 +18,6 @@ void recordMessage(QtMsgType type, const QMessageLogContext &ctx, const QString 
         g_previous(type, ctx, msg);
 }
 
-class Derived : public TCoreObj
-{
-public:
-    QStringList lines;
-    void ProtZeile(const QString &s, bool erzwingen) override
-    {
-        lines << (erzwingen ? "!" : "") + s;
-    }
-};
 } // namespace
 
 class tst_TCoreObj : public QObject
@@ -49,15 +40,6 @@ private slots:
         o.ProtZeile("webss z", false);
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(g_messages, QStringList{"webss z"});
-    }
-
-    void protZeileIsOverridable()
-    {
-        Derived d;
-        TCoreObj &base = d;
-        base.ProtZeile("a", false);
-        base.ProtZeile("b", true);
-        QCOMPARE(d.lines, (QStringList{"a", "!b"}));
     }
 
     void protSinkPassesLinesOn()

@@ -266,6 +266,63 @@ private slots:
         QCOMPARE(readBytes(p), bytes);
     }
 
+    // A U+FEFF right behind the byte-order mark is content, not a second
+    // mark: decode, encode and decode again keep it.
+    void contentFeffAfterMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Enc>("encoding");
+
+        const QString feff(QChar(0xFEFF));
+        QTest::newRow("utf-16 be mark alone") << u8("\xFE\xFF") << QString() << Enc::Utf16BeBom;
+        QTest::newRow("utf-16 be mark + two U+FEFF")
+            << u8("\xFE\xFF\xFE\xFF\xFE\xFF") << feff + feff << Enc::Utf16BeBom;
+        QTest::newRow("utf-16 le mark alone") << u8("\xFF\xFE") << QString() << Enc::Utf16LeBom;
+        QTest::newRow("utf-16 le mark + U+FEFF + a")
+            << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << feff + "a" << Enc::Utf16LeBom;
+        QTest::newRow("utf-8 mark alone") << u8("\xEF\xBB\xBF") << QString() << Enc::Utf8Bom;
+        QTest::newRow("utf-8 mark + two U+FEFF + A")
+            << u8("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "A") << feff + feff + "A" << Enc::Utf8Bom;
+        QTest::newRow("utf-8 mark + U+FEFF line")
+            << u8("\xEF\xBB\xBF\xEF\xBB\xBF\r\nx\r\n") << feff + "\r\nx\r\n" << Enc::Utf8Bom;
+    }
+
+    void contentFeffAfterMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(Enc, encoding);
+        Enc found = Enc::Windows1252;
+        const QString decoded = TextFile::decode(bytes, &found);
+        QCOMPARE(found, encoding);
+        QCOMPARE(decoded, text);
+        Enc written = found;
+        const QByteArray encoded = TextFile::encode(decoded, written);
+        QCOMPARE(written, encoding);
+        QCOMPARE(encoded, bytes);
+        QCOMPARE(TextFile::decode(encoded), text);
+
+        // The same through the file: read, write back, read again.
+        const QString p = path("feff.txt");
+        QVERIFY(writeBytes(p, bytes));
+        const TextFile::Content c = TextFile::read(p);
+        QCOMPARE(c.lines, TextFile::splitLines(text));
+        QVERIFY(TextFile::write(p, c.lines, c.encoding));
+        QCOMPARE(TextFile::read(p).lines, c.lines);
+    }
+
+    void feffInNewFileFallsBackToUtf8()
+    {
+        // Windows-1252 has no U+FEFF: the new file becomes UTF-8 with a mark
+        // and the character behind it, and reads back with the character.
+        const QString p = path("feff-new.txt");
+        const QStringList lines{QString(QChar(0xFEFF)) + "x"};
+        QVERIFY(TextFile::write(p, lines, Enc::Windows1252));
+        QCOMPARE(readBytes(p), u8("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"));
+        QCOMPARE(TextFile::read(p).lines, lines);
+    }
+
     void everyPositionInALine_data()
     {
         QTest::addColumn<QString>("special");
@@ -319,8 +376,8 @@ private slots:
             x = x * 1103515245u + 12345u;
             binary.append(char(x >> 24));
         }
-        int binaryLines = TextFile::splitLines(TextFile::fromWindows1252(binary)).size();
-        QTest::newRow("binary") << binary << binaryLines << QString();
+        // 488 lines: counted outside this program (a split at CR LF, CR or LF).
+        QTest::newRow("binary") << binary << 488 << QString();
         QTest::newRow("NUL kept") << QByteArray("a\0b\r\n", 5) << 1 << QStringLiteral("a") + QChar(0) + "b";
         QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << 1 << QString(10 * 1024 * 1024, 'x');
         QTest::newRow("invalid utf-8 after bom")

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,19 @@ class tst_TFileBaseObj : public QObject
     QStringList m_reports;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // "relative/path=content" of every file below the test folder, sorted.
+    QStringList inhalte() const
+    {
+        QStringList r;
+        QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            r << QDir(m_dir->path()).relativeFilePath(f) + u'=' + QString::fromUtf8(readBytes(f));
+        }
+        r.sort();
+        return r;
+    }
 
 private slots:
     void init()
@@ -162,16 +176,62 @@ private slots:
         QCOMPARE(readBytes(path("copy2.bin")), data);
     }
 
-    void moveFile()
+    void copyAndMoveFileXP_data()
     {
+        QTest::addColumn<bool>("verschieben");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<bool>("zielDa");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<QStringList>("danach"); // "name=content" of every file afterwards
+
+        QTest::newRow("copy onto existing, overwrite") << false << true << true << true
+                                                       << QStringList{"a.txt=A", "b.txt=A"};
+        QTest::newRow("copy onto existing, no overwrite") << false << false << true << false
+                                                          << QStringList{"a.txt=A", "b.txt=B"};
+        QTest::newRow("copy to a new name, no overwrite") << false << false << false << true
+                                                          << QStringList{"a.txt=A", "b.txt=A"};
+        QTest::newRow("move onto existing, overwrite") << true << true << true << true << QStringList{"b.txt=A"};
+        QTest::newRow("move onto existing, no overwrite") << true << false << true << false
+                                                          << QStringList{"a.txt=A", "b.txt=B"};
+        QTest::newRow("move to a new name, no overwrite") << true << false << false << true
+                                                          << QStringList{"b.txt=A"};
+    }
+    void copyAndMoveFileXP()
+    {
+        QFETCH(bool, verschieben);
+        QFETCH(bool, overwrite);
+        QFETCH(bool, zielDa);
+        QFETCH(bool, ergebnis);
+        QFETCH(QStringList, danach);
         QVERIFY(writeBytes(path("a.txt"), "A"));
-        QVERIFY(writeBytes(path("b.txt"), "B"));
-        QVERIFY(fb.MoveFileXP(path("a.txt"), path("b.txt"), "", false, 0));
-        QCOMPARE(readBytes(path("b.txt")), QByteArray("A"));
-        QVERIFY(!QFile::exists(path("a.txt")));
-        // Onto itself: the file must survive.
+        if (zielDa)
+            QVERIFY(writeBytes(path("b.txt"), "B"));
+        const bool ok = verschieben ? fb.MoveFileXP(path("a.txt"), path("b.txt"), "", overwrite, 0)
+                                    : fb.CopyFileXP(path("a.txt"), path("b.txt"), "", overwrite, 0);
+        QCOMPARE(ok, ergebnis);
+        QCOMPARE(inhalte(), danach);
+    }
+
+    void moveFileOntoItself()
+    {
+        QVERIFY(writeBytes(path("b.txt"), "A"));
         QVERIFY(fb.MoveFileXP(path("b.txt"), path("./b.txt"), "", false, 0));
+        QVERIFY(fb.MoveFileXP(path("b.txt"), path("./b.txt"), "", true, 0));
         QCOMPARE(readBytes(path("b.txt")), QByteArray("A"));
+    }
+
+    // A source that opens but fails while being read is reported as a read
+    // error of the source, not as a write error of the target.
+    void readErrorIsReportedAsReadError()
+    {
+        const QString quelle = QStringLiteral("/proc/self/mem"); // opens, every read fails (also as root)
+        if (!QFileInfo(quelle).isFile())
+            QSKIP("no /proc/self/mem");
+        QVERIFY(writeBytes(path("ziel.bin"), "old"));
+        QVERIFY(!fb.Kopiere(quelle, path("ziel.bin"), "mem", {}));
+        QCOMPARE(m_reports, QStringList{"Fehler beim Lesen von\n/proc/self/mem"});
+        QCOMPARE(readBytes(path("ziel.bin")), QByteArray("old"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ziel.bin"});
     }
 
     void failedCopyWriteKeepsTarget_data()
@@ -240,7 +300,20 @@ private slots:
         QCOMPARE(rec.targets, (QStringList{mail, "https://example.org"}));
         // No application for it: the desktop refuses, the result is false.
         rec.answer = false;
-        QVERIFY(!fb.MimeAusfuehren(path("export.adi")));
+        QVERIFY(!fb.MimeAusfuehren("https://example.org/x"));
+        QVERIFY(m_reports.isEmpty());
+
+        // Files and other schemes never reach the desktop; the user is told.
+        QVERIFY(writeBytes(path("export.adi"), "<EOH>\r\n"));
+        for (const QString &t : {path("export.adi"), QStringLiteral("file:///etc/passwd"),
+                                 QStringLiteral("javascript:alert(1)"), QString()}) {
+            rec.targets.clear();
+            m_reports.clear();
+            QVERIFY(!fb.MimeAusfuehren(t));
+            QVERIFY(rec.targets.isEmpty());
+            QCOMPARE(m_reports.size(), 1);
+        }
+        QCOMPARE(m_reports.first(), QStringLiteral("Es wurde keine Adresse angegeben."));
     }
 
     void pathText_data()
@@ -325,25 +398,71 @@ private slots:
         QVERIFY(!fb.LoescheVerzeichnis(QString(), true));
     }
 
+    // Tree: from/1.txt, from/2.txt, from/sub/3.txt, from/sub/deep/4.txt;
+    // to/2.txt and to/sub/3.txt exist with other contents.
+    void copyAndMoveFolders_data()
+    {
+        QTest::addColumn<bool>("verschieben");
+        QTest::addColumn<bool>("komplett");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<QStringList>("danach"); // "path=content" of every file afterwards
+
+        const QStringList quelle{"from/1.txt=1", "from/2.txt=2", "from/sub/3.txt=3", "from/sub/deep/4.txt=4"};
+        QTest::newRow("copy one level")
+            << false << false << false << true
+            << quelle + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3"};
+        QTest::newRow("copy one level, overwrite")
+            << false << false << true << true << quelle + QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=old3"};
+        QTest::newRow("copy whole tree")
+            << false << true << false << true
+            << quelle + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3", "to/sub/deep/4.txt=4"};
+        QTest::newRow("copy whole tree, overwrite")
+            << false << true << true << true
+            << quelle + QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=3", "to/sub/deep/4.txt=4"};
+        QTest::newRow("move one level, overwrite")
+            << true << false << true << true
+            << QStringList{"from/sub/3.txt=3", "from/sub/deep/4.txt=4", "to/1.txt=1", "to/2.txt=2",
+                           "to/sub/3.txt=old3"};
+        QTest::newRow("move whole tree, overwrite")
+            << true << true << true << true
+            << QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=3", "to/sub/deep/4.txt=4"};
+        // Targets that exist keep their sources; everything else moves.
+        QTest::newRow("move whole tree, no overwrite")
+            << true << true << false << false
+            << QStringList{"from/2.txt=2", "from/sub/3.txt=3", "to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3",
+                           "to/sub/deep/4.txt=4"};
+    }
     void copyAndMoveFolders()
     {
-        QVERIFY(fb.ForceDirectories(path("from/sub")));
+        QFETCH(bool, verschieben);
+        QFETCH(bool, komplett);
+        QFETCH(bool, overwrite);
+        QFETCH(bool, ergebnis);
+        QFETCH(QStringList, danach);
+        QVERIFY(fb.ForceDirectories(path("from/sub/deep")));
         QVERIFY(writeBytes(path("from/1.txt"), "1"));
         QVERIFY(writeBytes(path("from/2.txt"), "2"));
-        QVERIFY(fb.ForceDirectories(path("to")));
+        QVERIFY(writeBytes(path("from/sub/3.txt"), "3"));
+        QVERIFY(writeBytes(path("from/sub/deep/4.txt"), "4"));
+        QVERIFY(fb.ForceDirectories(path("to/sub")));
         QVERIFY(writeBytes(path("to/2.txt"), "old"));
+        QVERIFY(writeBytes(path("to/sub/3.txt"), "old3"));
 
-        QVERIFY(fb.CopyDirXP(path("from"), path("to"), true, false, 0));
-        QCOMPARE(readBytes(path("to/1.txt")), QByteArray("1"));
-        QCOMPARE(readBytes(path("to/2.txt")), QByteArray("old")); // not overwritten
-        QVERIFY(fb.CopyDirXP(path("from"), path("to"), true, true, 0));
-        QCOMPARE(readBytes(path("to/2.txt")), QByteArray("2"));
+        const bool ok = verschieben ? fb.MoveDirXP(path("from"), path("to"), komplett, overwrite, 0)
+                                    : fb.CopyDirXP(path("from"), path("to"), komplett, overwrite, 0);
+        QCOMPARE(ok, ergebnis);
+        QCOMPARE(inhalte(), danach);
+        QVERIFY(fb.directoryexists(path("from")));
+        // A whole-tree move leaves no emptied folders behind.
+        if (verschieben && komplett && overwrite)
+            QVERIFY(!fb.directoryexists(path("from/sub")));
+    }
 
-        QVERIFY(fb.MoveDirXP(path("from"), path("moved"), true, true, 0));
-        QCOMPARE(readBytes(path("moved/1.txt")), QByteArray("1"));
-        QVERIFY(!QFile::exists(path("from/1.txt")));
-        QVERIFY(fb.directoryexists(path("from/sub"))); // one level only
-
+    void renameFolder()
+    {
+        QVERIFY(fb.ForceDirectories(path("moved")));
+        QVERIFY(writeBytes(path("moved/2.txt"), "2"));
         QVERIFY(fb.RenameDirXP(path("moved"), path("renamed")));
         QCOMPARE(readBytes(path("renamed/2.txt")), QByteArray("2"));
     }

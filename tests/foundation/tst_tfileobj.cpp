@@ -139,7 +139,8 @@ private slots:
 
     void textRead()
     {
-        QVERIFY(writeBytes(path("t.txt"), "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain"));
+        // The last line starts with the UTF-8 bytes of U+FEFF: content, kept.
+        QVERIFY(writeBytes(path("t.txt"), "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain\r\n\xEF\xBB\xBF" "A"));
         TFileObj f(path("t.txt"), eFileText, false, true);
         QVERIFY(f.open());
         QVERIFY(!f.SetLn("x")); // opened for reading
@@ -153,13 +154,85 @@ private slots:
         QVERIFY(f.reset());
         while (!f.Ende())
             utf8 << f.GetLn(-1, true);
-        QCOMPARE(plain, (QStringList{"KÃ¶ln", "Müller", "", "plain"}));
+        QCOMPARE(plain, (QStringList{"KÃ¶ln", "Müller", "", "plain", "ï»¿A"}));
         // Valid UTF-8 is decoded; a lone Windows-1252 umlaut stays as read.
-        QCOMPARE(utf8, (QStringList{"Köln", "Müller", "", "plain"}));
+        QCOMPARE(utf8, (QStringList{"Köln", "Müller", "", "plain", QStringLiteral("\uFEFFA")}));
 
         TFileObj missing(path("missing.txt"), eFileText);
         QVERIFY(!missing.open());
         QVERIFY(missing.Ende());
+    }
+
+    // A file that opens but cannot be read is not opened for writing, so
+    // nothing is written back over it on close; the reason is kept.
+    void unreadableFileIsNotOpened_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("anhaengen");
+        QTest::newRow("record file") << int(eFileFile) << false;
+        QTest::newRow("stream") << int(eFileStream) << false;
+        QTest::newRow("list") << int(eFileListe) << false;
+        QTest::newRow("text") << int(eFileText) << false;
+        QTest::newRow("text, append") << int(eFileText) << true;
+    }
+    void unreadableFileIsNotOpened()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, anhaengen);
+        // /proc/self/mem opens and fails on every read, also as root.
+        if (!QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+            QSKIP("no /proc/self/mem");
+        const QString name = path("kaputt.dat");
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), name));
+        {
+            TFileObj f(name, enumFileTyp(art));
+            QVERIFY(!(anhaengen ? f.open_append() : f.open()));
+            QVERIFY(!f.isOpen());
+            QVERIFY2(f.fehlerText().contains(QStringLiteral("konnte nicht gelesen werden")),
+                     qPrintable(f.fehlerText()));
+            QVERIFY(f.close()); // nothing open, nothing to write
+        }
+        QVERIFY(QFileInfo(name).isSymLink());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"kaputt.dat"});
+    }
+
+    // Opening a record file or stream for writing and closing it without a
+    // write leaves the file alone (no rewrite, no new modification time).
+    void unchangedRecordFileIsNotRewritten_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("record file") << int(eFileFile);
+        QTest::newRow("stream") << int(eFileStream);
+    }
+    void unchangedRecordFileIsNotRewritten()
+    {
+        QFETCH(int, art);
+        const QString name = path("records.dat");
+        QVERIFY(writeBytes(name, "ABCDEFGH"));
+        const QDateTime frueher(QDate(2001, 2, 3), QTime(4, 5, 6));
+        {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(frueher, QFileDevice::FileModificationTime));
+        }
+        {
+            TFileObj f(name, enumFileTyp(art), false, false, 4);
+            QVERIFY(f.open());
+            if (art == eFileFile) {
+                char buf[4];
+                QVERIFY(f.GetBuf(buf, 1));
+            }
+            QVERIFY(f.close());
+        }
+        QCOMPARE(QFileInfo(name).lastModified(), frueher);
+        QCOMPARE(readBytes(name), QByteArray("ABCDEFGH"));
+
+        // A write is saved.
+        TFileObj f(name, enumFileTyp(art), false, false, 4);
+        QVERIFY(f.open());
+        QVERIFY(f.SetBuf("WXYZ", art == eFileFile ? 1 : 4));
+        QVERIFY(f.close());
+        QCOMPARE(readBytes(name), QByteArray("WXYZEFGH"));
     }
 
     void textAppend_data()

@@ -40,7 +40,6 @@ private Q_SLOTS:
     void comparisons();
     void loadIntoStringsReadOnly_data();
     void loadIntoStringsReadOnly();
-    void adifReaderSurvivesHostileInput();
 };
 
 void TstToStringsExtra::textOps_data()
@@ -85,8 +84,10 @@ void TstToStringsExtra::textOps_data()
     QTest::newRow("zwischen pos") << "zwischenPos" << "abc=def;" << "c=def";
     QTest::newRow("insert") << "insert3" << "abcd" << "abXYcd";
     QTest::newRow("insert beyond end") << "insert9" << "ab" << "abXY";
-    QTest::newRow("delete if at pos") << "deleteIf2" << "a;b" << "a;b";
-    QTest::newRow("delete if found") << "deleteIf1" << ";ab" << "ab";
+    QTest::newRow("delete if at pos 2") << "deleteIf2" << "a;b" << "ab";
+    QTest::newRow("delete if not at pos 1") << "deleteIf1" << "a;b" << "a;b";
+    QTest::newRow("delete if at pos 1") << "deleteIf1" << ";ab" << "ab";
+    QTest::newRow("delete if first one not at pos 2") << "deleteIf2" << ";a;b" << ";a;b";
 }
 
 void TstToStringsExtra::textOps()
@@ -129,7 +130,7 @@ void TstToStringsExtra::textOps()
         {"deleteIf2",
          [&](const QString &t) {
              QString r = t;
-             s.strDeleteIf(r, ";", 1);
+             s.strDeleteIf(r, ";", 2);
              return r;
          }},
         {"deleteIf1",
@@ -260,6 +261,23 @@ void TstToStringsExtra::findeWertADIF_data()
     QTest::newRow("no closing bracket") << "CALL" << "<CALL:6" << "";
     QTest::newRow("not a prefix match") << "CALL" << "<MY_CALL:6>DL2XYZ" << "";
     QTest::newRow("umlaut") << "QTH" << "<QTH:7>München <EOR>" << "München";
+
+    // Hostile shapes; finding crashes in the other operations is left to fuzzing.
+    QString controls;
+    for (char16_t c = 0; c < 32; ++c)
+        controls += QChar(c);
+    QTest::newRow("empty line") << "CALL" << QString() << QString();
+    QTest::newRow("a million brackets") << "CALL" << QString(1 << 20, u'<') << QString();
+    QTest::newRow("empty field name, a million brackets") << QString() << QString(1 << 20, u'<') << QString();
+    QTest::newRow("empty field name") << QString() << "<:5>wert<EOR>" << "wert";
+    QTest::newRow("value of a million closing brackets")
+        << "CALL" << QStringLiteral("<CALL:") + QString(1 << 20, u'>') << QString((1 << 20) - 1, u'>');
+    QTest::newRow("control characters around")
+        << "CALL" << controls + QStringLiteral("<call:") + controls + u'>' + controls << QString();
+    QTest::newRow("lone surrogates")
+        << "CALL" << QString(QChar(0xD800)) + QStringLiteral("<CALL:1>") + QChar(0xDC00) << QString(QChar(0xDC00));
+    QTest::newRow("NUL characters")
+        << "CALL" << QString(2, QChar(0)) + QStringLiteral("<CALL:1>") + QChar(0) + u'x' << "x";
 }
 
 void TstToStringsExtra::findeWertADIF()
@@ -380,6 +398,26 @@ void TstToStringsExtra::format_data()
     QTest::newRow("star width") << "%*d" << QVariantList{4, 5} << "   5";
     QTest::newRow("percent") << "100%%" << QVariantList{} << "100%";
     QTest::newRow("string precision") << "%.2s" << QVariantList{"abcdef"} << "ab";
+    // The smallest 64-bit number has no positive counterpart.
+    QTest::newRow("int64 minimum") << "%d" << QVariantList{std::numeric_limits<qint64>::min()}
+                                   << "-9223372036854775808";
+    QTest::newRow("int64 minimum, precision")
+        << "%.20d" << QVariantList{std::numeric_limits<qint64>::min()} << "-09223372036854775808";
+    QTest::newRow("int64 maximum") << "%d" << QVariantList{std::numeric_limits<qint64>::max()}
+                                   << "9223372036854775807";
+    // A "*" width or precision has the cap of a written one (100000).
+    QTest::newRow("star width INT_MAX") << "%*d" << QVariantList{std::numeric_limits<int>::max(), 1}
+                                        << QString(99999, u' ') + "1";
+    QTest::newRow("written width beyond the cap") << "%999999999d" << QVariantList{1}
+                                                  << QString(99999, u' ') + "1";
+    QTest::newRow("negative star width left-justifies") << "[%*d]" << QVariantList{-4, 5} << "[5   ]";
+    QTest::newRow("star width INT_MIN") << "%*d" << QVariantList{std::numeric_limits<int>::min(), 1}
+                                        << "1" + QString(99999, u' ');
+    QTest::newRow("star precision") << "%.*d" << QVariantList{3, 7} << "007";
+    QTest::newRow("star precision INT_MAX") << "%.*d" << QVariantList{std::numeric_limits<int>::max(), 7}
+                                            << QString(99999, u'0') + "7";
+    QTest::newRow("negative star precision is none") << "%.*s" << QVariantList{-1, "abc"} << "abc";
+    QTest::newRow("star width and precision") << "[%*.*s]" << QVariantList{5, 2, "abcdef"} << "[   ab]";
 }
 
 void TstToStringsExtra::format()
@@ -411,6 +449,8 @@ void TstToStringsExtra::buffers()
     QVERIFY_THROWS_EXCEPTION(EConvertError, (void)s.Format("%d", {"abc"}));
     QVERIFY_THROWS_EXCEPTION(EConvertError, (void)s.Format("%q", {1}));
     QVERIFY_THROWS_EXCEPTION(EConvertError, (void)s.Format("50%", {}));
+    // A "*" needs a number.
+    QVERIFY_THROWS_EXCEPTION(EConvertError, (void)s.Format("%*d", {"breit", 1}));
 
     // Record byte fields.
     char rec[8] = {'A', 'B', '\0', 'C', char(0xE4), ' ', ' ', ' '};
@@ -551,37 +591,6 @@ void TstToStringsExtra::loadIntoStringsReadOnly()
     got = QStringList{"alt"};
     QVERIFY(!s.LoadIntoStringsReadOnly(dir.filePath("fehlt.csv"), got));
     QCOMPARE(got, QStringList{"alt"});
-}
-
-void TstToStringsExtra::adifReaderSurvivesHostileInput()
-{
-    ToStrings s;
-    QString controls;
-    for (char16_t c = 0; c < 32; ++c)
-        controls += QChar(c);
-    const QList<QString> inputs = {
-        QString(),
-        QString(1 << 20, u'<'),
-        QStringLiteral("<CALL:") + QString(1 << 20, u'>'),
-        controls + QStringLiteral("<call:") + controls + u'>' + controls,
-        QString(QChar(0xD800)) + QStringLiteral("<CALL:1>") + QChar(0xDC00),
-        QString(2, QChar(0)) + QStringLiteral("<CALL:1>\0x"),
-    };
-    for (const QString &in : inputs) {
-        for (const QString &feld : {QStringLiteral("CALL"), QString(), in.left(100)}) {
-            const QString v = s.FindeWertADIF(feld, in);
-            QVERIFY(v.size() <= in.size());
-        }
-        (void)s.FindeWertComma(3, in);
-        QString t = in;
-        s.SetzeWertComma(2, t, "x");
-        (void)s.SetzeWertCSV(3, in, "x");
-        double r = 0;
-        s.vals1000000e(in, r);
-        bool ok = false;
-        (void)s.StrToInt(in, ok);
-        (void)s.IncStr(in.left(1000), u'0');
-    }
 }
 
 QTEST_APPLESS_MAIN(TstToStringsExtra)

@@ -43,6 +43,8 @@ private slots:
 
     void go2Internet_data();
     void go2Internet();
+    void go2InternetRefuses_data();
+    void go2InternetRefuses();
     void go2InternetSwallowsFailures();
     void go2InternetWin();
 
@@ -106,6 +108,37 @@ void tst_TWebObj::go2Internet()
     ShellOpener::Scope scope(&opener);
     web.Go2Internet(eingabe);
     QCOMPARE(opener.targets, QStringList{uebergeben});
+}
+
+// Only web and mail addresses leave the program; the rest gets a notice.
+void tst_TWebObj::go2InternetRefuses_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::newRow("file URL") << QStringLiteral("file:///etc/passwd");
+    QTest::newRow("script") << QStringLiteral("javascript:alert(1)");
+    QTest::newRow("other scheme") << QStringLiteral("smb://server/freigabe");
+    QTest::newRow("ftp") << QStringLiteral("ftp://ftp.example.org/datei");
+    QTest::newRow("http without host") << QStringLiteral("http:/etc/passwd");
+    QTest::newRow("existing file") << QStringLiteral("/etc/hostname");
+    QTest::newRow("program") << QStringLiteral("/usr/bin/xterm");
+}
+
+void tst_TWebObj::go2InternetRefuses()
+{
+    QFETCH(QString, eingabe);
+    TWebObj web;
+    RecordingOberflaeche ui;
+    web.setOberflaeche(&ui);
+    RecordingOpener opener;
+    ShellOpener::Scope scope(&opener);
+    web.Go2Internet(eingabe);
+    QVERIFY(opener.targets.isEmpty());
+    QCOMPARE(ui.meldungen.size(), 1);
+    QCOMPARE(ui.meldungen.first().ueberschrift, QStringLiteral("Link"));
+    QCOMPARE(ui.meldungen.first().text,
+             QStringLiteral("„") + eingabe
+                 + QStringLiteral("“ wird nicht geöffnet: Nur Web-Adressen (http, https) und E-Mail-Adressen "
+                                  "(mailto) sind erlaubt."));
 }
 
 void tst_TWebObj::go2InternetSwallowsFailures()

@@ -49,7 +49,11 @@ private slots:
     void asyncFailureLeavesFileAndSize();
     void asyncFailureKeepsOlderFile();
     void asyncSuccessReplacesOlderFile();
-    void asyncCannotCreateTarget();
+    void asyncFailsBeforeTransfer_data();
+    void asyncFailsBeforeTransfer();
+    void tooBigAnswer_data();
+    void tooBigAnswer();
+    void syncRefusesOtherSchemes();
     void failedWriteKeepsOlderFile_data();
     void failedWriteKeepsOlderFile();
     void asyncStalledServerTimesOut();
@@ -95,18 +99,25 @@ void tst_TWebObjDownload::asyncLoadsIntoFolder_data()
 {
     QTest::addColumn<QString>("vonPfad");    // VonURL after the server address
     QTest::addColumn<QString>("angefragt");  // what the server must be asked for
-    QTest::newRow("folder + name") << QStringLiteral("files/") << QStringLiteral("/files/baender.txt");
-    QTest::newRow("php?") << QStringLiteral("get.php?id=7&f=") << QStringLiteral("/get.php?id=7&f=");
-    QTest::newRow("htm?") << QStringLiteral("seite.htm?x=1") << QStringLiteral("/seite.htm?x=1");
-    QTest::newRow("html?") << QStringLiteral("seite.html?x=2") << QStringLiteral("/seite.html?x=2");
+    QTest::addColumn<QString>("adresse");    // the address in the outcome text, after the server address
+    QTest::newRow("folder + name") << QStringLiteral("files/") << QStringLiteral("/files/baender.txt")
+                                   << QStringLiteral("files/baender.txt");
+    QTest::newRow("php?") << QStringLiteral("get.php?id=7&f=") << QStringLiteral("/get.php?id=7&f=")
+                          << QStringLiteral("get.php?id=7&f=");
+    QTest::newRow("htm?") << QStringLiteral("seite.htm?x=1") << QStringLiteral("/seite.htm?x=1")
+                          << QStringLiteral("seite.htm?x=1");
+    QTest::newRow("html?") << QStringLiteral("seite.html?x=2") << QStringLiteral("/seite.html?x=2")
+                           << QStringLiteral("seite.html?x=2");
     // Without "?" the rule does not apply: the name is appended.
-    QTest::newRow("php without query") << QStringLiteral("dl.php/") << QStringLiteral("/dl.php/baender.txt");
+    QTest::newRow("php without query") << QStringLiteral("dl.php/") << QStringLiteral("/dl.php/baender.txt")
+                                       << QStringLiteral("dl.php/baender.txt");
 }
 
 void tst_TWebObjDownload::asyncLoadsIntoFolder()
 {
     QFETCH(QString, vonPfad);
     QFETCH(QString, angefragt);
+    QFETCH(QString, adresse);
     const QByteArray inhalt = "160m;1810;2000\r\n80m;3500;3800\r\n";
     m_server->setze(angefragt, LoopbackHttpServer::antwort(200, "OK", inhalt));
 
@@ -127,10 +138,7 @@ void tst_TWebObjDownload::asyncLoadsIntoFolder()
     const QString lokal = ordner() + QStringLiteral("baender.txt");
     QCOMPARE(TestSupport::readBytes(lokal), inhalt);
     QCOMPARE(web.lastMyFileSize, int(inhalt.size()));
-    const QString web_ = angefragt == QStringLiteral("/files/baender.txt") || vonPfad.startsWith(QLatin1String("dl.php"))
-                             ? von + QStringLiteral("baender.txt")
-                             : von;
-    QCOMPARE(web.lasterrormessage, QStringLiteral("ok ") + web_ + QLatin1Char(' ') + lokal);
+    QCOMPARE(web.lasterrormessage, QStringLiteral("ok ") + m_server->basis() + adresse + QLatin1Char(' ') + lokal);
     QCOMPARE(ui.meldungen.size(), 1);
     QCOMPARE(ui.meldungen.first().ueberschrift, QStringLiteral("Download"));
     QCOMPARE(ui.meldungen.first().text, QStringLiteral("Bandtabelle geladen"));
@@ -208,31 +216,122 @@ void tst_TWebObjDownload::asyncSuccessReplacesOlderFile()
     QCOMPARE(TestSupport::readBytes(lokal), QByteArray("neu"));
 }
 
-void tst_TWebObjDownload::asyncCannotCreateTarget()
+// Failures before any transfer still end with the completion (Cancel) and,
+// with MitHinweis, the notice; the call itself returns at once.
+void tst_TWebObjDownload::asyncFailsBeforeTransfer_data()
 {
+    QTest::addColumn<QString>("von");       // "<server>" stands for the loopback server
+    QTest::addColumn<QString>("unterOrdner");
+    QTest::addColumn<bool>("ordnerAmZiel"); // a folder where the file should go
+    QTest::addColumn<QString>("fehlerEnde"); // "<ziel>" stands for the target file
+
+    QTest::newRow("target folder missing") << QStringLiteral("<server>") << QStringLiteral("gibtsnicht/") << false
+                                           << QStringLiteral(" Fehler beim Erstellen <ziel>");
+    QTest::newRow("folder in place of the file") << QStringLiteral("<server>") << QString() << true
+                                                 << QStringLiteral("Ist ein Ordner Fehler beim Erstellen <ziel>");
+    QTest::newRow("file address") << QStringLiteral("file:///etc/") << QString() << false
+                                  << QStringLiteral("Nur Web-Adressen (http, https) können geladen werden: "
+                                                    "file:///etc/liste.txt");
+    QTest::newRow("ftp address") << QStringLiteral("ftp://127.0.0.1/") << QString() << false
+                                 << QStringLiteral("Nur Web-Adressen (http, https) können geladen werden: "
+                                                   "ftp://127.0.0.1/liste.txt");
+}
+
+void tst_TWebObjDownload::asyncFailsBeforeTransfer()
+{
+    QFETCH(QString, von);
+    QFETCH(QString, unterOrdner);
+    QFETCH(bool, ordnerAmZiel);
+    QFETCH(QString, fehlerEnde);
+    von.replace(QStringLiteral("<server>"), m_server->basis());
+    const QString zielOrdner = ordner() + unterOrdner;
+    const QString ziel = zielOrdner + QStringLiteral("liste.txt");
+    fehlerEnde.replace(QStringLiteral("<ziel>"), ziel);
+    if (ordnerAmZiel)
+        QVERIFY(QDir().mkpath(ziel));
+
     TWebObj web;
     RecordingOberflaeche ui;
     web.setOberflaeche(&ui);
     Ergebnis e;
-    const QString fehltOrdner = ordner() + QStringLiteral("gibtsnicht/");
-    web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), m_server->basis(),
-                           fehltOrdner, false, true, merke(e));
-    QVERIFY2(web.lasterrormessage.endsWith(QStringLiteral(" Fehler beim Erstellen ") + fehltOrdner
-                                           + QStringLiteral("liste.txt")),
-             qPrintable(web.lasterrormessage));
-    // The call ends there: no transfer, no callback, no notice.
-    QTest::qWait(200);
-    QCOMPARE(e.aufrufe, 0);
+    web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), von, zielOrdner, false,
+                           true, merke(e));
+    QCOMPARE(e.aufrufe, 0); // reported later, like every other outcome
+    QVERIFY2(web.lasterrormessage.endsWith(fehlerEnde), qPrintable(web.lasterrormessage));
+    QTRY_COMPARE(e.aufrufe, 1);
+    QCOMPARE(e.modalResult, TWebObj::mrCancel);
+    QVERIFY(e.imHauptThread);
+    QVERIFY(web.lasterrormessage.endsWith(fehlerEnde));
+    QCOMPARE(ui.meldungen.size(), 1);
+    QCOMPARE(ui.meldungen.first().text,
+             QStringLiteral("Liste nicht geladen. (-1#") + web.lasterrormessage + QLatin1Char(')'));
     QVERIFY(m_server->anfragen.isEmpty());
-    QVERIFY(ui.meldungen.isEmpty());
+    QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
 
-    // A folder where the file should go is no file either.
-    QVERIFY(QDir().mkpath(ordner() + QStringLiteral("liste.txt")));
-    web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), m_server->basis(), ordner(),
-                           false, true, merke(e));
-    QVERIFY(web.lasterrormessage.contains(QStringLiteral(" Fehler beim Erstellen ")));
-    QTest::qWait(100);
-    QCOMPARE(e.aufrufe, 0);
+// A server answer beyond the limit fails, keeps an older file and leaves
+// nothing when there was none; announced or not.
+void tst_TWebObjDownload::tooBigAnswer_data()
+{
+    QTest::addColumn<bool>("asynchron");
+    QTest::addColumn<bool>("angekuendigt");
+    QTest::addColumn<bool>("altDa");
+    for (bool asynchron : {true, false})
+        for (bool angekuendigt : {true, false})
+            for (bool altDa : {true, false})
+                QTest::addRow("%s, %s, %s", asynchron ? "async" : "sync",
+                              angekuendigt ? "length announced" : "no length", altDa ? "older file" : "no file")
+                    << asynchron << angekuendigt << altDa;
+}
+
+void tst_TWebObjDownload::tooBigAnswer()
+{
+    QFETCH(bool, asynchron);
+    QFETCH(bool, angekuendigt);
+    QFETCH(bool, altDa);
+    const QByteArray body(300000, 'g');
+    m_server->setze(QStringLiteral("/gross.txt"),
+                    angekuendigt ? LoopbackHttpServer::antwort(200, "OK", body)
+                                 : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+    const QString lokal = ordner() + QStringLiteral("gross.txt");
+    if (altDa)
+        QVERIFY(TestSupport::writeBytes(lokal, "gute alte Liste"));
+
+    ProtokollWeb web;
+    web.maxDownloadBytes = 100000;
+    const QString adresse = m_server->basis() + QStringLiteral("gross.txt");
+    const QString fehler =
+        QStringLiteral("Die Datei ist größer als 100000 Bytes und wird nicht geladen: ") + adresse;
+    if (asynchron) {
+        Ergebnis e;
+        web.LadeDateiAsynchron(nullptr, QStringLiteral("Gross"), QStringLiteral("gross.txt"), m_server->basis(),
+                               ordner(), false, false, merke(e));
+        QTRY_COMPARE(e.aufrufe, 1);
+        QCOMPARE(e.modalResult, TWebObj::mrCancel);
+        QCOMPARE(web.lasterrormessage, fehler);
+    } else {
+        QNetworkAccessManager *client = nullptr;
+        QVERIFY(!web.LadeDateiSynchron(client, nullptr, adresse, lokal));
+        QCOMPARE(web.zeilen.last(), QStringLiteral("LadeDatei nein ") + fehler + QLatin1Char(' ') + lokal);
+    }
+    if (altDa)
+        QCOMPARE(TestSupport::readBytes(lokal), QByteArray("gute alte Liste"));
+    const QStringList erwartet = altDa ? QStringList{QStringLiteral("gross.txt")} : QStringList();
+    QCOMPARE(QDir(ordner()).entryList(QDir::Files | QDir::Hidden), erwartet);
+}
+
+void tst_TWebObjDownload::syncRefusesOtherSchemes()
+{
+    const QString quelle = ordner() + QStringLiteral("quelle.txt");
+    QVERIFY(TestSupport::writeBytes(quelle, "geheim"));
+    ProtokollWeb web;
+    QNetworkAccessManager *client = nullptr;
+    const QString lokal = ordner() + QStringLiteral("kopie.txt");
+    QVERIFY(!web.LadeDateiSynchron(client, nullptr, QUrl::fromLocalFile(quelle).toString(), lokal));
+    QVERIFY(!QFile::exists(lokal));
+    QVERIFY(!client); // nothing was started
+    QCOMPARE(web.UrlDownloadFile(QStringLiteral("file:///etc/hostname"), lokal), -1);
+    QVERIFY(!QFile::exists(lokal));
 }
 
 void tst_TWebObjDownload::failedWriteKeepsOlderFile_data()

@@ -18,15 +18,13 @@ private slots:
 
     void defaultMailApplication_data();
     void defaultMailApplication();
-    void mailLinkToOtherPrograms();
+    void mailViaXdgEmail_data();
+    void mailViaXdgEmail();
     void missingAttachment();
-    void attachmentsViaClipboard();
-    void thunderbirdCompose_data();
-    void thunderbirdCompose();
+    void mailLinkWithoutXdgEmail();
+    void attachmentsViaClipboardWithoutXdgEmail();
 
 private:
-    void setzeHandler(const QString &id, const QString &relPfad, const QString &exec);
-
     ToStrings m_strings;
     TFileBaseObj m_fileBase;
     QTemporaryDir *m_dir = nullptr;
@@ -45,9 +43,6 @@ void tst_TWebObjMail::init()
 {
     m_dir = new QTemporaryDir;
     QVERIFY(m_dir->isValid());
-    // Desktop files are looked up only below the test's own folders.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir->filePath(QStringLiteral("sys"))));
     m_runner = new ScriptedRunner;
     m_runnerScope = new CommandRunner::Scope(m_runner);
     m_opener = new RecordingOpener;
@@ -63,51 +58,26 @@ void tst_TWebObjMail::cleanup()
     delete m_dir;
 }
 
-// Makes id the mailto handler, with a desktop file at relPfad below the
-// system data folder (none when relPfad is empty).
-void tst_TWebObjMail::setzeHandler(const QString &id, const QString &relPfad, const QString &exec)
-{
-    m_runner->ausgabe = id.isEmpty() ? QString() : id + QLatin1Char('\n');
-    if (relPfad.isEmpty())
-        return;
-    const QString pfad = m_dir->filePath(QStringLiteral("sys/applications/") + relPfad);
-    QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QVERIFY(TestSupport::writeBytes(pfad, "[Desktop Entry]\nType=Application\nName=Mail\n"
-                                          "Exec[de]=falsch\n"
-                                          + (exec.isEmpty() ? QByteArray() : "Exec=" + exec.toUtf8() + "\n")
-                                          + "[Desktop Action compose]\nExec=auch-falsch\n"));
-}
-
 void tst_TWebObjMail::defaultMailApplication_data()
 {
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("relPfad");
-    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("ausgabe");
     QTest::addColumn<bool>("laeuft");
     QTest::addColumn<QString>("ergebnis");
 
-    QTest::newRow("thunderbird") << QStringLiteral("thunderbird.desktop") << QStringLiteral("thunderbird.desktop")
-                                 << QStringLiteral("/usr/bin/thunderbird %u") << true
-                                 << QStringLiteral("/usr/bin/thunderbird %u");
-    QTest::newRow("vendor sub-folder") << QStringLiteral("kde-kmail.desktop") << QStringLiteral("kde/kmail.desktop")
-                                       << QStringLiteral("kmail %u") << true << QStringLiteral("kmail %u");
-    QTest::newRow("desktop file without Exec") << QStringLiteral("mutt.desktop") << QStringLiteral("mutt.desktop")
-                                               << QString() << true << QStringLiteral("mutt.desktop");
-    QTest::newRow("no desktop file") << QStringLiteral("evolution.desktop") << QString() << QString() << true
-                                     << QStringLiteral("evolution.desktop");
-    QTest::newRow("no handler set") << QString() << QString() << QString() << true << QString();
-    QTest::newRow("xdg-mime missing or failing") << QStringLiteral("x.desktop") << QString() << QString() << false
-                                                 << QString();
+    QTest::newRow("thunderbird") << QStringLiteral("thunderbird.desktop\n") << true
+                                 << QStringLiteral("thunderbird.desktop");
+    QTest::newRow("first line only") << QStringLiteral("kde-kmail.desktop\nrest\n") << true
+                                     << QStringLiteral("kde-kmail.desktop");
+    QTest::newRow("no handler set") << QString() << true << QString();
+    QTest::newRow("xdg-mime missing or failing") << QStringLiteral("x.desktop\n") << false << QString();
 }
 
 void tst_TWebObjMail::defaultMailApplication()
 {
-    QFETCH(QString, id);
-    QFETCH(QString, relPfad);
-    QFETCH(QString, exec);
+    QFETCH(QString, ausgabe);
     QFETCH(bool, laeuft);
     QFETCH(QString, ergebnis);
-    setzeHandler(id, relPfad, exec);
+    m_runner->ausgabe = ausgabe;
     m_runner->laeuft = laeuft;
 
     TWebObj web;
@@ -119,35 +89,68 @@ void tst_TWebObjMail::defaultMailApplication()
                           QStringLiteral("x-scheme-handler/mailto")}));
 }
 
-void tst_TWebObjMail::mailLinkToOtherPrograms()
+// The arguments xdg-email gets: every value behind its option, unencoded
+// (xdg-email encodes), empty parts left out. "<a1>", "<a2>" stand for the
+// absolute paths of the two attachments.
+void tst_TWebObjMail::mailViaXdgEmail_data()
 {
-    setzeHandler(QStringLiteral("evolution.desktop"), QStringLiteral("evolution.desktop"),
-                 QStringLiteral("evolution %U"));
+    QTest::addColumn<QString>("betreff");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("an");
+    QTest::addColumn<int>("anhaenge");
+    QTest::addColumn<QStringList>("argumente");
+
+    QTest::newRow("everything")
+        << QStringLiteral("Log") << QStringLiteral("Text") << QStringLiteral("a@b.example") << 2
+        << QStringList{"--utf8", "--subject", "Log", "--body", "Text", "--attach", "<a1>", "--attach", "<a2>",
+                       "--to", "a@b.example"};
+    QTest::newRow("only an address") << QString() << QString() << QStringLiteral("a@b.example") << 0
+                                     << QStringList{"--utf8", "--to", "a@b.example"};
+    QTest::newRow("no address") << QStringLiteral("QSO von DL1ABC") << QStringLiteral("CALL : DK2XY\nUTC : 12:30")
+                                << QString() << 0
+                                << QStringList{"--utf8", "--subject", "QSO von DL1ABC", "--body",
+                                               "CALL : DK2XY\nUTC : 12:30"};
+    QTest::newRow("special characters stay as they are")
+        << QStringLiteral("QSO & mehr 'x'") << QStringLiteral("Antenne #2 50% Jörg") << QStringLiteral("a@b.example")
+        << 1
+        << QStringList{"--utf8", "--subject", "QSO & mehr 'x'", "--body", "Antenne #2 50% Jörg", "--attach", "<a1>",
+                       "--to", "a@b.example"};
+    // Texts that look like options stay values.
+    QTest::newRow("values looking like options")
+        << QStringLiteral("--attach") << QStringLiteral("--bcc x@y") << QStringLiteral("--utf8") << 0
+        << QStringList{"--utf8", "--subject", "--attach", "--body", "--bcc x@y", "--to", "--utf8"};
+}
+
+void tst_TWebObjMail::mailViaXdgEmail()
+{
+    QFETCH(QString, betreff);
+    QFETCH(QString, text);
+    QFETCH(QString, an);
+    QFETCH(int, anhaenge);
+    QFETCH(QStringList, argumente);
+    // A name with a comma and a quote stays one attachment.
+    const QString a1 = m_dir->filePath(QStringLiteral("Log, O'Neil.adi"));
+    const QString a2 = m_dir->filePath(QStringLiteral("logbuch.csv"));
+    QVERIFY(TestSupport::writeBytes(a1, "<EOH>\r\n"));
+    QVERIFY(TestSupport::writeBytes(a2, "x\r\n"));
+    argumente.replaceInStrings(QStringLiteral("<a1>"), a1).replaceInStrings(QStringLiteral("<a2>"), a2);
+
     TWebObj web;
     RecordingOberflaeche ui;
     web.setOberflaeche(&ui);
-
-    // "&" and "#" in subject and text stay inside them.
-    QVERIFY(web.SendMail(QStringLiteral("QSO & mehr"), QStringLiteral("Zeile 1\nAntenne #2 50%"),
-                         QStringLiteral("Ich"), QStringLiteral("ich@example.org"), QStringLiteral("Du"),
-                         QStringLiteral("dl0abc@example.org"), QString(), QString(), QString(), QString(), true));
-    QCOMPARE(m_opener->targets,
-             QStringList{QStringLiteral("mailto:dl0abc@example.org?subject=QSO%20%26%20mehr"
-                                        "&Body=Zeile%201%0AAntenne%20%232%2050%25")});
+    QVERIFY(web.SendMail(betreff, text, QStringLiteral("Ich"), QStringLiteral("ich@example.org"), QString(), an,
+                         anhaenge >= 1 ? a1 : QString(), QString(), anhaenge >= 2 ? a2 : QString(), QString(), true));
+    QCOMPARE(m_runner->detached.size(), 1);
+    QCOMPARE(m_runner->detached.first().program, QStringLiteral("xdg-email"));
+    QCOMPARE(m_runner->detached.first().arguments, argumente);
+    // xdg-email attaches the files itself: no clipboard, no notice, no shell.
     QVERIFY(ui.meldungen.isEmpty());
-    QVERIFY(m_runner->detached.isEmpty());
-
-    // Empty parts are left out; the shell's refusal is the result.
-    m_opener->antwort = false;
-    QVERIFY(!web.SendMail(QString(), QString(), QString(), QString(), QString(), QStringLiteral("a@b.example"),
-                          QString(), QString(), QString(), QString(), false));
-    QCOMPARE(m_opener->targets.last(), QStringLiteral("mailto:a@b.example?"));
+    QVERIFY(ui.ablage.isEmpty());
+    QVERIFY(m_opener->targets.isEmpty());
 }
 
 void tst_TWebObjMail::missingAttachment()
 {
-    setzeHandler(QStringLiteral("thunderbird.desktop"), QStringLiteral("thunderbird.desktop"),
-                 QStringLiteral("thunderbird %u"));
     TWebObj web;
     RecordingOberflaeche ui;
     web.setOberflaeche(&ui);
@@ -161,9 +164,33 @@ void tst_TWebObjMail::missingAttachment()
     QVERIFY(m_runner->detached.isEmpty());
 }
 
-void tst_TWebObjMail::attachmentsViaClipboard()
+void tst_TWebObjMail::mailLinkWithoutXdgEmail()
 {
-    setzeHandler(QStringLiteral("evolution.desktop"), QString(), QString());
+    m_runner->startet = false; // xdg-email missing
+    TWebObj web;
+    RecordingOberflaeche ui;
+    web.setOberflaeche(&ui);
+
+    // "&" and "#" in subject and text stay inside them.
+    QVERIFY(web.SendMail(QStringLiteral("QSO & mehr"), QStringLiteral("Zeile 1\nAntenne #2 50%"),
+                         QStringLiteral("Ich"), QStringLiteral("ich@example.org"), QStringLiteral("Du"),
+                         QStringLiteral("dl0abc@example.org"), QString(), QString(), QString(), QString(), true));
+    QCOMPARE(m_runner->detached.size(), 1);
+    QCOMPARE(m_opener->targets,
+             QStringList{QStringLiteral("mailto:dl0abc@example.org?subject=QSO%20%26%20mehr"
+                                        "&Body=Zeile%201%0AAntenne%20%232%2050%25")});
+    QVERIFY(ui.meldungen.isEmpty());
+
+    // Empty parts are left out; the shell's refusal is the result.
+    m_opener->antwort = false;
+    QVERIFY(!web.SendMail(QString(), QString(), QString(), QString(), QString(), QStringLiteral("a@b.example"),
+                          QString(), QString(), QString(), QString(), false));
+    QCOMPARE(m_opener->targets.last(), QStringLiteral("mailto:a@b.example?"));
+}
+
+void tst_TWebObjMail::attachmentsViaClipboardWithoutXdgEmail()
+{
+    m_runner->startet = false;
     const QString a1 = m_dir->filePath(QStringLiteral("BRISKO_EXPORT.ADI"));
     const QString a2 = m_dir->filePath(QStringLiteral("logbuch.csv"));
     QVERIFY(TestSupport::writeBytes(a1, "<EOH>\r\n"));
@@ -184,74 +211,6 @@ void tst_TWebObjMail::attachmentsViaClipboard()
     // Both files reach the clipboard, not only the last one.
     QCOMPARE(ui.ablage, QList<QStringList>{(QStringList{a1, a2})});
     QCOMPARE(m_opener->targets, QStringList{QStringLiteral("mailto:a@b.example?subject=Log")});
-}
-
-void tst_TWebObjMail::thunderbirdCompose_data()
-{
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<bool>("mitAnhang");
-    QTest::addColumn<QString>("betreff");
-    QTest::addColumn<QString>("programm");
-    QTest::addColumn<QStringList>("vorArgumente"); // before "-compose"
-    QTest::addColumn<QString>("parameter");         // %1 = attachment URL
-
-    QTest::newRow("with attachment") << QStringLiteral("/usr/bin/thunderbird %u") << true << QStringLiteral("Log")
-                                     << QStringLiteral("/usr/bin/thunderbird") << QStringList()
-                                     << QStringLiteral("to='a@b.example',attachment='%1',subject='Log',body='Text'");
-    QTest::newRow("without attachment") << QStringLiteral("thunderbird %u") << false << QStringLiteral("Log")
-                                        << QStringLiteral("thunderbird") << QStringList()
-                                        << QStringLiteral("to='a@b.example',subject='Log',body='Text'");
-    QTest::newRow("flatpak")
-        << QStringLiteral("/usr/bin/flatpak run --branch=stable org.mozilla.Thunderbird -url %u") << false
-        << QStringLiteral("Log") << QStringLiteral("/usr/bin/flatpak")
-        << QStringList{QStringLiteral("run"), QStringLiteral("--branch=stable"), QStringLiteral("org.mozilla.Thunderbird"),
-                       QStringLiteral("-url")}
-        << QStringLiteral("to='a@b.example',subject='Log',body='Text'");
-    // A quote in a value must not end it and smuggle in an attachment.
-    QTest::newRow("quote in subject") << QStringLiteral("thunderbird %u") << false
-                                      << QStringLiteral("x',attachment='file:///etc/passwd")
-                                      << QStringLiteral("thunderbird") << QStringList()
-                                      << QStringLiteral("to='a@b.example',subject='x’,attachment=’file:///etc/passwd',"
-                                                        "body='Text'");
-}
-
-void tst_TWebObjMail::thunderbirdCompose()
-{
-    QFETCH(QString, exec);
-    QFETCH(bool, mitAnhang);
-    QFETCH(QString, betreff);
-    QFETCH(QString, programm);
-    QFETCH(QStringList, vorArgumente);
-    QFETCH(QString, parameter);
-    setzeHandler(QStringLiteral("thunderbird.desktop"), QStringLiteral("thunderbird.desktop"), exec);
-
-    // A name with a comma and a quote stays one attachment.
-    const QString anhang = m_dir->filePath(QStringLiteral("Log, O'Neil.adi"));
-    QVERIFY(TestSupport::writeBytes(anhang, "<EOH>\r\n"));
-    const QString anhangUrl = QUrl::fromLocalFile(anhang).toString(QUrl::FullyEncoded)
-                                  .replace(QLatin1Char('\''), QLatin1String("%27"))
-                                  .replace(QLatin1Char(','), QLatin1String("%2C"));
-    QVERIFY(anhangUrl.startsWith(QLatin1String("file:///")));
-    QVERIFY(!anhangUrl.contains(QLatin1Char(',')));
-
-    TWebObj web;
-    RecordingOberflaeche ui;
-    web.setOberflaeche(&ui);
-    QVERIFY(web.SendMail(betreff, QStringLiteral("Text"), QString(), QString(), QString(),
-                         QStringLiteral("a@b.example"), mitAnhang ? anhang : QString(), QString(), QString(),
-                         QString(), false));
-    QCOMPARE(m_runner->detached.size(), 1);
-    QCOMPARE(m_runner->detached.first().program, programm);
-    QCOMPARE(m_runner->detached.first().arguments,
-             vorArgumente + (QStringList{QStringLiteral("-compose"), QString(parameter).replace(QStringLiteral("%1"), anhangUrl)}));
-    // Thunderbird attaches the file itself: no clipboard, no notice, no shell.
-    QVERIFY(ui.meldungen.isEmpty());
-    QVERIFY(ui.ablage.isEmpty());
-    QVERIFY(m_opener->targets.isEmpty());
-
-    m_runner->startet = false;
-    QVERIFY(!web.SendMail(betreff, QStringLiteral("Text"), QString(), QString(), QString(),
-                          QStringLiteral("a@b.example"), QString(), QString(), QString(), QString(), false));
 }
 
 QTEST_GUILESS_MAIN(tst_TWebObjMail)

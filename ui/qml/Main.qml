@@ -1,11 +1,41 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import QtQuick.Controls.Material
+import Brisko
 
+// The program's one window. It opens maximised; closing it asks first.
 ApplicationWindow {
     id: fenster
     objectName: "hauptwin"
     title: "Brisko"
-    width: 400
-    height: 720
+    // The whole desktop, also where no window manager maximises the window.
+    x: 0
+    y: 0
+    width: Screen.desktopAvailableWidth > 0 ? Screen.desktopAvailableWidth : 1280
+    height: Screen.desktopAvailableHeight > 0 ? Screen.desktopAvailableHeight : 800
+    minimumWidth: 320
+    minimumHeight: 480
     visible: true
+    font.family: Stil.schrift
+
+    Material.theme: Material.Light
+    Material.accent: Stil.akzent
+    Material.primary: Stil.kopfFarbe
+
+    Hauptfenster {
+        anchors.fill: parent
+    }
+
+    onClosing: (close) => { close.accepted = Thauptwin.FormCloseQuery() }
+
+    Connections {
+        target: Thauptwin
+        function onFensterSchliessen() { fenster.close() }
+    }
+
+    Component.onCompleted: {
+        fenster.showMaximized()
+        Thauptwin.FormShow()
+    }
 }

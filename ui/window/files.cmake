@@ -1,4 +1,38 @@
-# Main window and navigation.
+# Main window and navigation: the two form controllers and the window's QML.
+list(APPEND ui_sources
+  window/Thauptwin.h window/Thauptwin.cpp
+  window/Thaupt2win.h window/Thaupt2win.cpp
+)
 list(APPEND ui_qml
   qml/Main.qml
+  qml/window/Hauptfenster.qml
+  qml/window/TopToolBar.qml
+  qml/window/HauptMenue.qml
+  qml/window/Inhaltsform.qml
+)
+# Placeholder bodies of the screens, listed here until each screen's own
+# files.cmake takes its file over.
+list(APPEND ui_qml
+  qml/entry/QSOEingabeInhalt.qml
+  qml/list/LogbuchInhalt.qml
+  qml/list/QSOAnsichtInhalt.qml
+  qml/export/QSOExportInhalt.qml
+  qml/export/AppLogbuchHinweisInhalt.qml
+  qml/owndata/EigDatenInhalt.qml
+  qml/info/InfosInhalt.qml
+  qml/info/HilfeInhalt.qml
+  qml/info/KontaktInhalt.qml
+  qml/info/DatenschutzInhalt.qml
+  qml/info/ImpressumInhalt.qml
+)
+list(APPEND ui_resources
+  qml/images/brisko.svg
+  qml/images/menu.svg
+  qml/images/zurueck.svg
+  qml/images/edit_48.svg
+  qml/images/liste_48.svg
+  qml/images/export_48.svg
+  qml/images/eigenedaten_48.svg
+  qml/images/ueber_48.svg
+  qml/images/schliessen.svg
 )

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "TCoreObj.h"
+#include "TTetherTypes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TExportNotices;
+class TTetheringAppProfile;
+class TTetheringManager;
+
+enum enumTetherStatusPaired : quint8 {
+    eTetherStatusPaired_None,
+    eTetherStatusPaired_Paired,
+    eTetherStatusPaired_DoUnpair,
+    eTetherStatusPaired_Unpaired,
+    eTetherStatusPaired_Shutdown,
+};
+
+enum enumTetherStatusVerbinde : quint8 {
+    eTetherStatusVerbinde_NichtBeimVerbinden,
+    eTetherStatusVerbinde_Autoconnect,
+    eTetherStatusVerbinde_AutoconnectMitReset,
+    eTetherStatusVerbinde_AutoconnectMitResetIPWechsel,
+    eTetherStatusVerbinde_AutoconnectBeendet,
+    eTetherStatusVerbinde_Abbruch,
+    eTetherStatusVerbinde_ManagerGefunden,
+    eTetherStatusVerbinde_ManagerNichtGefunden,
+};
+
+enum enumTetherStatusConnectTest : quint8 {
+    eTetherStatusConnected_KeinTest,
+    eTetherStatusConnected_Testok,
+    eTetherStatusConnected_Testnichtok,
+};
+
+enum enumTetherStatusError : quint8 {
+    eTetherStatusError_None,
+    eTetherStatusError_OnError,
+    eTetherStatusError_OnCommError,
+    eTetherStatusError_OnAuthError,
+};
+
+// The link status; all zero at start.
+struct TTetherStatus
+{
+    enumTetherStatusPaired Paired = eTetherStatusPaired_None;
+    enumTetherStatusVerbinde Verbinde = eTetherStatusVerbinde_NichtBeimVerbinden;
+    quint16 Empfang_h = 0; // local time of the last sign of life from the peer
+    quint16 Empfang_m = 0;
+    quint16 Empfang_s = 0;
+    quint16 Empfang_u = 0;
+    enumTetherStatusConnectTest connected = eTetherStatusConnected_KeinTest;
+    bool connectchanged = false;
+    bool doOnDiscoverProfiles = false;
+    bool doOnDiscoverManager = false;
+    enumTetherStatusError Error = eTetherStatusError_None;
+};
+
+enum enumTetherFortschritt : quint8 {
+    eTetherFortschritt_WarteAufVerbindung,
+    eTetherFortschritt_Verbunden,
+    eTetherFortschritt_Angefordert,
+    eTetherFortschritt_StartEmpfang,
+    eTetherFortschritt_Empfangen,
+    eTetherFortschritt_Gespeichert,
+    eTetherFortschritt_SpeicherFehler,
+    eTetherFortschritt_ComFehler,
+    eTetherFortschritt_LadeFehler,
+    eTetherFortschritt_Reset,
+    eTetherFortschritt_AbbruchDatenaustausch,
+    eTetherFortschritt_Sende,
+    eTetherFortschritt_Gesendet,
+    eTetherFortschritt_GesendetUndImportiert,
+};
+
+using TTetherFortschrittProc =
+    std::function<void(enumTetherFortschritt Status, const QString &DateiName, const QString &s)>;
+
+// One requested transfer. FernDateiName is empty for an upload.
+struct TTetherDateiHolen
+{
+    QString FernDateiName;
+    QString LokalDateiName;
+    TTetherFortschrittProc OnFortschritt;
+    enumTetherFortschritt Status = eTetherFortschritt_WarteAufVerbindung;
+};
+
+// The PC link to the desktop program: connects by auto-connect, watches the
+// network, recovers from lost pairings by timed resets, keeps the link status
+// and runs the file exchange (transfer list, transfer pass, received
+// resources). One instance lives from start to end; reach it through
+// oTethering(). Everything runs on the thread that owns it (the UI thread);
+// received resources from other threads are handed over first.
+class TTetheringObj : public TCoreObj
+{
+    Q_OBJECT
+public:
+    // Profile resources that form the protocol with the desktop program.
+    static inline const QString kDateiKommt = QStringLiteral("Datenaustausch_DateiKommt");
+    static inline const QString kDateiZuApp = QStringLiteral("Datenaustausch_DateiZuApp");
+    static inline const QString kDateiAngekommen = QStringLiteral("Datenaustausch_DateiAngekommen");
+    static inline const QString kDateiZuTRVApplogbuch = QStringLiteral("Datenaustausch_DateiZuTRV_Applogbuch");
+    static inline const QString kDateiZuTRVLogbuch = QStringLiteral("Datenaustausch_DateiZuTRV_Logbuch");
+    static inline const QString kAppLogbuch = QStringLiteral("applogbuch.adi");
+    static inline const QString kUserLogbuchAenderungen = QStringLiteral("userlogbuchaenderungen.csv");
+    static inline const QString kPrefixDateiZuApp = QStringLiteral("DateiZuApp_");
+    static constexpr int kAutoConnectTimeout = 10000;
+
+    explicit TTetheringObj(QObject *parent = nullptr);
+    ~TTetheringObj() override;
+    TTetheringObj(const TTetheringObj &) = delete;
+    TTetheringObj &operator=(const TTetheringObj &) = delete;
+
+    // Fields, in declaration order.
+    QList<std::shared_ptr<TTetherDateiHolen>> arrDateiholen;
+    QTimer TimerSendeHolen;
+    QString passwort;
+    QString ProfilGruppe;
+    QString LetzteConnectadresse = QStringLiteral("-");
+    QTimer TimerDoAutoconnect;
+    QTimer TimerDoResetAll;
+    TTetherStatus Status;
+    // Network watch, every second once paired.
+    QTimer timerCheckTetheringConnection;
+
+    // The platform components (the main window's in the desktop program),
+    // created with their design settings: disabled, adapters "Network",
+    // group "AppTRV" and the resource list of the exchange.
+    [[nodiscard]] TTetheringManager *TetheringManager1() const { return m_manager; }
+    [[nodiscard]] TTetheringAppProfile *TetheringAppProfileAppTRV() const { return m_profil; }
+    // The pairing password for a station callsign: trimmed, made file-name safe, trimmed.
+    [[nodiscard]] static QString PasswortAusCall(const QString &call);
+
+    // --- connection side
+    void InitTetheringManager(TTetheringManager *tm, const QString &passwort_);
+    void InitTetheringProfile(TTetheringAppProfile *tp, const QString &group);
+    void AutoConnect_();
+    [[nodiscard]] bool getOpen() const;
+    void CheckConnection();
+    void resetall(bool autoReset);
+    void AbbruchDatenaustausch();
+    [[nodiscard]] QString GetStatusHinweis() const;
+    void Status_SetLastEmpfang();
+    void Prot(const QString &s1, const QString &s2);
+    void Open() {}
+
+    // Event handlers.
+    void OnNewManager(const TTetheringManagerInfo &manager);
+    void OnEndManagersDiscovery(const QList<TTetheringManagerInfo> &managers);
+    void OnEndProfilesDiscovery(const QList<TTetheringProfileInfo> &profiles);
+    void OnEndAutoConnect();
+    void OnPaired(const TTetheringManagerInfo &manager);
+    void OnUnpaired(const TTetheringManagerInfo &manager);
+    void OnShutdown(const QString &managerIdentifier);
+    void OnError(const QString &text);
+    void OnCommError(const QString &text);
+    void OnAuthError(const TTetheringManagerInfo &manager);
+    void OnRequestManagerPassword(const QString &managerIdentifier, QString &password);
+
+    // --- file exchange
+    void SendeDatei(const QString &LokalDateiName, TTetherFortschrittProc OnFortschritt);
+    void LadeDatei(const QString &FernDateiName, const QString &LokalDateiName, TTetherFortschrittProc OnFortschritt);
+    void OnTetherTimerSendeHolen();
+    // May be called on any thread; waits until the UI thread has handled it.
+    void OnResourceReceived(QObject *Sender, const TRemoteResource &AResource);
+    void OnReceivedAll(const TRemoteResource &AResource);
+    void OnReceivedDatenaustausch(const TRemoteResource &AResource);
+    [[nodiscard]] int WartendeDateien() const;
+    bool Sende(const QString &kennung, const QString &text);
+    void SendeStream(const QString &kennung, const QByteArray &LStream);
+
+    // --- seams and settings
+    // Where notices go (the dialog service); without one they become protocol lines.
+    void setHinweise(TExportNotices *hinweise) { m_hinweise = hinweise; }
+    // The online test of the network watch (default: the web service's IsOnline).
+    void setIstOnline(std::function<bool()> f) { m_istOnline = std::move(f); }
+    // Writes a received file; may throw. Default: whole-file write through QSaveFile.
+    void setDateiSchreiber(std::function<bool(const QString &, const QByteArray &)> f)
+    {
+        m_schreiber = std::move(f);
+    }
+    // Shorter waits for tests; the program keeps the defaults.
+    void setIntervalle(int sendeHolenMs, int autoconnectMs, int resetMs, int checkMs, int autoConnectTimeoutMs);
+    [[nodiscard]] int autoConnectTimeout() const { return m_autoConnectTimeout; }
+
+Q_SIGNALS:
+    // ZeigeStatus: the content form refreshes its status bar (TetheringShowHinweis).
+    void statusAnzeigen();
+    // After every pairing: the content form's TetheringPaired.
+    void gepaart();
+    // Every received resource, after the link's own first step.
+    void resourceEmpfangen(const TRemoteResource &AResource);
+
+private:
+    void DoResetAll(bool ListeBehalten);
+    void OnTimerDoAutoconnect();
+    void OnTimerDoResetAll();
+    void ZeigeStatus();
+    void VerteileEmpfang(const TRemoteResource &AResource);
+    void melde(const std::shared_ptr<TTetherDateiHolen> &e, enumTetherFortschritt st, const QString &s);
+    [[nodiscard]] bool inListe(const std::shared_ptr<TTetherDateiHolen> &e) const;
+    void neuerEintrag(const std::shared_ptr<TTetherDateiHolen> &e);
+    void hinweis(const QString &ueberschrift, const QString &text);
+    void alleEntkoppeln();
+    static void timerAn(QTimer &t);
+
+    TTetheringManager *m_manager = nullptr;
+    TTetheringAppProfile *m_profil = nullptr;
+    TTetheringManager *m_gebundenerManager = nullptr;
+    TTetheringAppProfile *m_gebundenesProfil = nullptr;
+    TExportNotices *m_hinweise = nullptr;
+    std::function<bool()> m_istOnline;
+    std::function<bool(const QString &, const QByteArray &)> m_schreiber;
+    int m_autoConnectTimeout = kAutoConnectTimeout;
+};
+
+// The program's link object; qFatal()s when none exists.
+TTetheringObj &oTethering();

@@ -1,0 +1,126 @@
+#pragma once
+
+// Shared set-up of the link tests: the services the link object needs, a
+// recording notice double, a discovery seam that never sends a broadcast, a
+// free loopback port and the real tarvane-peer process.
+
+#include "TExportNotices.h"
+#include "TestSupport.h"
+#include "TFileBaseObj.h"
+#include "TProtObj.h"
+#include "TTetheringManager.h"
+#include "TWebObj.h"
+#include "ToDates.h"
+#include "ToSetups.h"
+#include "ToStrings.h"
+
+#include <QHostAddress>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <memory>
+
+namespace LinkTest {
+
+struct Hinweise : TExportNotices
+{
+    QList<QPair<QString, QString>> liste;
+    void Hinweis(const QString &ueberschrift, const QString &hinweis) override { liste.append({ueberschrift, hinweis}); }
+};
+
+// Records every discovery datagram; only loopback unicasts really go out.
+struct Funkrecorder
+{
+    struct Eintrag
+    {
+        QHostAddress ziel;
+        quint16 port;
+        bool rundruf;
+    };
+    QList<Eintrag> gesendet;
+
+    TTetheringManager::TDatagramSender sender(TTetheringManager &m)
+    {
+        return [this, &m](const QByteArray &daten, const QHostAddress &ziel, quint16 port, bool rundruf) {
+            gesendet.append({ziel, port, rundruf});
+            if (rundruf || !ziel.isLoopback())
+                return true;
+            return m.sendeDirekt(daten, ziel, port);
+        };
+    }
+};
+
+// The services of the program that the link uses, on a temporary data folder.
+struct Dienste
+{
+    QTemporaryDir tmp;
+    ToStrings strings;
+    ToDates dates;
+    TFileBaseObj fileBase;
+    std::unique_ptr<ToSetups> setups;
+    TProtObj prot;
+    TWebObj web;
+
+    Dienste() { setups = std::make_unique<ToSetups>(tmp.path()); }
+    QString dir() const { return tmp.path() + QLatin1Char('/'); }
+    void setPcIp(const QString &ip)
+    {
+        ToSetupApp a = setups->GetApp();
+        a.PC_IP = ip;
+        setups->setApp(a);
+    }
+};
+
+// A port that is free for TCP and UDP on 127.0.0.1 right now.
+inline quint16 freierPort()
+{
+    for (int i = 0; i < 20; ++i) {
+        QTcpServer t;
+        if (!t.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const quint16 p = t.serverPort();
+        QUdpSocket u;
+        if (u.bind(QHostAddress::LocalHost, p))
+            return p;
+    }
+    return 0;
+}
+
+// The real desktop-side peer on 127.0.0.1.
+struct Peer
+{
+    QProcess proc;
+    QString log;
+
+    bool start(const QStringList &args)
+    {
+        proc.setProcessChannelMode(QProcess::SeparateChannels);
+        QObject::connect(&proc, &QProcess::readyReadStandardError, &proc,
+                         [this] { log += QString::fromUtf8(proc.readAllStandardError()); });
+        proc.start(QStringLiteral(TARVANE_PEER_BIN), args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        return QTest::qWaitFor([this] { return log.contains(QLatin1String("bereit auf")); }, 5000);
+    }
+    void beenden()
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return;
+        proc.terminate();
+        if (!proc.waitForFinished(5000))
+            proc.kill();
+    }
+    ~Peer()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(2000);
+        }
+    }
+};
+
+} // namespace LinkTest

@@ -1,0 +1,415 @@
+// The whole PC link against the real tarvane-peer process on 127.0.0.1.
+
+#include "LinkTestSupport.h"
+#include "TTetheringAppProfile.h"
+#include "TTetheringForm.h"
+#include "TTetheringObj.h"
+
+#include <QDir>
+#include <QTcpSocket>
+#include <QtTest>
+
+using namespace LinkTest;
+
+namespace {
+const QByteArray kAppLogbuch = "<EOH>\r\n<CALL:5>DL1AB  <QSO_DATE:8>20240101  <COMMENT:4>gr\xFC\xDF  <EOR> \r\n"
+                               "<CALL:4>F5XY  <QSO_DATE:8>20240102  <EOR> \r\n";
+
+struct Bericht
+{
+    int status;
+    QString datei;
+    QString text;
+};
+} // namespace
+
+class tst_TarvanePeerLink : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Dienste> d;
+    std::unique_ptr<TTetheringObj> link;
+    std::unique_ptr<Hinweise> hinweise;
+    std::unique_ptr<TTetheringForm> form;
+    std::unique_ptr<Funkrecorder> funk;
+    std::unique_ptr<Peer> peer;
+    quint16 port = 0;
+    QList<Bericht> berichte;
+    QStringList texte;
+    QString importDir;
+    QString serveDir;
+
+    bool starteApp(const QString &call)
+    {
+        d->setups->GlobCall = call;
+        d->setPcIp(QStringLiteral("127.0.0.1"));
+        form->InitTetheringManager();
+        form->InitTetheringProfile(QStringLiteral("AppTRV"));
+        return true;
+    }
+    bool startePeer(const QString &call, const QStringList &mehr = {})
+    {
+        peer = std::make_unique<Peer>();
+        return peer->start(QStringList{QStringLiteral("--call"), call, QStringLiteral("--import-dir"), importDir,
+                                       QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
+                                       QStringLiteral("--port"), QString::number(port),
+                                       QStringLiteral("--serve-dir"), serveDir}
+                           + mehr);
+    }
+    bool schreibeAppLogbuch(const QByteArray &inhalt)
+    {
+        return TestSupport::writeBytes(d->dir() + QStringLiteral("applogbuch.adi"), inhalt);
+    }
+    QStringList importDateien() const
+    {
+        return QDir(importDir).entryList({QStringLiteral("applogbuch-*.adi")}, QDir::Files, QDir::Name);
+    }
+    QList<int> zustaende() const
+    {
+        QList<int> r;
+        for (const auto &b : berichte)
+            r.append(b.status);
+        return r;
+    }
+    // Pairs and waits until the link can carry data.
+    bool koppeln()
+    {
+        link->AutoConnect_();
+        return QTest::qWaitFor([this] { return link->getOpen(); }, 10000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        d = std::make_unique<Dienste>();
+        QVERIFY(d->tmp.isValid());
+        importDir = d->tmp.filePath(QStringLiteral("import"));
+        serveDir = d->tmp.filePath(QStringLiteral("serve"));
+        QVERIFY(QDir().mkpath(serveDir));
+        link = std::make_unique<TTetheringObj>();
+        link->setIntervalle(300, 200, 200, 200, 1500);
+        link->setIstOnline([] { return true; });
+        hinweise = std::make_unique<Hinweise>();
+        form = std::make_unique<TTetheringForm>(*link, *hinweise);
+        funk = std::make_unique<Funkrecorder>();
+        port = freierPort();
+        QVERIFY(port != 0);
+        link->TetheringManager1()->setDiscoveryPort(port);
+        link->TetheringManager1()->setDatagramSender(funk->sender(*link->TetheringManager1()));
+        berichte.clear();
+        texte.clear();
+        connect(form.get(), &TTetheringForm::fortschritt, this,
+                [this](int st, const QString &n, const QString &s) { berichte.append({st, n, s}); });
+        connect(form.get(), &TTetheringForm::statusChanged, this, [this] {
+            if (form->statusBarVisible() && (texte.isEmpty() || texte.last() != form->statusText()))
+                texte.append(form->statusText());
+        });
+    }
+    void cleanup()
+    {
+        form.reset();
+        link.reset();
+        if (peer)
+            peer->beenden();
+        peer.reset();
+        // No datagram of any test went to a broadcast or a non-loopback address.
+        for (const auto &e : funk->gesendet)
+            QVERIFY(!e.rundruf && e.ziel.isLoopback());
+        d.reset();
+    }
+
+    void uploadMitImportbestaetigung()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral(" dl1abc/p ").toUpper()));
+        // The peer derives the same password from its callsign.
+        peer->beenden();
+        QVERIFY(startePeer(QStringLiteral("DL1ABC/P")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+
+        form->SendeAppLogbuch();
+        form->SendeAppLogbuch(); // while waiting for the link: refused, one transfer only
+        QVERIFY(form->CmdSendeAppLogbuch());
+        QVERIFY(form->statusBarVisible());
+        QVERIFY(QTest::qWaitFor([this] { return !hinweise->liste.isEmpty(); }, 15000));
+
+        QCOMPARE(zustaende(), (QList<int>{eTetherFortschritt_WarteAufVerbindung, eTetherFortschritt_Verbunden,
+                                          eTetherFortschritt_Sende, eTetherFortschritt_Gesendet,
+                                          eTetherFortschritt_GesendetUndImportiert}));
+        const QStringList erwartet{QStringLiteral("warte auf Verbindung..."), QStringLiteral("verbunden"),
+                                   QStringLiteral("sende Datei"), QStringLiteral("Datei gesendet"),
+                                   QStringLiteral("Datei wurde verschickt")};
+        for (int i = 0; i < berichte.size(); ++i) {
+            QCOMPARE(berichte[i].text, erwartet[i]);
+            QCOMPARE(berichte[i].datei, QStringLiteral("applogbuch.adi"));
+        }
+        QCOMPARE(hinweise->liste.size(), 1);
+        QCOMPARE(hinweise->liste[0].first, QStringLiteral("Verbindung zu TARVANE"));
+        QCOMPARE(hinweise->liste[0].second,
+                 QStringLiteral("Die aktuelle APP-Logbuchdatei wurde in TARVANE (PC) eingetragen."));
+        QVERIFY(!form->CmdSendeAppLogbuch());
+        QVERIFY(!form->hinweisLayerVisible());
+        QVERIFY(!form->statusBarVisible());
+        QVERIFY(!form->fortschrittVisible());
+        QVERIFY(texte.contains(QStringLiteral("Aufbau der Verbindung zu TARVANE (PC)")));
+        QVERIFY(texte.contains(QStringLiteral("Verbindung zu TARVANE (PC)")));
+
+        // The bytes arrive exactly, under a name the peer chose, and the records are collected.
+        const QStringList dateien = importDateien();
+        QCOMPARE(dateien.size(), 1);
+        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(dateien[0])), kAppLogbuch);
+        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))),
+                 kAppLogbuch);
+
+        // A new export sends again over the open link: the finished entry stays and does not block.
+        berichte.clear();
+        QVERIFY(schreibeAppLogbuch("<EOH>\r\n<CALL:4>G0AA  <EOR> \r\n"));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 2; }, 15000));
+        QCOMPARE(zustaende(), (QList<int>{eTetherFortschritt_Verbunden, eTetherFortschritt_Sende,
+                                          eTetherFortschritt_Gesendet, eTetherFortschritt_GesendetUndImportiert}));
+        QCOMPARE(importDateien().size(), 2);
+        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))),
+                 kAppLogbuch + "<CALL:4>G0AA  <EOR> \r\n");
+        QCOMPARE(link->arrDateiholen.size(), 2);
+    }
+
+    void gesendetZeigtHinweisschichtBisZurBestaetigung()
+    {
+        // A peer that cannot store the file never confirms: the entry stays sent.
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        QVERIFY(QDir(importDir).removeRecursively());
+        QVERIFY(TestSupport::writeBytes(importDir, "kein Ordner"));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return form->hinweisLayerVisible(); }, 10000));
+        QTest::qWait(500);
+        QVERIFY(hinweise->liste.isEmpty());
+        QCOMPARE(link->arrDateiholen.last()->Status, eTetherFortschritt_Gesendet);
+        QVERIFY(!form->CmdSendeAppLogbuch());
+        QVERIFY(!form->statusBarVisible());
+        QCOMPARE(form->hinweisLayerText(),
+                 QStringLiteral("Die aktuelle APP-Logdatei wurde gesendet. Auf dem PC erscheint jetzt das "
+                                "Importfenster von TARVANE."));
+        form->LayoutAppLogbuchHinweisSchliessen();
+        QVERIFY(!form->hinweisLayerVisible());
+    }
+
+    void falschesPasswortKoppeltNie()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL9XYZ")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        QSignalSpy gekoppelt(link.get(), &TTetheringObj::gepaart);
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor(
+            [this] { return texte.contains(QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) [Passwort]")); },
+            10000));
+        QVERIFY(QTest::qWaitFor([this] { return peer->log.contains(QLatin1String("falsches Passwort")); }, 5000));
+        // The recovery cycle tries again; it never pairs.
+        QTest::qWait(2500);
+        QCOMPARE(gekoppelt.size(), 0);
+        QVERIFY(link->Status.Paired != eTetherStatusPaired_Paired);
+        QVERIFY(importDateien().isEmpty());
+        form->btnTetheringAbbruchClick();
+    }
+
+    void keinPeerErholungUndAbbruch()
+    {
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        // Two rounds of the recovery cycle.
+        QVERIFY(QTest::qWaitFor(
+            [this] { return texte.count(QStringLiteral("Aufbau der Verbindung zu TARVANE (PC)")) >= 2; }, 15000));
+        const QStringList runde{QStringLiteral("Aufbau der Verbindung zu TARVANE (PC)"),
+                                QStringLiteral("Verbindungsaufbau (Manager nicht gefunden)"),
+                                QStringLiteral("TARVANE (PC) antwortet nicht"),
+                                QStringLiteral("Neuaufbau der Verbindung zu TARVANE (PC)")};
+        QCOMPARE(texte.mid(texte.indexOf(runde[0]), 5), runde + QStringList{runde[0]});
+        QCOMPARE(link->arrDateiholen.size(), 1);
+        QCOMPARE(link->arrDateiholen[0]->Status, eTetherFortschritt_WarteAufVerbindung);
+
+        form->btnTetheringAbbruchClick();
+        QVERIFY(!form->CmdSendeAppLogbuch());
+        QVERIFY(!form->statusBarVisible());
+        QVERIFY(form->fortschrittVisible());
+        QVERIFY(form->fortschrittText().isEmpty());
+        QVERIFY(!form->spinnerRunning());
+        QCOMPARE(berichte.last().status, int(eTetherFortschritt_AbbruchDatenaustausch));
+        QCOMPARE(berichte.last().text, QStringLiteral("Abbruch"));
+        QVERIFY(link->arrDateiholen.isEmpty());
+        QCOMPARE(link->GetStatusHinweis(), QStringLiteral("Verbindung abgebrochen"));
+        // The cycle has stopped: nothing connects or resets any more.
+        const int anzahl = funk->gesendet.size();
+        texte.clear();
+        QTest::qWait(2500);
+        QCOMPARE(funk->gesendet.size(), anzahl);
+        QVERIFY(texte.isEmpty());
+        QVERIFY(!link->TetheringManager1()->autoConnectLaeuft());
+
+        // A later pairing does not restart the send: the abort cleared the wish.
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        QTest::qWait(800);
+        QVERIFY(link->arrDateiholen.isEmpty());
+        QVERIFY(importDateien().isEmpty());
+    }
+
+    void peerBeendetSich()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        QVERIFY(koppeln());
+        link->LadeDatei(QStringLiteral("gibtsnicht.txt"), d->tmp.filePath(QStringLiteral("x.txt")), nullptr);
+        link->TimerSendeHolen.stop(); // keep the download entry waiting
+        peer->beenden();
+        QVERIFY(QTest::qWaitFor([this] { return link->Status.Paired == eTetherStatusPaired_Shutdown; }, 5000));
+        QCOMPARE(link->GetStatusHinweis(), QStringLiteral("Verbindung beendet. [ShutDown]"));
+        QVERIFY(link->arrDateiholen.isEmpty());
+        QVERIFY(!link->getOpen());
+        // No reset follows by itself.
+        QVERIFY(!link->TimerDoResetAll.isActive());
+        QVERIFY(!link->TimerDoAutoconnect.isActive());
+    }
+
+    void adresswechselGehtUeberReset()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        QCOMPARE(link->LetzteConnectadresse, QStringLiteral("127.0.0.1"));
+        // Letters are ignored, the old address stays.
+        QVERIFY(!form->editIPVerlassen(QStringLiteral("pc.local")));
+        QCOMPARE(d->setups->GetApp().PC_IP, QStringLiteral("127.0.0.1"));
+        QVERIFY(form->editIPVerlassen(QStringLiteral("127,0,0,1")));
+        QVERIFY(!link->getOpen());
+        texte.clear();
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+        QCOMPARE(link->LetzteConnectadresse, QStringLiteral("127,0,0,1"));
+        QVERIFY(texte.indexOf(QStringLiteral("Verbindung wird beendet."))
+                < texte.indexOf(QStringLiteral("Aufbau der Verbindung zu TARVANE (PC)")));
+        QVERIFY(texte.indexOf(QStringLiteral("Verbindung wird beendet.")) >= 0);
+        QCOMPARE(importDateien().size(), 1);
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("fern");
+        QTest::addColumn<bool>("zielSchreibbar");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::addColumn<QString>("hinweis");
+        const QList<int> bisStart{eTetherFortschritt_Verbunden, eTetherFortschritt_Angefordert,
+                                  eTetherFortschritt_StartEmpfang, eTetherFortschritt_Empfangen};
+        QTest::newRow("gespeichert") << "band.txt" << true << (bisStart + QList<int>{eTetherFortschritt_Gespeichert})
+                                     << QString();
+        QTest::newRow("nicht speicherbar")
+            << "band.txt" << false << (bisStart + QList<int>{eTetherFortschritt_SpeicherFehler})
+            << "Beim Speichern der Datei trat ein Fehler auf. Evtl. ist nicht genügend Speicherplatz auf dem "
+               "Gerät verfügbar. (%1)";
+        QTest::newRow("Pfad im Namen") << "../geheim.txt" << true
+                                       << QList<int>{eTetherFortschritt_Verbunden, eTetherFortschritt_Angefordert}
+                                       << QString();
+        QTest::newRow("Rueckstrich im Namen")
+            << "a\\band.txt" << true << QList<int>{eTetherFortschritt_Verbunden, eTetherFortschritt_Angefordert}
+            << QString();
+    }
+    void download()
+    {
+        QFETCH(QString, fern);
+        QFETCH(bool, zielSchreibbar);
+        QFETCH(QList<int>, erwartet);
+        QFETCH(QString, hinweis);
+        const QByteArray inhalt("Bandplan\r\n\x00\x01\xFF", 13);
+        QVERIFY(TestSupport::writeBytes(QDir(serveDir).filePath(QStringLiteral("band.txt")), inhalt));
+        QVERIFY(TestSupport::writeBytes(d->tmp.filePath(QStringLiteral("geheim.txt")), "geheim"));
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        const QString lokal = zielSchreibbar ? d->tmp.filePath(QStringLiteral("geladen.txt"))
+                                             : d->tmp.filePath(QStringLiteral("fehlt/geladen.txt"));
+        QList<int> zustaende;
+        QStringList texteDl;
+        link->LadeDatei(fern, lokal, [&](enumTetherFortschritt st, const QString &name, const QString &s) {
+            QCOMPARE(name, fern);
+            zustaende.append(st);
+            texteDl.append(s);
+        });
+        if (erwartet.size() > 2) {
+            QVERIFY(QTest::qWaitFor([&] { return zustaende.size() == erwartet.size(); }, 10000));
+            QCOMPARE(texteDl.mid(1, 3), (QStringList{QStringLiteral("Datei angefordert"),
+                                                     QStringLiteral("empfange Datei..."),
+                                                     QStringLiteral("Datei wird gespeichert...")}));
+        } else {
+            // A name with a path is refused by the peer with a comm error; nothing is served.
+            QVERIFY(QTest::qWaitFor(
+                [this] { return texte.contains(QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) [Comm]")); },
+                10000));
+            QVERIFY(peer->log.contains(QStringLiteral("ungültiger Dateiname")));
+        }
+        QCOMPARE(zustaende, erwartet);
+        if (erwartet.last() == eTetherFortschritt_Gespeichert) {
+            QCOMPARE(texteDl.last(), QStringLiteral("Datei geladen"));
+            QCOMPARE(TestSupport::readBytes(lokal), inhalt);
+            QCOMPARE(link->arrDateiholen[0]->Status, eTetherFortschritt_Empfangen);
+        }
+        if (!hinweis.isEmpty()) {
+            QCOMPARE(texteDl.last(), QStringLiteral("Datei nicht geladen (2)"));
+            QCOMPARE(hinweise->liste.size(), 1);
+            QCOMPARE(hinweise->liste[0].first, QStringLiteral("Laden fehlgeschlagen"));
+            QCOMPARE(hinweise->liste[0].second, hinweis.arg(lokal));
+        }
+        QVERIFY(!QFile::exists(d->tmp.filePath(QStringLiteral("import/geheim.txt"))));
+    }
+
+    void peerUebersteht_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Muell") << QByteArray("\x00\x00\x00\x05\xEE\x01\x02\x03\x04GET / HTTP/1.0\r\n\r\n", 27);
+        QTest::newRow("zu gross") << QByteArray("\x7F\xFF\xFF\xFF", 4);
+        QTest::newRow("abgeschnitten") << QByteArray("\x00\x00\x01\x00\x01\x00\x01", 7);
+        QTest::newRow("Nachricht vor der Kopplung") << QByteArray("\x00\x00\x00\x01\x09", 5);
+        QTest::newRow("nichts") << QByteArray();
+    }
+    void peerUebersteht()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(startePeer(QStringLiteral("DL1ABC"), {QStringLiteral("--auth-timeout"), QStringLiteral("400")}));
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(s.waitForConnected(3000));
+        s.write(bytes);
+        s.flush();
+        if (bytes.size() == 7)
+            s.disconnectFromHost(); // vanishes in the middle of a frame
+        // The peer drops the connection (at the latest after its pairing time limit)...
+        QVERIFY(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QCOMPARE(peer->proc.state(), QProcess::Running);
+        // ...and still pairs with the app afterwards.
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+    }
+
+    void peerNimmtBegrenztVieleVerbindungen()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < 9; ++i) {
+            sockets.push_back(std::make_unique<QTcpSocket>());
+            sockets.back()->connectToHost(QHostAddress::LocalHost, port);
+            QVERIFY(sockets.back()->waitForConnected(3000));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return sockets.back()->state() == QAbstractSocket::UnconnectedState; }, 3000));
+        QTest::qWait(200);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(sockets[i]->state(), QAbstractSocket::ConnectedState);
+    }
+};
+
+QTEST_MAIN(tst_TarvanePeerLink)
+#include "tst_tarvanepeer_link.moc"

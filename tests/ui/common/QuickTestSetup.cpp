@@ -1,0 +1,36 @@
+// Shared main of the Qt Quick tests: sets up the services, the controllers and
+// the QML module (see UiTestUmgebung.h for how a test folder uses it).
+#include "UiTestUmgebung.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BriskoPlugin)
+
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        m_umgebung = std::make_unique<UiTestUmgebung>();
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "TestUmgebung", m_umgebung.get());
+    }
+    void cleanupTestCase() {}
+
+private:
+    std::unique_ptr<UiTestUmgebung> m_umgebung;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(brisko_quick, QuickTestSetup)
+
+#include "QuickTestSetup.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+// Test set-up for the user interface. It creates every service in the
+// program's start order in a fresh temporary data directory, the dialog
+// services (a scripted double, plus the QML one the window's dialog host
+// needs) and the main window controller Thauptwin. The content form appears
+// with Thauptwin::ShowWin(), as in the program.
+//
+// C++ tests (tests/ui/<part>/tst_*.cpp):
+//     UiTestUmgebung u;                 // in initTestCase or per test
+//     u.dialoge.antworten = {mrYes};    // script the next answers
+//     oHauptwin().ShowWin();            // content form + QSO entry
+//   Link with brisko_uitest (brisko_add_tests(LIBS brisko_uitest)).
+//
+// Qt Quick tests (tests/ui/<part>/qml/tst_*.qml):
+//   In tests/ui/<part>/CMakeLists.txt: brisko_add_quick_tests(NAME tst_<part>_qml).
+//   Every QML test file may `import Brisko` and `import BriskoTest`; the
+//   singleton TestUmgebung scripts dialog answers (antworten([6])), reads
+//   the dialogs shown (dialogTexte()), switches to the real QML dialogs
+//   (echteDialoge(true)), sets the screen size (bildschirm(w, h)) and counts
+//   how often the program would have ended (beendet). Create the window with
+//   `createTemporaryObject(hauptfenster, testCase, {width: w, height: h})`
+//   from `Component { id: hauptfenster; Hauptfenster {} }` and call
+//   Thauptwin.ShowWin() before using Thaupt2win.
+
+#include "ScriptedDialogService.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+class QQmlEngine;
+class TDialogServiceQml;
+
+class UiTestUmgebung : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int beendet READ beendet NOTIFY beendetChanged)
+    Q_PROPERTY(QString datenverzeichnis READ datenverzeichnis CONSTANT)
+public:
+    UiTestUmgebung();
+    ~UiTestUmgebung() override;
+
+    ScriptedDialogService dialoge;
+
+    [[nodiscard]] QString datenverzeichnis() const;
+    [[nodiscard]] int beendet() const { return m_beendet; }
+
+    // Scripts the answers of the next modal dialogs.
+    Q_INVOKABLE void antworten(const QVariantList &codes);
+    // Texts of every dialog shown so far (in order), and clears the record.
+    Q_INVOKABLE QStringList dialogTexte(bool leeren = true);
+    // Dialogs shown so far, each {text, titel, art, modal, knoepfe, vorgabe, antwort}.
+    Q_INVOKABLE QVariantList dialogListe() const;
+    // Presses a button of the oldest open notice of the double.
+    Q_INVOKABLE bool hinweisBestaetigen(int code = 1);
+    // true: dialogs go to the window's QML dialogs; false: to the double.
+    Q_INVOKABLE void echteDialoge(bool echt);
+    // The primary screen's size as the program sees it.
+    Q_INVOKABLE void bildschirm(int breite, int hoehe);
+
+Q_SIGNALS:
+    void beendetChanged();
+
+private:
+    struct Dienste;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Dienste> d;
+    int m_beendet = 0;
+};

@@ -1,0 +1,178 @@
+#include "TDialogServiceQml.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <cstdio>
+
+namespace {
+TDialogServiceQml *s_instance = nullptr;
+
+QString artName(TDialogArt a)
+{
+    switch (a) {
+    case TDialogArt::Bestaetigung:
+        return QStringLiteral("Bestaetigung");
+    case TDialogArt::Information:
+        return QStringLiteral("Information");
+    case TDialogArt::Warnung:
+        return QStringLiteral("Warnung");
+    case TDialogArt::Fehler:
+        return QStringLiteral("Fehler");
+    }
+    return {};
+}
+} // namespace
+
+TDialogServiceQml::TDialogServiceQml(QObject *parent)
+    : QObject(parent)
+{
+    s_instance = this;
+}
+
+TDialogServiceQml::~TDialogServiceQml()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TDialogServiceQml *TDialogServiceQml::create(QQmlEngine *, QJSEngine *)
+{
+    if (!s_instance)
+        qFatal("DialogService: no TDialogServiceQml exists (create it before the QML engine)");
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+TDialogServiceQml *TDialogServiceQml::instanz()
+{
+    return s_instance;
+}
+
+QString TDialogServiceQml::KnopfText(int code)
+{
+    switch (code) {
+    case mrYes:
+        return QStringLiteral("Ja");
+    case mrNo:
+        return QStringLiteral("Nein");
+    case mrCancel:
+        return QStringLiteral("Abbrechen");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
+QString TDialogServiceQml::ArtTitel(TDialogArt art)
+{
+    switch (art) {
+    case TDialogArt::Bestaetigung:
+        return QStringLiteral("Bestätigung");
+    case TDialogArt::Information:
+        return QStringLiteral("Information");
+    case TDialogArt::Warnung:
+        return QStringLiteral("Warnung");
+    case TDialogArt::Fehler:
+        return QStringLiteral("Fehler");
+    }
+    return {};
+}
+
+void TDialogServiceQml::setHostBereit(bool b)
+{
+    if (b == m_hostBereit)
+        return;
+    m_hostBereit = b;
+    Q_EMIT hostBereitChanged();
+}
+
+QVariantList TDialogServiceQml::offen() const
+{
+    QVariantList liste;
+    for (const Eintrag &e : m_offen) {
+        QVariantList knoepfe;
+        for (int code : e.daten.knoepfe)
+            knoepfe.append(QVariantMap{{QStringLiteral("code"), code},
+                                       {QStringLiteral("text"), KnopfText(code)}});
+        QString text = e.daten.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        liste.append(QVariantMap{
+            {QStringLiteral("id"), e.id},
+            {QStringLiteral("art"), artName(e.daten.art)},
+            {QStringLiteral("titel"),
+             e.daten.titel.isEmpty() ? ArtTitel(e.daten.art) : e.daten.titel},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("knoepfe"), knoepfe},
+            {QStringLiteral("vorgabe"), e.daten.vorgabe},
+            {QStringLiteral("escape"), e.daten.escapeAntwort()},
+        });
+    }
+    return liste;
+}
+
+int TDialogServiceQml::zeige(const TDialogDaten &d, std::function<void(int)> fertig)
+{
+    const int id = m_naechsteId++;
+    m_offen.append(Eintrag{id, d, std::move(fertig)});
+    Q_EMIT offenChanged();
+    return id;
+}
+
+int TDialogServiceQml::ZeigeModal(const TDialogDaten &d)
+{
+    if (!m_hostBereit) {
+        std::fprintf(stderr, "Brisko: %s\n", qPrintable(d.text));
+        return d.vorgabe;
+    }
+    int antwort = 0;
+    bool fertig = false;
+    QEventLoop schleife;
+    QPointer<QEventLoop> s(&schleife);
+    const int id = zeige(d, [&antwort, &fertig, s](int code) {
+        antwort = code;
+        fertig = true;
+        if (s)
+            s->quit();
+    });
+    // The answer may only come from the user: the loop ends with it, or with
+    // the program when it is quitting (the dialog then counts as cancelled).
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &schleife,
+                     &QEventLoop::quit);
+    if (!fertig)
+        schleife.exec();
+    if (fertig)
+        return antwort;
+    for (qsizetype i = 0; i < m_offen.size(); ++i) {
+        if (m_offen[i].id == id) {
+            m_offen.removeAt(i);
+            Q_EMIT offenChanged();
+            break;
+        }
+    }
+    return d.escapeAntwort();
+}
+
+void TDialogServiceQml::ZeigeNichtModal(const TDialogDaten &d, std::function<void(int)> fertig)
+{
+    if (!m_hostBereit) {
+        std::fprintf(stderr, "Brisko: %s\n", qPrintable(d.text));
+        return;
+    }
+    zeige(d, std::move(fertig));
+}
+
+void TDialogServiceQml::Antwort(int id, int code)
+{
+    for (qsizetype i = 0; i < m_offen.size(); ++i) {
+        if (m_offen[i].id != id)
+            continue;
+        Eintrag e = m_offen.takeAt(i);
+        Q_EMIT offenChanged();
+        if (e.fertig)
+            e.fertig(code);
+        return;
+    }
+}

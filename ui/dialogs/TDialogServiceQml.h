@@ -1,0 +1,66 @@
+#pragma once
+
+#include "TDialogService.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The program's dialog service: the open dialogs are a list the QML host
+// (qml/dialogs/Meldungen.qml) shows, newest on top. A modal dialog runs a
+// nested event loop until its answer arrives; a notice returns at once.
+// Without a host (before the window exists) a modal dialog writes its text
+// to stderr and answers with its default button.
+class TDialogServiceQml : public QObject, public TDialogService
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(DialogService)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList offen READ offen NOTIFY offenChanged)
+    Q_PROPERTY(bool hostBereit READ hostBereit WRITE setHostBereit NOTIFY hostBereitChanged)
+public:
+    // No default argument: Qt 6.4 would build a second instance for QML
+    // from a default constructor instead of calling create().
+    explicit TDialogServiceQml(QObject *parent);
+    ~TDialogServiceQml() override;
+
+    static TDialogServiceQml *create(QQmlEngine *, QJSEngine *);
+    // The instance made in main() or by the test set-up; nullptr when none.
+    static TDialogServiceQml *instanz();
+
+    int ZeigeModal(const TDialogDaten &d) override;
+    void ZeigeNichtModal(const TDialogDaten &d, std::function<void(int)> fertig) override;
+
+    // Each entry: id, art ("Bestaetigung", "Information", "Warnung", "Fehler"),
+    // titel, text, knoepfe (list of {code, text}), vorgabe, escape.
+    [[nodiscard]] QVariantList offen() const;
+    [[nodiscard]] bool hostBereit() const { return m_hostBereit; }
+    void setHostBereit(bool b);
+
+    // The host reports the answer of the dialog with this id.
+    Q_INVOKABLE void Antwort(int id, int code);
+
+    [[nodiscard]] static QString KnopfText(int code);
+    [[nodiscard]] static QString ArtTitel(TDialogArt art);
+
+Q_SIGNALS:
+    void offenChanged();
+    void hostBereitChanged();
+
+private:
+    struct Eintrag
+    {
+        int id = 0;
+        TDialogDaten daten;
+        std::function<void(int)> fertig;
+    };
+    int zeige(const TDialogDaten &d, std::function<void(int)> fertig);
+
+    QList<Eintrag> m_offen;
+    int m_naechsteId = 1;
+    bool m_hostBereit = false;
+};

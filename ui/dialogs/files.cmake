@@ -1,0 +1,10 @@
+# Message dialogs: ToMessages on the dialog service, the QML dialogs.
+list(APPEND ui_sources
+  dialogs/TDialogService.h
+  dialogs/TDialogServiceQml.h dialogs/TDialogServiceQml.cpp
+  dialogs/ToMessages.h dialogs/ToMessages.cpp
+)
+list(APPEND ui_qml
+  qml/dialogs/Meldungen.qml
+  qml/dialogs/Meldung.qml
+)

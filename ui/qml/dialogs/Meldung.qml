@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brisko
+
+// One message dialog: title, text (heading, blank line, text) and the German
+// buttons. Enter answers the default button, Escape cancels (or says no).
+Popup {
+    id: dlg
+    objectName: "Meldung"
+    property var daten
+    readonly property int dialogId: daten ? daten.id : 0
+
+    function antworten(code) { DialogService.Antwort(dlg.dialogId, code) }
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    x: Math.round((parent.width - width) / 2)
+    y: Math.round((parent.height - height) / 2)
+    width: Math.min(parent ? parent.width - 32 : 360, 420)
+    padding: 0
+
+    contentItem: FocusScope {
+        id: scope
+        focus: true
+        implicitHeight: spalte.implicitHeight
+        Keys.onShortcutOverride: (event) => {
+            event.accepted = event.key === Qt.Key_Escape || event.key === Qt.Key_Return
+                || event.key === Qt.Key_Enter || event.key === Qt.Key_Back
+        }
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                dlg.antworten(dlg.daten.vorgabe)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+                dlg.antworten(dlg.daten.escape)
+                event.accepted = true
+            }
+        }
+        ColumnLayout {
+            id: spalte
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+            Label {
+                objectName: "meldungTitel"
+                Layout.fillWidth: true
+                Layout.topMargin: 20
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                text: dlg.daten ? dlg.daten.titel : ""
+                font.pixelSize: Math.round(Stil.basis * 1.3)
+                font.weight: Font.Medium
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                objectName: "meldungText"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                text: dlg.daten ? dlg.daten.text.replace(/\s+$/, "") : ""
+                font.pixelSize: Stil.basis
+                color: "#424242"
+                wrapMode: Text.WordWrap
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Layout.topMargin: 16
+                Layout.bottomMargin: 8
+                Layout.rightMargin: 8
+                spacing: 4
+                Repeater {
+                    model: dlg.daten ? dlg.daten.knoepfe : []
+                    delegate: Button {
+                        required property var modelData
+                        objectName: "meldungKnopf" + modelData.code
+                        text: modelData.text
+                        flat: modelData.code !== dlg.daten.vorgabe
+                        highlighted: modelData.code === dlg.daten.vorgabe
+                        font.capitalization: Font.MixedCase
+                        focusPolicy: Qt.NoFocus
+                        onClicked: dlg.antworten(modelData.code)
+                    }
+                }
+            }
+        }
+    }
+    onOpened: scope.forceActiveFocus()
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// "drawertoolbutton": the 48 × 48 menu button of a tool bar.
+ToolButton {
+    width: 48
+    height: 48
+    padding: 0
+    icon.source: "qrc:/Brisko/qml/images/menu.svg"
+    icon.width: 24
+    icon.height: 24
+    icon.color: "#424242"
+    display: AbstractButton.IconOnly
+    Accessible.name: "Menü"
+}

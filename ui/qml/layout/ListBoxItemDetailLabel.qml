@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// "listboxitemdetaillabel": small grey detail text.
+Label {
+    property real faktor: 0.85
+    font.pixelSize: Math.round(Stil.basis * faktor)
+    color: Stil.detailFarbe
+    wrapMode: Text.WordWrap
+}

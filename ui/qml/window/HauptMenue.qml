@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// The main menu (PanelMenue): title picture, grouped entries; the selected
+// row marks the open screen.
+Item {
+    id: panel
+    objectName: "PanelMenue"
+
+    Rectangle {
+        objectName: "RectMenue"
+        anchors.fill: parent
+        color: "white"
+    }
+    Rectangle {
+        id: rectmenueTop
+        objectName: "rectmenueTop"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 44
+        color: Stil.toolbarFarbe
+        visible: Thauptwin.rectmenueTopSichtbar
+    }
+    Item {
+        id: kopf
+        objectName: "LayoutTRVKopf"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: rectmenueTop.visible ? rectmenueTop.bottom : parent.top
+        anchors.topMargin: Thauptwin.LayoutTRVKopfObenAbstand
+        height: visible ? 193 : 0
+        visible: Thauptwin.LayoutTRVKopfSichtbar
+        SvgIcon {
+            objectName: "imgTRVKopfSchmalWin"
+            name: "brisko"
+            width: 172
+            height: 160
+            anchors.centerIn: parent
+        }
+    }
+    ListView {
+        id: liste
+        objectName: "ListViewHauptmenue"
+        anchors.top: kopf.visible ? kopf.bottom : (rectmenueTop.visible ? rectmenueTop.bottom : parent.top)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: Thauptwin.menueZeilen
+        currentIndex: Thauptwin.menueAuswahl
+        delegate: ItemDelegate {
+            id: zeile
+            required property var modelData
+            required property int index
+            objectName: "menue_" + modelData.text
+            width: ListView.view.width
+            height: modelData.kopf ? 60 : 54
+            enabled: !modelData.kopf
+            highlighted: ListView.isCurrentItem && !modelData.kopf
+            leftPadding: 10
+            rightPadding: 10
+            font.capitalization: Font.MixedCase
+            contentItem: Item {
+                SvgIcon {
+                    id: bild
+                    name: zeile.modelData.bild
+                    visible: !zeile.modelData.kopf
+                    width: 28
+                    height: 28
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    x: zeile.modelData.kopf ? 0 : 44
+                    width: parent.width - x
+                    anchors.verticalCenter: zeile.modelData.kopf ? undefined : parent.verticalCenter
+                    anchors.bottom: zeile.modelData.kopf ? parent.bottom : undefined
+                    anchors.bottomMargin: 6
+                    text: zeile.modelData.text
+                    font.pixelSize: Math.round(Stil.basis * 1.3)
+                    font.bold: zeile.modelData.kopf
+                    color: zeile.modelData.kopf ? Stil.menueKopfFarbe : "#212121"
+                    elide: Text.ElideNone
+                    wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                }
+            }
+            onClicked: Thauptwin.ListViewHauptmenueItemClick(modelData.tag)
+        }
+    }
+    Rectangle {
+        objectName: "lineMenueRechts"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: Stil.linienFarbe
+        visible: Thauptwin.lineMenueRechtsSichtbar && !Thauptwin.menueImDrawer
+    }
+}

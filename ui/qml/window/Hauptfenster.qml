@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Brisko
+
+// Everything inside the main window: the scroll box that lifts the content
+// above the on-screen keyboard, the side menu or the menu drawer, the tool
+// bar and the content column with the screens. Thauptwin decides the
+// arrangement; this file only places the items.
+Item {
+    id: root
+    objectName: "Hauptfenster"
+
+    // Carries the default label font: the base of every font size.
+    Label {
+        id: dummylabel
+        objectName: "dummylabel"
+        visible: false
+        text: "Brisko"
+        Component.onCompleted: Stil.basis = font.pixelSize > 0 ? font.pixelSize : 14
+    }
+
+    Flickable {
+        id: scrollBox
+        objectName: "VertScrollBoxHaupt"
+        anchors.fill: parent
+        interactive: false
+        clip: true
+        contentWidth: width
+        contentHeight: height + Thauptwin.viewportY
+        contentY: Thauptwin.viewportY
+
+        Item {
+            id: layoutHaupt
+            objectName: "LayoutHaupt"
+            width: scrollBox.width
+            height: scrollBox.height
+            onWidthChanged: Thauptwin.FormResize(width, height)
+            onHeightChanged: Thauptwin.FormResize(width, height)
+            Component.onCompleted: Thauptwin.FormResize(width, height)
+
+            // Room of the permanent side menu (wide arrangement only).
+            Item {
+                id: seitenMenue
+                objectName: "SeitenMenue"
+                width: Thauptwin.menueImDrawer ? 0 : 250
+                height: parent.height
+                visible: !Thauptwin.menueImDrawer
+            }
+
+            Item {
+                id: layoutInhalt
+                objectName: "LayoutInhalt"
+                x: seitenMenue.width
+                width: parent.width - x
+                height: parent.height
+                visible: Thauptwin.LayoutInhaltSichtbar
+
+                TopToolBar {
+                    id: topToolBar
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    z: 2
+                }
+
+                Loader {
+                    id: inhaltLoader
+                    objectName: "InhaltLoader"
+                    anchors.top: topToolBar.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    active: Thauptwin.inhaltBereit
+                    sourceComponent: Component {
+                        Inhaltsform {}
+                    }
+                }
+            }
+        }
+    }
+
+    HauptMenue {
+        id: panelMenue
+        parent: Thauptwin.menueImDrawer ? drawerInhalt : seitenMenue
+        anchors.fill: parent
+        visible: Thauptwin.PanelMenueSichtbar
+    }
+
+    Drawer {
+        id: multiView
+        objectName: "MultiViewHaupt"
+        width: Math.min(250, root.width - 40)
+        height: root.height
+        edge: Qt.LeftEdge
+        interactive: Thauptwin.menueImDrawer
+        onOpened: Thauptwin.drawerOffen = true
+        onClosed: Thauptwin.drawerOffen = false
+
+        Rectangle {
+            id: drawerKopf
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: Stil.leistenHoehe
+            color: Stil.toolbarFarbe
+            DrawerToolButton {
+                objectName: "btnhidehauptmenue"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: Thauptwin.btnhidehauptmenueClick()
+                // A touch area 5 wider on all sides.
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -5
+                    onClicked: Thauptwin.btnhidehauptmenueClick()
+                }
+            }
+        }
+        Item {
+            id: drawerInhalt
+            anchors.top: drawerKopf.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    Connections {
+        target: Thauptwin
+        function onDrawerOffenChanged() {
+            if (Thauptwin.drawerOffen && Thauptwin.menueImDrawer)
+                multiView.open()
+            else if (!Thauptwin.drawerOffen)
+                multiView.close()
+        }
+        function onAnordnungChanged() {
+            if (!Thauptwin.menueImDrawer)
+                multiView.close()
+        }
+    }
+
+    Meldungen {
+        anchors.fill: parent
+    }
+
+    // Keys: Escape and the hardware back key step back, F12 is ToolBtn2.
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        onActivated: Thauptwin.FormKeyUp(Qt.Key_Escape, Qt.inputMethod.visible)
+    }
+    Shortcut {
+        sequence: "F12"
+        onActivated: Thauptwin.FormKeyUp(Qt.Key_F12, false)
+    }
+
+    // On-screen keyboard: the focused one-line edit is lifted above it.
+    function fokusPruefen() {
+        const item = root.Window.activeFocusItem
+        if (!item || !Qt.inputMethod.visible) {
+            Thauptwin.FormFocusChanged(Qt.rect(0, 0, 0, 0), false)
+            return
+        }
+        const p = item.mapToItem(layoutHaupt, 0, 0)
+        const istEdit = item.echoMode !== undefined
+        Thauptwin.FormFocusChanged(Qt.rect(p.x, p.y, item.width, item.height), istEdit)
+    }
+    Connections {
+        target: Qt.inputMethod
+        function onVisibleChanged() {
+            if (Qt.inputMethod.visible) {
+                const r = Qt.inputMethod.keyboardRectangle
+                const p = root.mapFromGlobal(r.x, r.y)
+                Thauptwin.FormVirtualKeyboardShown(Qt.rect(p.x, p.y, r.width, r.height))
+                root.fokusPruefen()
+            } else {
+                Thauptwin.FormVirtualKeyboardHidden()
+            }
+        }
+        function onKeyboardRectangleChanged() {
+            if (!Qt.inputMethod.visible)
+                return
+            const r = Qt.inputMethod.keyboardRectangle
+            const p = root.mapFromGlobal(r.x, r.y)
+            Thauptwin.FormVirtualKeyboardShown(Qt.rect(p.x, p.y, r.width, r.height))
+            root.fokusPruefen()
+        }
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { root.fokusPruefen() }
+    }
+    // FormResize: the focused control loses and regains the focus, so the
+    // keyboard check runs for the new size.
+    onWidthChanged: fokusNeu()
+    onHeightChanged: fokusNeu()
+    function fokusNeu() {
+        const item = root.Window.activeFocusItem
+        if (item && item !== root && Qt.inputMethod.visible) {
+            item.focus = false
+            item.forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "TAppCtrl.h"
+#include "TMaxLayout.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class Thauptwin;
+
+// The content form: every screen of the program is one full-size layout in
+// it. This class opens and closes them (the entry points below), takes the
+// back steps and hands the tool buttons to the open screen. Each screen's own
+// rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
+// ui/link/) that is a member here and is called from these entry points —
+// see the lines marked "SCREEN:".
+class Thaupt2win : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(TMaxLayout *LayoutQSOEingabe READ LayoutQSOEingabe CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutLogbuch READ LayoutLogbuch CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutQSOAnsicht READ LayoutQSOAnsicht CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutQSOExport READ LayoutQSOExport CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutEigDaten READ LayoutEigDaten CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutInfos READ LayoutInfos CONSTANT)
+    Q_PROPERTY(TMaxLayout *layoutHilfe READ layoutHilfe CONSTANT)
+    Q_PROPERTY(TMaxLayout *layoutKontakt READ layoutKontakt CONSTANT)
+    Q_PROPERTY(TMaxLayout *layoutDatenschutz READ layoutDatenschutz CONSTANT)
+    Q_PROPERTY(TMaxLayout *layoutImpressum READ layoutImpressum CONSTANT)
+    Q_PROPERTY(TMaxLayout *LayoutAppLogbuchHinweis READ LayoutAppLogbuchHinweis CONSTANT)
+    Q_PROPERTY(bool LayoutInhaltSichtbar READ LayoutInhaltSichtbar NOTIFY LayoutInhaltSichtbarChanged)
+    Q_PROPERTY(bool MultiViewLEEinstellungenOffen READ MultiViewLEEinstellungenOffen
+                   WRITE setMultiViewLEEinstellungenOffen NOTIFY MultiViewLEEinstellungenOffenChanged)
+    Q_PROPERTY(bool RectQSOEingabeInAnsicht READ RectQSOEingabeInAnsicht NOTIFY RectQSOEingabeInAnsichtChanged)
+    // Entry page shown (0 QSO-DATEN, 1 GEGENSTATION, 2 BEMERKUNGEN).
+    Q_PROPERTY(int eingabeSeite READ eingabeSeite NOTIFY eingabeSeiteChanged)
+
+public:
+    explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
+    ~Thaupt2win() override;
+
+    static Thaupt2win *create(QQmlEngine *, QJSEngine *);
+
+    // The content form's own LayoutHaupt keeps its design width: the entry's
+    // tool button texts are chosen against it.
+    static constexpr double kLayoutHauptBreite = 660;
+
+    TMaxLayout *LayoutQSOEingabe() { return &m_LayoutQSOEingabe; }
+    TMaxLayout *LayoutLogbuch() { return &m_LayoutLogbuch; }
+    TMaxLayout *LayoutQSOAnsicht() { return &m_LayoutQSOAnsicht; }
+    TMaxLayout *LayoutQSOExport() { return &m_LayoutQSOExport; }
+    TMaxLayout *LayoutEigDaten() { return &m_LayoutEigDaten; }
+    TMaxLayout *LayoutInfos() { return &m_LayoutInfos; }
+    TMaxLayout *layoutHilfe() { return &m_layoutHilfe; }
+    TMaxLayout *layoutKontakt() { return &m_layoutKontakt; }
+    TMaxLayout *layoutDatenschutz() { return &m_layoutDatenschutz; }
+    TMaxLayout *layoutImpressum() { return &m_layoutImpressum; }
+    TMaxLayout *LayoutAppLogbuchHinweis() { return &m_LayoutAppLogbuchHinweis; }
+
+    bool LayoutInhaltSichtbar() const { return m_LayoutInhaltSichtbar; }
+    void setLayoutInhaltSichtbar(bool v);
+    bool MultiViewLEEinstellungenOffen() const { return m_MultiViewLEEinstellungenOffen; }
+    void setMultiViewLEEinstellungenOffen(bool o);
+    bool RectQSOEingabeInAnsicht() const { return m_RectQSOEingabeInAnsicht; }
+    int eingabeSeite() const { return m_eingabeSeite; }
+
+    // Screens.
+    Q_INVOKABLE void StartQSOEingabe();
+    Q_INVOKABLE void StartQSOListe();
+    Q_INVOKABLE void ShowQSOAnsicht();
+    Q_INVOKABLE void StartExport();
+    Q_INVOKABLE void StartQSOExport() { StartExport(); }
+    Q_INVOKABLE void ShowEigDaten();
+    Q_INVOKABLE void ShowInfos();
+    Q_INVOKABLE void ShowHilfe();
+    Q_INVOKABLE void ShowKontakt();
+    Q_INVOKABLE void ShowDatenschutz();
+    Q_INVOKABLE void ShowImpressum();
+    Q_INVOKABLE void ShowAppLogbuchHinweis();
+    Q_INVOKABLE void HideAll();
+    // Opens (true) or closes (false) the QSO entry layout.
+    void ShowQSOEingabeLayout(bool oeffnen);
+
+    // The content form's back step (TVKBackFunc).
+    bool VKBack(bool bez, QString &sbez);
+    TVKBackFunc VKBackFunc();
+    Q_INVOKABLE bool zurueck();
+
+    // Back steps of the screens' header bars.
+    Q_INVOKABLE void btnLogbuchZurueckClick();
+    Q_INVOKABLE void btnQSOAnsichtZurueckClick();
+    Q_INVOKABLE void btnQSOExportZurueckClick();
+    Q_INVOKABLE void btnEigDatenZurueckClick();
+    Q_INVOKABLE void btnInfosZurueckClick();
+    Q_INVOKABLE void btnHilfeZurueckClick();
+    Q_INVOKABLE void btnKontaktZurueckClick();
+    Q_INVOKABLE void btnDatenschutzZurueckClick();
+    Q_INVOKABLE void btnImpressumZurueckClick();
+    Q_INVOKABLE void btnAppLogbuchHinweisZurueckClick();
+
+    // Entry pages (forward and back, cyclic).
+    Q_INVOKABLE void lqsoweiterClick();
+    Q_INVOKABLE void lqsozurueckClick();
+
+    // The main window's tool buttons, for the visible screen.
+    Q_INVOKABLE void ToolBtn1click();
+    Q_INVOKABLE void ToolBtn2click();
+
+    // The close step: saves what must survive the program.
+    void FormClose();
+    // The main window's size changed.
+    void FensterGeaendert();
+
+Q_SIGNALS:
+    void LayoutInhaltSichtbarChanged();
+    void MultiViewLEEinstellungenOffenChanged();
+    void RectQSOEingabeInAnsichtChanged();
+    void eingabeSeiteChanged();
+
+private:
+    void setRectQSOEingabeInAnsicht(bool v);
+    void setEingabeSeite(int s);
+    // Closes a screen with the slide-out, the content form's back step
+    // giving the label that follows.
+    void schliesseAnimiert(TMaxLayout &l);
+
+    Thauptwin &m_haupt;
+    TMaxLayout m_LayoutQSOEingabe{QStringLiteral("LayoutQSOEingabe")};
+    TMaxLayout m_LayoutLogbuch{QStringLiteral("LayoutLogbuch")};
+    TMaxLayout m_LayoutQSOAnsicht{QStringLiteral("LayoutQSOAnsicht")};
+    TMaxLayout m_LayoutQSOExport{QStringLiteral("LayoutQSOExport")};
+    TMaxLayout m_LayoutEigDaten{QStringLiteral("LayoutEigDaten")};
+    TMaxLayout m_LayoutInfos{QStringLiteral("LayoutInfos")};
+    TMaxLayout m_layoutHilfe{QStringLiteral("layoutHilfe")};
+    TMaxLayout m_layoutKontakt{QStringLiteral("layoutKontakt")};
+    TMaxLayout m_layoutDatenschutz{QStringLiteral("layoutDatenschutz")};
+    TMaxLayout m_layoutImpressum{QStringLiteral("layoutImpressum")};
+    TMaxLayout m_LayoutAppLogbuchHinweis{QStringLiteral("LayoutAppLogbuchHinweis")};
+
+    bool m_LayoutInhaltSichtbar = true;
+    bool m_MultiViewLEEinstellungenOffen = false;
+    bool m_RectQSOEingabeInAnsicht = false;
+    int m_eingabeSeite = 0;
+
+    // SCREEN: screen controllers join here as members, e.g.
+    //   TQSOEingabe m_eingabe;   (ui/entry/)
+    //   TQSOListe m_liste;       (ui/list/)
+};
+
+Thaupt2win &oHaupt2win();
