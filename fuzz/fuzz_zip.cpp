@@ -1,5 +1,6 @@
-// ZIP extraction: any archive bytes, and raw DEFLATE data. Nothing is ever
-// written outside the target folder and inflating stays within its limit.
+// ZIP extraction: any archive bytes, with the default limits or small ones.
+// Nothing is ever written outside the target folder, and no more than the
+// limits allow.
 
 #include "FuzzSupport.h"
 #include "ZipArchiv.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -29,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t mode = in.byte();
     const QByteArray bytes = in.rest();
 
+    ZipArchiv::Grenzen grenzen;
     if (mode & 1) {
-        constexpr qsizetype kLimit = 1 << 20;
-        QByteArray out;
-        if (ZipArchiv::Inflate(bytes, kLimit, out))
-            Fuzz::require(out.size() <= kLimit, "inflating keeps its limit");
-        return 0;
+        grenzen.maxGesamt = 64 * 1024;
+        grenzen.maxEintraege = 8;
+        grenzen.maxVerhaeltnis = 20;
+        grenzen.verhaeltnisAb = 1024;
     }
 
     QDir base(scratch().path());
@@ -47,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.write(bytes);
     }
     QString fehler;
-    const bool ok = ZipArchiv::Entpacken(zip, ziel, fehler);
+    const bool ok = ZipArchiv::Entpacken(zip, ziel, fehler, grenzen);
     Fuzz::require(ok || !fehler.isEmpty(), "a failure says why");
+    qint64 gesamt = 0;
+    int eintraege = 0;
 
     // Everything in the scratch folder is the archive or lies in the target.
     QDirIterator it(base.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -59,7 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!erlaubt)
             fprintf(stderr, "written outside the target: %s\n", qPrintable(p));
         Fuzz::require(erlaubt, "nothing outside the target folder");
+        const QFileInfo info(p);
+        if (info.isFile() && p != zip) {
+            gesamt += info.size();
+            ++eintraege;
+        }
     }
+    Fuzz::require(gesamt <= grenzen.maxGesamt, "no more bytes than the limit");
+    Fuzz::require(eintraege <= grenzen.maxEintraege, "no more files than the limit");
     QDir(base.filePath(QStringLiteral("a"))).removeRecursively();
     return 0;
 }
