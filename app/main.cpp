@@ -4,6 +4,8 @@
 #include "TDialogServiceQml.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
+#include "TWebObj.h"
+#include "TWebOberflaeche.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -74,8 +76,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Errors the program cannot handle where they happen are shown now.
+    // Errors the program cannot handle where they happen, and the web
+    // object's notices, are shown in the window from now on.
     ErrorReport::setHandler([](const QString &text) { oMessages().Fehler(text); });
+    TWebOberflaeche webOberflaeche;
+    oWeb().setOberflaeche(&webOberflaeche);
 
     if (selfTest) {
         // Loads the window with every screen (the content form comes 100 ms
@@ -91,6 +96,7 @@ int main(int argc, char *argv[])
         });
     }
     const int rc = app.exec();
+    oWeb().setOberflaeche(nullptr);
     ErrorReport::setHandler(nullptr);
     oMessages().setDialogService(nullptr);
     return rc;

@@ -105,6 +105,11 @@ void TWebObj::inZwischenablage(const QStringList &dateien)
         m_oberflaeche->Zwischenablage(dateien);
         return;
     }
+    DateienInZwischenablage(dateien);
+}
+
+void TWebObj::DateienInZwischenablage(const QStringList &dateien)
+{
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     // As text for pasting into the message, as file URLs for mail programs

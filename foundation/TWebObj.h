@@ -59,6 +59,9 @@ public:
     qint64 maxDownloadBytes = qint64(100) << 20;
 
     void setOberflaeche(Oberflaeche *oberflaeche) { m_oberflaeche = oberflaeche; }
+    // Puts file paths on the application's clipboard (as text and as file
+    // URLs); does nothing without a GUI application.
+    static void DateienInZwischenablage(const QStringList &dateien);
     [[nodiscard]] Oberflaeche *oberflaeche() const { return m_oberflaeche; }
 
     // Opens a web address, mail address or mail link with the desktop's

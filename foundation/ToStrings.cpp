@@ -1486,6 +1486,18 @@ QString ToStrings::FindeWertComma(int Spalte, const QString &s)
     return (Spalte >= 1 && Spalte <= TSCommaTemp.size()) ? TSCommaTemp.at(Spalte - 1) : QString();
 }
 
+QStringList ToStrings::CommaTextListe(const QString &s)
+{
+    QStringList l;
+    parseCommaText(s, l);
+    return l;
+}
+
+QString ToStrings::CommaText(const QStringList &items)
+{
+    return commaText(items);
+}
+
 void ToStrings::SetzeWertComma(int Spalte, QString &s, const QString &wert)
 {
     parseCommaText(s, TSCommaTemp);

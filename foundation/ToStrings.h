@@ -226,6 +226,10 @@ public:
     // Comma text (quoted items, blanks separate too) through TSCommaTemp.
     [[nodiscard]] QString FindeWertComma(int Spalte, const QString &s);
     void SetzeWertComma(int Spalte, QString &s, const QString &wert);
+    // A whole comma text as a list, and a list as comma text (items with
+    // blanks, quotes or commas are quoted, quotes doubled).
+    [[nodiscard]] static QStringList CommaTextListe(const QString &s);
+    [[nodiscard]] static QString CommaText(const QStringList &items);
     void Semikolon2Komma(QStringList &sl) const;
     void Komma2Semikolon(QStringList &sl) const;
     // Field Spalte (1-100) of a ';' line replaced; the line is rebuilt from

@@ -183,6 +183,13 @@ void TTetheringForm::btnclearipClick()
     editIPVerlassen(QString());
 }
 
+void TTetheringForm::Verbergen()
+{
+    setFortschritt(m_fortschritt, m_fortschrittVisible, false);
+    setStatusBar(false);
+    setLayer(false);
+}
+
 void TTetheringForm::LayoutAppLogbuchHinweisSchliessen()
 {
     setLayer(false);

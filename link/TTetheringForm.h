@@ -60,6 +60,8 @@ public:
     // the target address; any other text is ignored. True when taken.
     Q_INVOKABLE bool editIPVerlassen(const QString &text);
     Q_INVOKABLE void btnclearipClick();
+    // The content form hides every screen: the status bar and the transfer spinner go too.
+    void Verbergen();
     // The back button of the notice layer.
     Q_INVOKABLE void LayoutAppLogbuchHinweisSchliessen();
 

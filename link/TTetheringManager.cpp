@@ -311,16 +311,25 @@ void TTetheringManager::beendeSuche()
     if (!m_ac.aktiv || m_ac.nummer != nummer)
         return; // a handler started another run or switched the manager off
     const auto gepaart = PairedManagers();
+    QList<TTetheringManagerInfo> schonGepaart;
     for (const TTetheringManagerInfo &m : std::as_const(m_ac.gefunden)) {
         bool schon = false;
         for (const auto &p : gepaart)
             schon = schon || p.ManagerIdentifier == m.ManagerIdentifier;
-        if (schon)
+        if (schon) {
+            schonGepaart.append(m);
             continue;
+        }
         auto *socket = new QTcpSocket;
         TTetherSession *s = neueSession(socket, true);
         m_ac.offen.append(s);
         socket->connectToHost(m.Address, m.Port);
+    }
+    // A manager found again that is still paired counts as paired by this run.
+    for (const TTetheringManagerInfo &m : std::as_const(schonGepaart)) {
+        if (!m_ac.aktiv || m_ac.nummer != nummer)
+            return;
+        Q_EMIT OnPairedFromLocal(m);
     }
     pruefeAutoConnectEnde();
 }

@@ -86,6 +86,13 @@ TTetheringObj::TTetheringObj(QObject *parent)
 
 TTetheringObj::~TTetheringObj()
 {
+    // The components go first, so that nothing they report reaches a half-destroyed object.
+    if (m_gebundenerManager)
+        m_gebundenerManager->disconnect(this);
+    if (m_gebundenesProfil)
+        m_gebundenesProfil->disconnect(this);
+    delete m_profil;
+    delete m_manager;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -615,12 +622,14 @@ void TTetheringObj::OnTetherTimerSendeHolen()
             melde(e, eTetherFortschritt_LadeFehler, QStringLiteral("Datei nicht gesendet"));
             continue;
         }
-        bool uebergeben = true;
+        QString resource;
         if (e->LokalDateiName == kAppLogbuch)
-            uebergeben = m_gebundenesProfil && m_gebundenesProfil->setStream(kDateiZuTRVApplogbuch, daten);
+            resource = kDateiZuTRVApplogbuch;
         else if (e->LokalDateiName == kUserLogbuchAenderungen)
-            uebergeben = m_gebundenesProfil && m_gebundenesProfil->setStream(kDateiZuTRVLogbuch, daten);
-        if (!uebergeben) {
+            resource = kDateiZuTRVLogbuch;
+        // A name without a resource is ignored; a value the link cannot carry is reported.
+        if (!resource.isEmpty() && m_gebundenesProfil && m_gebundenesProfil->FindByName(resource)
+            && !m_gebundenesProfil->setStream(resource, daten)) {
             e->Status = eTetherFortschritt_LadeFehler;
             hinweis(QStringLiteral("Senden fehlgeschlagen"),
                     QStringLiteral("Die Datei ist zu groß für die Übertragung. (") + e->LokalDateiName

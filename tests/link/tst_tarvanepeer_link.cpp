@@ -276,6 +276,25 @@ private Q_SLOTS:
         QVERIFY(!link->TimerDoAutoconnect.isActive());
     }
 
+    // The network watch: a lost network shows, and the link comes back by itself.
+    void netzWegUndZurueck()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        bool online = false;
+        link->setIstOnline([&online] { return online; });
+        QVERIFY(QTest::qWaitFor([this] { return !link->getOpen(); }, 3000));
+        QCOMPARE(form->statusText(), QStringLiteral("Verbindung zu TARVANE (PC) beendet. [kein WLAN]"));
+        QVERIFY(!form->statusOffen());
+        online = true;
+        QVERIFY(QTest::qWaitFor([this] { return link->getOpen(); }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return form->statusText() == QStringLiteral("Verbindung zu TARVANE (PC)"); }, 5000));
+        QVERIFY(form->statusOffen());
+        link->setIstOnline([] { return true; });
+    }
+
     void adresswechselGehtUeberReset()
     {
         QVERIFY(startePeer(QStringLiteral("DL1ABC")));

@@ -349,6 +349,12 @@ private Q_SLOTS:
         QVERIFY(ende.wait(5000));
         QCOMPARE(app.PairedManagers().size(), 1);
         QCOMPARE(profile[0][0].value<QList<TTetheringProfileInfo>>().size(), 1);
+        // Connecting again while paired reports the pairing again and keeps one session.
+        QSignalSpy wieder(&app, &TTetheringManager::OnPairedFromLocal);
+        app.AutoConnect(3000, QStringLiteral("127.0.0.1"));
+        QVERIFY(ende.wait(5000));
+        QCOMPARE(wieder.size(), 1);
+        QCOMPARE(app.PairedManagers().size(), 1);
 
         QSignalSpy beimServer(&sp, &TTetheringAppProfile::OnResourceReceived);
         QSignalSpy beiApp(&ap, &TTetheringAppProfile::OnResourceReceived);

@@ -466,9 +466,22 @@ private Q_SLOTS:
         QVERIFY(link->Sende(QStringLiteral("gibt es nicht"), QStringLiteral("x")));
     }
 
-    // An upload file that cannot be read is reported and finished; it does not block later sends.
-    void unlesbareDateiBlockiertNicht()
+    // An upload file that cannot be read or carried is reported and finished; it does not block later sends.
+    void unsendbareDateiBlockiertNicht_data()
     {
+        QTest::addColumn<bool>("zuGross");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("nicht lesbar") << false << "Die Datei konnte nicht gelesen werden. (applogbuch.adi)";
+        QTest::newRow("zu gross") << true << "Die Datei ist zu groß für die Übertragung. (applogbuch.adi)";
+    }
+    void unsendbareDateiBlockiertNicht()
+    {
+        QFETCH(bool, zuGross);
+        QFETCH(QString, hinweis);
+        if (zuGross) {
+            link->TetheringManager1()->setMaxPayload(10000);
+            QVERIFY(TestSupport::writeBytes(d->dir() + QStringLiteral("applogbuch.adi"), QByteArray(20000, 'x')));
+        }
         offen();
         link->SendeDatei(QStringLiteral("applogbuch.adi"), recorder());
         link->OnTetherTimerSendeHolen();
@@ -476,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(berichte.last(), (Bericht{eTetherFortschritt_LadeFehler, "applogbuch.adi", "Datei nicht gesendet"}));
         QCOMPARE(hinweise.liste.size(), 1);
         QCOMPARE(hinweise.liste[0].first, QStringLiteral("Senden fehlgeschlagen"));
-        QCOMPARE(hinweise.liste[0].second, QStringLiteral("Die Datei konnte nicht gelesen werden. (applogbuch.adi)"));
+        QCOMPARE(hinweise.liste[0].second, hinweis);
         QVERIFY(TestSupport::writeBytes(d->dir() + QStringLiteral("applogbuch.adi"), "ADIF"));
         link->SendeDatei(QStringLiteral("applogbuch.adi"), recorder());
         link->OnTetherTimerSendeHolen();

@@ -3,6 +3,7 @@ list(APPEND ui_sources
   dialogs/TDialogService.h
   dialogs/TDialogServiceQml.h dialogs/TDialogServiceQml.cpp
   dialogs/ToMessages.h dialogs/ToMessages.cpp
+  dialogs/TWebOberflaeche.h dialogs/TWebOberflaeche.cpp
 )
 list(APPEND ui_qml
   qml/dialogs/Meldungen.qml

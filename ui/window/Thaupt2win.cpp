@@ -1,7 +1,10 @@
 #include "Thaupt2win.h"
 
 #include "TKnopf.h"
+#include "TQSOListeMeldungen.h"
 #include "Thauptwin.h"
+#include "ToMessages.h"
+#include "ToSetups.h"
 
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -14,6 +17,21 @@ Thaupt2win *s_instance = nullptr;
 const QString kZurueck = QStringLiteral("zurück");
 const QString kFertig = QStringLiteral("fertig");
 
+// The logbook list's questions and notices go to the program's dialogs.
+class ListeMeldungen : public TQSOListeMeldungen
+{
+public:
+    void Hinweis(const QString &ueberschrift, const QString &text) override
+    {
+        oMessages().Hinweis(ueberschrift, text);
+    }
+    void JaNeinFrage(const QString &ueberschrift, const QString &text, bool jaVorgabe,
+                     std::function<void(int)> antwort) override
+    {
+        oMessages().JaNeinFrage(QString(), ueberschrift, text, jaVorgabe, antwort);
+    }
+};
+
 // Menu rows that mark the open screen.
 constexpr int kZeileQSOEingabe = 1;
 constexpr int kZeileQSOListe = 2;
@@ -23,9 +41,43 @@ constexpr int kZeileEigeneAngaben = 5;
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
+    , m_picker(oSetups().DirDaten())
+    , m_eingabe(&m_picker, &m_vorgabe, &m_logbuch, this)
+    , m_listeMeldungen(std::make_unique<ListeMeldungen>())
+    , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
+    , m_export(oMessages(), *m_tethering.form())
+    , m_eigDaten(m_vorgabe)
 {
     s_instance = this;
-    // SCREEN: screen controllers are set up here (histories, remembered values).
+    // The data part of the form's creation: the pickers have loaded their
+    // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
+    m_vorgabe.Lade();
+    connect(&m_eingabe, &TQSOEingabe::seiteChanged, this,
+            [this] { setEingabeSeite(m_eingabe.Seite()); });
+    connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
+            [this] { setMultiViewLEEinstellungenOffen(false); });
+    // The link shows and hides the notice layer after sending the app logbook.
+    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
+        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
+    });
+    m_liste.setWarteLayout(&m_LayoutLogbuch);
+    connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
+            [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
+    connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
+    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
+        m_eingabe.AendereQSO(werte);
+    });
+    // The mail of the last QSO names the operator callsign shown at that moment.
+    m_export.exportADIF()->setMeinCallQuelle([this] { return m_vorgabe.slastMeinCall; });
+    // The second tool button names what the export will do, from the moment
+    // the screen opens.
+    connect(&m_export, &TExportCtrl::toolBtn2TextChanged, this, [this] {
+        if (m_LayoutQSOExport.sichtbar())
+            m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
+    });
+    connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
+            &Thaupt2win::ZusammenfassungAktualisieren);
 }
 
 Thaupt2win::~Thaupt2win()
@@ -96,8 +148,8 @@ void Thaupt2win::HideAll()
     m_layoutHilfe.setSichtbar(false);
     m_haupt.lQSOanz()->setSichtbar(false);
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    // SCREEN: the PC link hides AniIndicatorAppLogbuchSenden and
-    // rectTetheringHinweis here.
+    m_tethering.Verbergen();
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
@@ -107,8 +159,7 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
         ctrl.OpenMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc());
         TAppCtrl::MasterButtonVisible(*m_haupt.MasterBtnQSOEingabeText(), true);
         m_haupt.lQSOanz()->setSichtbar(true);
-        // SCREEN: the entry enables ToolBtn2 exactly when eCall holds text.
-        m_haupt.ToolBtn2()->setAktiv(false);
+        m_haupt.ToolBtn2()->setAktiv(!m_eingabe.eCall().isEmpty());
     } else {
         ctrl.CloseMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc(), false);
         setMultiViewLEEinstellungenOffen(false);
@@ -120,22 +171,51 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
 
 void Thaupt2win::StartQSOEingabe()
 {
-    HideAll();
-    setEingabeSeite(0);
-    ShowQSOEingabeLayout(true);
+    // The entry rules run the opening sequence and call back into
+    // HideAll, ShowQSOEingabeLayout, ToolBtns and QSOEingabeGeoeffnet.
+    m_eingabe.StartQSOEingabe();
+}
+
+void Thaupt2win::QSOEingabeGeoeffnet()
+{
     // No back button on the home screen; an empty label keeps it hidden when
     // the window is resized.
     m_haupt.BtnZurueck()->setSichtbar(false);
     m_haupt.lzurueck()->setText(QString());
     m_haupt.lzurueck()->setSichtbar(false);
-    // The content form's own layout keeps its design width (660), so the
-    // short texts are chosen; the tool bar widens them where it has room.
-    const bool kurz = kLayoutHauptBreite < 700;
-    m_haupt.ToolBtns(kurz ? QStringLiteral("Leeren") : QStringLiteral("Eingabefelder leeren"),
-                     kurz ? QStringLiteral("Speichern [F12]") : QStringLiteral("QSO speichern [F12]"));
-    // SCREEN: the entry controller pre-fills the fields, counts the logbook
-    // and sets lQSOanz here (change mode sets "Abbruch" on ToolBtn1).
+    m_haupt.lQSOanz()->setSichtbar(true);
     m_haupt.setMenueAuswahl(kZeileQSOEingabe);
+}
+
+void Thaupt2win::Hinweis(const QString &ueberschrift, const QString &hinweis)
+{
+    oMessages().Hinweis(QString(), ueberschrift, hinweis, false);
+}
+
+void Thaupt2win::JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
+                             std::function<void(int)> antwort)
+{
+    oMessages().JaNeinFrage(QString(), ueberschrift, frage, vorgabe, antwort);
+}
+
+void Thaupt2win::ToolBtns(const QString &s1, const QString &s2)
+{
+    m_haupt.ToolBtns(s1, s2);
+}
+
+void Thaupt2win::SetToolBtn2Enabled(bool enabled)
+{
+    m_haupt.ToolBtn2()->setAktiv(enabled);
+}
+
+QString Thaupt2win::lQSOanz() const
+{
+    return m_haupt.lQSOanz()->text();
+}
+
+void Thaupt2win::setlQSOanz(const QString &s)
+{
+    m_haupt.lQSOanz()->setText(s);
 }
 
 void Thaupt2win::StartQSOListe()
@@ -146,13 +226,15 @@ void Thaupt2win::StartQSOListe()
     m_haupt.lzurueck()->setText(QString());
     oAppCtrl().OpenMaxLayout(m_LayoutLogbuch, &m_haupt, m_haupt.VKBackFunc());
     m_haupt.setMenueAuswahl(kZeileQSOListe);
-    // SCREEN: the list controller loads the logbook here (LadeQSOListe).
+    m_liste.LadeQSOListe();
 }
 
 void Thaupt2win::ShowQSOAnsicht()
 {
-    // SCREEN: the list controller copies the selected QSO into the entry
-    // fields here (QSOInEingabe).
+    const QStringList werte = m_liste.AuswahlFuerEingabe();
+    // SCREEN: the entry controller copies the selected QSO into the entry
+    // fields here (QSOInEingabe(werte); an empty list copies nothing).
+    Q_UNUSED(werte);
     setRectQSOEingabeInAnsicht(true);
     oAppCtrl().OpenMaxLayout(m_LayoutQSOAnsicht, &m_haupt, m_haupt.VKBackFunc());
     m_haupt.ToolBtn1()->setSichtbar(false);
@@ -164,8 +246,9 @@ void Thaupt2win::StartExport()
 {
     HideAll();
     oAppCtrl().OpenMaxLayout(m_LayoutQSOExport, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.ToolBtns(QStringLiteral("TARVANE"), QStringLiteral("Exportdatei erstellen"));
-    // SCREEN: the export screen controller joins here.
+    // Bound to the options: "EMail senden" while "letztes QSO" is checked,
+    // so the button never names a file when a mail will be written.
+    m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
 }
 
 void Thaupt2win::ShowEigDaten()
@@ -215,6 +298,22 @@ void Thaupt2win::ShowAppLogbuchHinweis()
     m_LayoutAppLogbuchHinweis.setSichtbar(true);
 }
 
+void Thaupt2win::ListViewInfosItemClick(int tag)
+{
+    setLayoutInhaltSichtbar(true);
+    try {
+        switch (tag) {
+        case TInfosCtrl::kTagHilfe: ShowHilfe(); break;
+        case TInfosCtrl::kTagKontakt: ShowKontakt(); break;
+        case TInfosCtrl::kTagDatenschutz: ShowDatenschutz(); break;
+        case TInfosCtrl::kTagImpressum: ShowImpressum(); break;
+        default: break;
+        }
+    } catch (const std::exception &) {
+        // An error while a page opens leaves the list usable.
+    }
+}
+
 // ---- Back steps --------------------------------------------------------------
 
 void Thaupt2win::schliesseAnimiert(TMaxLayout &l)
@@ -245,7 +344,7 @@ void Thaupt2win::btnEigDatenZurueckClick()
 {
     schliesseAnimiert(m_LayoutEigDaten);
     StartQSOEingabe();
-    // SCREEN: the entry summary takes the own-data pickers' texts here.
+    m_eingabe.EigeneDatenZeigen();
 }
 
 void Thaupt2win::btnInfosZurueckClick()
@@ -277,17 +376,17 @@ void Thaupt2win::btnImpressumZurueckClick()
 void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
 {
     m_LayoutAppLogbuchHinweis.setSichtbar(false);
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::lqsoweiterClick()
 {
-    // SCREEN: the entry controller owns the pages (focus, header, arrangement).
-    setEingabeSeite((m_eingabeSeite + 1) % 3);
+    m_eingabe.lqsoweiterClick();
 }
 
 void Thaupt2win::lqsozurueckClick()
 {
-    setEingabeSeite((m_eingabeSeite + 2) % 3);
+    m_eingabe.lqsozurueckClick();
 }
 
 bool Thaupt2win::VKBack(bool bez, QString &sbez)
@@ -300,9 +399,13 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
                 setMultiViewLEEinstellungenOffen(false);
             return true;
         }
-        // 2. SCREEN: an open value picker box closes here (locator, frequency,
-        //    mode, DOK, RST sent, RST received, date, UTC, own call, own
-        //    locator, export from-date, export to-date).
+        // 2. an open value picker box
+        if (m_picker.BoxOffen()) {
+            sbez.clear();
+            if (!bez)
+                m_picker.VKBackBoxen();
+            return true;
+        }
         // 3. QSO entry: previous page
         if (m_LayoutQSOEingabe.offen()) {
             sbez.clear();
@@ -360,32 +463,32 @@ bool Thaupt2win::zurueck()
 void Thaupt2win::ToolBtn1click()
 {
     if (m_LayoutQSOEingabe.offen()) {
-        // SCREEN: new QSO: first page, then the entry is cleared to its
-        // defaults; change mode: HideAll, then the logbook list.
-        setEingabeSeite(0);
+        m_eingabe.ToolBtn1Click();
     } else if (m_LayoutLogbuch.offen()) {
-        // SCREEN: the list asks whether to delete the selected QSO.
+        m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
-        // SCREEN: the export sends the app logbook to TARVANE.
+        // The operator callsign shown now is the pairing password.
+        oSetups().GlobCall = m_vorgabe.slastMeinCall;
+        if (m_tethering.form()->RufzeichenVorhanden())
+            m_export.ToolBtn1Click();
     }
 }
 
 void Thaupt2win::ToolBtn2click()
 {
     if (m_LayoutQSOEingabe.offen()) {
-        // SCREEN: the entry checks and saves the QSO (or the change).
+        m_eingabe.ToolBtn2Click();
     } else if (m_LayoutLogbuch.offen()) {
-        // SCREEN: the list opens the selected QSO for change.
+        m_liste.Aendern();
     } else if (m_LayoutQSOExport.offen()) {
-        // SCREEN: the export creates the export file.
+        m_export.ToolBtn2Click();
     }
 }
 
 void Thaupt2win::FormClose()
 {
-    // SCREEN: the value histories are saved here (at most 10 values each, in
-    // the order locator, frequency, mode, RST sent, RST received, DOK, own
-    // call, own locator; errors swallowed).
+    // The value histories, at most 10 values each; errors swallowed.
+    m_picker.SpeichereAlle();
 }
 
 void Thaupt2win::FensterGeaendert()

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
+#include "TEigDatenCtrl.h"
+#include "TExportCtrl.h"
+#include "TInfosCtrl.h"
+#include "TLogbuch.h"
 #include "TMaxLayout.h"
+#include "TQSOEingabe.h"
+#include "TQSOEingabeHost.h"
+#include "TQSOListe.h"
+#include "TTetheringLeiste.h"
+#include "TVorgabewerte.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class QQmlEngine;
+class TQSOListeMeldungen;
 class QJSEngine;
 class Thauptwin;
 
@@ -17,7 +30,7 @@ class Thauptwin;
 // rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
 // ui/link/) that is a member here and is called from these entry points —
 // see the lines marked "SCREEN:".
-class Thaupt2win : public QObject
+class Thaupt2win : public QObject, public TQSOEingabeHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +53,9 @@ class Thaupt2win : public QObject
     Q_PROPERTY(bool RectQSOEingabeInAnsicht READ RectQSOEingabeInAnsicht NOTIFY RectQSOEingabeInAnsichtChanged)
     // Entry page shown (0 QSO-DATEN, 1 GEGENSTATION, 2 BEMERKUNGEN).
     Q_PROPERTY(int eingabeSeite READ eingabeSeite NOTIFY eingabeSeiteChanged)
+    // The QSO entry rules and the twelve value pickers.
+    Q_PROPERTY(TQSOEingabe *eingabe READ eingabe CONSTANT)
+    Q_PROPERTY(TAppComboBoxTabelle *picker READ picker CONSTANT)
 
 public:
     explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
@@ -62,6 +78,10 @@ public:
     TMaxLayout *layoutDatenschutz() { return &m_layoutDatenschutz; }
     TMaxLayout *layoutImpressum() { return &m_layoutImpressum; }
     TMaxLayout *LayoutAppLogbuchHinweis() { return &m_LayoutAppLogbuchHinweis; }
+    TQSOListe &Liste() { return m_liste; }
+
+    TQSOEingabe *eingabe() { return &m_eingabe; }
+    TAppComboBoxTabelle *picker() { return &m_picker; }
 
     bool LayoutInhaltSichtbar() const { return m_LayoutInhaltSichtbar; }
     void setLayoutInhaltSichtbar(bool v);
@@ -72,20 +92,33 @@ public:
 
     // Screens.
     Q_INVOKABLE void StartQSOEingabe();
-    Q_INVOKABLE void StartQSOListe();
+    Q_INVOKABLE void StartQSOListe() override;
     Q_INVOKABLE void ShowQSOAnsicht();
     Q_INVOKABLE void StartExport();
     Q_INVOKABLE void StartQSOExport() { StartExport(); }
-    Q_INVOKABLE void ShowEigDaten();
+    Q_INVOKABLE void ShowEigDaten() override;
     Q_INVOKABLE void ShowInfos();
     Q_INVOKABLE void ShowHilfe();
     Q_INVOKABLE void ShowKontakt();
     Q_INVOKABLE void ShowDatenschutz();
     Q_INVOKABLE void ShowImpressum();
     Q_INVOKABLE void ShowAppLogbuchHinweis();
-    Q_INVOKABLE void HideAll();
+    // A click on an entry of the information list opens the page of its tag.
+    Q_INVOKABLE void ListViewInfosItemClick(int tag);
+    Q_INVOKABLE void HideAll() override;
     // Opens (true) or closes (false) the QSO entry layout.
-    void ShowQSOEingabeLayout(bool oeffnen);
+    void ShowQSOEingabeLayout(bool oeffnen) override;
+
+    // TQSOEingabeHost: what the entry rules need of the window.
+    void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
+    void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
+                     std::function<void(int)> antwort) override;
+    void ToolBtns(const QString &s1, const QString &s2) override;
+    void SetToolBtn2Enabled(bool enabled) override;
+    double LayoutHauptBreite() const override { return kLayoutHauptBreite; }
+    [[nodiscard]] QString lQSOanz() const override;
+    void setlQSOanz(const QString &s) override;
+    void QSOEingabeGeoeffnet() override;
 
     // The content form's back step (TVKBackFunc).
     bool VKBack(bool bez, QString &sbez);
@@ -112,6 +145,15 @@ public:
     Q_INVOKABLE void ToolBtn1click();
     Q_INVOKABLE void ToolBtn2click();
 
+    // The PC link's share of the form (status bar, app logbook send); the
+    // export's TExportLink is tethering()->form().
+    TTetheringLeiste *tethering() { return &m_tethering; }
+
+    // The remembered entry values ("Vorgabewerte") and the screens' rules.
+    TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
+    TExportCtrl &ExportCtrl() { return m_export; }
+    TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+
     // The close step: saves what must survive the program.
     void FormClose();
     // The main window's size changed.
@@ -122,6 +164,9 @@ Q_SIGNALS:
     void MultiViewLEEinstellungenOffenChanged();
     void RectQSOEingabeInAnsichtChanged();
     void eingabeSeiteChanged();
+    // The entry summary is to show the current values again (Enter in the
+    // own-data pickers or in the export's "Datum bis").
+    void ZusammenfassungAktualisieren();
 
 private:
     void setRectQSOEingabeInAnsicht(bool v);
@@ -148,9 +193,20 @@ private:
     bool m_RectQSOEingabeInAnsicht = false;
     int m_eingabeSeite = 0;
 
-    // SCREEN: screen controllers join here as members, e.g.
-    //   TQSOEingabe m_eingabe;   (ui/entry/)
-    //   TQSOListe m_liste;       (ui/list/)
+    TTetheringLeiste m_tethering{nullptr};
+
+    // Screen controllers. The pickers first: they load their histories at creation; then the
+    // remembered values, the store and the entry rules that use them.
+    TAppComboBoxTabelle m_picker;
+    TVorgabewerte m_vorgabe;
+    TLogbuch m_logbuch;
+    TQSOEingabe m_eingabe;
+    // The logbook list asks and tells through the program's dialogs.
+    std::unique_ptr<TQSOListeMeldungen> m_listeMeldungen;
+    TQSOListe m_liste;
+    TExportCtrl m_export;
+    TEigDatenCtrl m_eigDaten;
+    TInfosCtrl m_infos{nullptr};
 };
 
 Thaupt2win &oHaupt2win();

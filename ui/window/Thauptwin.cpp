@@ -287,19 +287,26 @@ void Thauptwin::TopToolBarResize()
     // On a very small tool bar the buttons share what is there instead of
     // running over the side items.
     if (inner > aussen) {
+        const double platz = std::max(0.0, aussen - 8); // 4 free at each side
         if (b1 && b2) {
-            m_b1w = m_b2w = std::max(0.0, (aussen - m_b1r - m_b2l) / 2);
+            m_b1w = m_b2w = std::max(0.0, (platz - m_b1r - m_b2l) / 2);
             inner = m_b1w + m_b1r + m_b2w + m_b2l;
         } else if (b1 || b2) {
-            m_b1w = m_b2w = aussen;
-            inner = aussen;
+            m_b1w = m_b2w = platz;
+            inner = platz;
         } else {
-            inner = aussen;
+            inner = platz;
         }
     }
     m_aussen = aussen;
     m_inner = inner;
     Q_EMIT toolbarChanged();
+}
+
+void Thauptwin::QSOAnzahlAnzeigen(int anzahl, bool zweizeilig)
+{
+    m_lQSOanz->setText(QString::number(anzahl)
+                       + (zweizeilig ? QStringLiteral("\r\nQSO") : QStringLiteral(" QSO")));
 }
 
 void Thauptwin::ToolBtns(const QString &s1, const QString &s2)

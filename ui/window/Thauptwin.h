@@ -150,6 +150,11 @@ public:
     // Texts of the two action buttons; an empty text hides its button.
     Q_INVOKABLE void ToolBtns(const QString &s1, const QString &s2);
 
+    // The QSO count label: the number and "QSO", on two lines (after the
+    // list was filled, or when QSO entry opens on "0 QSO") or on one (after
+    // a save).
+    void QSOAnzahlAnzeigen(int anzahl, bool zweizeilig);
+
     // The main back step (TVKBackFunc).
     bool VKBack(bool bez, QString &sbez);
     TVKBackFunc VKBackFunc();

@@ -10,21 +10,6 @@ list(APPEND ui_qml
   qml/window/HauptMenue.qml
   qml/window/Inhaltsform.qml
 )
-# Placeholder bodies of the screens, listed here until each screen's own
-# files.cmake takes its file over.
-list(APPEND ui_qml
-  qml/entry/QSOEingabeInhalt.qml
-  qml/list/LogbuchInhalt.qml
-  qml/list/QSOAnsichtInhalt.qml
-  qml/export/QSOExportInhalt.qml
-  qml/export/AppLogbuchHinweisInhalt.qml
-  qml/owndata/EigDatenInhalt.qml
-  qml/info/InfosInhalt.qml
-  qml/info/HilfeInhalt.qml
-  qml/info/KontaktInhalt.qml
-  qml/info/DatenschutzInhalt.qml
-  qml/info/ImpressumInhalt.qml
-)
 list(APPEND ui_resources
   qml/images/brisko.svg
   qml/images/menu.svg

@@ -6,7 +6,9 @@
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
 #include "TScreenObj.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
+#include "TextFile.h"
 #include "Thauptwin.h"
 #include "ToBaender.h"
 #include "ToDates.h"
@@ -16,6 +18,7 @@
 #include "ToStrings.h"
 #include "ToWinskal.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -37,6 +40,7 @@ struct UiTestUmgebung::Dienste
     TProtObj prot;
     ToWinskal winskal{nullptr};
     TWebObj web;
+    TTetheringObj tethering;
     ToModi modi;
     TLogeingamFkt logeingamFkt;
     TDialogServiceQml dialogeQml{nullptr};
@@ -113,4 +117,35 @@ void UiTestUmgebung::echteDialoge(bool echt)
 void UiTestUmgebung::bildschirm(int breite, int hoehe)
 {
     d->screen.setBildschirmgroesse(QSize(breite, hoehe));
+}
+
+bool UiTestUmgebung::schreibeZeilen(const QString &name, const QStringList &zeilen)
+{
+    return TextFile::write(datenverzeichnis() + name, zeilen);
+}
+
+QStringList UiTestUmgebung::leseZeilen(const QString &name) const
+{
+    return TextFile::read(datenverzeichnis() + name).lines;
+}
+
+bool UiTestUmgebung::dateiVorhanden(const QString &name) const
+{
+    return QFile::exists(datenverzeichnis() + name);
+}
+
+bool UiTestUmgebung::entferneDatei(const QString &name)
+{
+    return QFile::remove(datenverzeichnis() + name);
+}
+
+bool UiTestUmgebung::kopiereHerein(const QString &quelle, const QString &name)
+{
+    QFile::remove(datenverzeichnis() + name);
+    return QFile::copy(quelle, datenverzeichnis() + name);
+}
+
+QString UiTestUmgebung::umgebung(const QString &variable) const
+{
+    return qEnvironmentVariable(variable.toLocal8Bit().constData());
 }

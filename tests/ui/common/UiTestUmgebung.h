@@ -40,6 +40,8 @@ class UiTestUmgebung : public QObject
     Q_OBJECT
     Q_PROPERTY(int beendet READ beendet NOTIFY beendetChanged)
     Q_PROPERTY(QString datenverzeichnis READ datenverzeichnis CONSTANT)
+    // Folder for screenshots of a test run (BRISKO_BILDER); empty: none.
+    Q_PROPERTY(QString bildOrdner READ bildOrdner CONSTANT)
 public:
     UiTestUmgebung();
     ~UiTestUmgebung() override;
@@ -48,6 +50,7 @@ public:
 
     [[nodiscard]] QString datenverzeichnis() const;
     [[nodiscard]] int beendet() const { return m_beendet; }
+    [[nodiscard]] static QString bildOrdner() { return qEnvironmentVariable("BRISKO_BILDER"); }
 
     // Scripts the answers of the next modal dialogs.
     Q_INVOKABLE void antworten(const QVariantList &codes);
@@ -61,6 +64,17 @@ public:
     Q_INVOKABLE void echteDialoge(bool echt);
     // The primary screen's size as the program sees it.
     Q_INVOKABLE void bildschirm(int breite, int hoehe);
+
+    // Files of the data directory, by name, in the program's text file form.
+    Q_INVOKABLE bool schreibeZeilen(const QString &name, const QStringList &zeilen);
+    // Lines of a file; empty when it is missing.
+    Q_INVOKABLE QStringList leseZeilen(const QString &name) const;
+    Q_INVOKABLE bool dateiVorhanden(const QString &name) const;
+    Q_INVOKABLE bool entferneDatei(const QString &name);
+    // Copies a file from elsewhere into the data directory under name.
+    Q_INVOKABLE bool kopiereHerein(const QString &quelle, const QString &name);
+    // An environment variable (empty when unset), for optional runs.
+    Q_INVOKABLE QString umgebung(const QString &variable) const;
 
 Q_SIGNALS:
     void beendetChanged();

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void tasten();
     void tastaturVersatz();
     void gleitenUnterbrochen();
+    void qsoAnsichtZurueckZurListe();
+    void qsoAnzahl();
 
 private:
     static void warteGleiten() { QTest::qWait(TMaxLayout::kGleitDauer + 100); }
@@ -399,6 +401,49 @@ void tst_Thauptwin::gleitenUnterbrochen()
     QVERIFY(!f.layoutHilfe()->gleitetAus());
     warteGleiten();
     QVERIFY(f.layoutHilfe()->sichtbar());
+}
+
+void tst_Thauptwin::qsoAnsichtZurueckZurListe()
+{
+    Thauptwin &h = oHauptwin();
+    Thaupt2win &f = *h.inhalt();
+    h.FormResize(480, 800);
+    f.StartQSOListe();
+    f.ShowQSOAnsicht();
+    QVERIFY(f.LayoutQSOAnsicht()->sichtbar());
+    QVERIFY(f.RectQSOEingabeInAnsicht());
+    QVERIFY(!h.ToolBtn1()->sichtbar());
+    QVERIFY(!h.ToolBtn2()->sichtbar());
+    QVERIFY(h.BtnZurueck()->sichtbar());
+    // The arrangement leaves the window alone while the QSO view is open.
+    const int vorher = h.anordnung();
+    h.FormResize(1280, 800);
+    QCOMPARE(h.anordnung(), vorher);
+    h.FormResize(480, 800);
+    QVERIFY(h.FormKeyUp(Qt::Key_Escape));
+    warteGleiten();
+    QVERIFY(!f.LayoutQSOAnsicht()->sichtbar());
+    QVERIFY(f.LayoutLogbuch()->sichtbar());
+    QCOMPARE(h.ToolBtn1()->text(), QStringLiteral("Löschen"));
+    QCOMPARE(h.ToolBtn2()->text(), QStringLiteral("Ändern"));
+    QVERIFY(h.ToolBtn1()->sichtbar());
+    QVERIFY(h.ToolBtn2()->sichtbar());
+    // The body goes back to QSO entry with the next HideAll.
+    QVERIFY(f.RectQSOEingabeInAnsicht());
+    QVERIFY(h.FormKeyUp(Qt::Key_Escape));
+    QVERIFY(f.LayoutQSOEingabe()->sichtbar());
+    QVERIFY(!f.RectQSOEingabeInAnsicht());
+}
+
+void tst_Thauptwin::qsoAnzahl()
+{
+    Thauptwin &h = oHauptwin();
+    h.QSOAnzahlAnzeigen(12, true);
+    QCOMPARE(h.lQSOanz()->text(), QStringLiteral("12\r\nQSO"));
+    h.QSOAnzahlAnzeigen(13, false);
+    QCOMPARE(h.lQSOanz()->text(), QStringLiteral("13 QSO"));
+    h.inhalt()->StartQSOListe();
+    QVERIFY(!h.lQSOanz()->sichtbar());
 }
 
 QTEST_MAIN(tst_Thauptwin)

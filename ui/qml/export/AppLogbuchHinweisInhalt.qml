@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Placeholder body of the notice after sending to TARVANE: a dimmed layer
-// with a white box. The export screen replaces this file.
+// Notice after the app logbook was sent to the desktop program: a dimmed
+// layer over the export screen with a white box.
 Item {
+    id: hinweis
     objectName: "AppLogbuchHinweisInhalt"
+
     Rectangle {
         anchors.fill: parent
-        color: "black"
-        opacity: 0.3
+        color: Qt.rgba(0, 0, 0, 0.3)
     }
     MouseArea {
         anchors.fill: parent
@@ -20,10 +21,21 @@ Item {
         height: 186
         color: "white"
         HeaderPanel {
+            id: hinweisKopf
             titel: "App-Logbuch"
             schliessenSichtbar: true
             schliessenName: "btnAppLogbuchHinweisZurueck"
             onZurueck: Thaupt2win.btnAppLogbuchHinweisZurueckClick()
+        }
+        Label {
+            anchors.top: hinweisKopf.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            wrapMode: Text.WordWrap
+            font.pixelSize: Stil.basis
+            text: "Die aktuelle APP-Logdatei wurde gesendet. Auf dem PC erscheint jetzt das Importfenster von TARVANE."
         }
     }
 }

@@ -1,8 +1,22 @@
 import QtQuick
+import QtQuick.Controls
 import Brisko
 
-// Placeholder body of the privacy page; its screen replaces this file.
-Rectangle {
+// Privacy page: the heading over an editable memo with the statement (what
+// is typed there is not saved).
+TextSeiteInhalt {
+    id: seite
     objectName: "DatenschutzInhalt"
-    color: "white"
+
+    HilfeUeberschrift {
+        width: parent.width
+        text: "Datenschutzerklärung"
+    }
+    TextArea {
+        objectName: "MemoDatenschutz"
+        width: parent.width
+        wrapMode: TextEdit.Wrap
+        font.pixelSize: 14
+        text: TInfosCtrl.Text("datenschutz")
+    }
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import Brisko
 
-// Placeholder body of the help page; its screen replaces this file.
-Rectangle {
+// Help page "Hilfe zum Thema"; its body is layoutHilfeBrisko.
+TextSeiteInhalt {
     objectName: "HilfeInhalt"
-    color: "white"
+    name: "hilfe"
+    body.objectName: "layoutHilfeBrisko"
 }

@@ -1,8 +1,7 @@
 import QtQuick
 import Brisko
 
-// Placeholder body of the imprint page; its screen replaces this file.
-Rectangle {
+TextSeiteInhalt {
     objectName: "ImpressumInhalt"
-    color: "white"
+    name: "impressum"
 }

@@ -2,32 +2,63 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Placeholder body of the information list: its four entries open the text
-// pages. The information screen replaces this file.
+// Body of the information list "Hilfe & Info's": one entry per text page.
 Rectangle {
+    id: schirm
     objectName: "InfosInhalt"
     color: "white"
-    ListView {
-        objectName: "ListViewInfos"
+
+
+    readonly property var bilder: ({
+        9: "qrc:/Brisko/qml/images/ueber_48.svg",
+        6: "bilder/kontakt.svg",
+        11: "bilder/datenschutz.svg",
+        5: "bilder/impressum.svg"
+    })
+
+    Item {
         anchors.fill: parent
-        model: [
-            { text: "Hilfe", bild: "ueber_48", tag: 6 },
-            { text: "Kontakt", bild: "ueber_48", tag: 7 },
-            { text: "Datenschutz", bild: "ueber_48", tag: 10 },
-            { text: "Impressum", bild: "ueber_48", tag: 11 }
-        ]
-        delegate: ItemDelegate {
-            required property var modelData
-            objectName: "info_" + modelData.text
-            width: ListView.view.width
-            height: 54
-            text: modelData.text
-            font.capitalization: Font.MixedCase
-            onClicked: {
-                if (modelData.tag === 6) Thaupt2win.ShowHilfe()
-                else if (modelData.tag === 7) Thaupt2win.ShowKontakt()
-                else if (modelData.tag === 10) Thaupt2win.ShowDatenschutz()
-                else Thaupt2win.ShowImpressum()
+
+        ListView {
+            id: listViewInfos
+            objectName: "ListViewInfos"
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            clip: true
+            model: TInfosCtrl.eintraege
+            delegate: ItemDelegate {
+                id: zeile
+                required property var modelData
+                objectName: "infoEintrag" + modelData.tag
+                width: ListView.view.width
+                height: 54
+                onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
+                contentItem: Item {
+                    Image {
+                        id: bild
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 32
+                        height: 32
+                        sourceSize: Qt.size(32, 32)
+                        source: schirm.bilder[zeile.modelData.bild] || ""
+                    }
+                    Label {
+                        x: 44
+                        width: Math.min(500, parent.width - 44)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: zeile.modelData.text
+                        font.pixelSize: 18
+                        elide: Text.ElideRight
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: "#E2E1E1"
+                }
             }
         }
     }

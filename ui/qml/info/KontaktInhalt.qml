@@ -1,8 +1,7 @@
 import QtQuick
 import Brisko
 
-// Placeholder body of the contact page; its screen replaces this file.
-Rectangle {
+TextSeiteInhalt {
     objectName: "KontaktInhalt"
-    color: "white"
+    name: "kontakt"
 }

@@ -10,6 +10,9 @@ Button {
     bottomInset: 0
     leftPadding: 6
     rightPadding: 6
+    // Room for a second line where a long text has to wrap.
+    topPadding: 2
+    bottomPadding: 2
     font.capitalization: Font.MixedCase
     font.pixelSize: Stil.basis
     contentItem: Label {

@@ -1,8 +1,79 @@
 import QtQuick
+import QtQuick.Controls
 import Brisko
 
-// Placeholder body of the logbook list; its screen replaces this file.
+// Body of the logbook screen below its header bar: the caption item and the
+// list, newest QSO first, with the columns placed for the width.
 Rectangle {
-    objectName: "LogbuchInhalt"
+    id: browLogbuchUG
+    objectName: "browLogbuchUG"
     color: "white"
+
+    Binding {
+        target: TQSOListe
+        property: "breite"
+        value: browLogbuchUG.width
+        when: browLogbuchUG.visible
+    }
+
+    ListView {
+        id: listViewLogbuchHeader
+        objectName: "ListViewLogbuchHeader"
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 1; rightMargin: 1 }
+        height: 45
+        interactive: false
+        enabled: false
+        focus: false
+        model: 1
+        delegate: Item {
+            width: ListView.view.width
+            height: 45
+            LogbuchSpalten {
+                anchors.fill: parent
+                texte: TQSOListe.titel
+                yOffset: TQSOListe.yKopf
+                kopf: true
+            }
+        }
+    }
+
+    ListView {
+        id: listViewLogbuch
+        objectName: "ListViewLogbuch"
+        anchors {
+            left: parent.left; right: parent.right; top: listViewLogbuchHeader.bottom; bottom: parent.bottom
+            leftMargin: 1; rightMargin: 1; topMargin: -2
+        }
+        clip: true
+        model: TQSOListe.model
+        currentIndex: TQSOListe.ausgewaehlt
+        highlightMoveDuration: 0
+        highlightFollowsCurrentItem: true
+        // Only the rows on screen (and a few beyond) exist.
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+        highlight: Rectangle { color: "#D6EBFF" }
+
+        delegate: Item {
+            id: zeile
+            required property int index
+            required property var felder
+            width: ListView.view.width
+            height: 40
+            LogbuchSpalten {
+                anchors.fill: parent
+                texte: zeile.felder
+            }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: "#E4E4E4"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: TQSOListe.ListViewLogbuchItemClick(zeile.index)
+            }
+        }
+    }
 }

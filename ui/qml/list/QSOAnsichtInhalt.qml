@@ -1,8 +1,39 @@
 import QtQuick
 import Brisko
 
-// Placeholder body of the view of one QSO; its screen replaces this file.
+// Body of the QSO view: the entry screen's body (koerper) is moved into
+// layoutQSOAnsichtInner while Thaupt2win.RectQSOEingabeInAnsicht holds, and
+// goes back where it came from when HideAll ends that.
 Rectangle {
+    id: ansicht
     objectName: "QSOAnsichtInhalt"
     color: "white"
+
+    // The entry body RectQSOEingabe; null while the entry screen has none.
+    property Item koerper: null
+    property Item herkunft: null
+
+    Item {
+        id: layoutQSOAnsichtInner
+        objectName: "layoutQSOAnsichtInner"
+        anchors.fill: parent
+    }
+
+    function ausleihen() {
+        if (!koerper)
+            return
+        if (Thaupt2win.RectQSOEingabeInAnsicht) {
+            if (koerper.parent !== layoutQSOAnsichtInner) {
+                herkunft = koerper.parent
+                koerper.parent = layoutQSOAnsichtInner
+            }
+        } else if (herkunft && koerper.parent === layoutQSOAnsichtInner) {
+            koerper.parent = herkunft
+            herkunft = null
+        }
+    }
+
+    readonly property bool inAnsicht: Thaupt2win.RectQSOEingabeInAnsicht
+    onInAnsichtChanged: ausleihen()
+    onKoerperChanged: ausleihen()
 }

@@ -11,6 +11,10 @@ Item {
     id: root
     objectName: "Hauptfenster"
 
+    Material.theme: Material.Light
+    Material.accent: Stil.akzent
+    Material.primary: Stil.kopfFarbe
+
     // Carries the default label font: the base of every font size.
     Label {
         id: dummylabel
@@ -74,6 +78,13 @@ Item {
                     active: Thauptwin.inhaltBereit
                     sourceComponent: Component {
                         Inhaltsform {}
+                    }
+                    // Never a window without its screens.
+                    onStatusChanged: {
+                        if (status === Loader.Error) {
+                            console.error("Brisko: die Bildschirme konnten nicht geladen werden.")
+                            Qt.exit(1)
+                        }
                     }
                 }
             }

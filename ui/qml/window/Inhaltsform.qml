@@ -21,6 +21,7 @@ Item {
         objectName: "LayoutQSOEingabe"
         layout: Thaupt2win.LayoutQSOEingabe
         QSOEingabeInhalt {
+            id: qsoEingabeInhalt
             anchors.fill: parent
         }
     }
@@ -31,10 +32,11 @@ Item {
         HeaderPanel {
             id: panelLogbuchZurueck
             objectName: "panelLogbuchZurueck"
-            titel: "QSO-Liste"
+            titel: TQSOListe.ueberschrift
             titelName: "lLogbuchUeberschrift"
             schliessenName: "btnLogbuchZurueck"
             onZurueck: Thaupt2win.btnLogbuchZurueckClick()
+            LogbuchKopfRechts {}
         }
         LogbuchInhalt {
             anchors.top: panelLogbuchZurueck.bottom
@@ -55,6 +57,8 @@ Item {
             onZurueck: Thaupt2win.btnQSOAnsichtZurueckClick()
         }
         QSOAnsichtInhalt {
+            // The entry body the view borrows (the entry screen names it).
+            koerper: qsoEingabeInhalt.rectQSOEingabe ?? null
             anchors.top: panelQSOAnsichtZurueck.bottom
             anchors.left: parent.left
             anchors.right: parent.right
@@ -194,5 +198,9 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
         }
+    }
+
+    TetheringHinweis {
+        z: 20
     }
 }

@@ -123,7 +123,7 @@ Rectangle {
         width: 40
         height: 44
         faktor: 0.8
-        text: Thauptwin.lQSOanz.text
+        text: Thauptwin.lQSOanz.text.replace(/\r/g, "")
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit

@@ -160,9 +160,10 @@ TestCase {
         const texte = TestUmgebung.dialogTexte(true)
         compare(texte.length, 1)
         verify(texte[0].startsWith("App beenden?"))
-        TestUmgebung.antworten([6])
-        verify(Thauptwin.FormCloseQuery())
-        compare(TestUmgebung.beendet, vorher + 1)
+        // Asked again next time ("Ja" is tested with the window's close button).
+        TestUmgebung.antworten([7])
+        verify(!Thauptwin.FormCloseQuery())
+        compare(TestUmgebung.dialogTexte(true).length, 1)
     }
 
     function test_hinweis_dialog() {
@@ -177,5 +178,104 @@ TestCase {
         compare(ok.text, "OK")
         mouseClick(ok)
         tryVerify(() => findChild(f, "Meldung") === null)
+    }
+
+    function rechteck(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return Qt.rect(p.x, p.y, item.width, item.height)
+    }
+    function ueberlappen(a, b) {
+        return a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5
+            && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5
+    }
+
+    function test_groessen_data() {
+        const groessen = [[320, 480], [360, 640], [480, 800], [600, 600], [601, 900],
+                          [800, 1280], [1024, 768], [1280, 800], [1920, 1080], [3840, 2160]]
+        const schirme = ["StartQSOEingabe", "StartQSOListe", "StartExport", "ShowEigDaten",
+                         "ShowInfos", "ShowHilfe"]
+        const daten = []
+        for (const g of groessen)
+            for (const s of schirme)
+                daten.push({ tag: g[0] + "x" + g[1] + " " + s, w: g[0], h: g[1], schirm: s })
+        return daten
+    }
+
+    // Nothing in the tool bar overlaps or runs out of it, no text is cut, and
+    // the open screen fills the room below the tool bar.
+    function test_groessen(data) {
+        const f = fenster(data.w, data.h)
+        if (data.schirm === "ShowHilfe")
+            Thaupt2win.ShowInfos()
+        Thaupt2win[data.schirm]()
+        waitForRendering(f)
+        const bar = findChild(f, "TopToolBar")
+        const barR = rechteck(bar)
+        const namen = ["MasterButton", "BtnZurueck", "ToolBtn1", "ToolBtn2", "lQSOanz",
+                       "MasterBtnQSOEingabeText"]
+        const teile = []
+        for (const n of namen) {
+            const item = findChild(bar, n)
+            if (!sichtbar(item))
+                continue
+            const r = rechteck(item)
+            verify(r.x >= barR.x - 0.5 && r.x + r.width <= barR.x + barR.width + 0.5, n + " inside the tool bar")
+            for (const t of teile)
+                verify(!ueberlappen(r, t.r), n + " overlaps " + t.n)
+            teile.push({ n: n, r: r })
+            if (n.startsWith("ToolBtn")) {
+                const label = item.contentItem
+                verify(!label.truncated, n + " text cut")
+                verify(label.contentWidth <= label.width + 1, n + " text wider than the button")
+            }
+        }
+        const menue = findChild(f, "PanelMenue")
+        const seite = Thauptwin.menueImDrawer ? 0 : 250
+        const layouts = { StartQSOEingabe: "LayoutQSOEingabe", StartQSOListe: "LayoutLogbuch",
+                          StartExport: "LayoutQSOExport", ShowEigDaten: "LayoutEigDaten",
+                          ShowInfos: "LayoutInfos", ShowHilfe: "layoutHilfe" }
+        const l = findChild(f, layouts[data.schirm])
+        verify(sichtbar(l))
+        const r = rechteck(l)
+        compare(r.x, seite)
+        compare(r.y, 48)
+        compare(r.width, data.w - seite)
+        compare(r.height, data.h - 48)
+        // Header titles fit their bar.
+        for (const kopf of ["panelLogbuchZurueck", "panelQSOExportZurueck", "panelEigDatenZurueck",
+                            "panelInfosZurueck", "panelHilfeZurueck"]) {
+            const p = findChild(f, kopf)
+            if (!sichtbar(p))
+                continue
+            compare(p.height, 48)
+            for (let i = 0; i < p.children.length; ++i) {
+                const c = p.children[i]
+                if (c.text !== undefined && c.contentWidth !== undefined && c.visible)
+                    verify(c.contentWidth <= c.width + 1, kopf + " title cut")
+            }
+        }
+    }
+
+    Component {
+        id: hauptfensterFenster
+        Main {}
+    }
+
+    // The window manager's close button asks the same question; "Nein" keeps
+    // the window, "Ja" ends the program.
+    function test_zz_fenster_schliessen() {
+        const w = createTemporaryObject(hauptfensterFenster, null)
+        verify(w)
+        tryVerify(() => w.visible)
+        const vorher = TestUmgebung.beendet
+        TestUmgebung.antworten([7])
+        w.close()
+        verify(w.visible)
+        compare(TestUmgebung.beendet, vorher)
+        compare(TestUmgebung.dialogTexte(true).length, 1)
+        TestUmgebung.antworten([6])
+        w.close()
+        tryVerify(() => !w.visible)
+        compare(TestUmgebung.beendet, vorher + 1)
     }
 }

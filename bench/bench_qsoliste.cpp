@@ -1,0 +1,321 @@
+// Opening the logbook list: the model filled from "logbuch.csv" and the rows
+// of its first page read, against the plain read of the file's bytes in the
+// same run, and the memory the open list holds against the file's size.
+//
+//   bench_qsoliste --schreibe <ordner> [anzahl]
+// writes a realistic logbook.csv into <ordner> instead (for trying the list).
+#include "TLogbuch.h"
+#include "TLogbuchListe.h"
+#include "TQSOListe.h"
+#include "TQSOListeMeldungen.h"
+#include "TextFile.h"
+#include "ToStrings.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <malloc.h>
+
+Q_IMPORT_QML_PLUGIN(BriskoPlugin)
+
+namespace {
+
+// A logbook as operators keep it: QSOs in time order over some years, calls
+// from many countries, the usual modes with reports to match, frequencies
+// typed with comma or point, names and places with umlauts, DOK, locator and
+// remark only sometimes filled.
+QStringList erzeugeLogbuch(int anzahl)
+{
+    static const char *const praefixe[] = {"DL", "DK", "DJ", "DO", "DF", "OE", "HB9", "F", "G", "M0", "I", "IK",
+                                           "SP", "OK", "OM", "PA", "ON", "EA", "CT", "LA", "SM", "OH", "OZ", "YU",
+                                           "S5", "9A", "HA", "YO", "LZ", "UR", "K", "W", "N", "VE", "JA", "VK"};
+    struct Band
+    {
+        int mhz;
+        int khzAb;
+        int khzSpanne;
+    };
+    static const Band baender[] = {{3, 500, 300}, {7, 0, 200}, {10, 100, 50}, {14, 0, 350}, {18, 68, 100},
+                                   {21, 0, 450}, {24, 890, 100}, {28, 0, 1000}, {144, 0, 1000}, {432, 0, 1000}};
+    static const char *const modi[] = {"SSB", "SSB", "SSB", "CW", "CW", "FT8", "FT8", "FT8", "FT4", "FM", "RTTY", "PSK31"};
+    static const char *const namen[] = {"Jürgen", "Hans", "Klaus", "Björn", "Jörg", "Günter", "Anna", "Maria",
+                                        "Uwe", "Peter", "Sören", "Bärbel", "Rüdiger", "Stefan", "Jean", "John",
+                                        "Marek", "Luca", "Hiroshi", "Olaf"};
+    static const char *const orte[] = {"München", "Köln", "Düsseldorf", "Nürnberg", "Wien", "Zürich", "Graz",
+                                       "Lübeck", "Würzburg", "Hamburg", "Paris", "London", "Warszawa", "Praha",
+                                       "Göteborg", "Malmö", "Bruxelles", "Tokyo", "Boston", "Sydney"};
+    static const char *const bemerkungen[] = {"Gutes Signal", "QSL via Büro", "Dipol; 100 W", "Contest",
+                                              "Portabel vom Gipfel", "QSB", "Erstes QSO auf dem Band",
+                                              "Grüße an die Familie", "LoTW", "eQSL"};
+    QRandomGenerator rng(4711);
+    QStringList zeilen;
+    zeilen.reserve(anzahl);
+    qint64 minuten = 0; // from 01.01.2019 00:00 on
+    const QDateTime anfang(QDate(2019, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int k = 0; k < anzahl; ++k) {
+        minuten += 1 + rng.bounded(90);
+        const QDateTime t = anfang.addSecs(minuten * 60);
+        const QString praefix = QString::fromLatin1(praefixe[rng.bounded(int(std::size(praefixe)))]);
+        QString call = praefix;
+        if (!praefix.back().isDigit())
+            call += QString::number(rng.bounded(10));
+        for (int n = 1 + rng.bounded(3); n > 0; --n)
+            call += QChar(u'A' + rng.bounded(26));
+        if (rng.bounded(40) == 0)
+            call += QStringLiteral("/P");
+        const char *modus = modi[rng.bounded(int(std::size(modi)))];
+        const QString mode = QString::fromLatin1(modus);
+        const Band &b = baender[rng.bounded(int(std::size(baender)))];
+        QString freq = QStringLiteral("%1%2%3")
+                           .arg(b.mhz)
+                           .arg(QChar(rng.bounded(3) == 0 ? u'.' : u','))
+                           .arg(b.khzAb + rng.bounded(b.khzSpanne), 3, 10, QLatin1Char('0'));
+        QString rsts, rstr;
+        if (mode == u"SSB" || mode == u"FM") {
+            rsts = QStringLiteral("5%1").arg(5 + rng.bounded(5));
+            rstr = QStringLiteral("5%1").arg(5 + rng.bounded(5));
+        } else if (mode.startsWith(u"FT")) {
+            rsts = QString::asprintf("%+03d", -20 + rng.bounded(25));
+            rstr = QString::asprintf("%+03d", -20 + rng.bounded(25));
+        } else {
+            rsts = QStringLiteral("5%1").arg(5 + rng.bounded(5)) + u'9';
+            rstr = QStringLiteral("5%1").arg(5 + rng.bounded(5)) + u'9';
+        }
+        const bool details = rng.bounded(3) != 0;
+        const bool dl = praefix.startsWith(u'D');
+        QString loc;
+        if (details) {
+            loc = QString(QChar(u'A' + rng.bounded(18))) + QChar(u'A' + rng.bounded(18))
+                + QString::number(rng.bounded(100)).rightJustified(2, u'0') + QChar(u'A' + rng.bounded(24))
+                + QChar(u'A' + rng.bounded(24));
+        }
+        zeilen.append(TLogbuch::QSOZeile({
+            call,
+            t.toString(QStringLiteral("dd.MM.yyyy")),
+            t.toString(QStringLiteral("hh:mm")),
+            mode,
+            freq,
+            rsts,
+            rstr,
+            details ? QString::fromUtf8(namen[rng.bounded(int(std::size(namen)))]) : QString(),
+            details ? QString::fromUtf8(orte[rng.bounded(int(std::size(orte)))]) : QString(),
+            loc,
+            dl && details ? QStringLiteral("%1%2").arg(QChar(u'A' + rng.bounded(26))).arg(rng.bounded(60), 2, 10, QLatin1Char('0')) : QString(),
+            rng.bounded(5) == 0 ? QString::fromUtf8(bemerkungen[rng.bounded(int(std::size(bemerkungen)))]) : QString(),
+            QStringLiteral("DK9XY"),
+            QStringLiteral("JO31AB"),
+        }));
+    }
+    return zeilen;
+}
+
+struct Logbuch
+{
+    explicit Logbuch(int anzahl)
+    {
+        (void)TextFile::write(lb.Pfad(), erzeugeLogbuch(anzahl));
+        groesse = QFile(lb.Pfad()).size();
+    }
+    QTemporaryDir dir;
+    TLogbuch lb{dir.path()};
+    qint64 groesse = 0;
+};
+
+Logbuch &logbuch(int anzahl)
+{
+    static std::map<int, std::unique_ptr<Logbuch>> alle;
+    auto &l = alle[anzahl];
+    if (!l)
+        l = std::make_unique<Logbuch>(anzahl);
+    return *l;
+}
+
+QByteArray leseBytes(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Heap in use, mapped blocks included (large buffers are mapped).
+size_t heap()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+using Uhr = std::chrono::steady_clock;
+double ms(Uhr::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The rows a first page of the list shows (at most 25 on a tall screen),
+// each read the way a row asks for them.
+void ersteSeite(const TLogbuchListe &liste)
+{
+    for (int row = 0; row < std::min(25, liste.rowCount()); ++row)
+        benchmark::DoNotOptimize(liste.data(liste.index(row), TLogbuchListe::RolleFelder));
+}
+
+// The floor: reading the file's bytes.
+void BM_LeseBytes(benchmark::State &state)
+{
+    Logbuch &l = logbuch(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leseBytes(l.lb.Pfad()));
+    state.counters["datei_MB"] = double(l.groesse) / 1e6;
+}
+
+// The list filled and its first page read; every iteration also reads the
+// bytes alone (not timed by the benchmark) so the ratio comes from one run.
+void BM_FuelleQSOListe(benchmark::State &state)
+{
+    Logbuch &l = logbuch(int(state.range(0)));
+    TLogbuchListe liste;
+    Uhr::duration lesen{}, fuellen{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Uhr::time_point t0 = Uhr::now();
+        benchmark::DoNotOptimize(leseBytes(l.lb.Pfad()));
+        lesen += Uhr::now() - t0;
+        state.ResumeTiming();
+        const Uhr::time_point t1 = Uhr::now();
+        liste.Lade(l.lb.Pfad());
+        ersteSeite(liste);
+        fuellen += Uhr::now() - t1;
+    }
+    const double n = double(state.iterations());
+    state.counters["lesen_ms"] = ms(lesen) / n;
+    state.counters["fuellen_ms"] = ms(fuellen) / n;
+    state.counters["x_lesen"] = ms(fuellen) / ms(lesen);
+    state.counters["zeilen"] = liste.rowCount();
+}
+
+// Memory of the open list: the heap grown by a fresh list holding the
+// logbook after its first page was read, against the file's size.
+void BM_SpeicherQSOListe(benchmark::State &state)
+{
+    Logbuch &l = logbuch(int(state.range(0)));
+    size_t zuwachs = 0;
+    qsizetype eigen = 0;
+    for (auto _ : state) {
+        const size_t vorher = heap();
+        auto liste = std::make_unique<TLogbuchListe>();
+        liste->Lade(l.lb.Pfad());
+        ersteSeite(*liste);
+        zuwachs = heap() - vorher;
+        eigen = liste->Speicherbedarf();
+    }
+    state.counters["datei_MB"] = double(l.groesse) / 1e6;
+    state.counters["heap_MB"] = double(zuwachs) / 1e6;
+    state.counters["x_datei"] = double(zuwachs) / double(l.groesse);
+    state.counters["liste_MB"] = double(eigen) / 1e6;
+}
+
+class StilleMeldungen : public TQSOListeMeldungen
+{
+public:
+    void Hinweis(const QString &, const QString &) override {}
+    void JaNeinFrage(const QString &, const QString &, bool, std::function<void(int)> antwort) override
+    {
+        antwort(kNein);
+    }
+};
+
+// The logbook list body at a phone's size (480 x 800, software renderer): the
+// list loaded and the frame drawn that shows its first page. Also the
+// drawing of a frame alone and the read of the bytes, from the same run.
+// range(1) = 0: loaded again over a full list (the rows on screen stay);
+// 1: loaded into an empty list, as at the first opening (rows built anew).
+void BM_ErsteSeiteGezeichnet(benchmark::State &state)
+{
+    const bool leer = state.range(1) != 0;
+    Logbuch &l = logbuch(int(state.range(0)));
+    StilleMeldungen meldungen;
+    TQSOListe liste(l.dir.path(), &meldungen);
+    Uhr::duration lesen{}, zeichnen{}, gesamt{};
+    {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(480, 800);
+        view.setSource(QUrl(QStringLiteral("qrc:/Brisko/qml/list/LogbuchInhalt.qml")));
+        if (view.status() != QQuickView::Ready) {
+            state.SkipWithError("LogbuchInhalt.qml did not load");
+            return;
+        }
+        view.show();
+        liste.LadeQSOListe();
+        (void)view.grabWindow();
+        for (auto _ : state) {
+            state.PauseTiming();
+            Uhr::time_point t = Uhr::now();
+            benchmark::DoNotOptimize(leseBytes(l.lb.Pfad()));
+            lesen += Uhr::now() - t;
+            t = Uhr::now();
+            benchmark::DoNotOptimize(view.grabWindow());
+            zeichnen += Uhr::now() - t;
+            if (leer) {
+                liste.model()->Leere();
+                (void)view.grabWindow();
+            }
+            state.ResumeTiming();
+            t = Uhr::now();
+            liste.LadeQSOListe();
+            benchmark::DoNotOptimize(view.grabWindow());
+            gesamt += Uhr::now() - t;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["lesen_ms"] = ms(lesen) / n;
+    state.counters["nur_zeichnen_ms"] = ms(zeichnen) / n;
+    state.counters["laden_zeichnen_ms"] = ms(gesamt) / n;
+    state.counters["x_lesen"] = ms(gesamt) / ms(lesen);
+}
+
+BENCHMARK(BM_LeseBytes)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuelleQSOListe)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeicherQSOListe)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErsteSeiteGezeichnet)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Drawn without a display, in software, the same on every machine.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QGuiApplication app(argc, argv);
+    ToStrings strings;
+    if (argc >= 3 && std::strcmp(argv[1], "--schreibe") == 0) {
+        const int anzahl = argc >= 4 ? std::atoi(argv[3]) : 100000;
+        QString fehler;
+        if (!TextFile::write(TLogbuch(QString::fromLocal8Bit(argv[2])).Pfad(), erzeugeLogbuch(anzahl),
+                             TextFile::Encoding::Windows1252, &fehler)) {
+            fprintf(stderr, "%s\n", qPrintable(fehler));
+            return 1;
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,244 @@
+import QtQuick
+import QtTest
+import Brisko
+import BriskoTest
+
+TestCase {
+    id: testCase
+    name: "Logbuchliste"
+    width: 1280
+    height: 800
+    when: windowShown
+
+    readonly property string qsoA: "DL1AAA;01.02.2024;10:00;SSB;14,200;59;59;Anna;Berlin;JO62QM;D01;Dipol;DK9XY;JO31AB"
+    readonly property string qsoB: "OE2BBB;02.02.2024;11:00;CW;7.012;599;579;Bernd;Salzburg;JN67;;;DK9XY;JO31AB"
+    readonly property string qsoC: "F5CCC;03.02.2024;12:00;FT8;14.074;-05;-10;;;JN18;;;DK9XY;JO31AB"
+
+    Component {
+        id: hauptfenster
+        Hauptfenster {}
+    }
+    Component {
+        id: inhaltKomponente
+        LogbuchInhalt {}
+    }
+
+    function init() {
+        TestUmgebung.echteDialoge(false)
+        TestUmgebung.dialogTexte(true)
+    }
+
+    function fenster(w, h) {
+        const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: w, height: h })
+        verify(f)
+        Thauptwin.ShowWin()
+        tryVerify(() => findChild(f, "LayoutQSOEingabe") !== null)
+        return f
+    }
+
+    // The program's window with the logbook screen open on these lines.
+    function liste(w, h, zeilen) {
+        verify(TestUmgebung.schreibeZeilen("logbuch.csv", zeilen))
+        const f = fenster(w, h)
+        Thaupt2win.StartQSOListe()
+        const lv = findChild(f, "ListViewLogbuch")
+        tryCompare(lv, "count", zeilen.length)
+        waitForRendering(f)
+        return f
+    }
+
+    function sichtbar(item) {
+        for (let i = item; i; i = i.parent) {
+            if (!i.visible)
+                return false
+        }
+        return true
+    }
+
+    function sichtbareFelder(item) {
+        const felder = []
+        for (let n = 1; n <= 14; ++n) {
+            const t = findChild(item, "Text" + n)
+            verify(t, "Text" + n)
+            if (t.visible)
+                felder.push(n)
+        }
+        return felder
+    }
+
+    function test_spalten_data() {
+        const grund = [1, 2, 3, 4, 5]
+        return [
+            {tag: "350", breite: 350, felder: grund},
+            {tag: "400", breite: 400, felder: grund.concat([6])},
+            {tag: "451", breite: 451, felder: grund.concat([6, 7])},
+            {tag: "551", breite: 551, felder: grund.concat([6, 7, 10])},
+            {tag: "651", breite: 651, felder: grund.concat([6, 7, 10, 11])},
+            {tag: "751", breite: 751, felder: grund.concat([6, 7, 8, 10, 11])},
+            {tag: "901", breite: 901, felder: grund.concat([6, 7, 8, 9, 10, 11])},
+            {tag: "1051", breite: 1051, felder: grund.concat([6, 7, 8, 9, 10, 11, 12])},
+        ]
+    }
+
+    // The list body alone at the width W under test (the window's own list
+    // is closed meanwhile, so only this one sets the width).
+    function test_spalten(data) {
+        verify(TestUmgebung.schreibeZeilen("logbuch.csv", [qsoA, qsoB]))
+        fenster(1280, 800)
+        const inhalt = createTemporaryObject(inhaltKomponente, testCase.Window.window.contentItem,
+                                             {width: data.breite, height: 600, z: 10})
+        TQSOListe.LadeQSOListe()
+        const lv = findChild(inhalt, "ListViewLogbuch")
+        tryCompare(lv, "count", 2)
+        compare(TQSOListe.breite, data.breite)
+        const kopf = findChild(inhalt, "ListViewLogbuchHeader").itemAtIndex(0)
+        const zeile = lv.itemAtIndex(0)
+        compare(sichtbareFelder(kopf), data.felder)
+        compare(sichtbareFelder(zeile), data.felder)
+        // Captions, offsets 18 / 8, and the frequency left of the mode.
+        compare(findChild(kopf, "Text5").text, "Freq")
+        compare(findChild(kopf, "Text4").text, "Mode")
+        compare(findChild(kopf, "Text12").text, "Bem.")
+        compare(findChild(kopf, "Text1").y, 18)
+        compare(findChild(zeile, "Text1").y, 8)
+        verify(findChild(zeile, "Text5").x < findChild(zeile, "Text4").x)
+        compare(findChild(zeile, "Text1").text, "OE2BBB")
+        compare(findChild(zeile, "Text5").text, "7.012")
+    }
+
+    function test_oeffnen() {
+        const f = liste(1280, 800, [qsoA, qsoB, qsoC])
+        verify(sichtbar(findChild(f, "ListViewLogbuch")))
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (3 QSO)")
+        compare(Thauptwin.lQSOanz.text, "3\r\nQSO")
+        compare(findChild(f, "ToolBtn1").text, "Löschen")
+        compare(findChild(f, "ToolBtn2").text, "Ändern")
+        // Newest first, the first row selected.
+        const lv = findChild(f, "ListViewLogbuch")
+        compare(findChild(lv.itemAtIndex(0), "Text1").text, "F5CCC")
+        compare(findChild(lv.itemAtIndex(2), "Text1").text, "DL1AAA")
+        compare(lv.currentIndex, 0)
+        compare(findChild(f, "llogbuchcall").text, "F5CCC")
+        verify(!findChild(f, "Text13").visible)
+    }
+
+    // Click a row: its call in the header; click the call: the QSO view of
+    // that QSO; back: "Löschen" and "Ändern" again, the selection kept.
+    function test_klickUndAnsicht() {
+        const f = liste(1280, 800, [qsoA, qsoB, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        const call = findChild(f, "llogbuchcall")
+        mouseClick(lv.itemAtIndex(2))
+        compare(call.text, "DL1AAA")
+        compare(lv.currentIndex, 2)
+        // The call sits at the right of the header bar.
+        const balken = findChild(f, "panelLogbuchZurueck")
+        verify(call.mapToItem(balken, call.width, 0).x > balken.width - 80)
+        mouseClick(call)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        verify(Thaupt2win.RectQSOEingabeInAnsicht)
+        compare(TQSOListe.WerteDerAuswahl()[0], "DL1AAA")
+        verify(!findChild(f, "ToolBtn1").visible)
+        verify(!findChild(f, "ToolBtn2").visible)
+        Thaupt2win.btnQSOAnsichtZurueckClick()
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        verify(findChild(f, "ToolBtn1").visible)
+        compare(findChild(f, "ToolBtn1").text, "Löschen")
+        compare(findChild(f, "ToolBtn2").text, "Ändern")
+        compare(lv.currentIndex, 2)
+        compare(call.text, "DL1AAA")
+        // The info button opens the view of the same QSO.
+        mouseClick(findChild(f, "btnqsoansicht"))
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(TQSOListe.WerteDerAuswahl()[0], "DL1AAA")
+        Thaupt2win.btnQSOAnsichtZurueckClick()
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+    }
+
+    function test_loeschenEinziges() {
+        const f = liste(480, 800, [qsoA])
+        TestUmgebung.antworten([6])
+        mouseClick(findChild(f, "ToolBtn1"))
+        const d = TestUmgebung.dialogListe()
+        compare(d.length, 1)
+        compare(d[0].text, "QSO löschen?\r\n\r\nSoll das selektierte QSO aus der Liste gelöscht werden?")
+        compare(d[0].vorgabe, 6)
+        const lv = findChild(f, "ListViewLogbuch")
+        tryCompare(lv, "count", 0)
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (0 QSO)")
+        compare(Thauptwin.lQSOanz.text, "0\r\nQSO")
+        compare(findChild(f, "llogbuchcall").text, "")
+        verify(TestUmgebung.dateiVorhanden("logbuch.csv"))
+        compare(TestUmgebung.leseZeilen("logbuch.csv"), [])
+    }
+
+    function test_loeschenNein() {
+        const f = liste(480, 800, [qsoA, qsoB])
+        TestUmgebung.antworten([7])
+        mouseClick(findChild(f, "ToolBtn1"))
+        compare(TestUmgebung.leseZeilen("logbuch.csv"), [qsoA, qsoB])
+        compare(findChild(f, "ListViewLogbuch").count, 2)
+    }
+
+    function test_zweiGleiche() {
+        const f = liste(480, 800, [qsoA, qsoB, qsoA])
+        const lv = findChild(f, "ListViewLogbuch")
+        mouseClick(lv.itemAtIndex(2)) // the earlier of the two
+        TestUmgebung.antworten([6])
+        mouseClick(findChild(f, "ToolBtn1"))
+        compare(TestUmgebung.leseZeilen("logbuch.csv"), [qsoA, qsoB])
+        tryCompare(lv, "count", 2)
+    }
+
+    function test_keinLogbuch() {
+        const f = liste(480, 800, [qsoA, qsoB])
+        verify(TestUmgebung.entferneDatei("logbuch.csv"))
+        TestUmgebung.dialogTexte(true)
+        Thaupt2win.StartQSOListe()
+        compare(TestUmgebung.dialogTexte(), ["QSO-Liste\r\n\r\nKein Logbuch."])
+        TestUmgebung.hinweisBestaetigen(1)
+        const lv = findChild(f, "ListViewLogbuch")
+        compare(lv.count, 2)
+        compare(findChild(lv.itemAtIndex(1), "Text1").text, "DL1AAA")
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (2 QSO)")
+        verify(!Thaupt2win.LayoutLogbuch.warten)
+    }
+
+    // Odd lines show as rows with what the field reader gives.
+    function test_schlechteZeilen() {
+        const riesig = "x".repeat(1024 * 1024)
+        const f = liste(1280, 800, [qsoA, "F5AB;03.02.2024", "", "\"G4X\",\"04.02.2024\",\"09:00\"",
+                                    "DL2" + riesig, "\u0001\u00ff\u0080;\u0000;;;;;;;;;;;;;;;;;", qsoB])
+        const lv = findChild(f, "ListViewLogbuch")
+        compare(findChild(lv.itemAtIndex(0), "Text1").text, "OE2BBB")
+        compare(findChild(lv.itemAtIndex(2), "Text1").text.length, 301)
+        compare(findChild(lv.itemAtIndex(3), "Text2").text, "04.02.2024")
+        compare(findChild(lv.itemAtIndex(4), "Text1").text, "")
+        compare(findChild(lv.itemAtIndex(5), "Text2").text, "03.02.2024")
+        compare(findChild(lv.itemAtIndex(5), "Text3").text, "")
+        mouseClick(lv.itemAtIndex(2))
+        compare(findChild(f, "llogbuchcall").text.length, 301)
+    }
+
+    // With BRISKO_LOGBUCH and BRISKO_BILDER set: pictures of the program's
+    // list with that logbook at a phone's and a desktop's size.
+    function test_zzBilder() {
+        const quelle = TestUmgebung.umgebung("BRISKO_LOGBUCH")
+        if (quelle === "")
+            skip("BRISKO_LOGBUCH not set")
+        for (const groesse of [[480, 800], [1280, 800]]) {
+            verify(TestUmgebung.kopiereHerein(quelle, "logbuch.csv"))
+            const f = fenster(groesse[0], groesse[1])
+            Thaupt2win.StartQSOListe()
+            const lv = findChild(f, "ListViewLogbuch")
+            tryVerify(() => lv.count > 0)
+            mouseClick(lv.itemAtIndex(3))
+            waitForRendering(f)
+            grabImage(f).save(TestUmgebung.umgebung("BRISKO_BILDER") + "/liste_" + groesse[0] + "x" + groesse[1] + ".png")
+            wait(1500) // time for a screenshot of the screen
+            f.destroy()
+            wait(50)
+        }
+    }
+}

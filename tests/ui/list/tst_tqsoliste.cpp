@@ -1,0 +1,349 @@
+// The logbook screen's flows on real files: loading, selection, delete and
+// the replace of change mode, also when the file changed behind its back.
+#include "TLogbuch.h"
+#include "TMaxLayout.h"
+#include "TQSOListe.h"
+#include "TQSOListeMeldungen.h"
+#include "TestSupport.h"
+#include "ToStrings.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Records every message; a question is answered with the prepared answer.
+class Meldungen : public TQSOListeMeldungen
+{
+public:
+    struct Eintrag
+    {
+        QString ueberschrift;
+        QString text;
+        bool frage = false;
+        bool jaVorgabe = false;
+    };
+    void Hinweis(const QString &u, const QString &t) override { log.append({u, t, false, false}); }
+    void JaNeinFrage(const QString &u, const QString &t, bool ja, std::function<void(int)> antwort) override
+    {
+        log.append({u, t, true, ja});
+        antwort(naechsteAntwort);
+    }
+    QList<Eintrag> log;
+    int naechsteAntwort = kJa;
+};
+
+const QByteArray kA = "DL1AAA;01.02.2024;10:00;SSB;14,200;59;59;Anna;Berlin;JO62QM;D01;;DK9XY;JO31AB";
+const QByteArray kB = "OE2BBB;02.02.2024;11:00;CW;7.012;599;579;Bernd;Salzburg;JN67;;Dipol;DK9XY;JO31AB";
+const QByteArray kC = "F5CCC;03.02.2024;12:00;FT8;14.074;-05;-10;;;JN18;;;DK9XY;JO31AB";
+
+QByteArray zeilen(std::initializer_list<QByteArray> l)
+{
+    QByteArray b;
+    for (const QByteArray &z : l)
+        b += z + "\r\n";
+    return b;
+}
+
+QByteArray muellzeile()
+{
+    QByteArray b;
+    for (int i = 0; i < 600; ++i) {
+        const char c = char((i * 37 + 5) & 0xFF);
+        b.append(c == '\r' || c == '\n' ? '\0' : c);
+    }
+    return b;
+}
+
+} // namespace
+
+class tst_TQSOListe : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void fuelleQSOListe();
+    void auswahlBleibt();
+    void keinLogbuchBehaeltListe();
+    void klickZeigtCall();
+    void loeschenFragt_data();
+    void loeschenFragt();
+    void loeschenLaesstAndereZeilen_data();
+    void loeschenLaesstAndereZeilen();
+    void loeschenZweiGleiche();
+    void loeschenEinziges();
+    void loeschenNachFremderAenderung();
+    void loeschenVerschwundenes();
+    void auswahlFuerEingabe();
+    void aendernUndAnsicht();
+    void spalten_data();
+    void spalten();
+
+private:
+    QString pfad() const { return TLogbuch(m_dir->path()).Pfad(); }
+    void schreibe(const QByteArray &b) { QVERIFY(TestSupport::writeBytes(pfad(), b)); }
+    QByteArray datei() const { return TestSupport::readBytes(pfad()); }
+
+    ToStrings m_strings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    Meldungen m_meldungen;
+    std::unique_ptr<TQSOListe> m_liste;
+};
+
+void tst_TQSOListe::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_meldungen = Meldungen();
+    m_liste = std::make_unique<TQSOListe>(m_dir->path(), &m_meldungen);
+}
+
+void tst_TQSOListe::fuelleQSOListe()
+{
+    schreibe(zeilen({kA, kB, kC}));
+    QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
+    TMaxLayout layout(QStringLiteral("LayoutLogbuch"));
+    m_liste->setWarteLayout(&layout);
+    QStringList overlay;
+    connect(&layout, &TMaxLayout::wartenChanged, this,
+            [&] { overlay.append(layout.warten() ? layout.warteText() : QStringLiteral("aus")); });
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste"));
+    m_liste->LadeQSOListe();
+    QCOMPARE(overlay, QStringList({QStringLiteral("Init.Logbuchliste"), QStringLiteral("aus")}));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (3 QSO)"));
+    QCOMPARE(anzahl.count(), 1);
+    QCOMPARE(anzahl.at(0).at(0).toInt(), 3);
+    QCOMPARE(m_liste->model()->rowCount(), 3);
+    QCOMPARE(m_liste->ausgewaehlt(), 0);
+    QCOMPARE(m_liste->call(), QStringLiteral("F5CCC"));
+    QVERIFY(m_meldungen.log.isEmpty());
+}
+
+void tst_TQSOListe::auswahlBleibt()
+{
+    schreibe(zeilen({kA, kB, kC}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(2);
+    m_liste->LadeQSOListe();
+    QCOMPARE(m_liste->ausgewaehlt(), 2);
+    QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
+    // The remembered index is no longer valid: the first item.
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    QCOMPARE(m_liste->ausgewaehlt(), 0);
+    QCOMPARE(m_liste->call(), QStringLiteral("OE2BBB"));
+}
+
+void tst_TQSOListe::keinLogbuchBehaeltListe()
+{
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1);
+    QVERIFY(QFile::remove(pfad()));
+    QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
+    m_liste->LadeQSOListe();
+    QCOMPARE(m_meldungen.log.size(), 1);
+    QCOMPARE(m_meldungen.log.at(0).ueberschrift, QStringLiteral("QSO-Liste"));
+    QCOMPARE(m_meldungen.log.at(0).text, QStringLiteral("Kein Logbuch."));
+    QCOMPARE(m_liste->model()->rowCount(), 2);
+    QCOMPARE(m_liste->ausgewaehlt(), 1);
+    QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (2 QSO)"));
+    QCOMPARE(anzahl.count(), 0);
+}
+
+void tst_TQSOListe::klickZeigtCall()
+{
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    QSignalSpy call(m_liste.get(), &TQSOListe::callChanged);
+    m_liste->ListViewLogbuchItemClick(1);
+    QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
+    QCOMPARE(call.count(), 1);
+    m_liste->ListViewLogbuchItemClick(7); // no such row: nothing changes
+    QCOMPARE(m_liste->ausgewaehlt(), 1);
+}
+
+void tst_TQSOListe::loeschenFragt_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geloescht");
+    QTest::newRow("ja") << int(TQSOListeMeldungen::kJa) << true;
+    QTest::newRow("nein") << int(TQSOListeMeldungen::kNein) << false;
+    QTest::newRow("geschlossen") << 2 << false;
+}
+
+void tst_TQSOListe::loeschenFragt()
+{
+    QFETCH(int, antwort);
+    QFETCH(bool, geloescht);
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    m_meldungen.naechsteAntwort = antwort;
+    m_liste->Loeschen();
+    QCOMPARE(m_meldungen.log.size(), 1);
+    const auto &f = m_meldungen.log.at(0);
+    QVERIFY(f.frage);
+    QCOMPARE(f.ueberschrift, QStringLiteral("QSO löschen?"));
+    QCOMPARE(f.text, QStringLiteral("Soll das selektierte QSO aus der Liste gelöscht werden?"));
+    QVERIFY(f.jaVorgabe);
+    QCOMPARE(datei(), geloescht ? zeilen({kA}) : zeilen({kA, kB}));
+    QCOMPARE(m_liste->model()->rowCount(), geloescht ? 1 : 2);
+}
+
+// Lines the field reader takes apart oddly stay byte for byte when another
+// QSO is deleted or changed.
+void tst_TQSOListe::loeschenLaesstAndereZeilen_data()
+{
+    QTest::addColumn<bool>("aendern");
+    QTest::newRow("loeschen") << false;
+    QTest::newRow("aendern") << true;
+}
+
+void tst_TQSOListe::loeschenLaesstAndereZeilen()
+{
+    QFETCH(bool, aendern);
+    const QByteArray vorher = zeilen({"F5AB;03.02.2024", "", "\"G4X\",\"04.02.2024\",\"09:00\"", kA,
+                                      "  \"K1\";x;;", QByteArray(1024 * 1024, 'y'), muellzeile(),
+                                      "\xE4\xF6\xFC\x80;\x9F"});
+    schreibe(vorher + zeilen({kB}) + zeilen({kC}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1); // kB
+    QCOMPARE(m_liste->call(), QStringLiteral("OE2BBB"));
+    if (aendern) {
+        const QString neu = QString::fromLatin1(kB).replace(QStringLiteral("Bernd"), QStringLiteral("Bärbel"));
+        // What the entry rules do with the selected QSO's values.
+        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->WerteDerAuswahl(), neu), 10);
+        QCOMPARE(datei(), vorher + zeilen({kB}).replace("Bernd", "B\xE4rbel") + zeilen({kC}));
+    } else {
+        m_liste->Loeschen();
+        QCOMPARE(datei(), vorher + zeilen({kC}));
+    }
+    QVERIFY(m_meldungen.log.size() <= 1); // the question only
+}
+
+void tst_TQSOListe::loeschenZweiGleiche()
+{
+    schreibe(zeilen({kA, kB, "X", kA, kC}));
+    m_liste->LadeQSOListe();
+    // Either of the two identical items: the later line goes.
+    m_liste->ListViewLogbuchItemClick(4);
+    QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
+    m_liste->Loeschen();
+    QCOMPARE(datei(), zeilen({kA, kB, "X", kC}));
+}
+
+void tst_TQSOListe::loeschenEinziges()
+{
+    schreibe(zeilen({kA}));
+    m_liste->LadeQSOListe();
+    QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
+    m_liste->Loeschen();
+    QVERIFY(QFile::exists(pfad()));
+    QCOMPARE(datei(), QByteArray());
+    QCOMPARE(m_liste->model()->rowCount(), 0);
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (0 QSO)"));
+    QCOMPARE(anzahl.count(), 1);
+    QCOMPARE(anzahl.at(0).at(0).toInt(), 0);
+    QCOMPARE(m_liste->ausgewaehlt(), -1);
+    QCOMPARE(m_liste->call(), QString());
+    // With nothing selected a yes deletes nothing.
+    m_liste->Loeschen();
+    QCOMPARE(datei(), QByteArray());
+}
+
+// Lines added before the listed QSO: it is found again by its values.
+void tst_TQSOListe::loeschenNachFremderAenderung()
+{
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1); // kA, line 0
+    schreibe(zeilen({kC, "neu", kA, kB}));
+    m_liste->Loeschen();
+    QCOMPARE(datei(), zeilen({kC, "neu", kB}));
+    QCOMPARE(m_meldungen.log.size(), 1);
+    QCOMPARE(m_liste->model()->rowCount(), 3);
+}
+
+void tst_TQSOListe::loeschenVerschwundenes()
+{
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    const QByteArray fremd = zeilen({kA, kC});
+    schreibe(fremd);
+    m_liste->Loeschen(); // kB is selected and gone
+    QCOMPARE(datei(), fremd);
+    QCOMPARE(m_meldungen.log.size(), 2);
+    QCOMPARE(m_meldungen.log.at(1).ueberschrift, QStringLiteral("QSO löschen"));
+    QVERIFY(m_meldungen.log.at(1).text.contains(QStringLiteral("nicht mehr im Logbuch")));
+    // The reloaded list shows the file as it is now.
+    QCOMPARE(m_liste->model()->rowCount(), 2);
+    QCOMPARE(m_liste->call(), QStringLiteral("F5CCC"));
+}
+
+void tst_TQSOListe::auswahlFuerEingabe()
+{
+    QVERIFY(m_liste->AuswahlFuerEingabe().isEmpty());
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    const QStringList w = m_liste->AuswahlFuerEingabe();
+    QCOMPARE(w.size(), int(TLogbuch::kFelder));
+    QCOMPARE(w.at(0), QStringLiteral("OE2BBB"));
+    QCOMPARE(w.at(11), QStringLiteral("Dipol"));
+    QCOMPARE(w.at(13), QStringLiteral("JO31AB"));
+}
+
+// "Ändern" and the QSO view hand the selected QSO's values on.
+void tst_TQSOListe::aendernUndAnsicht()
+{
+    QSignalSpy aendern(m_liste.get(), &TQSOListe::aendernAngefordert);
+    QSignalSpy ansicht(m_liste.get(), &TQSOListe::qsoAnsichtAngefordert);
+    m_liste->Aendern(); // empty list: nothing to copy
+    QCOMPARE(aendern.count(), 1);
+    QVERIFY(aendern.at(0).at(0).toStringList().isEmpty());
+    schreibe(zeilen({kA, kB}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1);
+    m_liste->Aendern();
+    m_liste->btnqsoansichtClick();
+    QCOMPARE(aendern.at(1).at(0).toStringList().at(0), QStringLiteral("DL1AAA"));
+    QCOMPARE(ansicht.count(), 1);
+    QCOMPARE(ansicht.at(0).at(0).toStringList(), m_liste->WerteDerAuswahl());
+    QCOMPARE(m_liste->ausgewaehlt(), 1);
+}
+
+void tst_TQSOListe::spalten_data()
+{
+    QTest::addColumn<qreal>("breite");
+    QTest::addColumn<QList<int>>("sichtbar");
+    const QList<int> grund{1, 2, 3, 5, 4};
+    QTest::newRow("350") << 350.0 << grund;
+    QTest::newRow("400") << 400.0 << grund + QList<int>{6};
+    QTest::newRow("450") << 450.0 << grund + QList<int>{6};
+    QTest::newRow("451") << 451.0 << grund + QList<int>{6, 7};
+    QTest::newRow("551") << 551.0 << grund + QList<int>{6, 7, 10};
+    QTest::newRow("651") << 651.0 << grund + QList<int>{6, 7, 10, 11};
+    QTest::newRow("751") << 751.0 << grund + QList<int>{6, 7, 10, 11, 8};
+    QTest::newRow("901") << 901.0 << grund + QList<int>{6, 7, 10, 11, 8, 9};
+    QTest::newRow("1050") << 1050.0 << grund + QList<int>{6, 7, 10, 11, 8, 9};
+    QTest::newRow("1051") << 1051.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 12};
+    QTest::newRow("5000") << 5000.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 12};
+}
+
+void tst_TQSOListe::spalten()
+{
+    QFETCH(qreal, breite);
+    QFETCH(QList<int>, sichtbar);
+    m_liste->setBreite(breite);
+    QList<int> ist;
+    for (const QVariant &v : m_liste->spalten()) {
+        const QVariantMap m = v.toMap();
+        if (m.value(QStringLiteral("sichtbar")).toBool())
+            ist.append(m.value(QStringLiteral("feld")).toInt());
+    }
+    QCOMPARE(ist, sichtbar);
+}
+
+QTEST_GUILESS_MAIN(tst_TQSOListe)
+#include "tst_tqsoliste.moc"

@@ -1,0 +1,630 @@
+#include "TQSOEingabe.h"
+
+#include "TLogbuch.h"
+#include "TLogeingamFkt.h"
+#include "TQSOEingabeHost.h"
+#include "TVorgabewerte.h"
+#include "ToDates.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+const QString TQSOEingabe::kDetail = u"DETAILINFORMATIONEN"_s;
+const QString TQSOEingabe::kGespeichert = u"GESPEICHERTES QSO:"_s;
+
+namespace {
+
+const QString kCallZeichen =
+    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -/"_s;
+const QString kUeberschriftEingabe = u"QSO-Eingabe"_s;
+const QString kUeberschriftGespeichert = u"QSO gespeichert"_s;
+
+constexpr int kJa = 6;
+constexpr int kNein = 7;
+
+} // namespace
+
+TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch,
+                         TQSOEingabeHost *host, QObject *parent)
+    : QObject(parent)
+    , m_p(picker)
+    , m_v(vorgabe)
+    , m_log(logbuch)
+    , m_host(host)
+    , m_ansicht(kDetail)
+    , m_zf(TLogbuch::kFelder, QString())
+{
+    m_utcTimer.setInterval(1000);
+    connect(&m_utcTimer, &QTimer::timeout, this, &TQSOEingabe::UTCTimerTick);
+    verdrahte();
+}
+
+TQSOEingabe::~TQSOEingabe()
+{
+    // The pickers may outlive this object: their events must not call it.
+    for (TAppComboBox *c : m_p->alle()) {
+        c->DoChange = nullptr;
+        c->DoExecute = nullptr;
+        c->DoExit = nullptr;
+    }
+}
+
+// ---- wiring of the pickers ----
+
+void TQSOEingabe::verdrahte()
+{
+    TAppComboBoxTabelle &p = *m_p;
+    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditMode, p.comboeditRSTs, p.comboeditRSTr,
+                            p.comboeditDatum, p.comboeditUTC, p.comboeditMeinCall,
+                            p.comboeditMeinLoc}) {
+        c->DoChange = [this](TAppComboBox *s, bool) {
+            letzteWerte(s);
+            if ((s == m_p->comboeditDatum || s == m_p->comboeditUTC) && !m_sperreUTC)
+                ZeigeZusammenfassung();
+        };
+    }
+
+    // Enter moves on; each step also refreshes the summary.
+    const auto weiter = [this](TAppComboBox *naechster) {
+        return [this, naechster](TAppComboBox *) {
+            ZeigeZusammenfassung();
+            naechster->setFocus();
+        };
+    };
+    p.comboeditFreq->DoExecute = weiter(p.comboeditMode);
+    p.comboeditMode->DoExecute = weiter(p.comboeditRSTs);
+    p.comboeditRSTs->DoExecute = weiter(p.comboeditDatum);
+    p.comboeditDatum->DoExecute = weiter(p.comboeditUTC);
+    p.comboeditUTC->DoExecute = [this](TAppComboBox *) {
+        ZeigeZusammenfassung();
+        Q_EMIT fokusSetzen(u"eCall"_s);
+    };
+    p.comboeditRSTr->DoExecute = weiter(p.comboeditLoc);
+    p.comboeditLoc->DoExecute = weiter(p.comboeditDok);
+    p.comboeditDok->DoExecute = [this](TAppComboBox *) {
+        ZeigeZusammenfassung();
+        Q_EMIT fokusSetzen(u"eName"_s);
+    };
+
+    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditRSTs, p.comboeditRSTr, p.comboeditLoc,
+                            p.comboeditDok})
+        c->DoExit = [this](TAppComboBox *) { ZeigeZusammenfassung(); };
+
+    // Leaving the mode turns default reports into the new mode's default.
+    p.comboeditMode->DoExit = [this](TAppComboBox *) {
+        const QString mode = m_p->comboeditMode->getText();
+        for (TAppComboBox *r : {m_p->comboeditRSTs, m_p->comboeditRSTr}) {
+            QString rapport = r->getText();
+            oLogeingamFkt().Mode59(rapport, mode, false);
+            r->setText(rapport);
+        }
+        ZeigeZusammenfassung();
+    };
+
+    // Operator data: stored whenever confirmed or left.
+    p.comboeditMeinCall->DoExit = [this](TAppComboBox *s) { speichereEigeneDaten(s); };
+    p.comboeditMeinLoc->DoExit = [this](TAppComboBox *s) { speichereEigeneDaten(s); };
+    p.comboeditMeinCall->DoExecute = [this](TAppComboBox *s) {
+        speichereEigeneDaten(s);
+        ZeigeZusammenfassung();
+        m_p->comboeditMeinLoc->setFocus();
+    };
+    p.comboeditMeinLoc->DoExecute = [this](TAppComboBox *s) {
+        speichereEigeneDaten(s);
+        ZeigeZusammenfassung();
+        m_p->comboeditMeinCall->setFocus();
+    };
+}
+
+void TQSOEingabe::letzteWerte(TAppComboBox *c)
+{
+    const QString t = c->getText();
+    if (c == m_p->comboeditFreq)
+        m_v->slastFreq = t;
+    else if (c == m_p->comboeditMode)
+        m_v->slastMode = t;
+    else if (c == m_p->comboeditRSTs)
+        m_v->slastRSTs = t;
+    else if (c == m_p->comboeditRSTr)
+        m_v->slastRSTr = t;
+    else if (c == m_p->comboeditDatum)
+        m_v->slastdatum = t;
+    else if (c == m_p->comboeditUTC)
+        m_v->slastutc = t;
+    else if (c == m_p->comboeditMeinCall)
+        m_v->slastMeinCall = t;
+    else if (c == m_p->comboeditMeinLoc)
+        m_v->slastMeinLoc = t;
+}
+
+void TQSOEingabe::speichereEigeneDaten(TAppComboBox *c)
+{
+    c->AddText();
+    (void)c->SaveFile(TAppComboBoxTabelle::kMaxWerte);
+    (void)m_v->SchreibeEigdaten();
+}
+
+// ---- opening and preparing ----
+
+void TQSOEingabe::StartQSOEingabe()
+{
+    setzeZustand(false);
+    m_host->HideAll();
+    zeigeSeite(SeiteDaten);
+    m_host->ShowQSOEingabeLayout(true);
+    if (m_host->LayoutHauptBreite() < 700)
+        m_host->ToolBtns(u"Leeren"_s, u"Speichern [F12]"_s);
+    else
+        m_host->ToolBtns(u"Eingabefelder leeren"_s, u"QSO speichern [F12]"_s);
+    m_p->LadeHistorien();
+    if (m_anzqsoeingabe == 0)
+        Preeingabe(true, false);
+    if (m_host->lQSOanz() == u"0 QSO"_s) {
+        bool vorhanden = false;
+        const int n = m_log->ZaehleQSO(vorhanden);
+        if (vorhanden)
+            setzeAnz(n, true);
+    }
+    m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    m_host->QSOEingabeGeoeffnet();
+    // Keyboard logging starts in the call field, once the flow that opened
+    // the entry (a save, the question) has finished moving pages.
+    QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
+}
+
+void TQSOEingabe::Preeingabe(bool reset, bool zf)
+{
+    if (reset) {
+        TAppComboBoxTabelle &p = *m_p;
+        seteCall(QString());
+        seteName(QString());
+        seteQTH(QString());
+        p.comboeditLoc->setText(QString());
+        p.comboeditDok->setText(QString());
+        setMemoBemerkung(QString());
+        // Copies first: each picker's change writes its own value back.
+        const TVorgabewerte v = *m_v;
+        p.comboeditMode->setText(v.slastMode);
+        p.comboeditFreq->setText(v.slastFreq);
+        p.comboeditRSTs->setText(v.slastRSTs);
+        p.comboeditDatum->setText(v.slastdatum);
+        p.comboeditUTC->setText(v.slastutc);
+        p.comboeditMeinCall->setText(v.slastMeinCall);
+        p.comboeditMeinLoc->setText(v.slastMeinLoc);
+        p.comboeditRSTr->setText(v.slastRSTr);
+        m_hintBemerkung = true;
+        Q_EMIT feldChanged();
+    }
+    if (zf || m_anzqsoeingabe == 0) {
+        ZeigeZusammenfassung();
+    } else {
+        m_ansicht = kGespeichert;
+        Q_EMIT zusammenfassungChanged();
+    }
+    ++m_anzqsoeingabe;
+}
+
+void TQSOEingabe::ZeigeZusammenfassung()
+{
+    m_ansicht = kDetail;
+    m_zf = Felder();
+    Q_EMIT zusammenfassungChanged();
+}
+
+QStringList TQSOEingabe::Felder() const
+{
+    const TAppComboBoxTabelle &p = *m_p;
+    return {m_call,
+            p.comboeditDatum->getText(),
+            p.comboeditUTC->getText(),
+            p.comboeditMode->getText(),
+            p.comboeditFreq->getText(),
+            p.comboeditRSTs->getText(),
+            p.comboeditRSTr->getText(),
+            m_name,
+            m_qth,
+            p.comboeditLoc->getText(),
+            p.comboeditDok->getText(),
+            m_bemerkung,
+            p.comboeditMeinCall->getText(),
+            p.comboeditMeinLoc->getText()};
+}
+
+// ---- checks and saving ----
+
+void TQSOEingabe::ToolBtn2Click()
+{
+    // The field being edited is left first, so its leave rules (the report
+    // adjustment of the mode) apply to what is saved.
+    nimmFokus();
+    const TAppComboBoxTabelle &p = *m_p;
+    const QString freq = p.comboeditFreq->getText();
+    QString fehler;
+    if (m_call.isEmpty())
+        fehler = u"Kein Rufzeichen eingegeben."_s;
+    else if (p.comboeditMode->getText().isEmpty())
+        fehler = u"Kein Mode eingegeben."_s;
+    else if (freq.isEmpty())
+        fehler = u"Keine Frequenz (MHz) eingegeben."_s;
+    else if (!freq.contains(u',') && !freq.contains(u'.'))
+        fehler = u"Die Frequenz (MHz) muß mit Komma oder Punkt eingegeben werden."_s;
+    else if (p.comboeditDatum->getText().isEmpty())
+        fehler = u"Kein Datum eingegeben."_s;
+    else if (p.comboeditUTC->getText().isEmpty())
+        fehler = u"Keine Uhrzeit eingegeben."_s;
+    if (!fehler.isEmpty()) {
+        m_host->Hinweis(kUeberschriftEingabe, fehler);
+        SeiteQSODaten();
+        return;
+    }
+
+    const bool ohneGegenstation = m_name.isEmpty() && m_qth.isEmpty()
+                                  && p.comboeditDok->getText().isEmpty()
+                                  && p.comboeditLoc->getText().isEmpty();
+    if (m_seite != SeiteGegen && ohneGegenstation && m_abfrage) {
+        QPointer<TQSOEingabe> selbst(this);
+        const bool aendern = m_aendernqso;
+        m_host->JaNeinFrage(u"QSO speichern"_s,
+                            u"Möchten Sie noch Daten der Gegenstation eingeben?"_s, false,
+                            [selbst, aendern](int antwort) {
+                                if (!selbst)
+                                    return;
+                                if (antwort != kNein) {
+                                    selbst->SeiteGegenstation();
+                                    Q_EMIT selbst->fokusSetzen(u"eName"_s);
+                                    return;
+                                }
+                                // A failed save keeps everything typed.
+                                if (!selbst->SpeichereQSO())
+                                    return;
+                                if (aendern) {
+                                    selbst->m_host->HideAll();
+                                    selbst->m_host->StartQSOListe();
+                                } else {
+                                    selbst->Preeingabe(true, false);
+                                    selbst->SeiteQSODaten();
+                                }
+                            });
+        return;
+    }
+    SpeichereQSO();
+}
+
+bool TQSOEingabe::SpeichereQSO()
+{
+    const QString zeile = TLogbuch::QSOZeile(Felder());
+    if (m_aendernqso) {
+        const int n = m_log->ErsetzeQSO(m_aenderWerte, zeile);
+        if (n == TLogbuch::kNichtGefunden) {
+            // Someone changed the file since the list was loaded: say so
+            // instead of letting the change vanish; the entry stays.
+            m_host->Hinweis(kUeberschriftEingabe,
+                            u"Das QSO wurde im Logbuch nicht mehr gefunden. "
+                            "Es wurde nichts geändert."_s);
+            return false;
+        }
+        if (n < 0)
+            return false; // the store has shown its error
+        // A further save in change mode must find the line as it is now.
+        m_aenderWerte = TLogbuch::QSOFelder(zeile);
+        setzeAnz(n, false);
+        m_host->Hinweis(kUeberschriftGespeichert,
+                        u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
+        return true;
+    }
+
+    (void)m_v->SchreibeSlast();
+    const TAppComboBoxTabelle &p = *m_p;
+    for (TAppComboBox *c : {p.comboeditRSTs, p.comboeditRSTr, p.comboeditDok, p.comboeditLoc,
+                            p.comboeditMode, p.comboeditFreq}) {
+        c->AddText();
+        (void)c->SaveFile(TAppComboBoxTabelle::kMaxWerte);
+    }
+    const int n = m_log->HaengeQSOAn(zeile);
+    if (n < 0)
+        return false; // the store has shown its error; the fields stay
+    m_anzqso = n;
+    setzeAnz(n, false);
+    m_host->Hinweis(kUeberschriftGespeichert,
+                    u"QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s);
+    Preeingabe(true, false);
+    StartQSOEingabe();
+    return true;
+}
+
+void TQSOEingabe::setzeAnz(int anzahl, bool zweiZeilen)
+{
+    const QString n = QString::number(anzahl);
+    m_host->setlQSOanz(n + (zweiZeilen ? u"\r\nQSO"_s : u" QSO"_s));
+    m_host->setLogbuchUeberschrift(u"QSO-Liste  ("_s + n + u" QSO)"_s);
+}
+
+// ---- clearing, first tool button, change mode ----
+
+void TQSOEingabe::LeereQSOEingabe()
+{
+    Q_EMIT einstellungenSchliessen();
+    QPointer<TQSOEingabe> selbst(this);
+    m_host->JaNeinFrage(u"QSO-Felder leeren?"_s,
+                        u"Vorgabewerte aus den QSO-Eingabefeldern löschen?"_s, false,
+                        [selbst](int antwort) {
+                            if (!selbst || antwort != kJa)
+                                return;
+                            TVorgabewerte &v = *selbst->m_v;
+                            v.slastMode.clear();
+                            v.slastFreq.clear();
+                            v.slastRSTs.clear();
+                            v.slastRSTr.clear();
+                            v.slastdatum.clear();
+                            v.slastutc.clear();
+                            selbst->Preeingabe(true, true);
+                            selbst->StartQSOEingabe();
+                        });
+}
+
+void TQSOEingabe::ToolBtn1Click()
+{
+    if (m_aendernqso) {
+        m_host->HideAll();
+        m_host->StartQSOListe();
+        return;
+    }
+    SeiteQSODaten();
+    Preeingabe(true, true);
+    Q_EMIT fokusSetzen(u"eCall"_s);
+}
+
+void TQSOEingabe::AendereQSO(const QStringList &werte)
+{
+    StartQSOEingabe();
+    setzeZustand(true);
+    m_host->ToolBtns(u"Abbruch"_s, m_host->LayoutHauptBreite() < 700
+                                        ? u"Speichern [F12]"_s
+                                        : u"QSO speichern [F12]"_s);
+    QSOInEingabe(werte);
+}
+
+void TQSOEingabe::QSOInEingabe(const QStringList &werte)
+{
+    if (werte.isEmpty())
+        return;
+    QStringList w = werte.mid(0, TLogbuch::kFelder);
+    while (w.size() < TLogbuch::kFelder)
+        w.append(QString());
+    m_aenderWerte = w;
+    TAppComboBoxTabelle &p = *m_p;
+    // The stored call is taken as it is (no filter), so nothing changes
+    // unless the user edits it.
+    m_call = w.at(TLogbuch::kCall);
+    p.comboeditMode->setText(w.at(TLogbuch::kMode));
+    p.comboeditFreq->setText(w.at(TLogbuch::kFreq));
+    p.comboeditRSTs->setText(w.at(TLogbuch::kRSTs));
+    p.comboeditDatum->setText(w.at(TLogbuch::kDatum));
+    p.comboeditUTC->setText(w.at(TLogbuch::kUTC));
+    m_name = w.at(TLogbuch::kName);
+    m_qth = w.at(TLogbuch::kQTH);
+    p.comboeditLoc->setText(w.at(TLogbuch::kLoc));
+    p.comboeditDok->setText(w.at(TLogbuch::kDOK));
+    p.comboeditRSTr->setText(w.at(TLogbuch::kRSTr));
+    m_bemerkung = w.at(TLogbuch::kBemerkung);
+    p.comboeditMeinCall->setText(w.at(TLogbuch::kMeinCall));
+    p.comboeditMeinLoc->setText(w.at(TLogbuch::kMeinLoc));
+    m_hintBemerkung = false;
+    Q_EMIT feldChanged();
+    Q_EMIT zustandChanged();
+    m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::EigeneDatenZeigen()
+{
+    m_zf[TLogbuch::kMeinCall] = m_p->comboeditMeinCall->getText();
+    m_zf[TLogbuch::kMeinLoc] = m_p->comboeditMeinLoc->getText();
+    Q_EMIT zusammenfassungChanged();
+}
+
+void TQSOEingabe::setzeZustand(bool aendern)
+{
+    if (m_aendernqso == aendern)
+        return;
+    m_aendernqso = aendern;
+    Q_EMIT zustandChanged();
+}
+
+// ---- pages ----
+
+void TQSOEingabe::nimmFokus()
+{
+    for (TAppComboBox *c : m_p->alle())
+        if (c->HasFocus())
+            c->ResetFocus();
+    Q_EMIT fokusNehmen();
+}
+
+void TQSOEingabe::zeigeSeite(int seite)
+{
+    nimmFokus();
+    if (m_seite == seite)
+        return;
+    m_seite = seite;
+    Q_EMIT seiteChanged();
+}
+
+void TQSOEingabe::SeiteQSODaten() { zeigeSeite(SeiteDaten); }
+void TQSOEingabe::SeiteGegenstation() { zeigeSeite(SeiteGegen); }
+void TQSOEingabe::SeiteBemerkungen() { zeigeSeite(SeiteBem); }
+
+void TQSOEingabe::lqsoweiterClick()
+{
+    zeigeSeite(m_seite == SeiteDaten ? SeiteGegen : (m_seite == SeiteGegen ? SeiteBem : SeiteDaten));
+}
+
+void TQSOEingabe::lqsozurueckClick()
+{
+    zeigeSeite(m_seite == SeiteBem ? SeiteGegen : (m_seite == SeiteGegen ? SeiteDaten : SeiteBem));
+}
+
+QString TQSOEingabe::SeitenTitel() const
+{
+    static const QString t[] = {u"QSO-DATEN"_s, u"GEGENSTATION"_s, u"BEMERKUNGEN"_s};
+    return t[m_seite];
+}
+
+QString TQSOEingabe::SeitenFarbe() const
+{
+    static const QString f[] = {u"#96C03B"_s, u"#F7AB0D"_s, u"#66A2D3"_s};
+    return f[m_seite];
+}
+
+QString TQSOEingabe::LabelZurueck() const
+{
+    static const QString l[] = {u"Bemerkungen"_s, u"QSO-Daten"_s, u"Gegenstation"_s};
+    return l[m_seite];
+}
+
+QString TQSOEingabe::LabelWeiter() const
+{
+    static const QString l[] = {u"Gegenstation"_s, u"Bemerkungen"_s, u"QSO-Daten"_s};
+    return l[m_seite];
+}
+
+// ---- field events ----
+
+void TQSOEingabe::seteCall(const QString &s)
+{
+    QString t;
+    t.reserve(s.size());
+    for (QChar c : s) {
+        if (!kCallZeichen.contains(c))
+            continue;
+        t += c == u' ' ? u'/' : c.toUpper();
+    }
+    if (t == m_call) {
+        if (t != s)
+            Q_EMIT feldChanged(); // the view shows what was filtered out
+        return;
+    }
+    m_call = t;
+    Q_EMIT feldChanged();
+    Q_EMIT zustandChanged();
+    m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    if (!m_call.isEmpty())
+        ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::seteName(const QString &s)
+{
+    if (s == m_name)
+        return;
+    m_name = s;
+    Q_EMIT feldChanged();
+}
+
+void TQSOEingabe::seteQTH(const QString &s)
+{
+    if (s == m_qth)
+        return;
+    m_qth = s;
+    Q_EMIT feldChanged();
+}
+
+void TQSOEingabe::setMemoBemerkung(const QString &s)
+{
+    if (s == m_bemerkung)
+        return;
+    m_bemerkung = s;
+    Q_EMIT feldChanged();
+}
+
+void TQSOEingabe::eCallReturn()
+{
+    m_p->comboeditFreq->setFocus();
+}
+
+void TQSOEingabe::eNameReturn()
+{
+    Q_EMIT fokusSetzen(u"eQTH"_s);
+}
+
+void TQSOEingabe::eQTHReturn()
+{
+    m_p->comboeditRSTr->setFocus();
+}
+
+void TQSOEingabe::eCallExit()
+{
+    ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::MemoBemerkungEnter()
+{
+    if (!m_hintBemerkung)
+        return;
+    m_hintBemerkung = false;
+    Q_EMIT feldChanged();
+}
+
+void TQSOEingabe::MemoBemerkungExit()
+{
+    if (m_bemerkung.isEmpty() && !m_hintBemerkung) {
+        m_hintBemerkung = true;
+        Q_EMIT feldChanged();
+    }
+    ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::liQSOEingabeLeerenClick()
+{
+    LeereQSOEingabe();
+}
+
+void TQSOEingabe::liQSOEingabeOpWechselClick()
+{
+    Q_EMIT einstellungenSchliessen();
+    m_host->ShowEigDaten();
+}
+
+// ---- options and the UTC clock ----
+
+void TQSOEingabe::setcbUTC(bool an)
+{
+    if (an == m_cbUTC)
+        return;
+    m_cbUTC = an;
+    if (an)
+        m_utcTimer.start();
+    else
+        m_utcTimer.stop(); // the texts stay as they are
+    Q_EMIT optionenChanged();
+}
+
+void TQSOEingabe::setcbQSOEingabeAbfrage(bool an)
+{
+    if (an == m_abfrage)
+        return;
+    m_abfrage = an;
+    Q_EMIT optionenChanged();
+}
+
+void TQSOEingabe::setBriskoAnsicht(bool b)
+{
+    if (b == m_brisko)
+        return;
+    m_brisko = b;
+    Q_EMIT optionenChanged();
+}
+
+QRect TQSOEingabe::KompaktFenster(int bildschirmBreite, int bildschirmHoehe, double hoehe)
+{
+    const int h = qRound(hoehe);
+    return {(bildschirmBreite - 600) / 2, (bildschirmHoehe - h) / 2, 600, h};
+}
+
+void TQSOEingabe::UTCTimerTick()
+{
+    m_sperreUTC = m_ansicht == kGespeichert;
+    m_p->comboeditDatum->setText(oDates().TodayStringUTC(u"dd.mm.yyyy"_s));
+    m_p->comboeditUTC->setText(oDates().CurrentTimeStringUTC(u"hh:mm"_s));
+    m_sperreUTC = false;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "TAppComboBoxTabelle.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class TLogbuch;
+class TQSOEingabeHost;
+class TVorgabewerte;
+
+// The rules behind the QSO entry screen: preparing the fields from the last
+// values, reactions while typing, the UTC clock, the checks and the save
+// (new QSO or change of a stored one), clearing the defaults, and bringing a
+// stored QSO into the fields. The screen (ui/qml/entry) binds to it; the
+// content form owns it together with the pickers, the last values and the
+// logbook store.
+class TQSOEingabe : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the content form")
+
+    Q_PROPERTY(TAppComboBoxTabelle *picker READ Picker CONSTANT)
+    Q_PROPERTY(QString eCall READ eCall WRITE seteCall NOTIFY feldChanged)
+    Q_PROPERTY(QString eName READ eName WRITE seteName NOTIFY feldChanged)
+    Q_PROPERTY(QString eQTH READ eQTH WRITE seteQTH NOTIFY feldChanged)
+    Q_PROPERTY(QString MemoBemerkung READ MemoBemerkung WRITE setMemoBemerkung NOTIFY feldChanged)
+    Q_PROPERTY(bool lhintbemerkungVisible READ HintBemerkungVisible NOTIFY feldChanged)
+    Q_PROPERTY(QString lqsoansicht READ lqsoansicht NOTIFY zusammenfassungChanged)
+    // Summary values in record order (Call ... MeinLoc, TLogbuch::Feld).
+    Q_PROPERTY(QStringList zf READ Zusammenfassung NOTIFY zusammenfassungChanged)
+    Q_PROPERTY(int seite READ Seite NOTIFY seiteChanged)
+    Q_PROPERTY(QString seitenTitel READ SeitenTitel NOTIFY seiteChanged)
+    Q_PROPERTY(QString seitenFarbe READ SeitenFarbe NOTIFY seiteChanged)
+    Q_PROPERTY(QString lqsozurueck READ LabelZurueck NOTIFY seiteChanged)
+    Q_PROPERTY(QString lqsoweiter READ LabelWeiter NOTIFY seiteChanged)
+    Q_PROPERTY(bool cbUTC READ cbUTC WRITE setcbUTC NOTIFY optionenChanged)
+    Q_PROPERTY(bool cbQSOEingabeAbfrage READ cbQSOEingabeAbfrage WRITE setcbQSOEingabeAbfrage NOTIFY optionenChanged)
+    Q_PROPERTY(bool aendernqso READ aendernqso NOTIFY zustandChanged)
+    Q_PROPERTY(bool speichernMoeglich READ SpeichernMoeglich NOTIFY zustandChanged)
+    Q_PROPERTY(bool BriskoAnsicht READ BriskoAnsicht WRITE setBriskoAnsicht NOTIFY optionenChanged)
+
+public:
+    enum SeiteNr { SeiteDaten = 0, SeiteGegen = 1, SeiteBem = 2 };
+    Q_ENUM(SeiteNr)
+
+    // Texts the screen and the tests share.
+    static const QString kDetail;       // "DETAILINFORMATIONEN"
+    static const QString kGespeichert;  // "GESPEICHERTES QSO:"
+
+    TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch,
+                TQSOEingabeHost *host, QObject *parent = nullptr);
+    ~TQSOEingabe() override;
+
+    // --- operations of the entry ---
+    Q_INVOKABLE void StartQSOEingabe();
+    void Preeingabe(bool reset, bool zf);
+    Q_INVOKABLE void ZeigeZusammenfassung();
+    // Only the own-data rows of the summary (after the own-data screen).
+    void EigeneDatenZeigen();
+    // Side panel "Vorgabe leeren": asks, then clears the remembered defaults.
+    Q_INVOKABLE void LeereQSOEingabe();
+    // First tool button on the entry screen ("Leeren" / "Abbruch").
+    Q_INVOKABLE void ToolBtn1Click();
+    // Second tool button or F12: checks, maybe asks, saves.
+    Q_INVOKABLE void ToolBtn2Click();
+    // Writes the checked entry; false when nothing was stored (write error,
+    // or in change mode the QSO is no longer in the file).
+    bool SpeichereQSO();
+    // Change mode for a stored QSO given by its 14 values as read.
+    Q_INVOKABLE void AendereQSO(const QStringList &werte);
+    // Copies a stored QSO (14 values) into the fields; an empty list copies
+    // nothing.
+    Q_INVOKABLE void QSOInEingabe(const QStringList &werte);
+
+    // --- pages ---
+    Q_INVOKABLE void SeiteQSODaten();
+    Q_INVOKABLE void SeiteGegenstation();
+    Q_INVOKABLE void SeiteBemerkungen();
+    Q_INVOKABLE void lqsoweiterClick();
+    Q_INVOKABLE void lqsozurueckClick();
+
+    // --- field events from the view ---
+    Q_INVOKABLE void eCallReturn();     // Enter in the call edit
+    Q_INVOKABLE void eNameReturn();
+    Q_INVOKABLE void eQTHReturn();
+    Q_INVOKABLE void eCallExit();       // leaving call, name or QTH
+    Q_INVOKABLE void MemoBemerkungEnter(); // the remark gets the focus
+    Q_INVOKABLE void MemoBemerkungExit();
+    // Drawer items.
+    Q_INVOKABLE void liQSOEingabeLeerenClick();
+    Q_INVOKABLE void liQSOEingabeOpWechselClick();
+
+    // Compact view: the main window 600 wide and as high as given (rounded),
+    // centred on a screen of the given size.
+    Q_INVOKABLE static QRect KompaktFenster(int bildschirmBreite, int bildschirmHoehe, double hoehe);
+
+    // One tick of the UTC clock (the timer calls it every second).
+    void UTCTimerTick();
+
+    // --- fields ---
+    [[nodiscard]] QString eCall() const { return m_call; }
+    void seteCall(const QString &s);
+    [[nodiscard]] QString eName() const { return m_name; }
+    void seteName(const QString &s);
+    [[nodiscard]] QString eQTH() const { return m_qth; }
+    void seteQTH(const QString &s);
+    [[nodiscard]] QString MemoBemerkung() const { return m_bemerkung; }
+    void setMemoBemerkung(const QString &s);
+    [[nodiscard]] bool HintBemerkungVisible() const { return m_hintBemerkung; }
+    // The 14 values of the fields in record order.
+    [[nodiscard]] QStringList Felder() const;
+
+    [[nodiscard]] QString lqsoansicht() const { return m_ansicht; }
+    [[nodiscard]] QStringList Zusammenfassung() const { return m_zf; }
+    [[nodiscard]] int Seite() const { return m_seite; }
+    [[nodiscard]] QString SeitenTitel() const;
+    [[nodiscard]] QString SeitenFarbe() const;
+    [[nodiscard]] QString LabelZurueck() const;
+    [[nodiscard]] QString LabelWeiter() const;
+    [[nodiscard]] bool cbUTC() const { return m_cbUTC; }
+    void setcbUTC(bool an);
+    [[nodiscard]] bool cbQSOEingabeAbfrage() const { return m_abfrage; }
+    void setcbQSOEingabeAbfrage(bool an);
+    [[nodiscard]] bool BriskoAnsicht() const { return m_brisko; }
+    void setBriskoAnsicht(bool b);
+    [[nodiscard]] bool aendernqso() const { return m_aendernqso; }
+    [[nodiscard]] bool SpeichernMoeglich() const { return !m_call.isEmpty(); }
+    [[nodiscard]] bool SperreUTCUpdate() const { return m_sperreUTC; }
+    [[nodiscard]] int anzqsoeingabe() const { return m_anzqsoeingabe; }
+    [[nodiscard]] int anzqso() const { return m_anzqso; }
+    [[nodiscard]] QTimer &UTCTimer() { return m_utcTimer; }
+    [[nodiscard]] TAppComboBoxTabelle *Picker() const { return m_p; }
+
+Q_SIGNALS:
+    void feldChanged();
+    void zusammenfassungChanged();
+    void seiteChanged();
+    void optionenChanged();
+    void zustandChanged();
+    // The view moves the keyboard focus into the named edit ("eCall",
+    // "eName", "eQTH", "MemoBemerkung").
+    void fokusSetzen(const QString &feld);
+    // The view takes the focus from whatever control has it.
+    void fokusNehmen();
+    // The view closes the settings drawer.
+    void einstellungenSchliessen();
+
+private:
+    void verdrahte();
+    void zeigeSeite(int seite);
+    void nimmFokus();
+    void setzeAnz(int anzahl, bool zweiZeilen);
+    void setzeZustand(bool aendern);
+    void letzteWerte(TAppComboBox *c);
+    void speichereEigeneDaten(TAppComboBox *c);
+
+    TAppComboBoxTabelle *m_p;
+    TVorgabewerte *m_v;
+    TLogbuch *m_log;
+    TQSOEingabeHost *m_host;
+    QTimer m_utcTimer;
+    QString m_call, m_name, m_qth, m_bemerkung;
+    QString m_ansicht;
+    QStringList m_zf;
+    QStringList m_aenderWerte; // the stored QSO being changed (14 values as read)
+    int m_seite = SeiteDaten;
+    int m_anzqsoeingabe = 0;
+    int m_anzqso = 0;
+    bool m_hintBemerkung = true;
+    bool m_cbUTC = false;
+    bool m_abfrage = true;
+    bool m_brisko = false;
+    bool m_aendernqso = false;
+    bool m_sperreUTC = false;
+};

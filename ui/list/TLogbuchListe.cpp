@@ -1,0 +1,296 @@
+#include "TLogbuchListe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Start of every line, as the text reader splits them (a line ends at CR LF,
+// CR or LF; text after the last break is one more line), then the end. CR
+// and LF are single units in every encoding the logbook may have. A line
+// starts after every LF and after every CR that no LF follows.
+template<typename Ch>
+void zeilenanfaenge(const Ch *p, qsizetype n, std::vector<qsizetype> &start)
+{
+    // Written through a plain pointer so that the scan stays in registers.
+    start.resize(size_t(n / 48 + 16));
+    qsizetype *w = start.data();
+    qsizetype *wEnde = w + start.size();
+    auto platz = [&](qsizetype mehr) {
+        if (wEnde - w >= mehr)
+            return;
+        const size_t belegt = size_t(w - start.data());
+        start.resize(start.size() * 2 + size_t(mehr));
+        w = start.data() + belegt;
+        wEnde = start.data() + start.size();
+    };
+    *w++ = 0;
+    qsizetype i = 0;
+    if constexpr (sizeof(Ch) == 1) {
+#if defined(__SSE2__)
+        // 64 bytes at a time: a line is some 80 bytes long, so most blocks
+        // hold one break or none.
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        auto masken = [&](const Ch *q, quint64 &lfs, quint64 &crs) {
+            lfs = 0;
+            crs = 0;
+            for (int k = 0; k < 4; ++k) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * k));
+                lfs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+                crs |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
+            }
+        };
+        for (; i + 64 <= n; i += 64) {
+            quint64 lfs, crs;
+            masken(p + i, lfs, crs);
+            if ((lfs | crs) == 0)
+                continue;
+            const quint64 lfDanach = (lfs >> 1) | (i + 64 < n && p[i + 64] == Ch('\n') ? quint64(1) << 63 : 0);
+            quint64 maske = lfs | (crs & ~lfDanach);
+            platz(64);
+            while (maske) {
+                *w++ = i + __builtin_ctzll(maske) + 1;
+                maske &= maske - 1;
+            }
+        }
+#endif
+    }
+    for (; i < n; ++i) {
+        if (p[i] == Ch('\n') || (p[i] == Ch('\r') && (i + 1 >= n || p[i + 1] != Ch('\n')))) {
+            platz(1);
+            *w++ = i + 1;
+        }
+    }
+    // A break at the very end starts no further line; no data, no line.
+    if (w[-1] == n)
+        --w;
+    platz(1);
+    *w++ = n;
+    start.resize(size_t(w - start.data()));
+}
+
+// End of the line that starts at s when the next one starts at e (or e is
+// the end of the data): its break is cut off. A line holds no CR or LF.
+template<typename Ch>
+qsizetype zeilenende(const Ch *p, qsizetype s, qsizetype e)
+{
+    if (e > s && p[e - 1] == Ch('\n'))
+        --e;
+    if (e > s && p[e - 1] == Ch('\r'))
+        --e;
+    return e;
+}
+
+QString anzeige(const QString &wert)
+{
+    if (wert.size() <= TLogbuchListe::kAnzeigeLaenge)
+        return wert;
+    qsizetype n = TLogbuchListe::kAnzeigeLaenge;
+    if (wert.at(n - 1).isHighSurrogate())
+        --n;
+    return wert.first(n) + QChar(0x2026);
+}
+
+} // namespace
+
+TLogbuchListe::TLogbuchListe(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fehler)
+{
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return Ladeergebnis::Fehlt;
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (info.isDir()) {
+        if (fehler)
+            *fehler = QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(name);
+        return Ladeergebnis::Lesefehler;
+    }
+    QFile f(pfad);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        if (fehler)
+            *fehler = QStringLiteral("Das Logbuch „%1“ konnte nicht gelesen werden: %2").arg(name, f.errorString());
+        return Ladeergebnis::Lesefehler;
+    }
+
+    Inhalt neu;
+    qsizetype bom = 0;
+    neu.encoding = TextFile::detect(bytes, &bom);
+    if (neu.encoding == TextFile::Encoding::Utf16LeBom || neu.encoding == TextFile::Encoding::Utf16BeBom) {
+        neu.text = TextFile::decode(bytes);
+        zeilenanfaenge(reinterpret_cast<const char16_t *>(neu.text.utf16()), neu.text.size(), neu.start);
+    } else {
+        // The mark stays in front of the bytes; moving them would cost a copy.
+        neu.bytes = std::move(bytes);
+        neu.bom = bom;
+        zeilenanfaenge(neu.bytes.constData() + bom, neu.bytes.size() - bom, neu.start);
+    }
+    Uebernimm(std::move(neu));
+    return Ladeergebnis::Geladen;
+}
+
+// The new content replaces the old one row by row: rows beyond the shorter
+// of the two are removed or inserted, the others change their data. A view
+// keeps the items it shows instead of building them anew at every load.
+void TLogbuchListe::Uebernimm(Inhalt &&neu)
+{
+    const int alt = m_anzahl;
+    const int anzahl = int(neu.start.size() - 1);
+    m_inhalt = std::move(neu);
+    LeereZwischenspeicher();
+    // First the rows both have take the new data (rows beyond the new
+    // content read empty until they go), then the count follows.
+    if (alt > 0)
+        Q_EMIT dataChanged(index(0), index(alt - 1));
+    if (anzahl < alt) {
+        beginRemoveRows(QModelIndex(), anzahl, alt - 1);
+        m_anzahl = anzahl;
+        endRemoveRows();
+    } else if (anzahl > alt) {
+        beginInsertRows(QModelIndex(), alt, anzahl - 1);
+        m_anzahl = anzahl;
+        endInsertRows();
+    }
+    if (anzahl != alt)
+        Q_EMIT countChanged();
+}
+
+void TLogbuchListe::Leere()
+{
+    Uebernimm(Inhalt());
+}
+
+int TLogbuchListe::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_anzahl;
+}
+
+QString TLogbuchListe::Zeile(qsizetype line) const
+{
+    const Inhalt &c = m_inhalt;
+    const qsizetype s = c.start[size_t(line)];
+    const qsizetype e = c.start[size_t(line) + 1];
+    switch (c.encoding) {
+    case TextFile::Encoding::Utf16LeBom:
+    case TextFile::Encoding::Utf16BeBom: {
+        const char16_t *p = reinterpret_cast<const char16_t *>(c.text.utf16());
+        return c.text.sliced(s, zeilenende(p, s, e) - s);
+    }
+    case TextFile::Encoding::Utf8Bom: {
+        const char *p = c.bytes.constData() + c.bom;
+        QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        return dec.decode(QByteArrayView(p + s, zeilenende(p, s, e) - s));
+    }
+    case TextFile::Encoding::Windows1252:
+        break;
+    }
+    const char *p = c.bytes.constData() + c.bom;
+    return TextFile::fromWindows1252(QByteArrayView(p + s, zeilenende(p, s, e) - s));
+}
+
+const TLogbuchListe::Felder &TLogbuchListe::Geparst(int row) const
+{
+    Zwischenspeicher &z = m_zwischen[size_t(row % kZwischen)];
+    if (z.row != row) {
+        const qsizetype line = Zeilen() - 1 - row;
+        if (line < 0) {
+            static const Felder leer;
+            return leer;
+        }
+        const QString zeile = Zeile(line);
+        const QStringList werte = TLogbuch::QSOFelder(zeile);
+        for (int n = 0; n < TLogbuch::kFelder; ++n)
+            z.felder[size_t(n)] = werte.at(n);
+        z.row = row;
+    }
+    return z.felder;
+}
+
+void TLogbuchListe::LeereZwischenspeicher()
+{
+    for (Zwischenspeicher &z : m_zwischen) {
+        z.row = -1;
+        z.felder = {};
+    }
+}
+
+QVariant TLogbuchListe::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    if (role == RolleTag)
+        return Tag(row);
+    if (role >= RolleText1 && role <= RolleText14)
+        return anzeige(Geparst(row)[size_t(role - RolleText1)]);
+    if (role == RolleFelder) {
+        const Felder &f = Geparst(row);
+        QStringList l;
+        l.reserve(TLogbuch::kFelder);
+        for (const QString &w : f)
+            l.append(anzeige(w));
+        return l;
+    }
+    if (role == Qt::DisplayRole)
+        return anzeige(Geparst(row)[TLogbuch::kCall]);
+    return {};
+}
+
+QHash<int, QByteArray> TLogbuchListe::roleNames() const
+{
+    QHash<int, QByteArray> r;
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        r.insert(RolleText1 + n, "text" + QByteArray::number(n + 1));
+    r.insert(RolleFelder, "felder");
+    r.insert(RolleTag, "tag");
+    return r;
+}
+
+QStringList TLogbuchListe::Werte(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Felder &f = Geparst(row);
+    return QStringList(f.begin(), f.end());
+}
+
+int TLogbuchListe::Tag(int row) const
+{
+    if (row < 0 || row >= rowCount() || row >= Zeilen())
+        return -1;
+    return int(Zeilen() - 1 - row);
+}
+
+QString TLogbuchListe::Feld(int row, int n) const
+{
+    if (row < 0 || row >= rowCount() || n < 1 || n > TLogbuch::kFelder)
+        return {};
+    return Geparst(row)[size_t(n - 1)];
+}
+
+qsizetype TLogbuchListe::Speicherbedarf() const
+{
+    const Inhalt &c = m_inhalt;
+    qsizetype n = c.bytes.capacity() + c.text.capacity() * qsizetype(sizeof(QChar))
+        + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen));
+    for (const Zwischenspeicher &z : m_zwischen) {
+        for (const QString &w : z.felder)
+            n += w.capacity() * qsizetype(sizeof(QChar));
+    }
+    return n;
+}

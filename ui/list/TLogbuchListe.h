@@ -1,0 +1,105 @@
+#pragma once
+
+#include "TLogbuch.h"
+#include "TextFile.h"
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <vector>
+
+// The items of the logbook list: one row per line of "logbuch.csv", newest
+// first (row 0 is the last line). Loading keeps the file's bytes and where
+// each line starts; the 14 fields of a line are read only when a row is
+// asked for, so a large logbook opens in about the time its bytes take to
+// read and costs little more memory than the file.
+//
+// Roles: text1 ... text14 (the fields, as the field reader gives them, for
+// display: a value longer than kAnzeigeLaenge is cut there), felder (all 14
+// display values as one list, one call per row), tag (the 0-based line).
+// Werte() gives the full 14 values that identify the QSO in the file.
+class TLogbuchListe : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by TQSOListe")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Rolle {
+        RolleText1 = Qt::UserRole + 1,
+        RolleText14 = RolleText1 + TLogbuch::kFelder - 1,
+        RolleFelder,
+        RolleTag,
+    };
+    enum class Ladeergebnis { Geladen, Fehlt, Lesefehler };
+
+    // A value shown in a row is cut to this many UTF-16 units: a text item
+    // would lay out a megabyte-long value on every scroll.
+    static constexpr int kAnzeigeLaenge = 300;
+
+    explicit TLogbuchListe(QObject *parent = nullptr);
+
+    // Reads the file at pfad into the list: rows beyond the new count are
+    // removed or added, the others change their data. A missing file
+    // or one that cannot be read leaves the list as it was; *fehler then gets
+    // a German text for the unreadable file.
+    Ladeergebnis Lade(const QString &pfad, QString *fehler = nullptr);
+    // Empties the list.
+    void Leere();
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // The 14 values of a row exactly as the field reader gives them (empty
+    // list for a row out of range).
+    [[nodiscard]] Q_INVOKABLE QStringList Werte(int row) const;
+    // The 0-based line of a row in the file as loaded; -1 out of range.
+    [[nodiscard]] Q_INVOKABLE int Tag(int row) const;
+    // Field n (1..14) of a row, full length.
+    [[nodiscard]] Q_INVOKABLE QString Feld(int row, int n) const;
+
+    // Bytes held for the open list (file bytes, line starts, parsed rows).
+    [[nodiscard]] qsizetype Speicherbedarf() const;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    using Felder = std::array<QString, TLogbuch::kFelder>;
+    struct Zwischenspeicher
+    {
+        int row = -1;
+        Felder felder;
+    };
+
+    [[nodiscard]] QString Zeile(qsizetype line) const;
+    [[nodiscard]] const Felder &Geparst(int row) const;
+    void LeereZwischenspeicher();
+
+    struct Inhalt
+    {
+        // The file's bytes; a UTF-16 file is decoded once into text instead
+        // (its line breaks are 16-bit units).
+        QByteArray bytes;
+        qsizetype bom = 0; // length of the byte-order mark at the start of bytes
+        QString text;
+        TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+        // Start of every line in bytes (or text), then the end of the data.
+        std::vector<qsizetype> start{0};
+    };
+    void Uebernimm(Inhalt &&neu);
+    [[nodiscard]] qsizetype Zeilen() const { return qsizetype(m_inhalt.start.size()) - 1; }
+
+    Inhalt m_inhalt;
+    // Rows reported; differs from Zeilen() only while a load changes the count.
+    int m_anzahl = 0;
+    // Rows parsed lately; a view asks for the same rows again and again.
+    static constexpr int kZwischen = 128;
+    mutable std::array<Zwischenspeicher, kZwischen> m_zwischen;
+};

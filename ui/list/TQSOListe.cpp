@@ -1,0 +1,262 @@
+#include "TQSOListe.h"
+
+#include "TAppCtrl.h"
+#include "TMaxLayout.h"
+#include "TQSOListeMeldungen.h"
+#include "ToSetups.h"
+
+#include <QQmlEngine>
+#include <QVariantMap>
+
+namespace {
+
+TQSOListe *g_instanz = nullptr;
+
+const QString kTitelListe = QStringLiteral("QSO-Liste");
+
+// Shown when the QSO to be deleted is no longer in the file: the file was
+// changed by another program since the list was loaded.
+const QString kNichtMehrDa = QStringLiteral(
+    "Das ausgewählte QSO steht nicht mehr im Logbuch (die Datei wurde inzwischen verändert). "
+    "Es wurde nichts gelöscht.");
+
+} // namespace
+
+TQSOListe::TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QObject *parent)
+    : QObject(parent)
+    , m_dirDaten(ToSetups::MitTrenner(dirDaten))
+    , m_meldungen(meldungen)
+{
+    g_instanz = this;
+}
+
+TQSOListe::~TQSOListe()
+{
+    if (g_instanz == this)
+        g_instanz = nullptr;
+}
+
+TQSOListe *TQSOListe::instance()
+{
+    return g_instanz;
+}
+
+TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT_X(g_instanz, "TQSOListe::create", "the program creates the list before the QML engine");
+    QQmlEngine::setObjectOwnership(g_instanz, QQmlEngine::CppOwnership);
+    return g_instanz;
+}
+
+const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::Spalten()
+{
+    // The frequency stands left of the mode although the mode is the
+    // earlier field; the operator's own columns are never shown.
+    static const std::array<Spalte, TLogbuch::kFelder> s{{
+        {1, 3, 0, u"Call"},
+        {2, 100, 0, u"Datum"},
+        {3, 200, 0, u"UTC"},
+        {5, 250, 0, u"Freq"},
+        {4, 320, 0, u"Mode"},
+        {6, 385, 350, u"RSTs"},
+        {7, 440, 450, u"RSTr"},
+        {10, 520, 550, u"Loc"},
+        {11, 620, 650, u"DOK"},
+        {8, 720, 750, u"Name"},
+        {9, 870, 900, u"QTH"},
+        {12, 1020, 1050, u"Bem."},
+        {13, 0, -1, u"Mein Call"},
+        {14, 0, -1, u"Mein Loc"},
+    }};
+    return s;
+}
+
+bool TQSOListe::SpalteSichtbar(const Spalte &s, qreal breite)
+{
+    return s.abBreite == 0 || (s.abBreite > 0 && breite > s.abBreite);
+}
+
+QString TQSOListe::UeberschriftFuer(int anzahl)
+{
+    return QStringLiteral("QSO-Liste  (%1 QSO)").arg(anzahl);
+}
+
+QString TQSOListe::WarteText()
+{
+    return QStringLiteral("Init.Logbuchliste");
+}
+
+void TQSOListe::setUeberschrift(const QString &t)
+{
+    if (t == m_ueberschrift)
+        return;
+    m_ueberschrift = t;
+    Q_EMIT ueberschriftChanged();
+}
+
+void TQSOListe::setCall(const QString &c)
+{
+    if (c == m_call)
+        return;
+    m_call = c;
+    Q_EMIT callChanged();
+}
+
+void TQSOListe::setAusgewaehlt(int row)
+{
+    if (row == m_ausgewaehlt)
+        return;
+    m_ausgewaehlt = row;
+    Q_EMIT ausgewaehltChanged();
+}
+
+void TQSOListe::setBreite(qreal b)
+{
+    if (qFuzzyCompare(b + 1, m_breite + 1))
+        return;
+    bool anders = false;
+    for (const Spalte &s : Spalten())
+        anders = anders || SpalteSichtbar(s, b) != SpalteSichtbar(s, m_breite);
+    m_breite = b;
+    Q_EMIT breiteChanged();
+    if (anders)
+        Q_EMIT spaltenChanged();
+}
+
+QVariantList TQSOListe::spalten() const
+{
+    QVariantList l;
+    for (const Spalte &s : Spalten()) {
+        l.append(QVariantMap{{QStringLiteral("feld"), s.feld},
+                             {QStringLiteral("x"), s.x},
+                             {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)},
+                             {QStringLiteral("titel"), QString::fromUtf16(s.titel)}});
+    }
+    return l;
+}
+
+QVariantList TQSOListe::lage() const
+{
+    QVariantList l(TLogbuch::kFelder);
+    for (const Spalte &s : Spalten()) {
+        l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), s.x},
+                                    {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
+    }
+    return l;
+}
+
+QStringList TQSOListe::titel() const
+{
+    QStringList t(TLogbuch::kFelder);
+    for (const Spalte &s : Spalten())
+        t[s.feld - 1] = QString::fromUtf16(s.titel);
+    return t;
+}
+
+QString TQSOListe::Pfad() const
+{
+    return TLogbuch(m_dirDaten).Pfad();
+}
+
+void TQSOListe::LadeQSOListe()
+{
+    if (!m_warteLayout) {
+        FuelleQSOListe();
+        return;
+    }
+    // The overlay goes away also when the load ends with an error.
+    struct Aus
+    {
+        TMaxLayout *l;
+        ~Aus() { TAppCtrl::LayoutDisableAniIndikator(*l); }
+    } aus{m_warteLayout};
+    TAppCtrl::StartMitAniIndikator(*m_warteLayout, WarteText(), [this] { FuelleQSOListe(); });
+}
+
+void TQSOListe::FuelleQSOListe()
+{
+    const int gemerkt = m_ausgewaehlt;
+    QString fehler;
+    switch (m_model.Lade(Pfad(), &fehler)) {
+    case TLogbuchListe::Ladeergebnis::Fehlt:
+        m_meldungen->Hinweis(kTitelListe, QStringLiteral("Kein Logbuch."));
+        return;
+    case TLogbuchListe::Ladeergebnis::Lesefehler:
+        m_meldungen->Hinweis(kTitelListe, fehler);
+        return;
+    case TLogbuchListe::Ladeergebnis::Geladen:
+        break;
+    }
+    const int n = m_model.rowCount();
+    Q_EMIT anzahlGezaehlt(n);
+    setUeberschrift(UeberschriftFuer(n));
+    m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
+    // Also for the same index: the view's own index was reset with the model.
+    Q_EMIT ausgewaehltChanged();
+    setCall(QString());
+    ZeigeAuswahl();
+}
+
+void TQSOListe::ZeigeAuswahl()
+{
+    if (m_ausgewaehlt >= 0)
+        setCall(m_model.data(m_model.index(m_ausgewaehlt), TLogbuchListe::RolleText1).toString());
+}
+
+void TQSOListe::ListViewLogbuchItemClick(int row)
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    setAusgewaehlt(row);
+    ZeigeAuswahl();
+}
+
+void TQSOListe::Loeschen()
+{
+    m_meldungen->JaNeinFrage(QStringLiteral("QSO löschen?"),
+                             QStringLiteral("Soll das selektierte QSO aus der Liste gelöscht werden?"), true,
+                             [this](int antwort) { LoescheQSO(antwort); });
+}
+
+void TQSOListe::LoescheQSO(int antwort)
+{
+    if (antwort != TQSOListeMeldungen::kJa)
+        return;
+    const QStringList werte = WerteDerAuswahl();
+    if (!werte.isEmpty()) {
+        TLogbuch logbuch(m_dirDaten);
+        if (!logbuch.LoescheQSOZeile(werte)) {
+            // A failed write has been reported already; a QSO that is gone
+            // is told here, as nothing was deleted.
+            bool exists = false;
+            const QStringList zeilen = logbuch.LadeLogbuchZeilen(exists);
+            if (exists && TLogbuch::FindeQSOZeile(zeilen, werte) < 0)
+                m_meldungen->Hinweis(QStringLiteral("QSO löschen"), kNichtMehrDa);
+        }
+    }
+    LadeQSOListe();
+}
+
+void TQSOListe::Aendern()
+{
+    Q_EMIT aendernAngefordert(AuswahlFuerEingabe());
+}
+
+void TQSOListe::btnqsoansichtClick()
+{
+    Q_EMIT qsoAnsichtAngefordert(AuswahlFuerEingabe());
+}
+
+QStringList TQSOListe::WerteDerAuswahl() const
+{
+    return m_model.Werte(m_ausgewaehlt);
+}
+
+QStringList TQSOListe::AuswahlFuerEingabe()
+{
+    if (m_ausgewaehlt < 0 && m_model.rowCount() > 0) {
+        setAusgewaehlt(0);
+        ZeigeAuswahl();
+    }
+    return WerteDerAuswahl();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "TLogbuchListe.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class TMaxLayout;
+class TQSOListeMeldungen;
+
+// The logbook screen: loads "logbuch.csv" into the list, keeps the selected
+// QSO, places the columns for the list's width and deletes the selected QSO.
+// Change mode and the QSO view take the selected QSO's 14 values from here
+// (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
+// properties; the main window opens the screen and routes the tool buttons.
+class TQSOListe : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(TLogbuchListe *model READ model CONSTANT)
+    // lLogbuchUeberschrift
+    Q_PROPERTY(QString ueberschrift READ ueberschrift WRITE setUeberschrift NOTIFY ueberschriftChanged)
+    // llogbuchcall: the call of the selected QSO
+    Q_PROPERTY(QString call READ call NOTIFY callChanged)
+    // Row of the selected QSO, -1 for none.
+    Q_PROPERTY(int ausgewaehlt READ ausgewaehlt NOTIFY ausgewaehltChanged)
+    // Width W of the list area; the columns follow it.
+    Q_PROPERTY(qreal breite READ breite WRITE setBreite NOTIFY breiteChanged)
+    // One entry per text object "Text1" ... "Text14" in display order:
+    // {feld: 1..14, x, sichtbar, titel}.
+    Q_PROPERTY(QVariantList spalten READ spalten NOTIFY spaltenChanged)
+    // The same by field (index 0 for field 1): {x, sichtbar}.
+    Q_PROPERTY(QVariantList lage READ lage NOTIFY spaltenChanged)
+    // The column captions by field ("Call" ... "Mein Loc").
+    Q_PROPERTY(QStringList titel READ titel CONSTANT)
+    Q_PROPERTY(int yKopf READ yKopf CONSTANT)
+    Q_PROPERTY(int yZeile READ yZeile CONSTANT)
+
+public:
+    struct Spalte
+    {
+        int feld;         // 1..14
+        int x;            // X offset
+        int abBreite;     // shown when W is above this; -1 never shown, 0 always
+        const char16_t *titel;
+    };
+    static constexpr int kYKopf = 18;
+    static constexpr int kYZeile = 8;
+
+    // The list works on "logbuch.csv" in dirDaten and asks and tells the user
+    // through meldungen (not owned, must outlive the list).
+    TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QObject *parent = nullptr);
+    ~TQSOListe() override;
+
+    // The one instance for QML (the program creates it before the engine).
+    static TQSOListe *create(QQmlEngine *, QJSEngine *);
+    static TQSOListe *instance();
+
+    // The column table in display order (Text5 stands left of Text4).
+    [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &Spalten();
+    [[nodiscard]] static bool SpalteSichtbar(const Spalte &s, qreal breite);
+    // "QSO-Liste  (n QSO)"
+    [[nodiscard]] static QString UeberschriftFuer(int anzahl);
+
+    [[nodiscard]] TLogbuchListe *model() { return &m_model; }
+    [[nodiscard]] QString ueberschrift() const { return m_ueberschrift; }
+    void setUeberschrift(const QString &t);
+    [[nodiscard]] QString call() const { return m_call; }
+    [[nodiscard]] int ausgewaehlt() const { return m_ausgewaehlt; }
+    // The screen layout the busy overlay lies over while the list is filled.
+    void setWarteLayout(TMaxLayout *layout) { m_warteLayout = layout; }
+    // "Init.Logbuchliste"
+    [[nodiscard]] static QString WarteText();
+    [[nodiscard]] qreal breite() const { return m_breite; }
+    void setBreite(qreal b);
+    [[nodiscard]] QVariantList spalten() const;
+    [[nodiscard]] QVariantList lage() const;
+    [[nodiscard]] QStringList titel() const;
+    [[nodiscard]] int yKopf() const { return kYKopf; }
+    [[nodiscard]] int yZeile() const { return kYZeile; }
+
+    // Fills the list behind the busy overlay "Init.Logbuchliste".
+    Q_INVOKABLE void LadeQSOListe();
+    // Loads the file into the list: "Kein Logbuch." (list kept) when it is
+    // missing; else the count, newest first, the selection kept by index.
+    Q_INVOKABLE void FuelleQSOListe();
+    // A click on a row: it becomes the selection, its call shows.
+    Q_INVOKABLE void ListViewLogbuchItemClick(int row);
+    // "Löschen": asks, then LoescheQSO with the answer.
+    Q_INVOKABLE void Loeschen();
+    // The answer to the delete question: on yes the selected QSO's line goes
+    // (found again by its 14 values) and the list is loaded again.
+    void LoescheQSO(int antwort);
+
+    // "Ändern" (second tool button or F12 while the list is shown): change
+    // mode for the selected QSO (the first when none is selected).
+    Q_INVOKABLE void Aendern();
+    // The call label, the info button and its picture: the QSO view of the
+    // selected QSO (the first when none is selected).
+    Q_INVOKABLE void btnqsoansichtClick();
+
+    // The 14 values of the selected QSO (empty without a selection).
+    [[nodiscard]] Q_INVOKABLE QStringList WerteDerAuswahl() const;
+    // For copying into the entry fields: selects the first QSO when none is
+    // selected; the 14 values, or an empty list for an empty list.
+    Q_INVOKABLE QStringList AuswahlFuerEingabe();
+
+
+Q_SIGNALS:
+    void ueberschriftChanged();
+    void callChanged();
+    void ausgewaehltChanged();
+    void breiteChanged();
+    void spaltenChanged();
+    // The list load counted the logbook: the main window's count label shows
+    // the count, a line break and "QSO".
+    void anzahlGezaehlt(int anzahl);
+    // The entry rules take over: AendereQSO with these values (empty for an
+    // empty list).
+    void aendernAngefordert(const QStringList &werte);
+    // The content form opens the QSO view after QSOInEingabe with these
+    // values (empty for an empty list: nothing is copied).
+    void qsoAnsichtAngefordert(const QStringList &werte);
+
+private:
+    void setCall(const QString &c);
+    void setAusgewaehlt(int row);
+    void ZeigeAuswahl();
+    [[nodiscard]] QString Pfad() const;
+
+    QString m_dirDaten;
+    TQSOListeMeldungen *m_meldungen;
+    TLogbuchListe m_model;
+    QString m_ueberschrift = QStringLiteral("QSO-Liste");
+    QString m_call;
+    int m_ausgewaehlt = -1;
+    TMaxLayout *m_warteLayout = nullptr;
+    qreal m_breite = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// Rows of a value picker's pop-up list: an optional group header
+// "bisherige Werte", the history values, then an optional second group
+// (its header and values). Rows are computed from the lists on demand, so a
+// history of 100 000 lines costs no more than the rows the view shows.
+class TAppComboAuswahlModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Rolle { TextRolle = Qt::UserRole + 1, GruppeRolle };
+
+    explicit TAppComboAuswahlModel(QObject *parent = nullptr);
+
+    // Refills the list (fill step of the box).
+    void Fuelle(const QStringList &werte, bool mitErsterGruppe, const QString &zwischenueberschrift,
+                const QStringList &werte2, bool mitZweiterGruppe);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Text and kind of one row (for the picker and tests).
+    [[nodiscard]] QString text(int row) const;
+    [[nodiscard]] bool istGruppe(int row) const;
+
+private:
+    QStringList m_werte;
+    QStringList m_werte2;
+    QString m_zwischen;
+    bool m_kopf1 = false;
+    bool m_zweite = false;
+};

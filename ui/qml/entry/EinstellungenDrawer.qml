@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// Settings drawer of the entry screen (MultiViewLEEinstellungen): view mode,
+// the question before saving, clearing the defaults, changing the operator.
+Drawer {
+    id: drawer
+    objectName: "MultiViewLEEinstellungen"
+    required property TQSOEingabe eingabe
+    property real basis: 14
+    property Item liste: null
+    signal kompakt()
+    signal voll()
+
+    edge: Qt.RightEdge
+    width: 285
+    height: parent ? parent.height : 0
+    // Disabled while closed.
+    enabled: opened || position > 0
+    enter: Transition {}
+    exit: Transition {}
+
+    component Eintrag: ItemDelegate {
+        id: eintrag
+        property string detail
+        property bool mehr: true
+        property bool gewaehlt: false
+        width: ListView.view ? ListView.view.width : 285
+        height: detail.length > 0 ? 64 : 52
+        leftPadding: 20
+        focusPolicy: Qt.NoFocus
+        highlighted: gewaehlt
+        contentItem: Item {
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.rightMargin: 30
+                Label {
+                    text: eintrag.text
+                    font.pixelSize: drawer.basis * 1.15
+                }
+                Label {
+                    visible: eintrag.detail.length > 0
+                    text: eintrag.detail
+                    color: "#808080"
+                    font.pixelSize: drawer.basis * 0.9
+                }
+            }
+            Label {
+                visible: eintrag.mehr
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u203A"
+                color: "#808080"
+                font.pixelSize: 24
+            }
+        }
+    }
+    component Kopf: Label {
+        width: parent ? parent.width : 285
+        height: 60
+        leftPadding: 20
+        verticalAlignment: Text.AlignBottom
+        bottomPadding: 8
+        font.pixelSize: 18
+        color: "#404040"
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: inhaltSpalte.height
+        clip: true
+        Column {
+            id: inhaltSpalte
+            objectName: "ListBoxLE"
+            width: parent.width
+            Item {
+                width: parent.width
+                height: 48
+                Label {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Einstellungen"
+                    font.bold: true
+                    font.pixelSize: drawer.basis * 1.3
+                }
+                ToolButton {
+                    objectName: "btnHideLEEinstellungen"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "X"
+                    font.pixelSize: 18
+                    font.bold: true
+                    focusPolicy: Qt.NoFocus
+                    onClicked: drawer.close()
+                }
+            }
+            Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
+            Eintrag {
+                objectName: "liQSOEingabeBrisko"
+                text: "QSO-Brisko"
+                detail: "nur Eingabefelder"
+                gewaehlt: drawer.eingabe.BriskoAnsicht
+                onClicked: drawer.kompakt()
+            }
+            Eintrag {
+                objectName: "liQSOEingabeInfo"
+                text: "QSO-Info"
+                detail: "ausführliche Ansicht"
+                gewaehlt: !drawer.eingabe.BriskoAnsicht
+                onClicked: drawer.voll()
+            }
+            Kopf { objectName: "liQSOEingabeHeaderFunktionen"; text: "Funktionen" }
+            Eintrag {
+                id: abfrage
+                objectName: "liQSOEingabeAbfrage"
+                text: "Sicherheitsabfrage"
+                detail: "vor Speichern"
+                mehr: false
+                onClicked: cb.toggle()
+                CheckBox {
+                    id: cb
+                    objectName: "cbQSOEingabeAbfrage"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    focusPolicy: Qt.NoFocus
+                    checked: drawer.eingabe.cbQSOEingabeAbfrage
+                    onCheckedChanged: drawer.eingabe.cbQSOEingabeAbfrage = checked
+                }
+            }
+            Item { width: 1; height: 10 }
+            Eintrag {
+                objectName: "liQSOEingabeLeeren"
+                text: "Vorgabe leeren"
+                onClicked: drawer.eingabe.liQSOEingabeLeerenClick()
+            }
+            Eintrag {
+                objectName: "liQSOEingabeOpWechsel"
+                text: "Operatorwechsel"
+                onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Controls
+
+// A plain edit of the entry pages ("transparentedit"): fills its host.
+TextField {
+    property real basis: 14
+    anchors.fill: parent
+    anchors.leftMargin: 3
+    background: null
+    topPadding: 0
+    bottomPadding: 0
+    verticalAlignment: TextInput.AlignVCenter
+    font.pixelSize: basis * 1.3
+    inputMethodHints: Qt.ImhNoPredictiveText
+}

@@ -1,0 +1,13 @@
+import QtQuick
+
+// White chevron of the page header; `links` points it to the left.
+Item {
+    property bool links: false
+    Text {
+        anchors.centerIn: parent
+        text: parent.links ? "\u2039" : "\u203A"
+        color: "white"
+        font.pixelSize: 30
+        font.bold: true
+    }
+}

@@ -1,0 +1,646 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// The QSO entry screen (LayoutQSOEingabe): page header, the three entry pages
+// and the summary below them. The rules live in TQSOEingabe; the sizes
+// follow the content area this item fills.
+Item {
+    id: screen
+    objectName: "LayoutQSOEingabe"
+
+    required property TQSOEingabe eingabe
+    // Content area the pickers' boxes cover (defaults to this screen).
+    property Item inhalt: screen
+    // The QSO view of the logbook list borrows the body; its pages collapse.
+    property bool qsoAnsichtOffen: false
+    readonly property Drawer einstellungen: drawer
+    // The settings drawer follows this flag and reports its own changes.
+    property bool einstellungenOffen: false
+    signal einstellungenOffenGeaendert(bool offen)
+    onEinstellungenOffenChanged: einstellungenOffen ? drawer.open() : drawer.close()
+    readonly property alias body: rectQSOEingabe
+
+    readonly property real basis: dummy.font.pixelSize
+    readonly property real cw: width
+    readonly property real ch: height
+    readonly property real p: 15
+    readonly property bool breit: cw > 500
+    readonly property bool zweiSpalten: cw > 700
+    readonly property real wFeld: breit ? 0.8 * cw : cw - 15
+    // Below 400 the summary gives way to the fields, except in change mode.
+    readonly property bool niedrig: ch < 400 && !eingabe.aendernqso
+    readonly property real seitenHoehe: 5 * p + 160
+    readonly property real boxBreite: breit ? wFeld - 2 * p : cw - 2 * p
+    readonly property TAppComboBoxTabelle pk: eingabe.picker
+
+    Label { id: dummy; visible: false }
+
+    // Every picker, including those of the own-data and export screens,
+    // writes at 1.3 × base like the entry edits.
+    function pickerSchrift() {
+        for (var c of [pk.comboeditFreq, pk.comboeditMode, pk.comboeditRSTs, pk.comboeditDatum,
+                       pk.comboeditUTC, pk.comboeditLoc, pk.comboeditDok, pk.comboeditRSTr,
+                       pk.comboeditMeinCall, pk.comboeditMeinLoc, pk.comboeditExportVon,
+                       pk.comboeditExportBis])
+            c.fontSize = basis * 1.3
+    }
+    Component.onCompleted: pickerSchrift()
+
+    // Focus that moves into a dialog or drawer is not a leave of the field
+    // (the field gets it back when the dialog closes); anything else is.
+    function imOverlay(item) {
+        for (var i = item; i; i = i.parent)
+            if (i === Overlay.overlay)
+                return true
+        return false
+    }
+    function verlassen(feld, aktion) {
+        Qt.callLater(function() {
+            var a = screen.Window.activeFocusItem
+            if (feld.activeFocus || (a && imOverlay(a)))
+                return
+            aktion()
+        })
+    }
+
+    function feld(name) {
+        switch (name) {
+        case "eCall": return eCall
+        case "eName": return eName
+        case "eQTH": return eQTH
+        case "MemoBemerkung": return memo
+        }
+        return null
+    }
+
+    Connections {
+        target: screen.eingabe
+        function onFokusSetzen(name) {
+            var f = screen.feld(name)
+            // Only into a field of the open page.
+            if (f && screen.visible && f.enabled)
+                f.forceActiveFocus()
+        }
+        function onFokusNehmen() {
+            for (var f of [eCall, eName, eQTH, memo])
+                if (f.activeFocus)
+                    f.focus = false
+        }
+        function onSeiteChanged() { liste.contentY = 0 }
+        function onEinstellungenSchliessen() { drawer.close() }
+    }
+
+    // ---- header ----
+    Item {
+        id: layoutQSOEingabeTop
+        objectName: "layoutQSOEingabeTop"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: screen.qsoAnsichtOffen ? 0 : (screen.zweiSpalten ? 50 : 40)
+        visible: !screen.qsoAnsichtOffen
+        readonly property real titelSchrift: screen.cw <= 500 ? 1.3 : (screen.cw <= 700 ? 1.6 : 1.8)
+        readonly property real labelSchrift: screen.cw <= 500 ? 0.8 : (screen.cw <= 700 ? 1.2 : 1.4)
+        readonly property real labelRand: screen.cw <= 500 ? 0 : 10
+
+        Rectangle {
+            id: rectQSOEingabeTop
+            objectName: "rectQSOEingabeTop"
+            anchors.fill: parent
+            color: screen.eingabe.seitenFarbe
+            border.width: 0
+        }
+        Item {
+            id: layoutqsoeingabeTopInner
+            objectName: "layoutqsoeingabeTopInner"
+            anchors.fill: parent
+            anchors.leftMargin: screen.breit ? 0.1 * screen.cw + screen.p + 2 : screen.p + 2
+            anchors.rightMargin: anchors.leftMargin
+
+            PfeilSymbol {
+                id: imgqsozurueck
+                objectName: "imgqsozurueck"
+                links: true
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 17; height: 40
+                TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
+            }
+            Label {
+                id: lqsozurueck
+                objectName: "lqsozurueck"
+                anchors.left: imgqsozurueck.right
+                anchors.leftMargin: layoutQSOEingabeTop.labelRand
+                anchors.verticalCenter: parent.verticalCenter
+                text: screen.eingabe.lqsozurueck
+                color: "white"
+                wrapMode: Text.NoWrap
+                font.pixelSize: screen.basis * layoutQSOEingabeTop.labelSchrift
+                TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
+            }
+            Label {
+                id: lQSOEingabeTop
+                objectName: "lQSOEingabeTop"
+                anchors.left: lqsozurueck.right
+                anchors.right: lqsoweiter.left
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: screen.eingabe.seitenTitel
+                color: "white"
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                font.bold: true
+                font.pixelSize: screen.basis * layoutQSOEingabeTop.titelSchrift
+            }
+            Label {
+                id: lqsoweiter
+                objectName: "lqsoweiter"
+                anchors.right: imgqsoweiter.left
+                anchors.rightMargin: layoutQSOEingabeTop.labelRand
+                anchors.verticalCenter: parent.verticalCenter
+                text: screen.eingabe.lqsoweiter
+                color: "white"
+                wrapMode: Text.NoWrap
+                font.pixelSize: screen.basis * layoutQSOEingabeTop.labelSchrift
+                TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
+            }
+            PfeilSymbol {
+                id: imgqsoweiter
+                objectName: "imgqsoweiter"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20; height: 40
+                TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
+            }
+        }
+    }
+
+    // ---- body ----
+    Rectangle {
+        id: rectQSOEingabe
+        objectName: "RectQSOEingabe"
+        anchors.top: layoutQSOEingabeTop.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        color: "#F8F8F8"
+
+        Flickable {
+            id: liste
+            objectName: "ListboxQSOEingabe"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: spalte.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: !screen.eingabe.BriskoAnsicht
+            ScrollBar.vertical: ScrollBar { visible: !screen.eingabe.BriskoAnsicht }
+
+            Column {
+                id: spalte
+                width: liste.width
+
+                // --- page QSO-DATEN ---
+                Seite {
+                    id: liQSOQSODaten
+                    objectName: "liQSOQSODaten"
+                    offen: screen.eingabe.seite === TQSOEingabe.SeiteDaten && !screen.qsoAnsichtOffen
+                    Item {
+                        id: layoutQSODaten
+                        objectName: "LayoutQSODaten"
+                        width: screen.wFeld
+                        height: screen.seitenHoehe
+                        anchors.horizontalCenter: screen.breit ? parent.horizontalCenter : undefined
+                        readonly property real fw: (screen.wFeld - 4 * screen.p) / 3
+
+                        FeldHost {
+                            objectName: "LayoutCall"
+                            x: screen.p; y: screen.p
+                            width: screen.wFeld - 2 * screen.p
+                            TextField {
+                                id: eCall
+                                objectName: "eCall"
+                                anchors.fill: parent
+                                anchors.leftMargin: 3
+                                background: null
+                                topPadding: 0; bottomPadding: 0
+                                verticalAlignment: TextInput.AlignVCenter
+                                placeholderText: "Call der Gegenstation"
+                                font.pixelSize: screen.basis * 1.3
+                                inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
+                                Component.onCompleted: text = screen.eingabe.eCall
+                                onTextEdited: {
+                                    var pos = cursorPosition
+                                    screen.eingabe.eCall = text
+                                    if (text !== screen.eingabe.eCall) {
+                                        text = screen.eingabe.eCall
+                                        cursorPosition = Math.min(pos, length)
+                                    }
+                                }
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
+                                // On release, as the pickers do: the release must not reach the next field.
+                                Keys.onReleased: function(event) {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                        event.accepted = true
+                                        screen.eingabe.eCallReturn()
+                                    }
+                                }
+                                Connections {
+                                    target: screen.eingabe
+                                    function onFeldChanged() {
+                                        if (eCall.text !== screen.eingabe.eCall) {
+                                            var pos = eCall.cursorPosition
+                                            eCall.text = screen.eingabe.eCall
+                                            eCall.cursorPosition = Math.min(pos, eCall.length)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        FeldHost {
+                            id: layoutFreq
+                            objectName: "LayoutFreq"
+                            x: screen.p; y: 2 * screen.p + 40
+                            width: layoutQSODaten.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditFreq; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            id: layoutMode
+                            objectName: "LayoutMode"
+                            x: layoutFreq.x + layoutFreq.width + screen.p; y: layoutFreq.y
+                            width: layoutQSODaten.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditMode; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            objectName: "LayoutRsts"
+                            x: layoutMode.x + layoutMode.width + screen.p; y: layoutFreq.y
+                            width: layoutQSODaten.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditRSTs; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            id: layoutDatum
+                            objectName: "LayoutDatum"
+                            x: screen.p; y: layoutFreq.y + 40 + screen.p
+                            width: screen.p + (screen.wFeld - 4 * screen.p) * 2 / 3
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditDatum; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            objectName: "LayoutUTC"
+                            x: layoutDatum.x + layoutDatum.width + screen.p; y: layoutDatum.y
+                            width: layoutQSODaten.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditUTC; inhalt: screen.inhalt }
+                        }
+                        CheckBox {
+                            id: cbUTC
+                            objectName: "cbUTC"
+                            x: screen.p - 6; y: layoutDatum.y + 40 + screen.p
+                            height: 40
+                            text: "UTC einsetzen"
+                            font.pixelSize: screen.basis * 1.1
+                            focusPolicy: Qt.NoFocus
+                            checked: screen.eingabe.cbUTC
+                            onToggled: screen.eingabe.cbUTC = checked
+                        }
+                    }
+                }
+
+                // --- page GEGENSTATION ---
+                Seite {
+                    id: liQSOGegenstation
+                    objectName: "liQSOGegenstation"
+                    offen: screen.eingabe.seite === TQSOEingabe.SeiteGegen && !screen.qsoAnsichtOffen
+                    Item {
+                        id: layoutGegenstation
+                        objectName: "LayoutGegenstation"
+                        width: screen.wFeld
+                        height: screen.seitenHoehe
+                        anchors.horizontalCenter: screen.breit ? parent.horizontalCenter : undefined
+                        readonly property real fw: (screen.wFeld - 4 * screen.p) / 3
+                        FeldHost {
+                            id: layoutName
+                            objectName: "LayoutName"
+                            x: screen.p; y: screen.p
+                            width: screen.wFeld - 2 * screen.p
+                            EntryEdit {
+                                id: eName
+                                objectName: "eName"
+                                placeholderText: "Name"
+                                basis: screen.basis
+                                Component.onCompleted: text = screen.eingabe.eName
+                                onTextEdited: screen.eingabe.eName = text
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
+                                // On release, as the pickers do: the release must not reach the next field.
+                                Keys.onReleased: function(event) {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                        event.accepted = true
+                                        screen.eingabe.eNameReturn()
+                                    }
+                                }
+                                Connections {
+                                    target: screen.eingabe
+                                    function onFeldChanged() { if (eName.text !== screen.eingabe.eName) eName.text = screen.eingabe.eName }
+                                }
+                            }
+                        }
+                        FeldHost {
+                            id: layoutQTH
+                            objectName: "LayoutQTH"
+                            x: screen.p; y: layoutName.y + 40 + screen.p
+                            width: screen.wFeld - 2 * screen.p
+                            EntryEdit {
+                                id: eQTH
+                                objectName: "eQTH"
+                                placeholderText: "QTH"
+                                basis: screen.basis
+                                Component.onCompleted: text = screen.eingabe.eQTH
+                                onTextEdited: screen.eingabe.eQTH = text
+                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
+                                // On release, as the pickers do: the release must not reach the next field.
+                                Keys.onReleased: function(event) {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                        event.accepted = true
+                                        screen.eingabe.eQTHReturn()
+                                    }
+                                }
+                                Connections {
+                                    target: screen.eingabe
+                                    function onFeldChanged() { if (eQTH.text !== screen.eingabe.eQTH) eQTH.text = screen.eingabe.eQTH }
+                                }
+                            }
+                        }
+                        FeldHost {
+                            id: layoutRSTr
+                            objectName: "LayoutRSTr"
+                            x: screen.p; y: layoutQTH.y + 40 + screen.p
+                            width: layoutGegenstation.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditRSTr; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            id: layoutLoc
+                            objectName: "LayoutLoc"
+                            x: layoutRSTr.x + layoutRSTr.width + screen.p; y: layoutRSTr.y
+                            width: layoutGegenstation.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditLoc; inhalt: screen.inhalt }
+                        }
+                        FeldHost {
+                            objectName: "LayoutDOK"
+                            x: layoutLoc.x + layoutLoc.width + screen.p; y: layoutRSTr.y
+                            width: layoutGegenstation.fw
+                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditDok; inhalt: screen.inhalt }
+                        }
+                    }
+                }
+
+                // --- page BEMERKUNGEN ---
+                Seite {
+                    id: liQSOBemerkung
+                    objectName: "liQSOBemerkung"
+                    offen: screen.eingabe.seite === TQSOEingabe.SeiteBem && !screen.qsoAnsichtOffen
+                    Item {
+                        objectName: "LayoutBemerkung"
+                        width: screen.wFeld
+                        height: screen.seitenHoehe
+                        anchors.horizontalCenter: screen.breit ? parent.horizontalCenter : undefined
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.topMargin: 10
+                            anchors.rightMargin: 10
+                            anchors.bottomMargin: 20
+                            color: "white"
+                            border.color: "#C0C0C0"
+                            ScrollView {
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                TextArea {
+                                    id: memo
+                                    objectName: "MemoBemerkung"
+                                    wrapMode: TextEdit.Wrap
+                                    background: null
+                                    font.pixelSize: screen.basis * 1.3
+                                    Component.onCompleted: text = screen.eingabe.MemoBemerkung
+                                    onTextChanged: if (activeFocus) screen.eingabe.MemoBemerkung = text
+                                    onActiveFocusChanged: activeFocus ? screen.eingabe.MemoBemerkungEnter()
+                                                                      : screen.verlassen(memo, screen.eingabe.MemoBemerkungExit)
+                                    // Enter ends the remark instead of adding a line.
+                                    Keys.onReturnPressed: focus = false
+                                    Keys.onEnterPressed: focus = false
+                                    Connections {
+                                        target: screen.eingabe
+                                        function onFeldChanged() {
+                                            if (memo.text !== screen.eingabe.MemoBemerkung)
+                                                memo.text = screen.eingabe.MemoBemerkung
+                                        }
+                                    }
+                                }
+                            }
+                            Label {
+                                id: lhintbemerkung
+                                objectName: "lhintbemerkung"
+                                x: 12; y: 10
+                                text: "Bemerkungen zum QSO eingeben"
+                                color: "#A0A0A0"
+                                visible: screen.eingabe.lhintbemerkungVisible && memo.length === 0
+                                font.pixelSize: screen.basis * 1.3
+                            }
+                        }
+                    }
+                }
+
+                // --- summary ---
+                Item {
+                    id: liQSOZFLinie
+                    objectName: "liQSOZFLinie"
+                    width: spalte.width
+                    height: screen.niedrig ? 1 : 50
+                    visible: !screen.niedrig
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.leftMargin: 15
+                        anchors.rightMargin: 15
+                        color: "white"
+                        Label {
+                            id: lqsoansicht
+                            objectName: "lqsoansicht"
+                            anchors.centerIn: parent
+                            text: screen.eingabe.lqsoansicht
+                            font.bold: true
+                            font.pixelSize: screen.basis * (screen.cw <= 500 ? 1.0 : (screen.cw <= 700 ? 1.2 : 1.4))
+                        }
+                    }
+                }
+                ZfBox {
+                    id: liQSOZFQSODaten
+                    objectName: "liQSOZFQSODaten"
+                    hoehe: 254
+                    Item { id: boxQSODatenLinks; anchors.fill: parent; anchors.rightMargin: screen.zweiSpalten ? parent.width / 2 : 0 }
+                    Item { id: boxQSODatenRechts; anchors.fill: parent; anchors.leftMargin: parent.width / 2; visible: screen.zweiSpalten }
+                }
+                ZfBox {
+                    id: liQSOZFGegenstation
+                    objectName: "liQSOZFGegenstation"
+                    hoehe: 240
+                    eingeklappt: screen.zweiSpalten
+                    Item { id: boxGegenstation; anchors.fill: parent }
+                }
+                ZfBox {
+                    id: liQSOZFBemerkung
+                    objectName: "liQSOZFBemerkung"
+                    hoehe: 138
+                    Item { id: boxBemerkungLinks; anchors.fill: parent; anchors.rightMargin: screen.zweiSpalten ? parent.width / 2 : 0 }
+                    Item { id: boxBemerkungRechts; anchors.fill: parent; anchors.leftMargin: parent.width / 2; visible: screen.zweiSpalten }
+                }
+                ZfBox {
+                    id: liQSOZFEigDaten
+                    objectName: "liQSOZFEigDaten"
+                    hoehe: 150
+                    eingeklappt: screen.zweiSpalten
+                    Item { id: boxEigDaten; anchors.fill: parent }
+                }
+
+                // --- picture row ---
+                Item {
+                    id: liQSOLogoUnten
+                    objectName: "liQSOLogoUnten"
+                    width: spalte.width
+                    readonly property real summe: liQSOQSODaten.height + liQSOGegenstation.height
+                                                  + liQSOBemerkung.height + liQSOZFLinie.height
+                                                  + liQSOZFQSODaten.height + liQSOZFGegenstation.height
+                                                  + liQSOZFBemerkung.height + liQSOZFEigDaten.height
+                    readonly property bool klein: summe >= liste.height - 150
+                    height: klein ? 20 : liste.height - summe
+                    Logo {
+                        objectName: "imgLogoUnten"
+                        visible: !liQSOLogoUnten.klein
+                        anchors.centerIn: parent
+                        height: Math.min(liQSOLogoUnten.height, 250)
+                    }
+                }
+            }
+        }
+    }
+
+    // Primary layouts of the summary; the two-column arrangement moves the
+    // Gegenstation and own-data ones into their neighbours' boxes.
+    ZusammenfassungPrim {
+        id: layoutQSOZFQSODatenPrim
+        objectName: "layoutQSOZFQSODatenPrim"
+        parent: boxQSODatenLinks
+        anchors.fill: parent
+        anchors.rightMargin: screen.zweiSpalten ? 10 : 0
+        basis: screen.basis
+        titel: "QSO-Daten"
+        zeilen: [["Call", screen.eingabe.zf[0]], ["Freq.(MHz)", screen.eingabe.zf[4]],
+                 ["Mode", screen.eingabe.zf[3]], ["RSTs", screen.eingabe.zf[5]],
+                 ["Datum", screen.eingabe.zf[1]], ["UTC", screen.eingabe.zf[2]]]
+        onBearbeiten: screen.eingabe.SeiteQSODaten()
+    }
+    ZusammenfassungPrim {
+        id: layoutQSOZFGegenstationPrim
+        objectName: "layoutQSOZFGegenstationPrim"
+        parent: screen.zweiSpalten ? boxQSODatenRechts : boxGegenstation
+        anchors.fill: parent
+        anchors.leftMargin: screen.zweiSpalten ? 10 : 0
+        basis: screen.basis
+        titel: "Daten der Gegenstation"
+        zeilen: [["Name", screen.eingabe.zf[7]], ["QTH", screen.eingabe.zf[8]],
+                 ["RSTr", screen.eingabe.zf[6]], ["Locator", screen.eingabe.zf[9]],
+                 ["DOK", screen.eingabe.zf[10]]]
+        onBearbeiten: screen.eingabe.SeiteGegenstation()
+    }
+    ZusammenfassungPrim {
+        id: layoutQSOZFBemerkungPrim
+        objectName: "layoutQSOZFBemerkungPrim"
+        parent: boxBemerkungLinks
+        anchors.fill: parent
+        anchors.rightMargin: screen.zweiSpalten ? 10 : 0
+        basis: screen.basis
+        titel: "Bemerkungen zum QSO"
+        alsText: true
+        textName: "lZFBemerkung"
+        text: screen.eingabe.zf[11]
+        onBearbeiten: screen.eingabe.SeiteBemerkungen()
+    }
+    ZusammenfassungPrim {
+        id: layoutQSOZFEigDatenPrim
+        objectName: "layoutQSOZFEigDatenPrim"
+        parent: screen.zweiSpalten ? boxBemerkungRechts : boxEigDaten
+        anchors.fill: parent
+        anchors.leftMargin: screen.zweiSpalten ? 10 : 0
+        basis: screen.basis
+        titel: "Eigene Angaben"
+        zeilen: [["Operator-Call", screen.eingabe.zf[12]], ["Locator", screen.eingabe.zf[13]]]
+        onBearbeiten: screen.eingabe.liQSOEingabeOpWechselClick()
+    }
+
+    EinstellungenDrawer {
+        id: drawer
+        eingabe: screen.eingabe
+        basis: screen.basis
+        liste: liste
+        onKompakt: screen.zeigeAnsichtBrisko()
+        onOpened: screen.einstellungenOffenGeaendert(true)
+        onClosed: screen.einstellungenOffenGeaendert(false)
+        onVoll: screen.zeigeAnsichtInfo()
+    }
+
+    // Height of the main tool bar, added to the compact window's height.
+    property real toolbarHoehe: 50
+
+    // Compact view: a 600-wide window just high enough for the open page,
+    // centred on the screen.
+    function zeigeAnsichtBrisko() {
+        eingabe.BriskoAnsicht = true
+        drawer.close()
+        var w = screen.Window.window
+        if (!w)
+            return
+        var unten = Math.max(liQSOQSODaten.y + liQSOQSODaten.height,
+                             liQSOGegenstation.y + liQSOGegenstation.height,
+                             liQSOBemerkung.y + liQSOBemerkung.height)
+        var r = screen.eingabe.KompaktFenster(Screen.width, Screen.height,
+                                           layoutQSOEingabeTop.height + unten + toolbarHoehe + 30)
+        w.showNormal()
+        w.x = r.x
+        w.y = r.y
+        w.width = r.width
+        w.height = r.height
+    }
+    function zeigeAnsichtInfo() {
+        eingabe.BriskoAnsicht = false
+        drawer.close()
+        var w = screen.Window.window
+        if (w)
+            w.showMaximized()
+    }
+
+    component Seite: Rectangle {
+        property bool offen: false
+        width: spalte.width
+        height: offen ? screen.seitenHoehe : 1
+        color: "#ECECEC"
+        clip: true
+        // Collapsed pages keep their fields out of the tab chain.
+        enabled: offen
+    }
+
+    component ZfBox: Item {
+        id: box
+        property real hoehe
+        property bool eingeklappt: false
+        default property alias inhaltBox: weiss.data
+        width: spalte.width
+        height: screen.niedrig || eingeklappt ? 1 : hoehe
+        visible: !screen.niedrig && !eingeklappt
+        Rectangle {
+            id: weiss
+            x: (parent.width - width) / 2
+            y: 15
+            width: screen.boxBreite
+            height: parent.height - 15
+            color: "white"
+            border.color: "#C0C0C0"
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+
+// Inner part of a summary box: title with edit button, grey line, then rows
+// (or the remark label). The two-column arrangement moves it into another box.
+Item {
+    id: prim
+    property string titel
+    property var zeilen: []          // [[caption, value], ...]
+    property bool alsText: false     // remark box: one label instead of rows
+    property string text
+    property real basis: 14
+    property string textName: ""
+    signal bearbeiten()
+
+    Label {
+        id: titelLabel
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.top: parent.top
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        text: prim.titel
+        font.pixelSize: prim.basis * 1.4
+        elide: Text.ElideRight
+        anchors.right: btn.left
+    }
+    ToolButton {
+        id: btn
+        objectName: prim.objectName + "Edit"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 46
+        height: 40
+        focusPolicy: Qt.NoFocus
+        contentItem: BearbeitenSymbol {}
+        onClicked: prim.bearbeiten()
+    }
+    Rectangle {
+        id: linie
+        anchors.top: titelLabel.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 2
+        color: "#D3D3D3"
+    }
+    Column {
+        anchors.top: linie.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !prim.alsText
+        Repeater {
+            model: prim.zeilen
+            ZusammenfassungZeile {
+                required property var modelData
+                caption: modelData[0]
+                wert: modelData[1]
+                basis: prim.basis
+            }
+        }
+    }
+    Label {
+        objectName: prim.textName
+        visible: prim.alsText
+        anchors.top: linie.bottom
+        anchors.topMargin: 6
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        text: prim.text
+        textFormat: Text.PlainText
+        color: "#696969"
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignTop
+        clip: true
+        font.pixelSize: prim.basis
+    }
+}

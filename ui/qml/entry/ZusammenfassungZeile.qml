@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+
+// A row of a summary box: caption left in dim grey, value right in black bold.
+Item {
+    id: zeile
+    property string caption
+    property string wert
+    property real basis: 14
+    height: 30
+    width: parent ? parent.width : 100
+    Label {
+        id: cap
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: zeile.caption
+        color: "#696969"
+        font.pixelSize: zeile.basis
+    }
+    Label {
+        objectName: "wert"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.left: cap.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        text: zeile.wert
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        textFormat: Text.PlainText
+        color: "#000000"
+        font.bold: true
+        font.pixelSize: zeile.basis
+    }
+}

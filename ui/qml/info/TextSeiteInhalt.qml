@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// Body of a text page over the information list: white background and a
+// vertically scrolling column of headings and paragraphs from the page's text
+// file, the headings in the style LayoutHilfe gives them.
+Rectangle {
+    id: seite
+    color: "white"
+    // Base name of the text file ("hilfe", "kontakt", "impressum").
+    property string name
+    // The page's body; further items (the privacy memo) go below the texts.
+    default property alias inhalt: weitere.data
+    property alias body: koerper
+
+    Item {
+        anchors.fill: parent
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.margins: 10
+            clip: true
+            contentWidth: width
+            contentHeight: koerper.height
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: koerper
+                objectName: seite.objectName + "Body"
+                width: flick.width
+                spacing: 6
+
+                Repeater {
+                    model: seite.name.length > 0 ? TInfosCtrl.Abschnitte(seite.name) : []
+                    delegate: Loader {
+                        required property var modelData
+                        width: koerper.width
+                        sourceComponent: modelData.art === "ueberschrift" ? ueberschrift
+                                       : modelData.art === "version" ? version
+                                       : modelData.art === "link" ? link : absatz
+                        onLoaded: item.text = modelData.art === "version" ? "Version " + modelData.text
+                                            : modelData.art === "link" ? TInfosCtrl.webSeiteText
+                                            : modelData.text
+                    }
+                }
+                Column {
+                    id: weitere
+                    width: koerper.width
+                }
+            }
+        }
+    }
+
+    Component {
+        id: ueberschrift
+        HilfeUeberschrift {}
+    }
+    Component {
+        id: absatz
+        Label {
+            wrapMode: Text.WordWrap
+            font.pixelSize: 14
+        }
+    }
+    Component {
+        id: version
+        Label {
+            objectName: "lVersion"
+            horizontalAlignment: Text.AlignRight
+            color: "#2F81F6"
+            font.pixelSize: 14
+        }
+    }
+    Component {
+        id: link
+        Label {
+            objectName: "lWebLink"
+            horizontalAlignment: Text.AlignRight
+            color: "#2F81F6"
+            font.pixelSize: 14
+            font.underline: true
+            MouseArea {
+                objectName: "lWebLinkKlick"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: TInfosCtrl.WebLinkClick()
+            }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// Pop-up box of a value picker: dims the content area and shows the history
+// values in a list under a blue header with a close button and the title.
+// The list creates delegates only for visible rows.
+Item {
+    id: box
+    required property TAppComboBox combo
+    property bool fokussiert: false
+    readonly property real basisSchrift: dummy.font.pixelSize
+    // Fixed part of the inner height: 5, the header panel (48) and the
+    // list's bottom margin (20).
+    readonly property real festeHoehe: 5 + 48 + 20
+    readonly property real zeilenhoehe: 45
+    // Rule of the box size; liste.count makes it follow every refill.
+    readonly property size groesse: {
+        liste.count
+        return combo.auswahlBoxGroesse(festeHoehe, zeilenhoehe, width, height)
+    }
+
+    objectName: "layoutAuswahl"
+    anchors.fill: parent
+    visible: combo.boxVisible
+    z: 1000
+
+    function fokussiere() {
+        fokussiert = true
+        liste.currentIndex = -1
+        liste.forceActiveFocus()
+    }
+
+    Label { id: dummy; visible: false }
+
+    Rectangle {
+        objectName: "dimm"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.3
+        border.width: 0
+    }
+    // The dim layer takes every touch, so nothing behind the box reacts.
+    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onWheel: function(w) { w.accepted = true } }
+
+    Item {
+        id: inner
+        objectName: "layoutAuswahlInner"
+        anchors.centerIn: parent
+        width: box.groesse.width
+        height: box.groesse.height
+
+        Rectangle { anchors.fill: parent; color: "white"; border.width: 0 }
+
+        Rectangle {
+            id: kopf
+            objectName: "panelAuswahl"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 48
+            color: "#19A3FF"
+
+            ToolButton {
+                id: zurueck
+                objectName: "btnAuswahlZurueck"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 48
+                height: 48
+                rotation: 180
+                focusPolicy: Qt.NoFocus
+                contentItem: Text {
+                    text: "\u279C"
+                    color: "white"
+                    font.pixelSize: box.basisSchrift * 1.6
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Item {}
+                // Touch area widened by 20 on every side.
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -20
+                    onClicked: box.combo.SchliesseBox()
+                }
+            }
+            Label {
+                objectName: "lAuswahlTitel"
+                anchors.left: zurueck.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: box.combo.sUeberschrift
+                color: "white"
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+                font.pixelSize: box.basisSchrift * 1.2
+            }
+        }
+
+        ListView {
+            id: liste
+            objectName: "ListBoxAuswahl"
+            anchors.top: kopf.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            clip: true
+            model: box.combo.auswahl
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
+            highlight: Rectangle { color: "#E3F2FD" }
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            reuseItems: true
+
+            delegate: ItemDelegate {
+                id: zeile
+                required property int index
+                required property string wert
+                required property bool gruppe
+                width: ListView.view.width
+                height: 45
+                focusPolicy: Qt.NoFocus
+                hoverEnabled: !gruppe
+                leftPadding: 5
+                rightPadding: 15
+                topPadding: gruppe ? 10 : 0
+                bottomPadding: 0
+                contentItem: Row {
+                    spacing: 8
+                    VerlaufSymbol {
+                        visible: !zeile.gruppe
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: zeile.wert
+                        width: zeile.availableWidth - (zeile.gruppe ? 0 : 28)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        font.bold: zeile.gruppe
+                        font.pixelSize: box.basisSchrift * (zeile.gruppe ? 1.3 : 1.15)
+                        color: zeile.gruppe ? "#404040" : "black"
+                    }
+                }
+                background: Rectangle {
+                    color: zeile.pressed && !zeile.gruppe ? "#D0E8FF" : "transparent"
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: "#E0E0E0"
+                        visible: !zeile.gruppe
+                    }
+                }
+                onClicked: box.combo.waehle(index)
+            }
+
+            Keys.onReturnPressed: box.combo.waehle(currentIndex)
+            Keys.onEnterPressed: box.combo.waehle(currentIndex)
+            Keys.onEscapePressed: box.combo.vkback()
+            Keys.onBackPressed: box.combo.vkback()
+        }
+
+        Label {
+            objectName: "lnichtvorhanden"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 17
+            text: "keine Auswahlwerte"
+            visible: box.combo.nichtVorhandenVisible
+            wrapMode: Text.NoWrap
+            color: "#808080"
+        }
+    }
+}

@@ -1,0 +1,211 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// View of a TAppComboBox: the edit with its hint, the clear and drop-down
+// buttons, the pop-up box (created on first use inside `inhalt`, the screen's
+// content area) and the date/time popup. All rules live in the C++ object.
+Item {
+    id: root
+    required property TAppComboBox combo
+    // Content area that the pop-up box covers.
+    property Item inhalt: null
+    readonly property alias edit: edit
+    readonly property Item box: boxObjekt
+    property Item boxObjekt: null
+    readonly property real basisSchrift: dummy.font.pixelSize
+
+    objectName: combo.objectName
+    implicitHeight: combo.editHeight
+    visible: combo.editVisible
+    enabled: combo.enabled
+
+    Label { id: dummy; visible: false }
+
+    function hinweise() {
+        var h = Qt.ImhNoPredictiveText
+        if (combo.textUpperCase)
+            h |= Qt.ImhPreferUppercase
+        switch (combo.keyboardType) {
+        case TAppComboBox.TastaturURL: h |= Qt.ImhUrlCharactersOnly; break
+        case TAppComboBox.TastaturZiffern: h |= Qt.ImhDigitsOnly; break
+        case TAppComboBox.TastaturDezimal: h |= Qt.ImhFormattedNumbersOnly; break
+        case TAppComboBox.TastaturZahlenUndZeichen: h |= Qt.ImhPreferNumbers; break
+        case TAppComboBox.TastaturAlphabet: h |= Qt.ImhPreferLatin; break
+        }
+        return h
+    }
+
+    function imOverlay(item) {
+        for (var i = item; i; i = i.parent)
+            if (i === Overlay.overlay)
+                return true
+        return false
+    }
+
+    function erzeugeBox() {
+        if (!boxObjekt) {
+            var ziel = inhalt ? inhalt : root.Window.contentItem
+            boxObjekt = auswahlKomponente.createObject(ziel, { combo: root.combo })
+        }
+    }
+
+    Component {
+        id: auswahlKomponente
+        AppComboAuswahl {}
+    }
+
+    Label {
+        id: lLabel
+        objectName: "LLabel"
+        anchors.fill: parent
+        visible: combo.typ === 6
+        text: combo.text
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift
+    }
+
+    TextField {
+        id: edit
+        objectName: "Edit"
+        visible: combo.typ !== 6
+        anchors.left: parent.left
+        anchors.leftMargin: 3
+        anchors.right: btnClear.visible ? btnClear.left : (btn.visible ? btn.left : parent.right)
+        anchors.rightMargin: btnClear.visible ? 10 : (btn.visible ? 3 : 0)
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        topPadding: 0
+        bottomPadding: 0
+        leftPadding: 2
+        verticalAlignment: TextInput.AlignVCenter
+        background: null
+        font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift
+        inputMethodHints: root.hinweise()
+        selectByMouse: true
+        Component.onCompleted: text = combo.text
+        onTextEdited: combo.eingabe(text)
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                combo.fokusGeaendert(true)
+                return
+            }
+            // Focus that moves into this picker's own box or date popup, or
+            // into a dialog or drawer, is not a leave of the picker.
+            if (combo.boxVisible || datumPicker.opened)
+                return
+            Qt.callLater(function() {
+                var a = root.Window.activeFocusItem
+                if (edit.activeFocus || combo.boxVisible || (a && root.imOverlay(a)))
+                    return
+                combo.fokusGeaendert(false)
+            })
+        }
+        Keys.onReleased: function(event) {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true
+                combo.keyEnter()
+            }
+        }
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_Escape && datumPicker.opened) {
+                datumPicker.close()
+                event.accepted = true
+            } else if ((event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+                       && btn.visible) {
+                combo.BtnMausDown()
+                event.accepted = true
+            }
+        }
+
+        Label {
+            id: lHint
+            objectName: "lHint"
+            anchors.fill: parent
+            leftPadding: 5
+            verticalAlignment: Text.AlignVCenter
+            text: combo.hintText
+            visible: combo.hintVisible
+            color: "#808080"
+            elide: Text.ElideRight
+            font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift * 0.9
+        }
+    }
+
+    ToolButton {
+        id: btnClear
+        objectName: "BtnClear"
+        anchors.right: btn.visible ? btn.left : parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: parent.height
+        visible: combo.clearVisible
+        focusPolicy: Qt.NoFocus
+        text: "\u2715"
+        font.pixelSize: root.basisSchrift
+        onClicked: combo.text = ""
+    }
+
+    ToolButton {
+        id: btn
+        objectName: "Btn"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: parent.height
+        visible: combo.btnVisible && combo.typ !== 6
+        focusPolicy: Qt.NoFocus
+        padding: 0
+        contentItem: Text {
+            text: "\u25BE"
+            color: "#606060"
+            font.pixelSize: root.basisSchrift * 1.3
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        // Mouse-down, as the edit's enter handler must run before the box.
+        onPressed: combo.BtnMausDown()
+    }
+
+    AppDatumPicker {
+        id: datumPicker
+        parent: edit
+        y: edit.height
+        x: 0
+        onDatumGewaehlt: function(jahr, monat, tag) { combo.datumGewaehlt(jahr, monat, tag) }
+        onZeitGewaehlt: function(stunde, minute) { combo.zeitGewaehlt(stunde, minute) }
+    }
+
+    Connections {
+        target: root.combo
+        function onTextChanged() {
+            if (edit.text !== root.combo.text) {
+                var p = edit.cursorPosition
+                edit.text = root.combo.text
+                edit.cursorPosition = Math.min(p, edit.length)
+            }
+        }
+        function onFokusAnfordern(an) {
+            if (an)
+                edit.forceActiveFocus()
+            else if (edit.activeFocus)
+                edit.focus = false
+        }
+        function onDatumPickerZeigen(jahr, monat, tag, stunde, minute, zeitModus) {
+            datumPicker.zeige(jahr, monat, tag, stunde, minute, zeitModus)
+        }
+        function onDatumPickerVerbergen() {
+            datumPicker.close()
+        }
+        function onBoxVisibleChanged() {
+            if (root.combo.boxVisible) {
+                root.erzeugeBox()
+                root.boxObjekt.fokussiere()
+            } else if (root.boxObjekt && root.boxObjekt.fokussiert) {
+                root.boxObjekt.fokussiert = false
+                edit.forceActiveFocus()
+            }
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The program's date and time picker: German month and day names, weeks
+// starting on Monday. It never takes the keyboard focus, so the edit below
+// it keeps the caret and typing goes on.
+Popup {
+    id: picker
+    objectName: "FDateTimePicker"
+    signal datumGewaehlt(int jahr, int monat, int tag)
+    signal zeitGewaehlt(int stunde, int minute)
+
+    property bool zeitModus: false
+    property int jahr: 2000
+    property int monat: 0        // 0-based, as MonthGrid counts
+    property int gewaehlterTag: 1
+    property int gewaehlterMonat: 0
+    property int gewaehltesJahr: 2000
+    readonly property var deutsch: Qt.locale("de_DE")
+
+    focus: false
+    modal: false
+    padding: 8
+    closePolicy: Popup.CloseOnPressOutsideParent
+    // No fade: the popup closes and opens again at once when the focus
+    // leaves and comes back.
+    enter: Transition {}
+    exit: Transition {}
+    width: 300
+
+    function zeige(j, m, t, h, mi, zeit) {
+        zeitModus = zeit
+        jahr = j; monat = m - 1
+        gewaehltesJahr = j; gewaehlterMonat = m - 1; gewaehlterTag = t
+        stunden.currentIndex = h
+        minuten.currentIndex = mi
+        open()
+    }
+    function blaettern(schritt) {
+        var m = monat + schritt
+        jahr += Math.floor(m / 12)
+        monat = ((m % 12) + 12) % 12
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 4
+
+        RowLayout {
+            visible: !picker.zeitModus
+            Layout.fillWidth: true
+            ToolButton {
+                objectName: "btnMonatZurueck"
+                text: "\u2039"
+                focusPolicy: Qt.NoFocus
+                font.pixelSize: 22
+                onClicked: picker.blaettern(-1)
+            }
+            Label {
+                objectName: "lMonat"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                font.bold: true
+                text: picker.deutsch.standaloneMonthName(picker.monat, Locale.LongFormat) + " " + picker.jahr
+            }
+            ToolButton {
+                objectName: "btnMonatVor"
+                text: "\u203A"
+                focusPolicy: Qt.NoFocus
+                font.pixelSize: 22
+                onClicked: picker.blaettern(1)
+            }
+        }
+        DayOfWeekRow {
+            objectName: "wochentage"
+            visible: !picker.zeitModus
+            locale: picker.deutsch
+            Layout.fillWidth: true
+            delegate: Label {
+                required property string shortName
+                text: shortName
+                horizontalAlignment: Text.AlignHCenter
+                color: "#606060"
+            }
+        }
+        MonthGrid {
+            id: grid
+            objectName: "monatsgitter"
+            visible: !picker.zeitModus
+            locale: picker.deutsch
+            month: picker.monat
+            year: picker.jahr
+            Layout.fillWidth: true
+            delegate: Label {
+                id: tagZelle
+                required property var model
+                readonly property bool gewaehlt: model.day === picker.gewaehlterTag
+                                                 && model.month === picker.gewaehlterMonat
+                                                 && model.year === picker.gewaehltesJahr
+                objectName: "tag_" + model.year + "_" + (model.month + 1) + "_" + model.day
+                text: model.day
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: model.month === grid.month ? 1 : 0.4
+                color: gewaehlt ? "white" : "black"
+                font.bold: model.today
+                background: Rectangle {
+                    radius: height / 2
+                    color: tagZelle.gewaehlt ? "#19A3FF" : "transparent"
+                }
+                TapHandler {
+                    onTapped: {
+                        picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day)
+                        picker.close()
+                    }
+                }
+            }
+        }
+        RowLayout {
+            visible: picker.zeitModus
+            Layout.alignment: Qt.AlignHCenter
+            Tumbler {
+                id: stunden
+                objectName: "stunden"
+                model: 24
+                visibleItemCount: 3
+                focusPolicy: Qt.NoFocus
+                delegate: Label {
+                    required property int index
+                    text: (index < 10 ? "0" : "") + index
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            Label { text: ":" }
+            Tumbler {
+                id: minuten
+                objectName: "minuten"
+                model: 60
+                visibleItemCount: 3
+                focusPolicy: Qt.NoFocus
+                delegate: Label {
+                    required property int index
+                    text: (index < 10 ? "0" : "") + index
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            Button {
+                objectName: "btnZeitOK"
+                text: "OK"
+                focusPolicy: Qt.NoFocus
+                font.capitalization: Font.MixedCase
+                onClicked: {
+                    picker.zeitGewaehlt(stunden.currentIndex, minuten.currentIndex)
+                    picker.close()
+                }
+            }
+        }
+    }
+}

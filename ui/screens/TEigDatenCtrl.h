@@ -1,0 +1,78 @@
+#pragma once
+
+#include "THistorieDatei.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class TVorgabewerte;
+class QQmlEngine;
+class QJSEngine;
+
+// Rules of the own-data screen "Eigene QSO-Angaben": the operator callsign
+// and locator with their histories ("meincall.txt", "meinloc.txt") and the
+// file "eigdaten.txt". The texts are the remembered own data of the content
+// form (`slastMeinCall`, `slastMeinLoc`), so the entry summary and the next
+// QSO see every change at once. QML reaches it as the singleton TEigDatenCtrl.
+class TEigDatenCtrl : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString meinCall READ meinCall WRITE setMeinCall NOTIFY meinCallChanged)
+    Q_PROPERTY(QString meinLoc READ meinLoc WRITE setMeinLoc NOTIFY meinLocChanged)
+    Q_PROPERTY(QStringList meinCallWerte READ meinCallWerte NOTIFY historieChanged)
+    Q_PROPERTY(QStringList meinLocWerte READ meinLocWerte NOTIFY historieChanged)
+
+public:
+    enum Feld { MeinCall = 0, MeinLoc = 1 };
+    Q_ENUM(Feld)
+
+    static constexpr int kMaxWerte = 10;
+    static constexpr qreal kNiedrigGrenze = 350;
+
+    // Works on the content form's remembered values; loads both histories
+    // from their data directory.
+    explicit TEigDatenCtrl(TVorgabewerte &vorgabewerte, QObject *parent = nullptr);
+    ~TEigDatenCtrl() override;
+
+    static TEigDatenCtrl *instance();
+    static TEigDatenCtrl *create(QQmlEngine *, QJSEngine *);
+
+    QString meinCall() const;
+    QString meinLoc() const;
+    // Every change is remembered at once (not yet written).
+    void setMeinCall(const QString &text);
+    void setMeinLoc(const QString &text);
+    QStringList meinCallWerte() const { return m_callHistorie.werte(); }
+    QStringList meinLocWerte() const { return m_locHistorie.werte(); }
+
+    // Enter in a picker: its text enters its history (saved with at most 10
+    // values), "eigdaten.txt" is written and the entry summary refreshed.
+    // Returns the field that takes the focus next (the other one).
+    Q_INVOKABLE int Bestaetigt(int feld);
+    // Leaving a picker: history and "eigdaten.txt" as on Enter.
+    Q_INVOKABLE void Verlassen(int feld);
+
+    // What a picker accepts: upper case, callsign "A-Z 0-9 blank - /",
+    // locator "A-X 0-9".
+    Q_INVOKABLE static QString Bereinigt(int feld, const QString &text);
+
+    // Low content area: the picture moves into the left column.
+    Q_INVOKABLE static bool BildLinks(qreal hoehe) { return hoehe < kNiedrigGrenze; }
+
+Q_SIGNALS:
+    void meinCallChanged();
+    void meinLocChanged();
+    void historieChanged();
+    void zusammenfassungAktualisieren();
+
+private:
+    void speichere(int feld);
+
+    TVorgabewerte &m_vorgabewerte;
+    THistorieDatei m_callHistorie;
+    THistorieDatei m_locHistorie;
+};

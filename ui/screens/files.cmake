@@ -1,0 +1,36 @@
+# Export, own-data and information screens: rules in ui/screens/, views in
+# ui/qml/export/, ui/qml/owndata/ and ui/qml/info/ (page texts in
+# ui/qml/info/texte/).
+list(APPEND ui_sources
+  screens/TExportCtrl.h screens/TExportCtrl.cpp
+  screens/TEigDatenCtrl.h screens/TEigDatenCtrl.cpp
+  screens/THistorieDatei.h screens/THistorieDatei.cpp
+  screens/TInfosCtrl.h screens/TInfosCtrl.cpp
+)
+list(APPEND ui_resources
+  qml/info/texte/hilfe.txt
+  qml/info/texte/kontakt.txt
+  qml/info/texte/datenschutz.txt
+  qml/info/texte/impressum.txt
+)
+list(APPEND ui_qml
+  qml/info/TextSeiteInhalt.qml
+  qml/info/InfosInhalt.qml
+  qml/info/HilfeInhalt.qml
+  qml/info/KontaktInhalt.qml
+  qml/info/DatenschutzInhalt.qml
+  qml/info/ImpressumInhalt.qml
+  qml/export/ExportOption.qml
+  qml/export/ExportDatum.qml
+  qml/export/QSOExportInhalt.qml
+  qml/export/AppLogbuchHinweisInhalt.qml
+  qml/owndata/EigDatenFeld.qml
+  qml/owndata/EigDatenInhalt.qml
+)
+list(APPEND ui_resources
+  qml/export/export.svg
+  qml/owndata/eigdaten.svg
+  qml/info/bilder/kontakt.svg
+  qml/info/bilder/datenschutz.svg
+  qml/info/bilder/impressum.svg
+)
