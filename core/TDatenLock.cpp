@@ -1,5 +1,7 @@
 #include "TDatenLock.h"
 
+#include "TSchreibReste.h"
+
 #include <QDir>
 #include <QLockFile>
 
@@ -23,8 +25,12 @@ bool TDatenLock::tryLock()
     m_meldung.clear();
     if (m_lock->isLocked())
         return true;
-    if (m_lock->tryLock(0))
+    if (m_lock->tryLock(0)) {
+        // Now no other Brisko writes here: copies left by a save that a
+        // crash cut short can go.
+        m_reste = TSchreibReste::Aufraeumen(m_dir);
         return true;
+    }
     if (m_lock->error() == QLockFile::LockFailedError) {
         m_meldung = QStringLiteral("Brisko läuft bereits mit diesem Datenverzeichnis:\n%1\n"
                                    "Das Programm wird beendet.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class QLockFile;
 //     TDatenLock sperre(oSetups().DirDaten());
 //     if (!sperre.tryLock()) { show sperre.Meldung(); return 1; }
 // and keep the object alive until the program ends (the destructor releases
-// the lock). A lock left behind by a crashed Brisko is taken over.
+// the lock). A lock left behind by a crashed Brisko is taken over. Taking
+// the lock removes the temporary copies a crashed save left (TSchreibReste).
 class TDatenLock
 {
 public:
@@ -36,10 +38,13 @@ public:
 
     [[nodiscard]] QString Meldung() const { return m_meldung; }
     [[nodiscard]] QString Pfad() const { return m_pfad; }
+    // Leftover copies removed when the lock was taken.
+    [[nodiscard]] QStringList EntfernteReste() const { return m_reste; }
 
 private:
     QString m_dir;
     QString m_pfad;
     QString m_meldung;
+    QStringList m_reste;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -93,13 +93,14 @@ private slots:
         QElapsedTimer t;
         qint64 waited = -1;
         // The program's real path: a wait inside the running event loop, and
-        // the user closes the program meanwhile.
-        QTimer::singleShot(0, qApp, [&] {
+        // the user closes the program meanwhile. (The instance is a
+        // QCoreApplication: qApp would cast it to QGuiApplication here.)
+        QTimer::singleShot(0, QCoreApplication::instance(), [&] {
             t.start();
             o.waitms(60000);
             waited = t.elapsed();
         });
-        QTimer::singleShot(20, qApp, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(20, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
         QCoreApplication::exec();
         QVERIFY(waited >= 0);
         QVERIFY2(waited < 30000, "wait did not end when the application quit");
