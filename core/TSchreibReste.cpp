@@ -10,9 +10,14 @@ namespace {
 // from A-Z and a-z (Qt's template "<name>.XXXXXX").
 constexpr qsizetype kZufallsLaenge = 6;
 
-bool istBuchstabe(QChar c)
+bool istGross(QChar c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return c >= u'A' && c <= u'Z';
+}
+
+bool istKlein(QChar c)
+{
+    return c >= u'a' && c <= u'z';
 }
 
 } // namespace
@@ -42,10 +47,25 @@ bool TSchreibReste::IstRest(const QString &name)
     const qsizetype basis = name.size() - kZufallsLaenge - 1;
     if (basis <= 0 || name.at(basis) != u'.')
         return false;
+    int gross = 0;
+    int klein = 0;
     for (qsizetype i = basis + 1; i < name.size(); ++i) {
-        if (!istBuchstabe(name.at(i)))
+        const QChar c = name.at(i);
+        if (istGross(c))
+            ++gross;
+        else if (istKlein(c))
+            ++klein;
+        else
             return false;
     }
+    // What a person types as a copy's ending is a word: all small, all
+    // capitals or one capitalised word ("backup", "ALT", "Sicher"). Such a
+    // name is never taken for a leftover, so a user's copy is never deleted;
+    // the few random names of that shape simply stay.
+    if (gross == 0 || klein == 0)
+        return false;
+    if (gross == 1 && istGross(name.at(basis + 1)))
+        return false;
     return Dateinamen().contains(QStringView(name).left(basis));
 }
 

@@ -8,7 +8,8 @@
 // between the copy's creation and the rename leaves "<name>.XXXXXX" behind
 // (the target name, a dot, six random letters), which nothing would ever
 // remove. Only that exact form next to a file the program writes in the data
-// directory counts as a leftover; every other file is left alone.
+// directory counts as a leftover, and only when the six letters mix small and
+// capital letters unlike a word; every other file is left alone.
 class TSchreibReste
 {
 public:

@@ -27,16 +27,19 @@ void tst_TSchreibReste::form_data()
 
     // Removed: a file the program writes, '.', six letters.
     QTest::newRow("logbook") << "logbuch.csv.sZDBMj" << true;
-    QTest::newRow("logbook upper") << "logbuch.csv.ABCDEF" << true;
+    QTest::newRow("logbook two capitals") << "logbuch.csv.aBcdeF" << true;
     QTest::newRow("slast") << "slast.txt.qwErTy" << true;
-    QTest::newRow("eigdaten") << "eigdaten.txt.aaaaaa" << true;
+    QTest::newRow("eigdaten") << "eigdaten.txt.aaaaaA" << true;
     QTest::newRow("exportdaten") << "exportdaten.txt.ZzZzZz" << true;
     QTest::newRow("applogbuch") << "applogbuch.adi.mNbVcX" << true;
-    QTest::newRow("history Qloc") << "Qloc.txt.abcdef" << true;
-    QTest::newRow("history meinloc") << "meinloc.txt.Abcdef" << true;
-    // Six letters cannot be told from Qt's random part, even when they form a
-    // word (docs/reliability.md tells users to name their copies otherwise).
-    QTest::newRow("six-letter word") << "logbuch.csv.backup" << true;
+    QTest::newRow("history Qloc") << "Qloc.txt.abCdef" << true;
+    QTest::newRow("history meinloc") << "meinloc.txt.ABcdef" << true;
+
+    // Kept: six letters shaped like a word a user would give a copy.
+    QTest::newRow("word small") << "logbuch.csv.backup" << false;
+    QTest::newRow("word capitals") << "logbuch.csv.BACKUP" << false;
+    QTest::newRow("word capitalised") << "logbuch.csv.Backup" << false;
+    QTest::newRow("history word") << "Qloc.txt.sicher" << false;
 
     // Kept: the files themselves and anything of another form.
     QTest::newRow("the logbook") << "logbuch.csv" << false;
@@ -68,7 +71,8 @@ void tst_TSchreibReste::form()
 }
 
 // The names Qt generates for a temporary copy of a file (QSaveFile and
-// QTemporaryFile share the generator) must all be recognised.
+// QTemporaryFile share the generator) are recognised unless their random part
+// happens to look like a word (about one in twenty), which then stays.
 void tst_TSchreibReste::qtTemporaryNamesHaveTheForm()
 {
     QTemporaryDir dir;
@@ -77,7 +81,10 @@ void tst_TSchreibReste::qtTemporaryNamesHaveTheForm()
         QTemporaryFile t(dir.filePath(QStringLiteral("logbuch.csv")));
         QVERIFY(t.open());
         const QString name = QFileInfo(t.fileName()).fileName();
-        QVERIFY2(TSchreibReste::IstRest(name), qPrintable(name));
+        const QString zufall = name.right(6);
+        const bool wortform = zufall == zufall.toLower() || zufall == zufall.toUpper()
+                              || zufall == zufall.left(1).toUpper() + zufall.mid(1).toLower();
+        QVERIFY2(TSchreibReste::IstRest(name) != wortform, qPrintable(name));
     }
 }
 
