@@ -156,11 +156,16 @@ Item {
     }
 
     // Keys: Escape and the hardware back key step back, F12 is ToolBtn2.
+    // The program has this one window, so the keys count application-wide:
+    // they then also work when the desktop has not (yet) marked the window
+    // active, as on a bare X server.
     Shortcut {
+        context: Qt.ApplicationShortcut
         sequences: ["Esc", "Back"]
         onActivated: Thauptwin.FormKeyUp(Qt.Key_Escape, Qt.inputMethod.visible)
     }
     Shortcut {
+        context: Qt.ApplicationShortcut
         sequence: "F12"
         onActivated: Thauptwin.FormKeyUp(Qt.Key_F12, false)
     }
