@@ -180,7 +180,8 @@ Item {
     Rectangle {
         id: rectQSOEingabe
         objectName: "RectQSOEingabe"
-        anchors.top: layoutQSOEingabeTop.bottom
+        // Lent to the QSO view it fills its new parent from the top.
+        anchors.top: parent === screen ? layoutQSOEingabeTop.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
