@@ -172,7 +172,11 @@ TestCase {
         compare(findChild(koerper, "eCall").text, "DL1AAA")
         compare(Thaupt2win.picker.comboeditFreq.text, "14,200")
         compare(Thaupt2win.eingabe.eName, "Anna")
+        compare(Thaupt2win.eingabe.zf[11], "Dipol")
+        compare(findChild(koerper, "lZFBemerkung").text, "Dipol")
         verify(!Thaupt2win.eingabe.aendernqso)
+        // A view only: the summary's edit buttons are hidden.
+        verify(!findChild(koerper, "layoutQSOZFQSODatenPrimEdit").visible)
         Thaupt2win.btnQSOAnsichtZurueckClick()
         tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
         compare(findChild(f, "ToolBtn1").text, "Löschen")
