@@ -4,6 +4,7 @@
 //
 //   bench_qsoliste --schreibe <ordner> [anzahl]
 // writes a realistic logbook.csv into <ordner> instead (for trying the list).
+#include "BenchLogbuch.h"
 #include "TLogbuch.h"
 #include "TLogbuchListe.h"
 #include "TQSOListe.h"
@@ -17,9 +18,7 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -32,100 +31,11 @@ Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 namespace {
 
-// A logbook as operators keep it: QSOs in time order over some years, calls
-// from many countries, the usual modes with reports to match, frequencies
-// typed with comma or point, names and places with umlauts, DOK, locator and
-// remark only sometimes filled.
-QStringList erzeugeLogbuch(int anzahl)
-{
-    static const char *const praefixe[] = {"DL", "DK", "DJ", "DO", "DF", "OE", "HB9", "F", "G", "M0", "I", "IK",
-                                           "SP", "OK", "OM", "PA", "ON", "EA", "CT", "LA", "SM", "OH", "OZ", "YU",
-                                           "S5", "9A", "HA", "YO", "LZ", "UR", "K", "W", "N", "VE", "JA", "VK"};
-    struct Band
-    {
-        int mhz;
-        int khzAb;
-        int khzSpanne;
-    };
-    static const Band baender[] = {{3, 500, 300}, {7, 0, 200}, {10, 100, 50}, {14, 0, 350}, {18, 68, 100},
-                                   {21, 0, 450}, {24, 890, 100}, {28, 0, 1000}, {144, 0, 1000}, {432, 0, 1000}};
-    static const char *const modi[] = {"SSB", "SSB", "SSB", "CW", "CW", "FT8", "FT8", "FT8", "FT4", "FM", "RTTY", "PSK31"};
-    static const char *const namen[] = {"Jürgen", "Hans", "Klaus", "Björn", "Jörg", "Günter", "Anna", "Maria",
-                                        "Uwe", "Peter", "Sören", "Bärbel", "Rüdiger", "Stefan", "Jean", "John",
-                                        "Marek", "Luca", "Hiroshi", "Olaf"};
-    static const char *const orte[] = {"München", "Köln", "Düsseldorf", "Nürnberg", "Wien", "Zürich", "Graz",
-                                       "Lübeck", "Würzburg", "Hamburg", "Paris", "London", "Warszawa", "Praha",
-                                       "Göteborg", "Malmö", "Bruxelles", "Tokyo", "Boston", "Sydney"};
-    static const char *const bemerkungen[] = {"Gutes Signal", "QSL via Büro", "Dipol; 100 W", "Contest",
-                                              "Portabel vom Gipfel", "QSB", "Erstes QSO auf dem Band",
-                                              "Grüße an die Familie", "LoTW", "eQSL"};
-    QRandomGenerator rng(4711);
-    QStringList zeilen;
-    zeilen.reserve(anzahl);
-    qint64 minuten = 0; // from 01.01.2019 00:00 on
-    const QDateTime anfang(QDate(2019, 1, 1), QTime(0, 0), Qt::UTC);
-    for (int k = 0; k < anzahl; ++k) {
-        minuten += 1 + rng.bounded(90);
-        const QDateTime t = anfang.addSecs(minuten * 60);
-        const QString praefix = QString::fromLatin1(praefixe[rng.bounded(int(std::size(praefixe)))]);
-        QString call = praefix;
-        if (!praefix.back().isDigit())
-            call += QString::number(rng.bounded(10));
-        for (int n = 1 + rng.bounded(3); n > 0; --n)
-            call += QChar(u'A' + rng.bounded(26));
-        if (rng.bounded(40) == 0)
-            call += QStringLiteral("/P");
-        const char *modus = modi[rng.bounded(int(std::size(modi)))];
-        const QString mode = QString::fromLatin1(modus);
-        const Band &b = baender[rng.bounded(int(std::size(baender)))];
-        QString freq = QStringLiteral("%1%2%3")
-                           .arg(b.mhz)
-                           .arg(QChar(rng.bounded(3) == 0 ? u'.' : u','))
-                           .arg(b.khzAb + rng.bounded(b.khzSpanne), 3, 10, QLatin1Char('0'));
-        QString rsts, rstr;
-        if (mode == u"SSB" || mode == u"FM") {
-            rsts = QStringLiteral("5%1").arg(5 + rng.bounded(5));
-            rstr = QStringLiteral("5%1").arg(5 + rng.bounded(5));
-        } else if (mode.startsWith(u"FT")) {
-            rsts = QString::asprintf("%+03d", -20 + rng.bounded(25));
-            rstr = QString::asprintf("%+03d", -20 + rng.bounded(25));
-        } else {
-            rsts = QStringLiteral("5%1").arg(5 + rng.bounded(5)) + u'9';
-            rstr = QStringLiteral("5%1").arg(5 + rng.bounded(5)) + u'9';
-        }
-        const bool details = rng.bounded(3) != 0;
-        const bool dl = praefix.startsWith(u'D');
-        QString loc;
-        if (details) {
-            loc = QString(QChar(u'A' + rng.bounded(18))) + QChar(u'A' + rng.bounded(18))
-                + QString::number(rng.bounded(100)).rightJustified(2, u'0') + QChar(u'A' + rng.bounded(24))
-                + QChar(u'A' + rng.bounded(24));
-        }
-        zeilen.append(TLogbuch::QSOZeile({
-            call,
-            t.toString(QStringLiteral("dd.MM.yyyy")),
-            t.toString(QStringLiteral("hh:mm")),
-            mode,
-            freq,
-            rsts,
-            rstr,
-            details ? QString::fromUtf8(namen[rng.bounded(int(std::size(namen)))]) : QString(),
-            details ? QString::fromUtf8(orte[rng.bounded(int(std::size(orte)))]) : QString(),
-            loc,
-            dl && details ? QStringLiteral("%1%2").arg(QChar(u'A' + rng.bounded(26))).arg(rng.bounded(60), 2, 10, QLatin1Char('0')) : QString(),
-            rng.bounded(5) == 0 ? QString::fromUtf8(bemerkungen[rng.bounded(int(std::size(bemerkungen)))]) : QString(),
-            QStringLiteral("DK9XY"),
-            QStringLiteral("JO31AB"),
-        }));
-    }
-    return zeilen;
-}
-
 struct Logbuch
 {
     explicit Logbuch(int anzahl)
     {
-        (void)TextFile::write(lb.Pfad(), erzeugeLogbuch(anzahl));
+        (void)TextFile::write(lb.Pfad(), BenchLogbuch::erzeuge(anzahl).zeilen);
         groesse = QFile(lb.Pfad()).size();
     }
     QTemporaryDir dir;
@@ -307,7 +217,7 @@ int main(int argc, char **argv)
     if (argc >= 3 && std::strcmp(argv[1], "--schreibe") == 0) {
         const int anzahl = argc >= 4 ? std::atoi(argv[3]) : 100000;
         QString fehler;
-        if (!TextFile::write(TLogbuch(QString::fromLocal8Bit(argv[2])).Pfad(), erzeugeLogbuch(anzahl),
+        if (!TextFile::write(TLogbuch(QString::fromLocal8Bit(argv[2])).Pfad(), BenchLogbuch::erzeuge(anzahl).zeilen,
                              TextFile::Encoding::Windows1252, &fehler)) {
             fprintf(stderr, "%s\n", qPrintable(fehler));
             return 1;

@@ -1,5 +1,7 @@
 #include "TEigDatenCtrl.h"
 
+#include "TAppComboBox.h"
+#include "TAppComboBoxTabelle.h"
 #include "TVorgabewerte.h"
 
 #include <QJSEngine>
@@ -14,13 +16,24 @@ const QString kLocZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX0123456789")
 
 } // namespace
 
-TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, QObject *parent)
+TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker,
+                             QObject *parent)
     : QObject(parent)
     , m_vorgabewerte(vorgabewerte)
+    , m_picker(picker)
 {
-    m_callHistorie.LoadFile(m_vorgabewerte.Pfad(QStringLiteral("meincall.txt")));
-    m_locHistorie.LoadFile(m_vorgabewerte.Pfad(QStringLiteral("meinloc.txt")));
+    // Typing in a picker remembers its text (the entry rules wire that);
+    // the properties follow the pickers.
+    connect(m_picker.comboeditMeinCall, &TAppComboBox::textChanged, this,
+            &TEigDatenCtrl::meinCallChanged);
+    connect(m_picker.comboeditMeinLoc, &TAppComboBox::textChanged, this,
+            &TEigDatenCtrl::meinLocChanged);
     g_instanz = this;
+}
+
+TAppComboBox *TEigDatenCtrl::picker(int feld) const
+{
+    return feld == MeinCall ? m_picker.comboeditMeinCall : m_picker.comboeditMeinLoc;
 }
 
 TEigDatenCtrl::~TEigDatenCtrl() = default;
@@ -50,31 +63,28 @@ QString TEigDatenCtrl::meinLoc() const
 
 void TEigDatenCtrl::setMeinCall(const QString &text)
 {
-    if (text == m_vorgabewerte.slastMeinCall)
+    if (text == m_vorgabewerte.slastMeinCall && text == m_picker.comboeditMeinCall->getText())
         return;
     m_vorgabewerte.slastMeinCall = text;
+    m_picker.comboeditMeinCall->setText(text);
     Q_EMIT meinCallChanged();
 }
 
 void TEigDatenCtrl::setMeinLoc(const QString &text)
 {
-    if (text == m_vorgabewerte.slastMeinLoc)
+    if (text == m_vorgabewerte.slastMeinLoc && text == m_picker.comboeditMeinLoc->getText())
         return;
     m_vorgabewerte.slastMeinLoc = text;
+    m_picker.comboeditMeinLoc->setText(text);
     Q_EMIT meinLocChanged();
 }
 
 void TEigDatenCtrl::speichere(int feld)
 {
-    if (feld == MeinCall) {
-        m_callHistorie.AddText(meinCall());
-        m_callHistorie.SaveFile(kMaxWerte);
-    } else {
-        m_locHistorie.AddText(meinLoc());
-        m_locHistorie.SaveFile(kMaxWerte);
-    }
-    Q_EMIT historieChanged();
-    m_vorgabewerte.SchreibeEigdaten();
+    TAppComboBox *c = picker(feld);
+    c->AddText();
+    (void)c->SaveFile(kMaxWerte);
+    (void)m_vorgabewerte.SchreibeEigdaten();
 }
 
 int TEigDatenCtrl::Bestaetigt(int feld)

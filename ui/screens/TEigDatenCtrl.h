@@ -1,19 +1,19 @@
 #pragma once
 
-#include "THistorieDatei.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class TAppComboBox;
+class TAppComboBoxTabelle;
 class TVorgabewerte;
 class QQmlEngine;
 class QJSEngine;
 
 // Rules of the own-data screen "Eigene QSO-Angaben": the operator callsign
-// and locator with their histories ("meincall.txt", "meinloc.txt") and the
-// file "eigdaten.txt". The texts are the remembered own data of the content
+// and locator pickers of the picker table with their histories
+// ("meincall.txt", "meinloc.txt") and the file "eigdaten.txt". The texts are the remembered own data of the content
 // form (`slastMeinCall`, `slastMeinLoc`), so the entry summary and the next
 // QSO see every change at once. QML reaches it as the singleton TEigDatenCtrl.
 class TEigDatenCtrl : public QObject
@@ -23,8 +23,6 @@ class TEigDatenCtrl : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString meinCall READ meinCall WRITE setMeinCall NOTIFY meinCallChanged)
     Q_PROPERTY(QString meinLoc READ meinLoc WRITE setMeinLoc NOTIFY meinLocChanged)
-    Q_PROPERTY(QStringList meinCallWerte READ meinCallWerte NOTIFY historieChanged)
-    Q_PROPERTY(QStringList meinLocWerte READ meinLocWerte NOTIFY historieChanged)
 
 public:
     enum Feld { MeinCall = 0, MeinLoc = 1 };
@@ -33,9 +31,10 @@ public:
     static constexpr int kMaxWerte = 10;
     static constexpr qreal kNiedrigGrenze = 350;
 
-    // Works on the content form's remembered values; loads both histories
-    // from their data directory.
-    explicit TEigDatenCtrl(TVorgabewerte &vorgabewerte, QObject *parent = nullptr);
+    // Works on the content form's remembered values and the own-data
+    // pickers of its picker table (which hold the histories).
+    TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker,
+                  QObject *parent = nullptr);
     ~TEigDatenCtrl() override;
 
     static TEigDatenCtrl *instance();
@@ -43,11 +42,10 @@ public:
 
     QString meinCall() const;
     QString meinLoc() const;
-    // Every change is remembered at once (not yet written).
+    // Every change is remembered at once (not yet written) and shown in
+    // the picker.
     void setMeinCall(const QString &text);
     void setMeinLoc(const QString &text);
-    QStringList meinCallWerte() const { return m_callHistorie.werte(); }
-    QStringList meinLocWerte() const { return m_locHistorie.werte(); }
 
     // Enter in a picker: its text enters its history (saved with at most 10
     // values), "eigdaten.txt" is written and the entry summary refreshed.
@@ -66,13 +64,12 @@ public:
 Q_SIGNALS:
     void meinCallChanged();
     void meinLocChanged();
-    void historieChanged();
     void zusammenfassungAktualisieren();
 
 private:
     void speichere(int feld);
+    TAppComboBox *picker(int feld) const;
 
     TVorgabewerte &m_vorgabewerte;
-    THistorieDatei m_callHistorie;
-    THistorieDatei m_locHistorie;
+    TAppComboBoxTabelle &m_picker;
 };

@@ -4,7 +4,6 @@
 list(APPEND ui_sources
   screens/TExportCtrl.h screens/TExportCtrl.cpp
   screens/TEigDatenCtrl.h screens/TEigDatenCtrl.cpp
-  screens/THistorieDatei.h screens/THistorieDatei.cpp
   screens/TInfosCtrl.h screens/TInfosCtrl.cpp
 )
 list(APPEND ui_resources

@@ -1,5 +1,7 @@
 #include "Thaupt2win.h"
 
+#include "TAppComboBox.h"
+#include "TExportADIF.h"
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
 #include "Thauptwin.h"
@@ -46,7 +48,7 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     , m_listeMeldungen(std::make_unique<ListeMeldungen>())
     , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
     , m_export(oMessages(), *m_tethering.form())
-    , m_eigDaten(m_vorgabe)
+    , m_eigDaten(m_vorgabe, m_picker)
 {
     s_instance = this;
     // The data part of the form's creation: the pickers have loaded their
@@ -78,6 +80,36 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
             &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe,
+            &TQSOEingabe::ZeigeZusammenfassung);
+    verdrahteExportDaten();
+}
+
+void Thaupt2win::verdrahteExportDaten()
+{
+    // The export's date pickers: their texts are the export range, Enter in
+    // "von" moves to "bis", Enter in "bis" confirms the range and goes back
+    // to "von"; both are usable only with "Datumsbereich".
+    TAppComboBox *von = m_picker.comboeditExportVon;
+    TAppComboBox *bis = m_picker.comboeditExportBis;
+    TExportADIF *ex = m_export.exportADIF();
+    von->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportvon(s->getText()); };
+    bis->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportbis(s->getText()); };
+    von->DoExecute = [bis](TAppComboBox *) { bis->setFocus(); };
+    bis->DoExecute = [this, von](TAppComboBox *) {
+        m_export.DatumBisBestaetigt();
+        von->setFocus();
+    };
+    connect(ex, &TExportADIF::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
+    connect(ex, &TExportADIF::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
+    const auto freigeben = [ex, von, bis] {
+        von->SetEnabled(ex->datumEnabled());
+        bis->SetEnabled(ex->datumEnabled());
+    };
+    connect(ex, &TExportADIF::optionenChanged, this, freigeben);
+    von->setText(ex->slastexportvon());
+    bis->setText(ex->slastexportbis());
+    freigeben();
 }
 
 Thaupt2win::~Thaupt2win()
@@ -232,9 +264,8 @@ void Thaupt2win::StartQSOListe()
 void Thaupt2win::ShowQSOAnsicht()
 {
     const QStringList werte = m_liste.AuswahlFuerEingabe();
-    // SCREEN: the entry controller copies the selected QSO into the entry
-    // fields here (QSOInEingabe(werte); an empty list copies nothing).
-    Q_UNUSED(werte);
+    // The view shows the entry body, so the fields carry the selected QSO.
+    m_eingabe.QSOInEingabe(werte);
     setRectQSOEingabeInAnsicht(true);
     oAppCtrl().OpenMaxLayout(m_LayoutQSOAnsicht, &m_haupt, m_haupt.VKBackFunc());
     m_haupt.ToolBtn1()->setSichtbar(false);
@@ -504,4 +535,10 @@ Thaupt2win &oHaupt2win()
     if (!s_instance)
         qFatal("oHaupt2win(): the content form does not exist yet (ShowWin creates it)");
     return *s_instance;
+}
+
+void Thaupt2win::setLogbuchUeberschrift(const QString &s)
+{
+    TQSOEingabeHost::setLogbuchUeberschrift(s);
+    m_liste.setUeberschrift(s);
 }

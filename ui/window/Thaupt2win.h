@@ -119,6 +119,7 @@ public:
     [[nodiscard]] QString lQSOanz() const override;
     void setlQSOanz(const QString &s) override;
     void QSOEingabeGeoeffnet() override;
+    void setLogbuchUeberschrift(const QString &s) override;
 
     // The content form's back step (TVKBackFunc).
     bool VKBack(bool bez, QString &sbez);
@@ -170,6 +171,7 @@ Q_SIGNALS:
 
 private:
     void setRectQSOEingabeInAnsicht(bool v);
+    void verdrahteExportDaten();
     void setEingabeSeite(int s);
     // Closes a screen with the slide-out, the content form's back step
     // giving the label that follows.

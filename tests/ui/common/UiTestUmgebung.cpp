@@ -129,6 +129,14 @@ QStringList UiTestUmgebung::leseZeilen(const QString &name) const
     return TextFile::read(datenverzeichnis() + name).lines;
 }
 
+QString UiTestUmgebung::leseBytes(const QString &name) const
+{
+    QFile f(datenverzeichnis() + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.readAll().toHex());
+}
+
 bool UiTestUmgebung::dateiVorhanden(const QString &name) const
 {
     return QFile::exists(datenverzeichnis() + name);

@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE bool schreibeZeilen(const QString &name, const QStringList &zeilen);
     // Lines of a file; empty when it is missing.
     Q_INVOKABLE QStringList leseZeilen(const QString &name) const;
+    // The file's bytes in hex, to compare a file byte for byte.
+    Q_INVOKABLE QString leseBytes(const QString &name) const;
     Q_INVOKABLE bool dateiVorhanden(const QString &name) const;
     Q_INVOKABLE bool entferneDatei(const QString &name);
     // Copies a file from elsewhere into the data directory under name.

@@ -1,5 +1,6 @@
 #include "TEigDatenCtrl.h"
-#include "THistorieDatei.h"
+#include "TAppComboBox.h"
+#include "TAppComboBoxTabelle.h"
 
 #include "ScreensTestSupport.h"
 #include "TestSupport.h"
@@ -19,6 +20,11 @@ class tst_TEigDatenCtrl : public QObject
 
 private:
     QStringList zeilen(const QString &name) const { return TextFile::read(m_u->datei(name)).lines; }
+    // The picker table on the test's data directory (loads the histories).
+    std::unique_ptr<TAppComboBoxTabelle> picker()
+    {
+        return std::make_unique<TAppComboBoxTabelle>(m_u->daten + QLatin1Char('/'));
+    }
 
     std::unique_ptr<Umgebung> m_u;
 
@@ -40,13 +46,15 @@ void tst_TEigDatenCtrl::bestaetigen()
 {
     QVERIFY(TestSupport::writeBytes(m_u->datei(QStringLiteral("meincall.txt")), "DL1ABC\r\nDK9XYZ\r\n"));
     m_u->vorgabewerte.slastMeinLoc = QStringLiteral("JO31AB");
-    TEigDatenCtrl ctrl(m_u->vorgabewerte);
-    QCOMPARE(ctrl.meinCallWerte(), (QStringList{QStringLiteral("DL1ABC"), QStringLiteral("DK9XYZ")}));
+    const auto p = picker();
+    TEigDatenCtrl ctrl(m_u->vorgabewerte, *p);
+    QCOMPARE(p->comboeditMeinCall->TSAuswahl(), (QStringList{QStringLiteral("DL1ABC"), QStringLiteral("DK9XYZ")}));
 
     QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungAktualisieren);
     ctrl.setMeinCall(QStringLiteral("DO1NEU"));
     // Every change is remembered for the entry at once; files wait for Enter.
     QCOMPARE(m_u->vorgabewerte.slastMeinCall, QStringLiteral("DO1NEU"));
+    QCOMPARE(p->comboeditMeinCall->getText(), QStringLiteral("DO1NEU"));
     QVERIFY(!QFile::exists(m_u->datei(QStringLiteral("eigdaten.txt"))));
 
     QCOMPARE(ctrl.Bestaetigt(TEigDatenCtrl::MeinCall), int(TEigDatenCtrl::MeinLoc));
@@ -54,7 +62,7 @@ void tst_TEigDatenCtrl::bestaetigen()
              (QStringList{QStringLiteral("DO1NEU"), QStringLiteral("DL1ABC"), QStringLiteral("DK9XYZ")}));
     QCOMPARE(TestSupport::readBytes(m_u->datei(QStringLiteral("eigdaten.txt"))), QByteArray("DO1NEU\r\nJO31AB\r\n"));
     QCOMPARE(zusammenfassung.size(), 1);
-    QCOMPARE(ctrl.meinCallWerte().value(0), QStringLiteral("DO1NEU"));
+    QCOMPARE(p->comboeditMeinCall->TSAuswahl().value(0), QStringLiteral("DO1NEU"));
 
     ctrl.setMeinLoc(QStringLiteral("JN58TD"));
     QCOMPARE(ctrl.Bestaetigt(TEigDatenCtrl::MeinLoc), int(TEigDatenCtrl::MeinCall));
@@ -65,7 +73,8 @@ void tst_TEigDatenCtrl::bestaetigen()
 
 void tst_TEigDatenCtrl::verlassen()
 {
-    TEigDatenCtrl ctrl(m_u->vorgabewerte);
+    const auto p = picker();
+    TEigDatenCtrl ctrl(m_u->vorgabewerte, *p);
     QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungAktualisieren);
     ctrl.setMeinLoc(QStringLiteral("JO31AB"));
     ctrl.Verlassen(TEigDatenCtrl::MeinLoc);
@@ -105,7 +114,8 @@ void tst_TEigDatenCtrl::historie()
     const QString pfad = m_u->datei(QStringLiteral("meincall.txt"));
     if (!vorher.isEmpty())
         QVERIFY(TextFile::write(pfad, vorher));
-    TEigDatenCtrl ctrl(m_u->vorgabewerte);
+    const auto p = picker();
+    TEigDatenCtrl ctrl(m_u->vorgabewerte, *p);
     ctrl.setMeinCall(wert);
     ctrl.Bestaetigt(TEigDatenCtrl::MeinCall);
     QCOMPARE(zeilen(QStringLiteral("meincall.txt")), nachher);
@@ -119,10 +129,11 @@ void tst_TEigDatenCtrl::unlesbareHistorie()
     QVERIFY(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
     if (QFile(pfad).open(QIODevice::ReadOnly))
         QSKIP("files stay readable for this user (root)");
-    THistorieDatei h;
-    h.LoadFile(pfad);
-    h.AddText(QStringLiteral("DO1NEU"));
-    QVERIFY(!h.SaveFile(10));
+    const auto p = picker();
+    p->comboeditMeinCall->setText(QStringLiteral("DO1NEU"));
+    p->comboeditMeinCall->AddText();
+    QString fehler;
+    QVERIFY(!p->comboeditMeinCall->SaveFile(TEigDatenCtrl::kMaxWerte, &fehler));
     QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(TestSupport::readBytes(pfad), QByteArray("DL1ABC\r\n"));
 }

@@ -180,7 +180,8 @@ Item {
     Rectangle {
         id: rectQSOEingabe
         objectName: "RectQSOEingabe"
-        anchors.top: layoutQSOEingabeTop.bottom
+        // Lent to the QSO view it fills its new parent from the top.
+        anchors.top: parent === screen ? layoutQSOEingabeTop.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -524,6 +525,7 @@ Item {
     // Primary layouts of the summary; the two-column arrangement moves the
     // Gegenstation and own-data ones into their neighbours' boxes.
     ZusammenfassungPrim {
+        bearbeitbar: !screen.qsoAnsichtOffen
         id: layoutQSOZFQSODatenPrim
         objectName: "layoutQSOZFQSODatenPrim"
         parent: boxQSODatenLinks
@@ -537,6 +539,7 @@ Item {
         onBearbeiten: screen.eingabe.SeiteQSODaten()
     }
     ZusammenfassungPrim {
+        bearbeitbar: !screen.qsoAnsichtOffen
         id: layoutQSOZFGegenstationPrim
         objectName: "layoutQSOZFGegenstationPrim"
         parent: screen.zweiSpalten ? boxQSODatenRechts : boxGegenstation
@@ -550,6 +553,7 @@ Item {
         onBearbeiten: screen.eingabe.SeiteGegenstation()
     }
     ZusammenfassungPrim {
+        bearbeitbar: !screen.qsoAnsichtOffen
         id: layoutQSOZFBemerkungPrim
         objectName: "layoutQSOZFBemerkungPrim"
         parent: boxBemerkungLinks
@@ -563,6 +567,7 @@ Item {
         onBearbeiten: screen.eingabe.SeiteBemerkungen()
     }
     ZusammenfassungPrim {
+        bearbeitbar: !screen.qsoAnsichtOffen
         id: layoutQSOZFEigDatenPrim
         objectName: "layoutQSOZFEigDatenPrim"
         parent: screen.zweiSpalten ? boxBemerkungRechts : boxEigDaten

@@ -8,6 +8,8 @@ QSOEingabe {
     objectName: "QSOEingabeInhalt"
     eingabe: Thaupt2win.eingabe
     qsoAnsichtOffen: Thaupt2win.RectQSOEingabeInAnsicht
+    // The body the QSO view of the logbook list borrows.
+    property Item rectQSOEingabe: body.body
     einstellungenOffen: Thaupt2win.MultiViewLEEinstellungenOffen
     onEinstellungenOffenGeaendert: function(offen) { Thaupt2win.MultiViewLEEinstellungenOffen = offen }
 }

@@ -11,6 +11,8 @@ Item {
     property string text
     property real basis: 14
     property string textName: ""
+    // The QSO view shows the summary without its edit buttons.
+    property bool bearbeitbar: true
     signal bearbeiten()
 
     Label {
@@ -33,6 +35,7 @@ Item {
         width: 46
         height: 40
         focusPolicy: Qt.NoFocus
+        visible: prim.bearbeitbar
         contentItem: BearbeitenSymbol {}
         onClicked: prim.bearbeiten()
     }

@@ -1,49 +1,27 @@
 import QtQuick
-import QtQuick.Controls
+import Brisko
 
-// Host of one export date ("Datum von" / "Datum bis"): a white box with a
-// silver outline holding the date edit and its clear button.
+// Host of one export date picker ("Datum von" / "Datum bis"): a white box
+// with a silver outline. The picker brings the date popup and the clear
+// button; its rules are wired by the content form.
 Rectangle {
     id: host
-    property alias edit: eDatum
-    property alias hint: eDatum.placeholderText
-    property string wert
-    signal geaendert(string text)
-    signal bestaetigt()
+    required property TAppComboBox combo
+    // Content area the picker's box covers.
+    property Item inhalt: null
+    readonly property alias picker: picker
 
     width: 260
     height: 40
     color: "white"
     border.color: "silver"
-    opacity: enabled ? 1 : 0.45
+    opacity: combo.enabled ? 1 : 0.45
 
-    TextField {
-        id: eDatum
-        anchors.left: parent.left
-        anchors.right: btnClear.left
-        anchors.verticalCenter: parent.verticalCenter
-        leftPadding: 8
-        topPadding: 0
-        bottomPadding: 0
-        height: 36
-        background: null
-        inputMethodHints: Qt.ImhDigitsOnly
-        validator: RegularExpressionValidator { regularExpression: /[0-9.]{0,10}/ }
-        onTextChanged: host.geaendert(text)
-        Keys.onReturnPressed: host.bestaetigt()
-        Keys.onEnterPressed: host.bestaetigt()
+    AppComboBox {
+        id: picker
+        anchors.fill: parent
+        anchors.margins: 1
+        combo: host.combo
+        inhalt: host.inhalt
     }
-    ToolButton {
-        id: btnClear
-        objectName: host.objectName + "Clear"
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
-        text: "\u2715"
-        font.capitalization: Font.MixedCase
-        visible: eDatum.text.length > 0
-        onClicked: eDatum.clear()
-    }
-    Component.onCompleted: eDatum.text = wert
 }

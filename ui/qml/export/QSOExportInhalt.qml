@@ -139,26 +139,15 @@ Rectangle {
                         ExportDatum {
                             id: layoutExportVon
                             objectName: "layoutExportVon"
-                            edit.objectName: "comboeditExportVon"
-                            hint: "Datum von"
-                            enabled: schirm.ex.datumEnabled
-                            wert: schirm.ex.slastexportvon
-                            onGeaendert: (text) => schirm.ex.slastexportvon = text
-                            onBestaetigt: layoutExportBis.edit.forceActiveFocus()
+                            combo: Thaupt2win.picker.comboeditExportVon
+                            inhalt: schirm
                         }
                         Item { width: 1; height: 8 }
                         ExportDatum {
                             id: layoutExportBis
                             objectName: "layoutExportBis"
-                            edit.objectName: "comboeditExportBis"
-                            hint: "Datum bis"
-                            enabled: schirm.ex.datumEnabled
-                            wert: schirm.ex.slastexportbis
-                            onGeaendert: (text) => schirm.ex.slastexportbis = text
-                            onBestaetigt: {
-                                TExportCtrl.DatumBisBestaetigt()
-                                layoutExportVon.edit.forceActiveFocus()
-                            }
+                            combo: Thaupt2win.picker.comboeditExportBis
+                            inhalt: schirm
                         }
                     }
                 }

@@ -14,9 +14,6 @@ Rectangle {
     // stands in the left column.
     readonly property bool bildLinks: TEigDatenCtrl.BildLinks(parent ? parent.height : height)
 
-    function fokus(feld) {
-        (feld === TEigDatenCtrl.MeinCall ? layoutMeinCall : layoutMeinLoc).edit.forceActiveFocus()
-    }
 
     Item {
         anchors.fill: parent
@@ -74,16 +71,9 @@ Rectangle {
                     EigDatenFeld {
                         id: layoutMeinCall
                         objectName: "layoutMeinCall"
-                        edit.objectName: "comboeditMeinCall"
                         anchors.centerIn: parent
-                        feld: TEigDatenCtrl.MeinCall
-                        hint: "Operator"
-                        titel: "Operator auswählen"
-                        werte: TEigDatenCtrl.meinCallWerte
-                        wert: TEigDatenCtrl.meinCall
-                        onGeaendert: (text) => TEigDatenCtrl.meinCall = text
-                        onBestaetigt: schirm.fokus(TEigDatenCtrl.Bestaetigt(TEigDatenCtrl.MeinCall))
-                        onVerlassen: TEigDatenCtrl.Verlassen(TEigDatenCtrl.MeinCall)
+                        combo: Thaupt2win.picker.comboeditMeinCall
+                        inhalt: schirm
                     }
                 }
                 Item {
@@ -93,16 +83,9 @@ Rectangle {
                     EigDatenFeld {
                         id: layoutMeinLoc
                         objectName: "layoutMeinLoc"
-                        edit.objectName: "comboeditMeinLoc"
                         anchors.centerIn: parent
-                        feld: TEigDatenCtrl.MeinLoc
-                        hint: "Locator"
-                        titel: "Locator auswählen"
-                        werte: TEigDatenCtrl.meinLocWerte
-                        wert: TEigDatenCtrl.meinLoc
-                        onGeaendert: (text) => TEigDatenCtrl.meinLoc = text
-                        onBestaetigt: schirm.fokus(TEigDatenCtrl.Bestaetigt(TEigDatenCtrl.MeinLoc))
-                        onVerlassen: TEigDatenCtrl.Verlassen(TEigDatenCtrl.MeinLoc)
+                        combo: Thaupt2win.picker.comboeditMeinLoc
+                        inhalt: schirm
                     }
                 }
             }

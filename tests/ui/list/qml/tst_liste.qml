@@ -156,6 +156,84 @@ TestCase {
         tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
     }
 
+    // The view lends the entry body: the fields carry the clicked QSO.
+    function test_ansichtZeigtQSO() {
+        const f = liste(480, 800, [qsoA, qsoB, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        mouseClick(lv.itemAtIndex(2))
+        mouseClick(findChild(f, "llogbuchcall"))
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        const inner = findChild(f, "layoutQSOAnsichtInner")
+        const koerper = findChild(f, "RectQSOEingabe")
+        compare(koerper.parent, inner)
+        verify(sichtbar(koerper))
+        compare(koerper.y, 0)
+        compare(Thaupt2win.eingabe.eCall, "DL1AAA")
+        compare(findChild(koerper, "eCall").text, "DL1AAA")
+        compare(Thaupt2win.picker.comboeditFreq.text, "14,200")
+        compare(Thaupt2win.eingabe.eName, "Anna")
+        compare(Thaupt2win.eingabe.zf[11], "Dipol")
+        compare(findChild(koerper, "lZFBemerkung").text, "Dipol")
+        verify(!Thaupt2win.eingabe.aendernqso)
+        // A view only: the summary's edit buttons are hidden.
+        verify(!findChild(koerper, "layoutQSOZFQSODatenPrimEdit").visible)
+        Thaupt2win.btnQSOAnsichtZurueckClick()
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(findChild(f, "ToolBtn1").text, "Löschen")
+        compare(findChild(f, "ToolBtn2").text, "Ändern")
+        // The next HideAll gives the body back to the entry screen.
+        Thaupt2win.HideAll()
+        verify(koerper.parent !== inner)
+        compare(koerper.parent, findChild(f, "QSOEingabeInhalt"))
+    }
+
+    // "Ändern" fills the entry in change mode; "Abbruch" writes nothing.
+    function test_aendernAbbruch() {
+        const f = liste(1280, 800, [qsoA, qsoB, qsoC])
+        const vorher = TestUmgebung.leseBytes("logbuch.csv")
+        verify(vorher.length > 0)
+        const lv = findChild(f, "ListViewLogbuch")
+        mouseClick(lv.itemAtIndex(1))
+        mouseClick(findChild(f, "ToolBtn2"))
+        tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
+        verify(Thaupt2win.eingabe.aendernqso)
+        compare(findChild(f, "ToolBtn1").text, "Abbruch")
+        compare(Thaupt2win.eingabe.eCall, "OE2BBB")
+        compare(Thaupt2win.picker.comboeditMode.text, "CW")
+        compare(Thaupt2win.picker.comboeditRSTs.text, "599")
+        mouseClick(findChild(f, "ToolBtn1"))
+        tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
+        compare(findChild(f, "ToolBtn1").text, "Löschen")
+        compare(TestUmgebung.leseBytes("logbuch.csv"), vorher)
+        tryCompare(lv, "count", 3)
+    }
+
+    // A changed field saved with F12 replaces that line and nothing else.
+    function test_aendernSpeichern() {
+        const f = liste(1280, 800, [qsoA, qsoB, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        mouseClick(lv.itemAtIndex(1))
+        mouseClick(findChild(f, "ToolBtn2"))
+        tryVerify(() => Thaupt2win.eingabe.aendernqso)
+        Thaupt2win.eingabe.eName = "Berta"
+        keyClick(Qt.Key_F12)
+        compare(TestUmgebung.dialogTexte(),
+                ["QSO gespeichert\r\n\r\nQSO wurde erfolgreich gespeichert und im Logbuch geändert."])
+        TestUmgebung.hinweisBestaetigen(1)
+        compare(TestUmgebung.leseZeilen("logbuch.csv"),
+                [qsoA, qsoB.replace("Bernd", "Berta"), qsoC])
+        mouseClick(findChild(f, "ToolBtn1"))
+        tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
+        tryCompare(lv, "count", 3)
+        compare(findChild(lv.itemAtIndex(1), "Text1").text, "OE2BBB")
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (3 QSO)")
+        mouseClick(lv.itemAtIndex(1))
+        mouseClick(findChild(f, "llogbuchcall"))
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(Thaupt2win.eingabe.eName, "Berta")
+        Thaupt2win.btnQSOAnsichtZurueckClick()
+    }
+
     function test_loeschenEinziges() {
         const f = liste(480, 800, [qsoA])
         TestUmgebung.antworten([6])

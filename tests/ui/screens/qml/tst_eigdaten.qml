@@ -45,8 +45,11 @@ TestCase {
         Probe.leeren()
         verify(Thaupt2win.LayoutEigDaten.sichtbar)
         compare(teil("lzurueck").text, "fertig")
-        const call = teil("comboeditMeinCall")
-        const loc = teil("comboeditMeinLoc")
+        const call = teil("comboeditMeinCall").edit
+        const loc = teil("comboeditMeinLoc").edit
+        // The own-data rows of the entry summary.
+        const zfCall = () => Thaupt2win.eingabe.zf[12]
+        const zfLoc = () => Thaupt2win.eingabe.zf[13]
         mouseClick(call)
         call.selectAll()
         for (const k of [Qt.Key_D, Qt.Key_O, Qt.Key_1, Qt.Key_Space, Qt.Key_X, Qt.Key_Y, Qt.Key_Z])
@@ -54,27 +57,31 @@ TestCase {
         compare(call.text, "DO1 XYZ")
         // The remembered own call follows every change; files wait for Enter.
         compare(Probe.slastMeinCall(), "DO1 XYZ")
+        compare(TEigDatenCtrl.meinCall, "DO1 XYZ")
         compare(Probe.datei("eigdaten.txt"), "")
+        verify(zfCall() !== "DO1 XYZ")
 
         keyClick(Qt.Key_Return)
-        compare(Probe.datei("meincall.txt"), "DO1 XYZ\r\n")
+        compare(Probe.datei("meincall.txt").split("\r\n")[0], "DO1 XYZ")
         verify(Probe.datei("eigdaten.txt").startsWith("DO1 XYZ\r\n"))
-        compare(zusammenfassung.count, 1)
-        verify(loc.activeFocus)
+        compare(zfCall(), "DO1 XYZ")
+        tryVerify(() => loc.activeFocus)
 
         loc.selectAll()
         keyClick(Qt.Key_J); keyClick(Qt.Key_O); keyClick(Qt.Key_3); keyClick(Qt.Key_1)
         // Leaving the locator writes its history too, without a summary refresh.
         call.forceActiveFocus()
-        compare(Probe.datei("meinloc.txt"), "JO31\r\n")
+        tryVerify(() => Probe.datei("meinloc.txt").split("\r\n")[0] === "JO31")
         compare(Probe.datei("eigdaten.txt"), "DO1 XYZ\r\nJO31\r\n")
-        compare(zusammenfassung.count, 1)
+        verify(zfLoc() !== "JO31")
 
         // "fertig": back to QSO entry.
         Thaupt2win.zurueck()
         tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
         verify(!Thaupt2win.LayoutEigDaten.sichtbar)
         compare(Probe.slastMeinCall(), "DO1 XYZ")
+        compare(zfCall(), "DO1 XYZ")
+        compare(zfLoc(), "JO31")
     }
 
     function test_bildLinks_data() {

@@ -54,8 +54,8 @@ TestCase {
         ex.cbExportBereich = false
         ex.slastexportvon = ""
         ex.slastexportbis = ""
-        teil("comboeditExportVon").text = ""
-        teil("comboeditExportBis").text = ""
+        compare(Thaupt2win.picker.comboeditExportVon.text, "")
+        compare(Thaupt2win.picker.comboeditExportBis.text, "")
         TTetheringLeiste.form.btnclearipClick()
         zusammenfassung.target = Thaupt2win
         zusammenfassung.clear()
@@ -119,21 +119,21 @@ TestCase {
 
     function test_enterZwischenDaten() {
         mouseClick(teil("cbExportBereich"))
-        const von = teil("comboeditExportVon")
-        const bis = teil("comboeditExportBis")
-        mouseClick(von)
+        const von = teil("comboeditExportVon").edit
+        const bis = teil("comboeditExportBis").edit
+        von.forceActiveFocus()
         verify(von.activeFocus)
         keyClick(Qt.Key_0); keyClick(Qt.Key_1); keyClick(Qt.Key_Period)
         compare(ex.slastexportvon, "01.")
         keyClick(Qt.Key_Return)
-        verify(bis.activeFocus)
+        tryVerify(() => bis.activeFocus)
         compare(zusammenfassung.count, 0)
         keyClick(Qt.Key_Return)
-        verify(von.activeFocus)
+        tryVerify(() => von.activeFocus)
         compare(zusammenfassung.count, 1)
 
         // The clear button empties the date and the remembered range text.
-        mouseClick(teil("layoutExportVonClear"))
+        mouseClick(findChild(teil("comboeditExportVon"), "BtnClear"))
         compare(von.text, "")
         compare(ex.slastexportvon, "")
     }
@@ -146,7 +146,7 @@ TestCase {
         compare(ip.text, "10.0.7")
         // Nothing is stored while the field is being typed in.
         compare(Probe.pcIP(), "")
-        teil("comboeditExportVon").forceActiveFocus()
+        teil("comboeditExportVon").edit.forceActiveFocus()
         compare(Probe.pcIP(), "10.0.7")
 
         // A pasted text is cleaned and cut to 15 characters.
