@@ -377,6 +377,8 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
     qsizetype pos = 0;
     QByteArrayView zeile;
     while (TextFile::nextLine(logbuch, pos, zeile)) {
+        if (TextFile::trimBlanks(zeile).isEmpty())
+            continue; // a blank line is no QSO
         if (TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
             if (!bereich.nimmt(felder[TLogbuch::kDatum]))
                 continue;
@@ -415,6 +417,8 @@ void exportiereText(QStringView logbuch, const Bereich &bereich, Ausgabe &aus)
         QStringView zeile;
         bool passt = true;
         while (passt && TextFile::nextLine(logbuch, pos, zeile)) {
+            if (ToStrings::trimView(zeile).isEmpty())
+                continue; // a blank line is no QSO
             if (!TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
                 langsam = TLogbuch::QSOFelder(zeile);
                 for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)

@@ -330,8 +330,13 @@ QString ohneZeilenende(const QString &zeile)
 // gives back every byte (see TextFile), a change is made on the bytes: the
 // changed line's bytes are replaced and everything else is written as it was
 // read, which is exactly what decoding, changing the line and encoding all
-// lines again would give. Any other file (UTF-16, other line ends, bytes
-// UTF-8 cannot take back) goes the way of the decoded lines.
+// lines again would give.
+// A UTF-8 file with bytes that are not well-formed is changed on its bytes
+// too: decoding would turn those bytes into U+FFFD and writing the lines back
+// would destroy them in lines the user never touched. With other line ends
+// than CR LF such a file is rebuilt from its byte lines, each followed by
+// CR LF as write() does, so only the line ends change.
+// Any other file (UTF-16, other line ends) goes the way of the decoded lines.
 struct Bytefassung
 {
     TextFile::Bytes datei;
@@ -339,6 +344,7 @@ struct Bytefassung
     qsizetype bom = 0;
     qsizetype zeilen = 0;
     bool aufBytes = false;
+    bool zeilenweise = false; // broken UTF-8 with other line ends: rebuilt from its byte lines
 
     explicit Bytefassung(const QString &pfad)
         : datei(TextFile::readBytes(pfad))
@@ -349,22 +355,95 @@ struct Bytefassung
         const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
         if (encoding == TextFile::Encoding::Utf16LeBom || encoding == TextFile::Encoding::Utf16BeBom)
             return;
-        if (encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf))
-            return;
+        const bool kaputt = encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf);
         TextFile::LineEnds enden;
         enden.add(rumpf);
         zeilen = enden.lines();
         aufBytes = enden.crlfOnly();
+        zeilenweise = kaputt && !aufBytes;
     }
 
     QString zeileAlsText(QByteArrayView z) const
     {
         if (encoding == TextFile::Encoding::Windows1252)
             return TextFile::fromWindows1252(z);
-        // A mark at the start of a line is a character of it, as when the
-        // whole file is decoded.
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        // A mark at the start of a line is a character of it, and a broken
+        // sequence at its end becomes U+FFFD, as when the whole file is
+        // decoded (the line break ends any sequence).
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
         return utf8.decode(z);
+    }
+
+    // The call's bytes for the quick test of a line's start; false when no
+    // line of this file can hold it.
+    bool callBytes(const std::array<QString, TLogbuch::kFelder> &v, QByteArray &call) const
+    {
+        const QString &callText = v[TLogbuch::kCall];
+        if (callText.isEmpty())
+            return true;
+        if (encoding == TextFile::Encoding::Windows1252)
+            return TextFile::toWindows1252(callText, &call);
+        call = callText.toUtf8();
+        return true;
+    }
+
+    // Whether the line (without its break) is the one FindeQSOZeile takes:
+    // lines whose first field cannot start with the call are passed over on
+    // their bytes; the others are decoded and compared as there.
+    bool passt(QByteArrayView z, QByteArrayView call, const std::array<QString, TLogbuch::kFelder> &v) const
+    {
+        // Most lines differ in their first byte already.
+        const bool andererAnfang = !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' '
+                                   && z[0] != '"' && z[0] != call[0];
+        return !andererAnfang && beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v);
+    }
+
+    // The lines of the body as read() splits them, without their breaks.
+    QList<QByteArrayView> byteZeilen() const
+    {
+        QList<QByteArrayView> r;
+        r.reserve(zeilen);
+        const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
+        qsizetype pos = 0;
+        QByteArrayView z;
+        while (TextFile::nextLine(rumpf, pos, z))
+            r.append(z);
+        return r;
+    }
+
+    // The index FindeQSOZeile would give, on the byte lines; -1 when none.
+    qsizetype findeZeile(const QList<QByteArrayView> &liste, const std::array<QString, TLogbuch::kFelder> &v) const
+    {
+        QByteArray call;
+        if (!callBytes(v, call))
+            return -1;
+        for (qsizetype i = liste.size() - 1; i >= 0; --i) {
+            if (passt(liste.at(i), call, v))
+                return i;
+        }
+        return -1;
+    }
+
+    // The file rebuilt from its byte lines, every line followed by CR LF:
+    // line `ersetzt` becomes neu (or is left out when neu is null), and
+    // an append adds neu at the end.
+    QByteArray neuAusZeilen(const QList<QByteArrayView> &liste, qsizetype ersetzt, const QByteArray &neu) const
+    {
+        QByteArray r;
+        r.reserve(datei.bytes.size() + liste.size() + neu.size());
+        r.append(QByteArrayView(datei.bytes).first(bom));
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            if (i == ersetzt) {
+                r.append(neu);
+                continue;
+            }
+            r.append(liste.at(i));
+            r.append("\r\n", 2);
+        }
+        if (ersetzt < 0)
+            r.append(neu);
+        return r;
     }
 
     // The byte range of the line FindeQSOZeile would give, its CR LF
@@ -374,25 +453,15 @@ struct Bytefassung
     bool finde(const std::array<QString, TLogbuch::kFelder> &v, qsizetype &anfang, qsizetype &ende) const
     {
         QByteArray call;
-        const QString &callText = v[TLogbuch::kCall];
-        if (!callText.isEmpty()) {
-            if (encoding == TextFile::Encoding::Windows1252) {
-                if (!TextFile::toWindows1252(callText, &call))
-                    return false; // no line of this file can hold it
-            } else {
-                call = callText.toUtf8();
-            }
-        }
+        if (!callBytes(v, call))
+            return false; // no line of this file can hold it
         const char *const b = datei.bytes.constData() + bom;
         qsizetype zeilenEnde = datei.bytes.size() - bom; // one past the line's LF
         while (zeilenEnde > 0) {
             const auto *lf = static_cast<const char *>(memrchr(b, '\n', size_t(zeilenEnde - 1)));
             const qsizetype start = lf ? lf - b + 1 : 0;
             const QByteArrayView z(b + start, zeilenEnde - 2 - start);
-            // Most lines differ in their first byte already.
-            const bool andererAnfang = !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' '
-                                       && z[0] != '"' && z[0] != call[0];
-            if (!andererAnfang && beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v)) {
+            if (passt(z, call, v)) {
                 anfang = bom + start;
                 ende = bom + zeilenEnde;
                 return true;
@@ -426,6 +495,15 @@ bool schreibeTeile(const QString &pfad, std::initializer_list<QByteArrayView> te
     return false;
 }
 
+QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
+{
+    QByteArray z;
+    const bool ok = TextFile::encodeLine(zeile, encoding, z);
+    Q_ASSERT(ok); // UTF-8 holds every text
+    Q_UNUSED(ok);
+    return z;
+}
+
 } // namespace
 
 int TLogbuch::HaengeQSOAn(const QString &zeile)
@@ -442,6 +520,10 @@ int TLogbuch::HaengeQSOAn(const QString &zeile)
             return schreibeTeile(m_pfad, {z}) ? 1 : kSchreibfehler;
     } else if (d.aufBytes && TextFile::encodeLine(neu, d.encoding, z)) {
         return schreibeTeile(m_pfad, {d.datei.bytes, z}) ? int(d.zeilen + 1) : kSchreibfehler;
+    } else if (d.zeilenweise) {
+        const QList<QByteArrayView> liste = d.byteZeilen();
+        const QByteArray neuDatei = d.neuAusZeilen(liste, -1, alsZeile(neu, d.encoding));
+        return schreibeTeile(m_pfad, {neuDatei}) ? int(liste.size() + 1) : kSchreibfehler;
     }
     // Any other file, or a line Windows-1252 cannot hold (the whole file
     // becomes UTF-8): through the decoded lines.
@@ -481,6 +563,13 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
                     return kSchreibfehler;
                 return int(d.zeilen);
             }
+        } else if (d.zeilenweise) {
+            const QList<QByteArrayView> liste = d.byteZeilen();
+            const qsizetype index = d.findeZeile(liste, v);
+            if (index < 0)
+                return kNichtGefunden;
+            const QByteArray neuDatei = d.neuAusZeilen(liste, index, alsZeile(neu, d.encoding));
+            return schreibeTeile(m_pfad, {neuDatei}) ? int(liste.size()) : kSchreibfehler;
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);
@@ -517,6 +606,13 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
                 return false;
             const QByteArrayView b(d.datei.bytes);
             return schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)});
+        }
+        if (d.zeilenweise) {
+            const QList<QByteArrayView> liste = d.byteZeilen();
+            const qsizetype index = d.findeZeile(liste, v);
+            if (index < 0)
+                return false;
+            return schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())});
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);

@@ -162,7 +162,7 @@ public:
             return TLogbuch::kSchreibfehler;
         QStringList zeilen = c.exists ? c.lines : QStringList();
         zeilen.append(ohneUmbruch(zeile));
-        if (!TextFile::write(m_pfad, zeilen, c.exists ? c.encoding : TextFile::Encoding::Windows1252))
+        if (!schreibe(zeilen, c.exists ? c.encoding : TextFile::Encoding::Windows1252, zeilen.size() - 1))
             return TLogbuch::kSchreibfehler;
         return int(zeilen.size());
     }
@@ -176,7 +176,7 @@ public:
         if (i < 0)
             return TLogbuch::kNichtGefunden;
         c.lines[i] = ohneUmbruch(zeile);
-        if (!TextFile::write(m_pfad, c.lines, c.encoding))
+        if (!schreibe(c.lines, c.encoding, i))
             return TLogbuch::kSchreibfehler;
         return int(c.lines.size());
     }
@@ -188,12 +188,51 @@ public:
         if (i < 0)
             return false;
         c.lines.removeAt(i);
-        return TextFile::write(m_pfad, c.lines, c.encoding);
+        return schreibe(c.lines, c.encoding, -1, i);
     }
 
     QStringList zeilen() const { return TextFile::read(m_pfad).lines; }
 
 private:
+    // The decoded lines written back, with one exception: in a UTF-8 file
+    // whose bytes are not well-formed, decoding turned the broken bytes into
+    // U+FFFD, and writing that back would destroy them in lines nobody
+    // touched. There each line other than the changed one (neu) keeps the
+    // bytes it was read from, every line followed by CR LF as write() does;
+    // the line at entfernt was deleted.
+    bool schreibe(const QStringList &zeilen, TextFile::Encoding encoding, qsizetype neu, qsizetype entfernt = -1)
+    {
+        const QByteArray alt = readBytes(m_pfad);
+        qsizetype bom = 0;
+        const bool kaputt = TextFile::detect(alt, &bom) == TextFile::Encoding::Utf8Bom
+                            && !TextFile::utf8KeepsBytes(QByteArrayView(alt).sliced(bom));
+        if (!kaputt)
+            return TextFile::write(m_pfad, zeilen, encoding);
+        QList<QByteArrayView> roh;
+        qsizetype pos = 0;
+        QByteArrayView z;
+        while (TextFile::nextLine(QByteArrayView(alt).sliced(bom), pos, z))
+            roh.append(z);
+        if (entfernt >= 0)
+            roh.removeAt(entfernt);
+        if (neu >= roh.size())
+            roh.append(QByteArrayView());
+        if (roh.size() != zeilen.size())
+            qFatal("byte lines and decoded lines differ in number");
+        QByteArray bytes = alt.first(bom);
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            QByteArray zeile;
+            if (i == neu) {
+                if (!TextFile::encodeLine(zeilen.at(i), encoding, zeile))
+                    return false;
+            } else {
+                zeile = roh.at(i).toByteArray() + "\r\n";
+            }
+            bytes += zeile;
+        }
+        return TextFile::writeBytes(m_pfad, bytes);
+    }
+
     static QString ohneUmbruch(QString z)
     {
         z.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -304,6 +343,8 @@ private Q_SLOTS:
     void unreadableFileChangesNothing();
     void writeFailureIsReported();
     void diskFullKeepsOldFile();
+    void brokenUtf8KeepsUntouchedLines_data();
+    void brokenUtf8KeepsUntouchedLines();
     void storeMatchesLineReference_data();
     void storeMatchesLineReference();
 
@@ -959,12 +1000,73 @@ void tst_TLogbuch::diskFullKeepsOldFile()
     QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files), QStringList{QStringLiteral("logbuch.csv")});
 }
 
+void tst_TLogbuch::brokenUtf8KeepsUntouchedLines_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");   // after the UTF-8 mark
+    QTest::addColumn<int>("zeile");           // line whose values are changed or deleted; -1 appends
+    QTest::addColumn<QString>("neu");         // new line; null deletes
+    QTest::addColumn<QByteArray>("erwartet"); // after the UTF-8 mark
+
+    const QString neu = u"DL2NEU;02.01.2021;Müller"_s;
+    const QByteArray neuBytes = neu.toUtf8() + "\r\n";
+    // Broken bytes: a Windows-1252 umlaut, a lead byte before an ASCII byte,
+    // a lone continuation byte, a sequence cut off at the line end.
+    const QByteArray a = "A1;J\xFCrgen;\xC3(";
+    const QByteArray qso = "DL1ABC;01.01.2021;\x80x";
+    const QByteArray b = "B2;M\xC3\xBCller;\xE2\x82";
+
+    const QByteArray crlf = a + "\r\n" + qso + "\r\n" + b + "\r\n";
+    QTest::newRow("CR LF, delete") << crlf << 1 << QString() << a + "\r\n" + b + "\r\n";
+    QTest::newRow("CR LF, change") << crlf << 1 << neu << a + "\r\n" + neuBytes + b + "\r\n";
+    QTest::newRow("CR LF, append") << crlf << -1 << neu << crlf + neuBytes;
+    QTest::newRow("CR LF, change the last line") << crlf << 2 << neu << a + "\r\n" + qso + "\r\n" + neuBytes;
+
+    // Other line ends become CR LF (as write() gives them); the bytes of the
+    // lines stay.
+    const QByteArray gemischt = a + "\n" + qso + "\r" + b;
+    const QByteArray normal = a + "\r\n" + qso + "\r\n" + b + "\r\n";
+    QTest::newRow("mixed line ends, delete") << gemischt << 1 << QString() << a + "\r\n" + b + "\r\n";
+    QTest::newRow("mixed line ends, change") << gemischt << 0 << neu << neuBytes + qso + "\r\n" + b + "\r\n";
+    QTest::newRow("mixed line ends, append") << gemischt << -1 << neu << normal + neuBytes;
+    QTest::newRow("LF only, change") << QByteArray(a + "\n" + qso + "\n" + b + "\n") << 2 << neu
+                                     << a + "\r\n" + qso + "\r\n" + neuBytes;
+}
+
+// In a UTF-8 logbook with bytes that are not well-formed, a change, delete or
+// append replaces only the bytes of the line concerned; the record is found
+// by its values as read (broken bytes read as U+FFFD).
+void tst_TLogbuch::brokenUtf8KeepsUntouchedLines()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, zeile);
+    QFETCH(QString, neu);
+    QFETCH(QByteArray, erwartet);
+    const QByteArray bom("\xEF\xBB\xBF");
+    QVERIFY(writeBytes(pfad(), bom + inhalt));
+    TLogbuch lb(m_tmp->path());
+    bool exists = false;
+    const QStringList zeilen = lb.LadeLogbuchZeilen(exists);
+    QVERIFY(exists);
+    QCOMPARE(zeilen.size(), 3);
+    if (zeile < 0) {
+        QCOMPARE(lb.HaengeQSOAn(neu), 4);
+    } else {
+        const QStringList werte = TLogbuch::QSOFelder(zeilen.at(zeile));
+        if (neu.isNull())
+            QVERIFY(lb.LoescheQSOZeile(werte));
+        else
+            QCOMPARE(lb.ErsetzeQSO(werte, neu), 3);
+    }
+    QCOMPARE(readBytes(pfad()), bom + erwartet);
+}
+
 void tst_TLogbuch::storeMatchesLineReference_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<quint32>("seed");
     const char *const formen[] = {"missing", "empty", "Windows-1252", "Windows-1252, LF", "Windows-1252, no last break",
-                                  "UTF-8", "UTF-8, only the mark", "UTF-8, broken bytes", "UTF-8, two marks",
+                                  "UTF-8", "UTF-8, only the mark", "UTF-8, broken bytes", "UTF-8, broken bytes, LF",
+                                  "UTF-8, two marks",
                                   "UTF-16 LE", "UTF-16 BE"};
     quint32 seed = 100;
     for (const char *form : formen) {

@@ -317,6 +317,8 @@ private Q_SLOTS:
     void logbuchUnlesbar();
 
     void desktopDateiGolden();
+    void leerzeilenGolden_data();
+    void leerzeilenGolden();
     void desktopDateiErsetzt();
     void desktopFehltHeimordner();
     void schreibfehlerKeinErfolg();
@@ -607,7 +609,10 @@ void tst_TExportADIF::bereich_data()
     QTest::newRow("alle uebergeht Daten") << januar << "alle" << "01.02.2021" << "01.02.2021"
                                           << QStringList{"A31DEZ", "B01JAN", "C15JAN", "D31JAN", "E01FEB"};
     QTest::newRow("leere Zeile mit alle") << QStringList{qso("A1", "01.01.2021"), ""} << "alle" << "" << ""
-                                          << QStringList{"A1", ""};
+                                          << QStringList{"A1"};
+    QTest::newRow("nur Leerzeilen mit alle") << QStringList{"", "  ", "\t"} << "alle" << "" << "" << QStringList{};
+    QTest::newRow("nur Leerzeilen, von unlesbar")
+        << QStringList{"", " "} << "bereich" << "1.1.2021" << "31.12.2021" << QStringList{};
 
     QTest::newRow("von unlesbar: keine Untergrenze, kaputte Daten dabei")
         << mitFehler << "bereich" << "1.1.2021" << "02.01.2021"
@@ -710,6 +715,38 @@ void tst_TExportADIF::desktopDateiGolden()
     QCOMPARE(TestSupport::readBytes(exportPfad()), erwartet);
     QVERIFY(!QFile::exists(appLogbuchPfad()));
     QVERIFY(m_link->aufrufe.isEmpty());
+}
+
+void tst_TExportADIF::leerzeilenGolden_data()
+{
+    QTest::addColumn<QString>("logbuch");
+    QTest::addColumn<bool>("alle");
+    // Blank lines (empty, blanks, a tab) at the start, between the QSOs and
+    // at the end, with mixed line ends. Windows-1252 goes the byte path, UTF-8
+    // the decoded one; an unreadable "Datum von" takes lines without a date.
+    for (const char *datei : {"logbuch_leerzeilen.csv", "logbuch_leerzeilen_utf8.csv"}) {
+        QTest::addRow("%s, alle", datei) << QString::fromLatin1(datei) << true;
+        QTest::addRow("%s, von unlesbar", datei) << QString::fromLatin1(datei) << false;
+    }
+}
+
+// A blank line is no QSO: it gives no empty record.
+void tst_TExportADIF::leerzeilenGolden()
+{
+    QFETCH(QString, logbuch);
+    QFETCH(bool, alle);
+    QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/") + logbuch, logbuchPfad()));
+    if (alle) {
+        m_export->setCbExportAlle(true);
+    } else {
+        m_export->setCbExportBereich(true);
+        m_export->setSlastexportvon(QStringLiteral("1.1.2021"));
+        m_export->setSlastexportbis(QStringLiteral("31.12.2021"));
+    }
+    QVERIFY(m_export->ExportADIF(false));
+    const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_leerzeilen.adi"));
+    QVERIFY(!erwartet.isEmpty());
+    QCOMPARE(TestSupport::readBytes(exportPfad()), erwartet);
 }
 
 void tst_TExportADIF::desktopDateiErsetzt()
@@ -884,6 +921,8 @@ void tst_TExportADIF::dateiWieReferenz()
     QVERIFY(gelesen.ok);
     QStringList zeilen{QStringLiteral("<EOH>")};
     for (const QString &zeile : gelesen.lines) {
+        if (ToStrings::trimView(zeile).isEmpty())
+            continue; // no QSO
         if (bereich) {
             const qint32 datum = oDates().DateStringToDate(oStrings().FindeWertCSV(2, zeile, true), bildDatum);
             if (datum < von || datum > bis)
