@@ -200,7 +200,7 @@ bool TFileObj::openBinary()
         // What could not be read must not be written back on close.
         if (!leseGanz(fname, data, lastError))
             return false;
-        // A stream opened for writing cannot be read, as on the platform.
+        // A stream opened for writing only cannot be read.
         devCanRead = filetyp == eFileFile;
     }
     if (!prepareWrite())

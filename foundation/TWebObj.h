@@ -43,7 +43,7 @@ public:
     TWebObj(const TWebObj &) = delete;
     TWebObj &operator=(const TWebObj &) = delete;
 
-    // Fields, in the maker's order.
+    // Fields.
     QString lastineturl;      // lower-case address of the last file ReadFile reused
     QString lastinetfile;     // local name of that file
     QString lastineturlqrz;   // the same pair for addresses containing "qrz"

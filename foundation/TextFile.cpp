@@ -267,7 +267,7 @@ bool TextFile::toWindows1252(QStringView text, QByteArray *bytes)
 {
     if (text.isEmpty()) {
         if (bytes)
-            *bytes = text.toLatin1(); // null stays null, as it always did
+            *bytes = text.toLatin1(); // a null text gives a null array, an empty one an empty array
         return true;
     }
     QByteArray out(text.size(), Qt::Uninitialized);

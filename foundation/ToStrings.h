@@ -20,11 +20,11 @@ public:
     [[nodiscard]] QString text() const { return QString::fromUtf8(what()); }
 };
 
-// Legacy one-byte short string: at most 255 bytes, each byte is the code value
+// One-byte short string: at most 255 bytes, each byte is the code value
 // of one character (Latin-1: low byte one way, widened the other way).
 using ShortString = QByteArray;
 
-// Legacy fixed key record: a length followed by 200 one-byte characters.
+// Fixed key record: a length followed by 200 one-byte characters.
 struct TKeyStr
 {
     static constexpr int kMax = 200;

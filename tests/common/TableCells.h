@@ -1,6 +1,6 @@
 #pragma once
 
-// Reads the cells of a published table row "| a | b | ... |" that a test
+// Reads the cells of a Markdown-style table row "| a | b | ... |" that a test
 // pastes in as text: trimmed, without surrounding backticks or double quotes;
 // a cell that equals one of the given words stands for the empty text.
 

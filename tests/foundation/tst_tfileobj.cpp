@@ -317,7 +317,7 @@ private slots:
         QVERIFY(w.close());
         QCOMPARE(readBytes(path("s.bin")), QByteArray("Jello"));
 
-        // Opened for writing only: no reading, as on the platform.
+        // Opened for writing only: nothing can be read.
         TFileObj wo(path("s.bin"), eFileStream);
         QVERIFY(wo.open());
         char buf[8] = {};

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-// Reference rows of the band table, as published for the maker's programs.
+// Reference rows of the band table, written out by hand in table form.
 // They are parsed here so the table in the library is checked against an
 // independent copy, row by row.
 namespace {

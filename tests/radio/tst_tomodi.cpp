@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(enumModeGruppe)
 
 namespace {
 
-// Reference rows of the mode table, as published for the maker's programs.
+// Reference rows of the mode table, written out by hand in table form.
 const char *const kModeTabelle = R"(
 | 1 | `a` | "CW" | `eModeGruppeCW` | "CW" | "A1A", "A1" | 1 |
 | 2 | `b` | "SSB" | `eModeGruppePhone` | "PH" | "USB", "J3E", "LSB" | 2 |
