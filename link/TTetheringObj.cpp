@@ -5,12 +5,12 @@
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
+#include "TextFile.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QTime>
 
@@ -22,15 +22,12 @@ TTetheringObj *s_instance = nullptr;
 const QString kVerbindungFehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC)");
 const QString kLadenFehlgeschlagen = QStringLiteral("Laden fehlgeschlagen");
 
+// The atomic whole-file write of the text-file layer: a buffered write would
+// fail only inside the final commit, which does not check it, and a cut-off
+// file on a full disk would pass as stored.
 bool schreibeGanz(const QString &pfad, const QByteArray &daten)
 {
-    QSaveFile f(pfad);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(daten) != daten.size())
-        return false;
-    return f.commit();
+    return TextFile::writeBytes(pfad, daten);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "TAppComboBoxTabelle.h"
 
+#include "ErrorReport.h"
+
 namespace {
 const QString kBuchstaben = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 const QString kLocZeichen = QStringLiteral("abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWX0123456789");
@@ -77,11 +79,18 @@ void TAppComboBoxTabelle::LadeHistorien()
 
 void TAppComboBoxTabelle::SpeichereAlle()
 {
+    // A history that cannot be written (disk full) is told before the
+    // program ends, in one message for all: silence would let the user
+    // believe the values were kept. The old file stays as it was.
+    QStringList fehler;
     for (TAppComboBox *c : {comboeditLoc, comboeditFreq, comboeditMode, comboeditRSTs,
                             comboeditRSTr, comboeditDok, comboeditMeinCall, comboeditMeinLoc}) {
-        QString verschluckt; // the program is ending: nobody to tell
-        (void)c->SaveFile(kMaxWerte, &verschluckt);
+        QString f;
+        if (!c->SaveFile(kMaxWerte, &f) && !f.isEmpty())
+            fehler.append(f);
     }
+    if (!fehler.isEmpty())
+        ErrorReport::report(fehler.join(u'\n'));
 }
 
 QList<TAppComboBox *> TAppComboBoxTabelle::alle() const

@@ -43,7 +43,8 @@ public:
     void LadeHistorien();
     // Program end: the eight histories with at most ten values each, in the
     // order locator, frequency, mode, RSTs, RSTr, DOK, operator callsign,
-    // operator locator. Errors are swallowed.
+    // operator locator. Write errors are reported together through
+    // ErrorReport; a history that could not be read is left as it is.
     void SpeichereAlle();
 
     // Back step: closes the first open box, checked in the order locator,

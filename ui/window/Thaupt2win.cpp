@@ -518,7 +518,7 @@ void Thaupt2win::ToolBtn2click()
 
 void Thaupt2win::FormClose()
 {
-    // The value histories, at most 10 values each; errors swallowed.
+    // The value histories, at most 10 values each; a write error is shown.
     m_picker.SpeichereAlle();
 }
 
