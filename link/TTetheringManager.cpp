@@ -286,7 +286,9 @@ void TTetheringManager::onDatagramme()
             bool bekannt = false;
             for (const auto &g : std::as_const(m_ac.gefunden))
                 bekannt = bekannt || g.ManagerIdentifier == info.ManagerIdentifier;
-            if (!bekannt)
+            // Each manager found gets a connection: a flood of answers with
+            // made-up identities must not open hundreds of them.
+            if (!bekannt && m_ac.gefunden.size() < m_maxSessions)
                 m_ac.gefunden.append(info);
             if (m_ac.einzelziel)
                 QMetaObject::invokeMethod(this, &TTetheringManager::beendeSuche, Qt::QueuedConnection);

@@ -69,6 +69,7 @@ public:
     bool Listen(const QHostAddress &addr, quint16 port = 0);
     [[nodiscard]] quint16 listenPort() const;
     [[nodiscard]] QString errorString() const { return m_errorString; }
+    // At most this many sessions accepted, and managers contacted per auto-connect.
     void setMaxSessions(int n) { m_maxSessions = n; }
     // An accepted session that has not paired within this time is dropped.
     void setHandshakeLimit(int ms) { m_handshakeLimit = ms; }

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "TFileBaseObj.h"
 #include "TProtObj.h"
+#include "TTetherFrame.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
 #include "ToDates.h"
@@ -15,6 +16,7 @@
 #include "ToStrings.h"
 
 #include <QHostAddress>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <functional>
 #include <memory>
 
 namespace LinkTest {
@@ -122,5 +125,53 @@ struct Peer
         }
     }
 };
+
+// A listening counterpart that speaks the protocol by hand.
+struct FakeServer
+{
+    QUdpSocket udp;
+    QTcpServer tcp;
+    quint16 port = 0;
+    QList<QByteArray> hellos;
+    std::function<void(QTcpSocket *)> verhalten;
+    // Answers to each probe, each from another manager id (a flood when > 1).
+    int antwortenJeProbe = 1;
+    int verbindungen = 0;
+
+    bool start()
+    {
+        port = freierPort();
+        if (!tcp.listen(QHostAddress::LocalHost, port) || !udp.bind(QHostAddress::LocalHost, port))
+            return false;
+        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
+            while (udp.hasPendingDatagrams()) {
+                const QNetworkDatagram dg = udp.receiveDatagram();
+                for (int i = 0; i < antwortenJeProbe; ++i) {
+                    const QString id = i == 0 ? QStringLiteral("fake-id") : QStringLiteral("fake-id-%1").arg(i);
+                    udp.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port),
+                                      dg.senderAddress(), quint16(dg.senderPort()));
+                }
+            }
+        });
+        QObject::connect(&tcp, &QTcpServer::newConnection, &tcp, [this] {
+            while (QTcpSocket *s = tcp.nextPendingConnection()) {
+                ++verbindungen;
+                verhalten(s);
+            }
+        });
+        return true;
+    }
+};
+
+inline TTetherFrame lese(QTcpSocket *s, TTetherFrameReader &r)
+{
+    QByteArray payload;
+    r.append(s->readAll());
+    TTetherFrame f;
+    if (r.next(payload) == TTetherFrameReader::Ergebnis::Frame && TTetherFrame::decode(payload, f))
+        return f;
+    f.typ = TTetherFrame::Typ(0);
+    return f;
+}
 
 } // namespace LinkTest

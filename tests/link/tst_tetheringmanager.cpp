@@ -15,49 +15,6 @@
 
 using namespace LinkTest;
 
-namespace {
-// A listening counterpart that speaks the protocol by hand.
-struct FakeServer
-{
-    QUdpSocket udp;
-    QTcpServer tcp;
-    quint16 port = 0;
-    QList<QByteArray> hellos;
-    std::function<void(QTcpSocket *)> verhalten;
-
-    bool start()
-    {
-        port = freierPort();
-        if (!tcp.listen(QHostAddress::LocalHost, port) || !udp.bind(QHostAddress::LocalHost, port))
-            return false;
-        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
-            while (udp.hasPendingDatagrams()) {
-                const QNetworkDatagram dg = udp.receiveDatagram();
-                udp.writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("fake-id"),
-                                                                      QStringLiteral("Fake"), port),
-                                  dg.senderAddress(), quint16(dg.senderPort()));
-            }
-        });
-        QObject::connect(&tcp, &QTcpServer::newConnection, &tcp, [this] {
-            while (QTcpSocket *s = tcp.nextPendingConnection())
-                verhalten(s);
-        });
-        return true;
-    }
-};
-
-TTetherFrame lese(QTcpSocket *s, TTetherFrameReader &r)
-{
-    QByteArray payload;
-    r.append(s->readAll());
-    TTetherFrame f;
-    if (r.next(payload) == TTetherFrameReader::Ergebnis::Frame && TTetherFrame::decode(payload, f))
-        return f;
-    f.typ = TTetherFrame::Typ(0);
-    return f;
-}
-} // namespace
-
 class tst_TetheringManager : public QObject
 {
     Q_OBJECT

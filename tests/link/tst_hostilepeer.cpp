@@ -1,0 +1,194 @@
+// A hostile or broken counterpart on 127.0.0.1, seen from the user's side:
+// the app sends its logbook and meets a peer that answers with garbage, frames
+// too large or cut off, a wrong password, a replayed proof, messages before the
+// pairing, silence, or a flood of managers. The app never pairs, the status
+// bar names the error, and once the real desktop peer answers on that port the
+// same send goes through.
+
+#include "LinkTestSupport.h"
+#include "TTetherSession.h"
+#include "TTetheringAppProfile.h"
+#include "TTetheringForm.h"
+#include "TTetheringObj.h"
+
+#include <QDir>
+#include <QTcpSocket>
+#include <QtTest>
+
+using namespace LinkTest;
+
+namespace {
+const QByteArray kInhalt = "<EOH>\r\n<CALL:5>DL1AB  <QSO_DATE:8>20240101  <EOR> \r\n";
+const QString kPasswort = QStringLiteral("DL1ABC");
+
+enum Art { Muell, ZuGross, Abgeschnitten, FalschesPasswort, AltesAuthOk, VorDerKopplung, Stumm, Flut };
+
+TTetherFrame challenge(const QByteArray &nonce)
+{
+    TTetherFrame c;
+    c.typ = TTetherFrame::Challenge;
+    c.managerId = QStringLiteral("fake-id");
+    c.managerText = QStringLiteral("Fake");
+    c.nonce = nonce;
+    return c;
+}
+} // namespace
+
+class tst_HostilePeer : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Dienste> d;
+    std::unique_ptr<TTetheringObj> link;
+    std::unique_ptr<Hinweise> hinweise;
+    std::unique_ptr<TTetheringForm> form;
+    std::unique_ptr<Funkrecorder> funk;
+    QStringList texte;
+
+private Q_SLOTS:
+    void init()
+    {
+        d = std::make_unique<Dienste>();
+        QVERIFY(d->tmp.isValid());
+        link = std::make_unique<TTetheringObj>();
+        link->setIntervalle(300, 200, 200, 200, 1500);
+        link->setIstOnline([] { return true; });
+        hinweise = std::make_unique<Hinweise>();
+        form = std::make_unique<TTetheringForm>(*link, *hinweise);
+        funk = std::make_unique<Funkrecorder>();
+        link->TetheringManager1()->setDatagramSender(funk->sender(*link->TetheringManager1()));
+        texte.clear();
+        // What the status bar shows, as it changes.
+        connect(form.get(), &TTetheringForm::statusChanged, this, [this] {
+            if (form->statusBarVisible() && (texte.isEmpty() || texte.last() != form->statusText()))
+                texte.append(form->statusText());
+        });
+    }
+    void cleanup()
+    {
+        form.reset();
+        link.reset();
+        for (const auto &e : funk->gesendet)
+            QVERIFY(!e.rundruf && e.ziel.isLoopback());
+        d.reset();
+    }
+
+    void gegenstelle_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("status");
+        const QString fehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) ");
+        QTest::newRow("garbage") << int(Muell) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("frame header of 2 GiB") << int(ZuGross) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("frame cut off, connection gone") << int(Abgeschnitten) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("wrong password") << int(FalschesPasswort) << fehler + QStringLiteral("[Passwort]");
+        QTest::newRow("replayed server proof") << int(AltesAuthOk) << fehler + QStringLiteral("[Passwort]");
+        QTest::newRow("profiles before pairing") << int(VorDerKopplung) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("silent") << int(Stumm) << QStringLiteral("TARVANE (PC) antwortet nicht");
+        QTest::newRow("flood of managers") << int(Flut) << QStringLiteral("TARVANE (PC) antwortet nicht");
+    }
+    void gegenstelle()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, status);
+        auto fake = std::make_unique<FakeServer>();
+        QVERIFY(fake->start());
+        const quint16 port = fake->port;
+        if (art == Flut)
+            fake->antwortenJeProbe = 300;
+        // A proof the server side gave in an earlier session (other client nonce).
+        const QByteArray nonceS(TTetherFrame::kNonceBytes, 's');
+        const QByteArray altesAuthOk =
+            TTetherSession::beweis(kPasswort, 'S', nonceS, QByteArray(TTetherFrame::kNonceBytes, 'a'));
+        QList<QTcpSocket *> offen;
+        fake->verhalten = [&, art](QTcpSocket *s) {
+            offen.append(s);
+            auto *reader = new TTetherFrameReader;
+            QObject::connect(s, &QObject::destroyed, [reader] { delete reader; });
+            QObject::connect(s, &QTcpSocket::readyRead, s, [=] {
+                const TTetherFrame f = lese(s, *reader);
+                if (f.typ == TTetherFrame::Hello) {
+                    switch (Art(art)) {
+                    case Muell:
+                        s->write(QByteArray("\x00\x00\x00\x05\xEE\x01\x02\x03\x04GET / HTTP/1.0\r\n\r\n", 27));
+                        s->disconnectFromHost();
+                        return;
+                    case ZuGross:
+                        // Announces ~2 GiB and then keeps sending: nothing of it may be buffered.
+                        s->write(QByteArray("\x7F\xFF\xFF\xF0", 4) + QByteArray(64 * 1024, 'z'));
+                        return;
+                    case Abgeschnitten:
+                        s->write(QByteArray("\x00\x00\x01\x00\x02\x00", 6));
+                        s->disconnectFromHost();
+                        return;
+                    case VorDerKopplung: {
+                        TTetherFrame p;
+                        p.typ = TTetherFrame::Profiles;
+                        s->write(p.encode());
+                        return;
+                    }
+                    case Stumm:
+                    case Flut:
+                        return;
+                    case FalschesPasswort:
+                    case AltesAuthOk:
+                        s->write(challenge(nonceS).encode());
+                        return;
+                    }
+                }
+                if (f.typ == TTetherFrame::Auth) {
+                    TTetherFrame antwort;
+                    antwort.typ = art == FalschesPasswort ? TTetherFrame::AuthFail : TTetherFrame::AuthOk;
+                    if (art == AltesAuthOk)
+                        antwort.proof = altesAuthOk;
+                    s->write(antwort.encode());
+                    TTetherFrame p;
+                    p.typ = TTetherFrame::Profiles;
+                    s->write(p.encode());
+                }
+            });
+        };
+        link->TetheringManager1()->setDiscoveryPort(port);
+        d->setPcIp(QStringLiteral("127.0.0.1"));
+        d->setups->GlobCall = kPasswort;
+        form->InitTetheringManager();
+        form->InitTetheringProfile(QStringLiteral("AppTRV"));
+        QVERIFY(TestSupport::writeBytes(d->dir() + TTetheringObj::kAppLogbuch, kInhalt));
+        QSignalSpy gekoppelt(link.get(), &TTetheringObj::gepaart);
+
+        form->SendeAppLogbuch();
+        QVERIFY2(QTest::qWaitFor([&] { return texte.contains(status); }, 10000), qPrintable(texte.join(u" / ")));
+        // The recovery cycle goes on trying; it never pairs with this peer.
+        QTest::qWait(1500);
+        QCOMPARE(gekoppelt.size(), 0);
+        QVERIFY(link->Status.Paired != eTetherStatusPaired_Paired);
+        QVERIFY(!link->getOpen());
+        QVERIFY(form->statusBarVisible());
+        QVERIFY(form->CmdSendeAppLogbuch());
+        // Each attempt opened at most a handful of connections, a flood included.
+        QVERIFY2(fake->verbindungen <= 8 * 4, qPrintable(QString::number(fake->verbindungen)));
+        int nochOffen = 0;
+        for (QTcpSocket *s : std::as_const(offen))
+            nochOffen += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        QVERIFY2(nochOffen <= 8, qPrintable(QString::number(nochOffen)));
+
+        // The real desktop program takes the port over: the waiting send goes through.
+        fake.reset();
+        const QString importDir = d->tmp.filePath(QStringLiteral("import"));
+        Peer peer;
+        QVERIFY(peer.start({QStringLiteral("--call"), kPasswort, QStringLiteral("--import-dir"), importDir,
+                            QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                            QString::number(port)}));
+        QVERIFY2(QTest::qWaitFor([&] { return !hinweise->liste.isEmpty(); }, 20000), qPrintable(texte.join(u" / ")));
+        QCOMPARE(hinweise->liste.last().second,
+                 QStringLiteral("Die aktuelle APP-Logbuchdatei wurde in TARVANE (PC) eingetragen."));
+        QVERIFY(texte.contains(QStringLiteral("Verbindung zu TARVANE (PC)")));
+        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))), kInhalt);
+        QVERIFY(!form->CmdSendeAppLogbuch());
+        form->btnTetheringAbbruchClick();
+        peer.beenden();
+    }
+};
+
+QTEST_MAIN(tst_HostilePeer)
+#include "tst_hostilepeer.moc"
