@@ -1,11 +1,17 @@
 // Qt Quick Test main of the link's views: the shared UI test set-up and the
 // singleton LinkTest, which puts the link into a given status.
+#include "TTetheringManager.h"
 #include "TTetheringObj.h"
+#include "ToSetups.h"
 #include "UiTestUmgebung.h"
 
+#include <QNetworkDatagram>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QtQuickTest>
 
 #include <memory>
@@ -31,6 +37,56 @@ public:
         oTethering().TimerDoAutoconnect.stop();
         oTethering().TimerDoResetAll.stop();
     }
+
+    // A counterpart on 127.0.0.1 that answers the discovery and then sends
+    // garbage instead of the pairing; the link is pointed at it and sends
+    // nothing beyond loopback.
+    Q_INVOKABLE bool muellGegenstelle()
+    {
+        m_udp = std::make_unique<QUdpSocket>();
+        m_tcp = std::make_unique<QTcpServer>();
+        if (!m_tcp->listen(QHostAddress::LocalHost, 0) || !m_udp->bind(QHostAddress::LocalHost, m_tcp->serverPort()))
+            return false;
+        const quint16 port = m_tcp->serverPort();
+        connect(m_udp.get(), &QUdpSocket::readyRead, m_udp.get(), [this, port] {
+            while (m_udp->hasPendingDatagrams()) {
+                const QNetworkDatagram dg = m_udp->receiveDatagram();
+                m_udp->writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("muell"), QStringLiteral("Muell"), port),
+                                     dg.senderAddress(), quint16(dg.senderPort()));
+            }
+        });
+        connect(m_tcp.get(), &QTcpServer::newConnection, m_tcp.get(), [this] {
+            while (QTcpSocket *s = m_tcp->nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s] {
+                    s->readAll();
+                    s->write(QByteArray("\x00\x00\x00\x03\xDE\xAD\xBE", 7));
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        TTetheringObj &link = oTethering();
+        link.setIntervalle(300, 200, 200, 200, 1500);
+        link.setIstOnline([] { return true; });
+        TTetheringManager &m = *link.TetheringManager1();
+        m.setDiscoveryPort(port);
+        m.setDatagramSender([&m](const QByteArray &d, const QHostAddress &ziel, quint16 p, bool rundruf) {
+            return !rundruf && ziel.isLoopback() && m.sendeDirekt(d, ziel, p);
+        });
+        ToSetupApp a = oSetups().GetApp();
+        a.PC_IP = QStringLiteral("127.0.0.1");
+        oSetups().setApp(a);
+        oSetups().GlobCall = QStringLiteral("DL1ABC");
+        return true;
+    }
+    Q_INVOKABLE void gegenstelleWeg()
+    {
+        m_tcp.reset();
+        m_udp.reset();
+    }
+
+private:
+    std::unique_ptr<QUdpSocket> m_udp;
+    std::unique_ptr<QTcpServer> m_tcp;
 };
 
 class LinkQuickTestSetup : public QObject

@@ -103,4 +103,32 @@ TestCase {
         Thaupt2win.StartQSOListe()
         verify(!leiste.visible)
     }
+
+    // A counterpart that answers with garbage: the bar names the error, the
+    // abort button ends the attempt and the window goes on.
+    function test_muellGegenstelle() {
+        const f = fenster(800, 700)
+        const leiste = findChild(f, "rectTetheringHinweis")
+        const label = findChild(leiste, "lTetheringHinweis")
+        const gesehen = []
+        label.textChanged.connect(() => { if (leiste.visible) gesehen.push(label.text) })
+        verify(LinkTest.muellGegenstelle())
+        verify(TestUmgebung.schreibeZeilen("logbuch.csv",
+            ["DL1AB;01.01.2024;10:00;SSB;14,200;59;59;;;;;;DL1ABC;JO62"]))
+        TEigDatenCtrl.meinCall = "DL1ABC"
+        Thaupt2win.StartExport()
+        TExportCtrl.exportADIF.cbExportAlle = true
+        Thaupt2win.ToolBtn1click() // "TARVANE"
+        tryVerify(() => gesehen.indexOf("Fehler bei Verbindung zu TARVANE (PC) [Comm]") >= 0, 10000,
+                  JSON.stringify(gesehen))
+        verify(leiste.visible)
+        compare(TTetheringLeiste.form.CmdSendeAppLogbuch, true)
+        mouseClick(findChild(leiste, "btnTetheringAbbruch"))
+        LinkTest.stoppeTimer()
+        LinkTest.gegenstelleWeg()
+        verify(!leiste.visible)
+        compare(TTetheringLeiste.form.CmdSendeAppLogbuch, false)
+        Thaupt2win.StartQSOEingabe()
+        verify(Thaupt2win.LayoutQSOEingabe.sichtbar)
+    }
 }
