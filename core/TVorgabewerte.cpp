@@ -63,9 +63,9 @@ void TVorgabewerte::Lade()
         zeile(export_.lines, 1, slastexportemail);
 }
 
-bool TVorgabewerte::SchreibeSlast()
+bool TVorgabewerte::SchreibeSlast(QString *fehler)
 {
-    return schreibe(kSlast, {slastFreq, slastMode, slastRSTs, slastRSTr, slastdatum, slastutc});
+    return schreibe(kSlast, {slastFreq, slastMode, slastRSTs, slastRSTr, slastdatum, slastutc}, fehler);
 }
 
 bool TVorgabewerte::SchreibeEigdaten()
@@ -73,7 +73,7 @@ bool TVorgabewerte::SchreibeEigdaten()
     return schreibe(kEigdaten, {slastMeinCall, slastMeinLoc});
 }
 
-bool TVorgabewerte::schreibe(const QString &dateiname, const QStringList &zeilen)
+bool TVorgabewerte::schreibe(const QString &dateiname, const QStringList &zeilen, QString *fehlerText)
 {
     QStringList z;
     z.reserve(zeilen.size());
@@ -85,6 +85,9 @@ bool TVorgabewerte::schreibe(const QString &dateiname, const QStringList &zeilen
     // with BOM by itself for a text that form cannot hold).
     if (TextFile::write(pfad, z, TextFile::Encoding::Windows1252, &fehler))
         return true;
-    ErrorReport::report(fehler); // names the file and the reason
+    if (fehlerText)
+        *fehlerText = fehler;
+    else
+        ErrorReport::report(fehler); // names the file and the reason
     return false;
 }

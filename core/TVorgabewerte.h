@@ -37,9 +37,10 @@ public:
     // lines 7/8 of "slast.txt". Never writes.
     void Lade();
 
-    // Writes "slast.txt" anew with six lines. A failed write is reported
-    // through ErrorReport and gives false; the old file stays intact.
-    bool SchreibeSlast();
+    // Writes "slast.txt" anew with six lines. A failed write gives false and
+    // keeps the old file; its text goes to *fehler when given, else to
+    // ErrorReport.
+    bool SchreibeSlast(QString *fehler = nullptr);
     // Writes "eigdaten.txt" anew with the operator callsign and locator.
     bool SchreibeEigdaten();
 
@@ -47,7 +48,7 @@ public:
     [[nodiscard]] QString DirDaten() const { return m_dir; }
 
 private:
-    bool schreibe(const QString &dateiname, const QStringList &zeilen);
+    bool schreibe(const QString &dateiname, const QStringList &zeilen, QString *fehler = nullptr);
 
     QString m_dir;
 };

@@ -1,5 +1,6 @@
 #include "TQSOEingabe.h"
 
+#include "ErrorReport.h"
 #include "TLogbuch.h"
 #include "TLogeingamFkt.h"
 #include "TQSOEingabeHost.h"
@@ -314,13 +315,22 @@ bool TQSOEingabe::SpeichereQSO()
         return true;
     }
 
-    (void)m_v->SchreibeSlast();
+    // The last values and histories are told in one message: on a full disk
+    // each file would otherwise bring a dialog of its own.
+    QStringList fehler;
+    QString f;
+    if (!m_v->SchreibeSlast(&f))
+        fehler.append(f);
     const TAppComboBoxTabelle &p = *m_p;
     for (TAppComboBox *c : {p.comboeditRSTs, p.comboeditRSTr, p.comboeditDok, p.comboeditLoc,
                             p.comboeditMode, p.comboeditFreq}) {
         c->AddText();
-        (void)c->SaveFile(TAppComboBoxTabelle::kMaxWerte);
+        f.clear();
+        if (!c->SaveFile(TAppComboBoxTabelle::kMaxWerte, &f) && !f.isEmpty())
+            fehler.append(f);
     }
+    if (!fehler.isEmpty())
+        ErrorReport::report(fehler.join(u'\n'));
     const int n = m_log->HaengeQSOAn(zeile);
     if (n < 0)
         return false; // the store has shown its error; the fields stay

@@ -175,9 +175,12 @@ private Q_SLOTS:
         QCOMPARE(readBytes(daten + u"logbuch.csv"_s), logAlt);
         QCOMPARE(readBytes(daten + u"slast.txt"_s), kAlt);
         QCOMPARE(readBytes(daten + u"QRSTs.txt"_s), kAlt);
-        QVERIFY2(fehlerMit(d, u"logbuch.csv"_s), qPrintable(d.join(u'\n')));
-        QVERIFY2(fehlerMit(d, u"slast.txt"_s), qPrintable(d.join(u'\n')));
-        QVERIFY2(fehlerMit(d, u"QRSTs.txt"_s), qPrintable(d.join(u'\n')));
+        // Two errors: the last values with the histories together, then the logbook.
+        QVERIFY2(d.size() == 2, qPrintable(d.join(u'\n')));
+        QVERIFY2(fehlerMit(d.mid(0, 1), u"slast.txt"_s) && fehlerMit(d.mid(0, 1), u"QRSTs.txt"_s)
+                     && fehlerMit(d.mid(0, 1), u"QFreq.txt"_s),
+                 qPrintable(d.join(u'\n')));
+        QVERIFY2(fehlerMit(d.mid(1), u"logbuch.csv"_s), qPrintable(d.join(u'\n')));
         for (const QString &s : d)
             QVERIFY2(!s.contains(u"QSO gespeichert"_s), qPrintable(s));
         QVERIFY(kopien(daten).isEmpty());
