@@ -13,7 +13,9 @@
 #include "TAppComboBoxTabelle.h"
 #include "TEigDatenCtrl.h"
 #include "TExportCtrl.h"
+#include "TLogbuchListe.h"
 #include "TQSOEingabe.h"
+#include "TQSOListe.h"
 #include "TSchreibReste.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringLeiste.h"
@@ -219,6 +221,44 @@ private Q_SLOTS:
         oHaupt2win().ToolBtn2click();
         QVERIFY(readBytes(daten + u"logbuch.csv"_s).contains("F5XYZ;02.01.2026"));
         QVERIFY(dialoge().join(u'\n').contains(u"im Logbuch geändert"_s));
+    }
+
+    // Deleting a QSO from the logbook list.
+    void qsoLoeschen()
+    {
+        const QByteArray alt = "OK1A;01.01.2026;10:00;CW;7,010;599;579;Jan;Praha;JO70;;;DL0XYZ;JO62\r\n"
+                               "F5XY;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n"
+                               "G0AA;03.01.2026;12:00;FT8;7,074;-10;-12;;;;;;DL0XYZ;JO62\r\n";
+        QVERIFY(writeBytes(daten + u"logbuch.csv"_s, alt));
+        oHaupt2win().StartQSOListe();
+        TQSOListe &liste = oHaupt2win().Liste();
+        QVERIFY(QTest::qWaitFor([&] { return oHaupt2win().LayoutLogbuch()->offen() && liste.model()->rowCount() == 3; },
+                                5000));
+        liste.ListViewLogbuchItemClick(1);
+        const QStringList werte = liste.WerteDerAuswahl();
+        u->dialoge.antworten = {mrYes};
+        {
+            // The shorter file does not fit either.
+            const FileSizeLimit voll(10);
+            oHaupt2win().ToolBtn1click();
+        }
+        const QStringList d = dialoge();
+        QCOMPARE(readBytes(daten + u"logbuch.csv"_s), alt);
+        QVERIFY2(fehlerMit(d, u"logbuch.csv"_s), qPrintable(d.join(u'\n')));
+        QVERIFY(kopien(daten).isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return liste.model()->rowCount() == 3; }, 5000));
+        // With room the same QSO goes.
+        for (int r = 0; r < 3; ++r) {
+            liste.ListViewLogbuchItemClick(r);
+            if (liste.WerteDerAuswahl() == werte)
+                break;
+        }
+        u->dialoge.antworten = {mrYes};
+        oHaupt2win().ToolBtn1click();
+        QVERIFY(QTest::qWaitFor([&] { return liste.model()->rowCount() == 2; }, 5000));
+        QCOMPARE(readBytes(daten + u"logbuch.csv"_s).count('\n'), 2);
+        QVERIFY(!readBytes(daten + u"logbuch.csv"_s).contains(werte.first().toLatin1() + ';'));
+        (void)dialoge();
     }
 
     // The eight histories at the end of the program.
