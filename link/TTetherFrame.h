@@ -29,6 +29,9 @@ struct TTetherFrame
     static constexpr int kNonceBytes = 32;
     // Default cap of one payload; a larger length drops the session.
     static constexpr qint64 kMaxPayload = 64ll * 1024 * 1024;
+    // Cap before the pairing: the handshake frames are a few hundred bytes,
+    // and a stranger must not make a session hold megabytes.
+    static constexpr qint64 kMaxHandshakePayload = 64 * 1024;
 
     Typ typ = Hello;
     quint16 version = kVersion;
@@ -61,6 +64,8 @@ public:
     {
     }
     void append(const QByteArray &bytes) { m_puffer.append(bytes); }
+    // A new cap for the frames still to come.
+    void setMax(qint64 maxPayload) { m_max = maxPayload; }
     // Takes the next complete payload. ZuGross as soon as a header announces
     // more than the cap, before any of the payload is buffered.
     Ergebnis next(QByteArray &payload);

@@ -32,7 +32,8 @@ TTetherSession::TTetherSession(QTcpSocket *socket, Rolle rolle, const QString &e
     , m_rolle(rolle)
     , m_eigeneId(eigeneId)
     , m_eigenerText(eigenerText)
-    , m_reader(maxPayload)
+    , m_maxPayload(maxPayload)
+    , m_reader(qMin(maxPayload, TTetherFrame::kMaxHandshakePayload))
 {
     socket->setParent(this);
     m_limit.setSingleShot(true);
@@ -121,6 +122,8 @@ void TTetherSession::onReadyRead()
     m_reader.append(m_socket->readAll());
     QByteArray payload;
     while (m_zustand != Zustand::Beendet) {
+        // The full cap only once the remote has proven the password.
+        m_reader.setMax(gepaart() ? m_maxPayload : qMin(m_maxPayload, TTetherFrame::kMaxHandshakePayload));
         const auto e = m_reader.next(payload);
         if (e == TTetherFrameReader::Ergebnis::BrauchtMehr)
             return;

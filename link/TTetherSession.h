@@ -73,6 +73,7 @@ private:
     Zustand m_zustand = Zustand::Verbinde;
     QString m_eigeneId;
     QString m_eigenerText;
+    qint64 m_maxPayload;
     TTetherFrameReader m_reader;
     QByteArray m_eigeneNonce;
     QByteArray m_fremdeNonce;

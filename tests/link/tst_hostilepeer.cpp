@@ -21,7 +21,7 @@ namespace {
 const QByteArray kInhalt = "<EOH>\r\n<CALL:5>DL1AB  <QSO_DATE:8>20240101  <EOR> \r\n";
 const QString kPasswort = QStringLiteral("DL1ABC");
 
-enum Art { Muell, ZuGross, Abgeschnitten, FalschesPasswort, AltesAuthOk, VorDerKopplung, Stumm, Flut };
+enum Art { Muell, ZuGross, GrossVorDerKopplung, Abgeschnitten, FalschesPasswort, AltesAuthOk, VorDerKopplung, Stumm, Flut };
 
 TTetherFrame challenge(const QByteArray &nonce)
 {
@@ -80,6 +80,8 @@ private Q_SLOTS:
         const QString fehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) ");
         QTest::newRow("garbage") << int(Muell) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("frame header of 2 GiB") << int(ZuGross) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("60 MiB frame before pairing")
+            << int(GrossVorDerKopplung) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("frame cut off, connection gone") << int(Abgeschnitten) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("wrong password") << int(FalschesPasswort) << fehler + QStringLiteral("[Passwort]");
         QTest::newRow("replayed server proof") << int(AltesAuthOk) << fehler + QStringLiteral("[Passwort]");
@@ -116,6 +118,11 @@ private Q_SLOTS:
                     case ZuGross:
                         // Announces ~2 GiB and then keeps sending: nothing of it may be buffered.
                         s->write(QByteArray("\x7F\xFF\xFF\xF0", 4) + QByteArray(64 * 1024, 'z'));
+                        return;
+                    case GrossVorDerKopplung:
+                        // Within the cap of a paired session, but nobody has paired yet:
+                        // the app must not collect it.
+                        s->write(QByteArray("\x03\xC0\x00\x00", 4) + QByteArray(256 * 1024, 'z'));
                         return;
                     case Abgeschnitten:
                         s->write(QByteArray("\x00\x00\x01\x00\x02\x00", 6));
