@@ -337,7 +337,7 @@ private Q_SLOTS:
         QString fehler;
         QVERIFY(!t.comboeditRSTs->SaveFile(10, &fehler));
         QVERIFY(QFileInfo(pfad(u"QRSTs.txt"_s)).isDir());
-        t.SpeichereAlle(); // swallowed, the others still saved
+        t.SpeichereAlle(); // the unreadable one stays as it is, the others are saved
         QCOMPARE(readBytes(pfad(u"QRSTr.txt"_s)), QByteArray("599\r\n"));
         QDir(dir.path()).rmdir(u"QRSTs.txt"_s);
     }
