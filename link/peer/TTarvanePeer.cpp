@@ -3,11 +3,11 @@
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
+#include "TextFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -134,9 +134,11 @@ void TTarvanePeer::importiere(const QByteArray &daten, const QString &basis, con
 {
     // The name is chosen here; nothing from the network names a file.
     const QString ziel = freierName(basis, endung);
-    QSaveFile f(ziel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
-        log(QStringLiteral("Datei kann nicht gespeichert werden: ") + ziel);
+    // Unbuffered atomic writes: on a full disk nothing cut off is kept and
+    // no import is confirmed.
+    QString fehler;
+    if (!TextFile::writeBytes(ziel, daten, &fehler)) {
+        log(QStringLiteral("Datei kann nicht gespeichert werden: ") + fehler);
         return;
     }
     log(QStringLiteral("%1 empfangen (%2 Bytes): %3").arg(meldeName).arg(daten.size()).arg(ziel));
@@ -156,11 +158,20 @@ void TTarvanePeer::importiere(const QByteArray &daten, const QString &basis, con
             if (!z.trimmed().isEmpty())
                 saetze += z + "\r\n";
         }
-        QFile import(QDir(m_o.importDir).filePath(QStringLiteral("import.adi")));
-        const bool neu = !import.exists();
-        if (!import.open(QIODevice::WriteOnly | QIODevice::Append)
-            || (neu && import.write("<EOH>\r\n") < 0) || import.write(saetze) != saetze.size()) {
-            log(QStringLiteral("import.adi kann nicht geschrieben werden"));
+        const QString importPfad = QDir(m_o.importDir).filePath(QStringLiteral("import.adi"));
+        QFile import(importPfad);
+        QByteArray bisher = "<EOH>\r\n";
+        if (import.exists()) {
+            if (!import.open(QIODevice::ReadOnly)) {
+                log(QStringLiteral("import.adi kann nicht gelesen werden"));
+                return;
+            }
+            bisher = import.readAll();
+            import.close();
+        }
+        if (!TextFile::writeParts(importPfad, {bisher, saetze}, &fehler)) {
+            QFile::remove(ziel);
+            log(QStringLiteral("import.adi kann nicht gespeichert werden: ") + fehler);
             return;
         }
     }

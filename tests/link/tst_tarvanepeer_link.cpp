@@ -1,5 +1,6 @@
 // The whole PC link against the real tarvane-peer process on 127.0.0.1.
 
+#include "FileSizeLimit.h"
 #include "LinkTestSupport.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringForm.h"
@@ -195,6 +196,28 @@ private Q_SLOTS:
                                 "Importfenster von TARVANE."));
         form->LayoutAppLogbuchHinweisSchliessen();
         QVERIFY(!form->hinweisLayerVisible());
+    }
+
+    // The desktop side's disk is full: it neither keeps a cut-off copy nor
+    // confirms an import that did not happen.
+    void volleFestplatteBeimPeer()
+    {
+        {
+            const FileSizeLimit voll(16); // inherited by the peer process only
+            QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        }
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return zustaende().contains(eTetherFortschritt_Gesendet); }, 15000));
+        QVERIFY(QTest::qWaitFor([this] { return peer->log.contains(QLatin1String("kann nicht gespeichert werden")); },
+                                5000));
+        QTest::qWait(1000);
+        QVERIFY(!zustaende().contains(eTetherFortschritt_GesendetUndImportiert));
+        QVERIFY(hinweise->liste.isEmpty());
+        QVERIFY(importDateien().isEmpty());
+        QVERIFY(!QFile::exists(QDir(importDir).filePath(QStringLiteral("import.adi"))));
+        form->btnTetheringAbbruchClick();
     }
 
     void falschesPasswortKoppeltNie()
