@@ -136,6 +136,7 @@ struct FakeServer
     std::function<void(QTcpSocket *)> verhalten;
     // Answers to each probe, each from another manager id (a flood when > 1).
     int antwortenJeProbe = 1;
+    int proben = 0;
     int verbindungen = 0;
 
     bool start()
@@ -146,6 +147,7 @@ struct FakeServer
         QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
             while (udp.hasPendingDatagrams()) {
                 const QNetworkDatagram dg = udp.receiveDatagram();
+                ++proben;
                 for (int i = 0; i < antwortenJeProbe; ++i) {
                     const QString id = i == 0 ? QStringLiteral("fake-id") : QStringLiteral("fake-id-%1").arg(i);
                     udp.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port),

@@ -172,8 +172,9 @@ private Q_SLOTS:
         QVERIFY(!link->getOpen());
         QVERIFY(form->statusBarVisible());
         QVERIFY(form->CmdSendeAppLogbuch());
-        // Each attempt opened at most a handful of connections, a flood included.
-        QVERIFY2(fake->verbindungen <= 8 * 4, qPrintable(QString::number(fake->verbindungen)));
+        // Each attempt (one probe) opened at most eight connections, a flood included.
+        QVERIFY2(fake->proben >= 1 && fake->verbindungen <= 8 * fake->proben,
+                 qPrintable(QStringLiteral("%1 connections, %2 probes").arg(fake->verbindungen).arg(fake->proben)));
         int nochOffen = 0;
         for (QTcpSocket *s : std::as_const(offen))
             nochOffen += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
