@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Body of the logbook screen below its header bar: the caption item and the
-// list, newest QSO first, with the columns placed for the width.
+// Body of the logbook screen below its header bar: the search strip, the
+// caption item and the list, newest QSO first, with the columns placed for
+// the width.
 Rectangle {
     id: browLogbuchUG
     objectName: "browLogbuchUG"
@@ -16,10 +17,15 @@ Rectangle {
         when: browLogbuchUG.visible
     }
 
+    LogbuchSuche {
+        id: logbuchSuche
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
+
     ListView {
         id: listViewLogbuchHeader
         objectName: "ListViewLogbuchHeader"
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 1; rightMargin: 1 }
+        anchors { left: parent.left; right: parent.right; top: logbuchSuche.bottom; leftMargin: 1; rightMargin: 1 }
         height: 45
         interactive: false
         enabled: false
