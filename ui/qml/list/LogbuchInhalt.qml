@@ -82,4 +82,16 @@ Rectangle {
             }
         }
     }
+
+    // The search finds nothing.
+    Label {
+        objectName: "lLogbuchKeinTreffer"
+        anchors { left: listViewLogbuch.left; right: listViewLogbuch.right; top: listViewLogbuch.top; topMargin: 24 }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: listViewLogbuch.count === 0 && TQSOListe.filter.trim().length > 0
+        text: "Kein QSO gefunden."
+        color: Stil.detailFarbe
+        font.pixelSize: Stil.basis * 1.1
+    }
 }
