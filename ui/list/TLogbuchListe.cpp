@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #if defined(__SSE2__)
@@ -203,35 +204,64 @@ bool TLogbuchListe::setFilter(const QString &text)
     return true;
 }
 
-bool TLogbuchListe::Passt(qsizetype line) const
-{
-    const Inhalt &c = m_inhalt;
-    const qsizetype s = c.start[size_t(line)];
-    const qsizetype e = c.start[size_t(line) + 1];
-    if (c.encoding == TextFile::Encoding::Utf16LeBom || c.encoding == TextFile::Encoding::Utf16BeBom) {
-        const char16_t *p = reinterpret_cast<const char16_t *>(c.text.utf16());
-        const QStringView zeile(p + s, zeilenende(p, s, e) - s);
-        std::array<QStringView, TLogbuch::kFelder> felder;
-        if (TLogbuch::QSOFelderOhneQuotes(zeile, felder))
-            return m_filter.Passt(felder);
-    } else {
-        const char *p = c.bytes.constData() + c.bom;
-        const QByteArrayView zeile(p + s, zeilenende(p, s, e) - s);
-        std::array<QByteArrayView, TLogbuch::kFelder> felder;
-        if (TLogbuch::QSOFelderOhneQuotes(zeile, felder))
-            return m_filter.Passt(felder, c.encoding);
-    }
-    // A line with a double quote: the field reader's values.
-    return m_filter.Passt(TLogbuch::QSOFelder(Zeile(line)));
-}
-
 std::vector<qint32> TLogbuchListe::Treffer() const
 {
     std::vector<qint32> t;
     if (!gefiltert())
         return t;
+    const Inhalt &c = m_inhalt;
+    if (c.encoding == TextFile::Encoding::Utf16LeBom || c.encoding == TextFile::Encoding::Utf16BeBom) {
+        const char16_t *p = reinterpret_cast<const char16_t *>(c.text.utf16());
+        for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
+            const qsizetype s = c.start[size_t(line)];
+            const QStringView zeile(p + s, zeilenende(p, s, c.start[size_t(line) + 1]) - s);
+            std::array<QStringView, TLogbuch::kFelder> felder;
+            const bool passt = TLogbuch::QSOFelderOhneQuotes(zeile, felder)
+                ? m_filter.Passt(felder)
+                : m_filter.Passt(TLogbuch::QSOFelder(zeile));
+            if (passt)
+                t.push_back(qint32(line));
+        }
+        t.shrink_to_fit();
+        return t;
+    }
+
+    const char *p = c.bytes.constData() + c.bom;
+    const qsizetype n = c.bytes.size() - c.bom;
+    // A double quote anywhere in a line makes the field reader take the
+    // whole line apart its own way. Quotes are rare: one pass finds them all.
+    std::vector<qsizetype> quotes;
+    for (const char *q = p; (q = static_cast<const char *>(std::memchr(q, '"', size_t(p + n - q)))); ++q)
+        quotes.push_back(q - p);
+    size_t qi = quotes.size();
+    // The search reads call, date, mode and frequency: the first five
+    // pieces of the line, trimmed (a missing piece is empty).
+    constexpr int kGelesen = TLogbuch::kFreq + 1;
+    std::array<QByteArrayView, TLogbuch::kFelder> felder;
     for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
-        if (Passt(line))
+        const qsizetype s = c.start[size_t(line)];
+        const qsizetype e = zeilenende(p, s, c.start[size_t(line) + 1]);
+        while (qi > 0 && quotes[qi - 1] >= e)
+            --qi;
+        bool passt;
+        if (qi > 0 && quotes[qi - 1] >= s) {
+            passt = m_filter.Passt(TLogbuch::QSOFelder(Zeile(line)));
+        } else {
+            qsizetype a = s;
+            int f = 0;
+            while (f < kGelesen) {
+                const char *semi = static_cast<const char *>(std::memchr(p + a, ';', size_t(e - a)));
+                const qsizetype ende = semi ? semi - p : e;
+                felder[size_t(f++)] = TextFile::trimBlanks(QByteArrayView(p + a, ende - a));
+                if (!semi)
+                    break;
+                a = ende + 1;
+            }
+            for (; f < kGelesen; ++f)
+                felder[size_t(f)] = QByteArrayView();
+            passt = m_filter.Passt(felder, c.encoding);
+        }
+        if (passt)
             t.push_back(qint32(line));
     }
     t.shrink_to_fit();

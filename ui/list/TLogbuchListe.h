@@ -102,7 +102,6 @@ private:
     [[nodiscard]] qsizetype Linie(int row) const;
     // The lines the search lets pass, newest first.
     [[nodiscard]] std::vector<qint32> Treffer() const;
-    [[nodiscard]] bool Passt(qsizetype line) const;
     // The rows change to anzahl: the rows both counts have change their
     // data, the others are removed or added at the end.
     void Umstellen(int anzahl);

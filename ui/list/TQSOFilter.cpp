@@ -17,6 +17,24 @@ char16_t zeichen(QStringView f, qsizetype i)
     return f[i].unicode();
 }
 
+bool nurAscii(QStringView s)
+{
+    for (QChar c : s) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool nurAscii(QByteArrayView b)
+{
+    for (char c : b) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 char kleinAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
@@ -86,6 +104,40 @@ QString ausBytes(QByteArrayView b, TextFile::Encoding encoding)
     return encoding == TextFile::Encoding::Utf8Bom ? QString::fromUtf8(b) : TextFile::fromWindows1252(b);
 }
 
+// The frequency as ToStrings::Str2Double reads it. The usual field (digits
+// with at most one comma or point between them) is read here on its bytes
+// the same way: integer part, plus the fraction digits divided by ten once
+// per digit. Anything else goes to Str2Double.
+double frequenz(QByteArrayView f, TextFile::Encoding encoding)
+{
+    const QByteArrayView t = TextFile::trimBlanks(f);
+    double ganz = 0, bruch = 0;
+    qsizetype trenner = -1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            (trenner < 0 ? ganz : bruch) = (trenner < 0 ? ganz : bruch) * 10 + (c - '0');
+        } else if ((c == ',' || c == '.') && trenner < 0) {
+            trenner = i;
+        } else {
+            return oStrings().Str2Double(ausBytes(f, encoding));
+        }
+    }
+    const qsizetype ganzStellen = trenner < 0 ? t.size() : trenner;
+    const qsizetype stellen = trenner < 0 ? 0 : t.size() - trenner - 1;
+    // Whole numbers of up to 15 digits are exact in a double.
+    if (ganzStellen == 0 || ganzStellen > 15 || stellen > 15)
+        return oStrings().Str2Double(ausBytes(f, encoding));
+    for (qsizetype k = 0; k < stellen && bruch != 0; ++k)
+        bruch /= 10.0;
+    return ganz + bruch;
+}
+
+double frequenz(QStringView f)
+{
+    return oStrings().Str2Double(f.toString());
+}
+
 } // namespace
 
 TQSOFilter::TQSOFilter(const QString &text)
@@ -110,11 +162,12 @@ TQSOFilter::TQSOFilter(const QString &text)
     for (const QString &t : teile) {
         Begriff b;
         b.text = t;
-        bool ascii = true;
-        for (QChar c : t)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii)
-            b.ascii = t.toLatin1().toLower();
+        // Compared without case as Qt does, by folded characters: a term
+        // that folds to ASCII (also the Kelvin sign, the long s) is compared
+        // on the bytes.
+        const QString gefaltet = t.toCaseFolded();
+        if (nurAscii(gefaltet))
+            b.ascii = gefaltet.toLatin1();
 
         for (const Form &f : kFormen) {
             const QRegularExpressionMatch m = f.muster.match(t);
@@ -139,15 +192,20 @@ TQSOFilter::TQSOFilter(const QString &text)
                 break;
             }
         }
+        if (!b.band.isNull() && m_grenzen.empty()) {
+            for (const TTrv5Band &band : oBaender().arrBaender)
+                m_grenzen.push_back({band.dFreqMin, band.dFreqMax, band.cCode});
+        }
         m_begriffe.push_back(std::move(b));
     }
 }
 
-template<typename Feld, typename Decoder>
+template<typename Feld, typename Decoder, typename Frequenz>
 bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq,
-                           const Decoder &decode) const
+                           const Decoder &decode, const Frequenz &frequenzVon) const
 {
     constexpr bool bytes = std::is_same_v<Feld, QByteArrayView>;
+    (void)decode; // only bytes need decoding
     // Worked out once per QSO, only when a term asks.
     bool datumGelesen = false;
     int tag = 0, monat = 0, jahr = 0;
@@ -160,8 +218,10 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
                 if (enthaeltAscii(call, b.ascii) || gleichAscii(mode, b.ascii))
                     continue;
             } else {
-                if (decode(call).contains(b.text, Qt::CaseInsensitive)
-                    || decode(mode).compare(b.text, Qt::CaseInsensitive) == 0)
+                // A field of ASCII bytes folds to ASCII: it cannot hold
+                // the term.
+                if ((!nurAscii(call) && decode(call).contains(b.text, Qt::CaseInsensitive))
+                    || (!nurAscii(mode) && decode(mode).compare(b.text, Qt::CaseInsensitive) == 0))
                     continue;
             }
         } else {
@@ -178,7 +238,7 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
         }
         if (!b.band.isNull()) {
             if (!bandGelesen) {
-                band = freq.isEmpty() ? QChar(u' ') : oBaender().Freq2Code(oStrings().Str2Double(decode(freq)));
+                band = Bandcode(frequenzVon(freq));
                 bandGelesen = true;
             }
             if (band == b.band)
@@ -189,17 +249,31 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
     return true;
 }
 
+// ToBaender::Freq2Code on the limits taken when the search was made (a
+// compact copy: the scan runs once per QSO).
+QChar TQSOFilter::Bandcode(double f) const
+{
+    for (const Grenzen &g : m_grenzen) {
+        if (g.min < f && f <= g.max)
+            return g.code;
+    }
+    return QChar(u' ');
+}
+
 bool TQSOFilter::Passt(const std::array<QByteArrayView, TLogbuch::kFelder> &felder,
                        TextFile::Encoding encoding) const
 {
-    return passtAlle(felder[TLogbuch::kCall], felder[TLogbuch::kDatum], felder[TLogbuch::kMode],
-                     felder[TLogbuch::kFreq], [encoding](QByteArrayView b) { return ausBytes(b, encoding); });
+    return passtAlle(
+        felder[TLogbuch::kCall], felder[TLogbuch::kDatum], felder[TLogbuch::kMode], felder[TLogbuch::kFreq],
+        [encoding](QByteArrayView b) { return ausBytes(b, encoding); },
+        [encoding](QByteArrayView b) { return frequenz(b, encoding); });
 }
 
 bool TQSOFilter::Passt(const std::array<QStringView, TLogbuch::kFelder> &felder) const
 {
-    return passtAlle(felder[TLogbuch::kCall], felder[TLogbuch::kDatum], felder[TLogbuch::kMode],
-                     felder[TLogbuch::kFreq], [](QStringView s) { return s.toString(); });
+    return passtAlle(
+        felder[TLogbuch::kCall], felder[TLogbuch::kDatum], felder[TLogbuch::kMode], felder[TLogbuch::kFreq],
+        [](QStringView s) { return s.toString(); }, [](QStringView s) { return frequenz(s); });
 }
 
 bool TQSOFilter::Passt(const QStringList &werte) const

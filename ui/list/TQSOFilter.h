@@ -46,7 +46,7 @@ private:
     struct Begriff
     {
         QString text;
-        // The term in lower case when it is all ASCII (compared on the
+        // The term case-folded when that is all ASCII (compared on the
         // bytes then), else empty.
         QByteArray ascii;
         // Code of the band the term names; null for none.
@@ -57,10 +57,19 @@ private:
         int tag = 0;
     };
 
-    template<typename Feld, typename Decoder>
+    struct Grenzen
+    {
+        double min, max;
+        QChar code;
+    };
+    [[nodiscard]] QChar Bandcode(double f) const;
+
+    template<typename Feld, typename Decoder, typename Frequenz>
     bool passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq,
-                   const Decoder &decode) const;
+                   const Decoder &decode, const Frequenz &frequenzVon) const;
 
     QString m_text;
     std::vector<Begriff> m_begriffe;
+    // The band table's limits, when a term names a band.
+    std::vector<Grenzen> m_grenzen;
 };

@@ -125,6 +125,9 @@ void tst_TQSOFilter::passt_data()
     QTest::newRow("call gemischt") << QStringLiteral("oE2b") << b << true;
     QTest::newRow("call mit strich") << QStringLiteral("/p") << b << true;
     QTest::newRow("call umlaut klein") << QStringLiteral("äö") << c << true;
+    QTest::newRow("call kelvin") << QString(QChar(0x212A)) + QStringLiteral("1A")
+                                 << qso(QStringLiteral("DK1ABC"), QString(), QString(), QString()) << true;
+    QTest::newRow("call umlaut gegen ascii") << QStringLiteral("Ö") << b << false;
     QTest::newRow("call kein treffer") << QStringLiteral("DL2") << a << false;
     QTest::newRow("band") << QStringLiteral("20m") << a << true;
     QTest::newRow("band gross") << QStringLiteral("20M") << a << true;
@@ -135,6 +138,21 @@ void tst_TQSOFilter::passt_data()
     QTest::newRow("band ohne frequenz") << QStringLiteral("20m")
                                         << qso(QStringLiteral("X"), QString(), QStringLiteral("SSB"), QString())
                                         << false;
+    // Frequencies as typed: the band as the band table gives it for the
+    // value the program reads (lower limit excluded, upper included).
+    const auto frequenz = [](const char *f) {
+        return qso(QStringLiteral("X"), QString(), QString(), QString::fromLatin1(f));
+    };
+    QTest::newRow("freq komma ende") << QStringLiteral("20m") << frequenz("14,") << true;
+    QTest::newRow("freq blanks") << QStringLiteral("20m") << frequenz(" 14.35 ") << true;
+    QTest::newRow("freq obere grenze") << QStringLiteral("20m") << frequenz("14,3500000") << true;
+    QTest::newRow("freq ueber grenze") << QStringLiteral("20m") << frequenz("14.3500001") << false;
+    QTest::newRow("freq untere grenze") << QStringLiteral("20m") << frequenz("13,9999") << false;
+    QTest::newRow("freq nullen") << QStringLiteral("20m") << frequenz("0014,0700") << true;
+    QTest::newRow("freq zwei trenner") << QStringLiteral("20m") << frequenz("14.0,7") << false;
+    QTest::newRow("freq nur bruch") << QStringLiteral("2190m") << frequenz(",137") << true;
+    QTest::newRow("freq einheit") << QStringLiteral("20m") << frequenz("14.2MHz") << false;
+    QTest::newRow("freq lang") << QStringLiteral("70cm") << frequenz("432.1000000000000000001") << true;
     QTest::newRow("mode") << QStringLiteral("CW") << b << true;
     QTest::newRow("mode klein") << QStringLiteral("ft8") << c << true;
     QTest::newRow("mode nur ganz") << QStringLiteral("FT") << c << false;
