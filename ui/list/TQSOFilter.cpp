@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 char16_t zeichen(QByteArrayView f, qsizetype i)
@@ -116,7 +118,8 @@ double frequenz(QByteArrayView f, TextFile::Encoding encoding)
     for (qsizetype i = 0; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
-            (trenner < 0 ? ganz : bruch) = (trenner < 0 ? ganz : bruch) * 10 + (c - '0');
+            double &teil = trenner < 0 ? ganz : bruch;
+            teil = teil * 10 + (c - '0');
         } else if ((c == ',' || c == '.') && trenner < 0) {
             trenner = i;
         } else {
@@ -186,15 +189,16 @@ TQSOFilter::TQSOFilter(const QString &text)
 
         // Only the band table's short names ("20m", "70cm"): a bare number
         // would also stand for a part of a call.
-        for (const TTrv5Band &band : oBaender().arrBaender) {
-            if (t.compare(band.sNameADIF, Qt::CaseInsensitive) == 0) {
-                b.band = band.cCode;
+        const TarrTrv5Band &baender = oBaender().arrBaender;
+        for (size_t i = 0; i < baender.size(); ++i) {
+            if (t.compare(baender[i].sNameADIF, Qt::CaseInsensitive) == 0) {
+                b.band = int(i);
                 break;
             }
         }
-        if (!b.band.isNull() && m_grenzen.empty()) {
-            for (const TTrv5Band &band : oBaender().arrBaender)
-                m_grenzen.push_back({band.dFreqMin, band.dFreqMax, band.cCode});
+        if (b.band >= 0 && m_grenzen.empty()) {
+            for (const TTrv5Band &band : baender)
+                m_grenzen.push_back({band.dFreqMin, band.dFreqMax});
         }
         m_begriffe.push_back(std::move(b));
     }
@@ -209,8 +213,8 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
     // Worked out once per QSO, only when a term asks.
     bool datumGelesen = false;
     int tag = 0, monat = 0, jahr = 0;
-    bool bandGelesen = false;
-    QChar band;
+    bool freqGelesen = false;
+    double f = 0;
 
     for (const Begriff &b : m_begriffe) {
         if constexpr (bytes) {
@@ -236,12 +240,12 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
             if (jahr == b.jahr && (b.monat == 0 || monat == b.monat) && (b.tag == 0 || tag == b.tag))
                 continue;
         }
-        if (!b.band.isNull()) {
-            if (!bandGelesen) {
-                band = Bandcode(frequenzVon(freq));
-                bandGelesen = true;
+        if (b.band >= 0) {
+            if (!freqGelesen) {
+                f = frequenzVon(freq);
+                freqGelesen = true;
             }
-            if (band == b.band)
+            if (ImBand(f, b.band))
                 continue;
         }
         return false;
@@ -249,15 +253,14 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
     return true;
 }
 
-// ToBaender::Freq2Code on the limits taken when the search was made (a
-// compact copy: the scan runs once per QSO).
-QChar TQSOFilter::Bandcode(double f) const
+// Whether ToBaender::Freq2Code gives band i for f, on the limits taken
+// when the search was made: f lies in band i and in no band before it.
+bool TQSOFilter::ImBand(double f, int i) const
 {
-    for (const Grenzen &g : m_grenzen) {
-        if (g.min < f && f <= g.max)
-            return g.code;
-    }
-    return QChar(u' ');
+    const auto drin = [f](const Grenzen &g) { return g.min < f && f <= g.max; };
+    if (!drin(m_grenzen[size_t(i)]))
+        return false;
+    return std::none_of(m_grenzen.begin(), m_grenzen.begin() + i, drin);
 }
 
 bool TQSOFilter::Passt(const std::array<QByteArrayView, TLogbuch::kFelder> &felder,

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -49,8 +48,8 @@ private:
         // The term case-folded when that is all ASCII (compared on the
         // bytes then), else empty.
         QByteArray ascii;
-        // Code of the band the term names; null for none.
-        QChar band;
+        // Index of the band the term names in the band table; -1 for none.
+        int band = -1;
         // Date the term names: year only, year and month, or a day.
         int jahr = 0;
         int monat = 0;
@@ -60,9 +59,8 @@ private:
     struct Grenzen
     {
         double min, max;
-        QChar code;
     };
-    [[nodiscard]] QChar Bandcode(double f) const;
+    [[nodiscard]] bool ImBand(double f, int i) const;
 
     template<typename Feld, typename Decoder, typename Frequenz>
     bool passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq,
