@@ -73,7 +73,7 @@ public:
 
     // Mode text to mode code; blank when unknown. Case-sensitive.
     [[nodiscard]] QChar GetModeCode(const QString &Mode) const;
-    // The older, smaller mapping: no "2x" prefix, no configurable names.
+    // A smaller mapping: no "2x" prefix, no configurable names.
     [[nodiscard]] QChar GetModeCodeA98(const QString &mode) const;
     [[nodiscard]] enumDXAwMode GetModeCodeAward(const QString &mode, bool DXCC_DLD) const;
     [[nodiscard]] enumModeGruppe GetModeGruppe(QChar c) const;
