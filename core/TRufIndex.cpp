@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -115,26 +118,68 @@ int minutenAus(const C *p, qsizetype n)
     return h * 60 + m;
 }
 
-// The band table's index for a frequency in MHz; -1 outside every band.
-int bandAusMHz(double f)
+// The band table's index for a frequency in MHz, as ToBaender::Freq2Band
+// finds it (the first band whose limits include it; -1 outside every band).
+// The limits are taken once and searched by halving; should two bands ever
+// overlap, Freq2Band itself decides.
+class Bandsuche
 {
-    const ToBaender &b = oBaender();
-    const double wert = b.Freq2Band(f);
-    if (wert == 0)
-        return TRufIndex::kKeinBand;
-    for (int i = b.MinIndex(); i <= b.MaxIndex(); ++i) {
-        if (b.arrBaender[size_t(i)].dWert == wert)
-            return i;
+public:
+    Bandsuche()
+        : m_b(oBaender())
+    {
+        for (int i = m_b.MinIndex(); i <= m_b.MaxIndex(); ++i) {
+            const TTrv5Band &x = m_b.arrBaender[size_t(i)];
+            m_grenzen.push_back({x.dFreqMin, x.dFreqMax, i});
+        }
+        std::sort(m_grenzen.begin(), m_grenzen.end(),
+                  [](const Grenze &a, const Grenze &b) { return a.von < b.von; });
+        for (size_t i = 0; i + 1 < m_grenzen.size(); ++i)
+            m_getrennt = m_getrennt && m_grenzen[i].bis < m_grenzen[i + 1].von;
     }
-    return TRufIndex::kKeinBand;
-}
+
+    int band(double f) const
+    {
+        if (f == 0)
+            return TRufIndex::kKeinBand;
+        if (!m_getrennt)
+            return ueberTabelle(f);
+        auto it = std::upper_bound(m_grenzen.begin(), m_grenzen.end(), f,
+                                   [](double w, const Grenze &g) { return w < g.von; });
+        if (it == m_grenzen.begin())
+            return TRufIndex::kKeinBand;
+        --it;
+        return f <= it->bis ? it->index : TRufIndex::kKeinBand;
+    }
+
+private:
+    struct Grenze
+    {
+        double von, bis;
+        int index;
+    };
+
+    int ueberTabelle(double f) const
+    {
+        const double wert = m_b.Freq2Band(f);
+        for (int i = m_b.MinIndex(); i <= m_b.MaxIndex() && wert != 0; ++i) {
+            if (m_b.arrBaender[size_t(i)].dWert == wert)
+                return i;
+        }
+        return TRufIndex::kKeinBand;
+    }
+
+    const ToBaender &m_b;
+    std::vector<Grenze> m_grenzen;
+    bool m_getrennt = true;
+};
 
 // The usual frequency text, digits with one comma or point, read without a
 // string copy and with the same arithmetic as ToStrings::Str2Double (integer
 // part plus the fraction divided by ten per digit); anything else goes
 // through Str2Double itself.
 template <class C>
-int bandAus(const C *p, qsizetype n)
+int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
 {
     double ganz = 0, bruch = 0;
     qsizetype trenner = -1, bruchStellen = 0;
@@ -157,12 +202,35 @@ int bandAus(const C *p, qsizetype n)
     if (einfach) {
         for (qsizetype k = 0; k < bruchStellen && bruch != 0; ++k)
             bruch /= 10.0;
-        return bandAusMHz(ganz + bruch);
+        return suche.band(ganz + bruch);
     }
     QString s(n, Qt::Uninitialized);
     for (qsizetype i = 0; i < n; ++i)
         s[i] = QChar(char16_t(std::make_unsigned_t<C>(p[i])));
-    return bandAusMHz(oStrings().Str2Double(s));
+    return suche.band(oStrings().Str2Double(s));
+}
+
+// Fields 1 to 5 (call to frequency) of a line without a double quote, as
+// the field reader gives them: the n-th ';'-separated piece, trimmed, empty
+// when missing. False for a line with a double quote (the reader's quoted
+// form), which goes through TLogbuch::QSOFelder.
+bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder> &f)
+{
+    if (std::memchr(z.data(), '"', size_t(z.size())))
+        return false;
+    qsizetype anfang = 0;
+    for (int n = 0; n <= TLogbuch::kFreq; ++n) {
+        if (anfang > z.size()) {
+            f[size_t(n)] = QByteArrayView();
+            continue;
+        }
+        const auto *trenner = static_cast<const char *>(
+            std::memchr(z.data() + anfang, ';', size_t(z.size() - anfang)));
+        const qsizetype ende = trenner ? trenner - z.data() : z.size();
+        f[size_t(n)] = TextFile::trimBlanks(z.sliced(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return true;
 }
 
 quint32 streuwert(QByteArrayView k)
@@ -202,8 +270,9 @@ constexpr int kKeinMode = 0xFFFF;
 
 } // namespace
 
-// The index itself: calls in one byte block, an open hash table over them,
-// and per call a chain of 20-byte entries; line → entry for the writes.
+// The index itself: calls in one byte block, an open hash table over them
+// (each slot keeps the call's hash, so a probe touches only the table), and
+// per call a chain of 20-byte entries; line → entry for the writes.
 struct TRufIndex::Daten
 {
     struct Ruf
@@ -211,7 +280,11 @@ struct TRufIndex::Daten
         quint32 anfang;
         quint32 laenge;
         qint32 kopf; // first entry, -1 none
+    };
+    struct Platz
+    {
         quint32 streu;
+        qint32 ruf; // -1 empty
     };
     struct Eintrag
     {
@@ -226,20 +299,22 @@ struct TRufIndex::Daten
 
     QByteArray schluessel;
     std::vector<Ruf> rufe;
-    std::vector<qint32> tafel; // power of two; -1 empty, else index in rufe
+    std::vector<Platz> tafel; // power of two
     std::vector<Eintrag> eintraege;
     qint32 frei = -1;
     std::vector<qint32> zeilen; // line → entry, -1 for a line without call
     std::vector<QByteArray> modi;
+    std::vector<quint64> modusKurz; // the first 8 bytes of each mode, for a quick compare
     Stempel stand;
     bool lesbar = true;
+    Bandsuche baender;
 
     void vorbereiten(qsizetype erwarteteZeilen)
     {
         qsizetype n = 64;
         while (n < erwarteteZeilen * 2)
             n *= 2;
-        tafel.assign(size_t(n), -1);
+        tafel.assign(size_t(n), Platz{0, -1});
         rufe.reserve(size_t(erwarteteZeilen));
         eintraege.reserve(size_t(erwarteteZeilen));
         zeilen.reserve(size_t(erwarteteZeilen));
@@ -251,40 +326,45 @@ struct TRufIndex::Daten
         return QByteArrayView(schluessel.constData() + r.anfang, r.laenge);
     }
 
+    [[nodiscard]] size_t platzVon(quint32 s) const { return s & (tafel.size() - 1); }
+
+    void vormerken(quint32 s) const
+    {
+        if (!tafel.empty())
+            __builtin_prefetch(&tafel[platzVon(s)]);
+    }
+
     qint32 finde(QByteArrayView k, quint32 s) const
     {
         if (tafel.empty())
             return -1;
         const size_t maske = tafel.size() - 1;
         for (size_t i = s & maske;; i = (i + 1) & maske) {
-            const qint32 r = tafel[i];
-            if (r < 0)
+            const Platz p = tafel[i];
+            if (p.ruf < 0)
                 return -1;
-            const Ruf &ruf = rufe[size_t(r)];
-            if (ruf.streu == s && text(ruf) == k)
-                return r;
+            if (p.streu == s && text(rufe[size_t(p.ruf)]) == k)
+                return p.ruf;
         }
     }
 
-    qint32 rufFuer(QByteArrayView k)
+    qint32 rufFuer(QByteArrayView k, quint32 s)
     {
-        const quint32 s = streuwert(k);
         if (tafel.empty())
             vorbereiten(0);
         const size_t maske = tafel.size() - 1;
         size_t i = s & maske;
         for (;; i = (i + 1) & maske) {
-            const qint32 r = tafel[i];
-            if (r < 0)
+            const Platz p = tafel[i];
+            if (p.ruf < 0)
                 break;
-            const Ruf &ruf = rufe[size_t(r)];
-            if (ruf.streu == s && text(ruf) == k)
-                return r;
+            if (p.streu == s && text(rufe[size_t(p.ruf)]) == k)
+                return p.ruf;
         }
         const qint32 neu = qint32(rufe.size());
-        rufe.push_back({quint32(schluessel.size()), quint32(k.size()), -1, s});
+        rufe.push_back({quint32(schluessel.size()), quint32(k.size()), -1});
         schluessel.append(k.data(), k.size());
-        tafel[i] = neu;
+        tafel[i] = {s, neu};
         if (rufe.size() * 2 > tafel.size())
             wachse();
         return neu;
@@ -292,23 +372,33 @@ struct TRufIndex::Daten
 
     void wachse()
     {
-        std::vector<qint32> neu(tafel.size() * 2, -1);
+        std::vector<Platz> neu(tafel.size() * 2, Platz{0, -1});
         const size_t maske = neu.size() - 1;
-        for (size_t r = 0; r < rufe.size(); ++r) {
-            size_t i = rufe[r].streu & maske;
-            while (neu[i] >= 0)
+        for (const Platz &p : tafel) {
+            if (p.ruf < 0)
+                continue;
+            size_t i = p.streu & maske;
+            while (neu[i].ruf >= 0)
                 i = (i + 1) & maske;
-            neu[i] = qint32(r);
+            neu[i] = p;
         }
         tafel.swap(neu);
+    }
+
+    static quint64 kurz(QByteArrayView m)
+    {
+        quint64 v = 0;
+        std::memcpy(&v, m.data(), size_t(std::min<qsizetype>(m.size(), 8)));
+        return v;
     }
 
     int modeNr(QByteArrayView m) const
     {
         if (m.isEmpty())
             return kKeinMode;
+        const quint64 k = kurz(m);
         for (size_t i = 0; i < modi.size(); ++i) {
-            if (modi[i] == m)
+            if (modusKurz[i] == k && (m.size() <= 8 ? modi[i].size() == m.size() : modi[i] == m))
                 return int(i);
         }
         return kKeinMode;
@@ -320,16 +410,22 @@ struct TRufIndex::Daten
         if (nr != kKeinMode || m.isEmpty() || modi.size() >= kKeinMode)
             return nr;
         modi.emplace_back(m.toByteArray());
+        modusKurz.push_back(kurz(m));
         return int(modi.size() - 1);
     }
 
     void fuegeEin(int zeile, QByteArrayView ruf, int datum, int minuten, int band, int mode)
     {
+        fuegeEin(zeile, ruf, streuwert(ruf), datum, minuten, band, mode);
+    }
+
+    void fuegeEin(int zeile, QByteArrayView ruf, quint32 streu, int datum, int minuten, int band, int mode)
+    {
         if (zeile >= int(zeilen.size()))
             zeilen.resize(size_t(zeile) + 1, -1);
         if (ruf.isEmpty())
             return;
-        const qint32 r = rufFuer(ruf);
+        const qint32 r = rufFuer(ruf, streu);
         qint32 e;
         if (frei >= 0) {
             e = frei;
@@ -379,17 +475,48 @@ struct TRufIndex::Daten
         }
     }
 
+    // While building, parsed lines wait in small batches whose table slots
+    // are fetched ahead, so the inserts do not wait for memory one by one.
+    struct Vorgemerkt
+    {
+        qint32 zeile;
+        qint32 datum;
+        quint32 streu;
+        qint16 minuten;
+        qint8 band;
+        quint8 laenge;
+        quint16 mode;
+        char ruf[38];
+    };
+    static constexpr size_t kStapel = 32;
+    std::vector<Vorgemerkt> stapel;
+
+    void leereStapel()
+    {
+        for (const Vorgemerkt &v : stapel)
+            fuegeEin(v.zeile, QByteArrayView(v.ruf, v.laenge), v.streu, v.datum, v.minuten, v.band, v.mode);
+        stapel.clear();
+    }
+
     // A line as bytes of a Windows-1252 or UTF-8 file, split into fields.
     void nimmAuf(int zeile, const std::array<QByteArrayView, TLogbuch::kFelder> &f, bool utf8)
     {
         const QByteArrayView call = f[TLogbuch::kCall];
         const QByteArrayView mode = f[TLogbuch::kMode];
-        bool ascii = true;
-        for (const char c : call)
-            ascii = ascii && quint8(c) < 0x80;
-        for (const char c : mode)
-            ascii = ascii && quint8(c) < 0x80;
-        if (!ascii || call.size() > 64 || mode.size() > 64) {
+        char callGross[64];
+        char modeGross[64];
+        quint8 oben = 0; // any byte of 0x80 or more: not ASCII
+        if (call.size() <= 64 && mode.size() <= 64) {
+            for (qsizetype i = 0; i < call.size(); ++i) {
+                oben |= quint8(call[i]);
+                callGross[i] = gross(call[i]);
+            }
+            for (qsizetype i = 0; i < mode.size(); ++i) {
+                oben |= quint8(mode[i]);
+                modeGross[i] = gross(mode[i]);
+            }
+        }
+        if (oben >= 0x80 || call.size() > 64 || mode.size() > 64) {
             // Rare: decoded and taken as text.
             QStringList felder;
             for (const QByteArrayView b : f)
@@ -397,30 +524,47 @@ struct TRufIndex::Daten
             nimmAuf(zeile, felder);
             return;
         }
-        char callGross[64];
-        for (qsizetype i = 0; i < call.size(); ++i)
-            callGross[i] = gross(call[i]);
         const auto [a, l] = basisTeil(callGross, call.size());
-        char modeGross[64];
-        for (qsizetype i = 0; i < mode.size(); ++i)
-            modeGross[i] = gross(mode[i]);
         const QByteArrayView d = f[TLogbuch::kDatum];
         const QByteArrayView u = f[TLogbuch::kUTC];
         const QByteArrayView q = f[TLogbuch::kFreq];
-        fuegeEin(zeile, QByteArrayView(callGross + a, l), datumAus(d.data(), d.size()),
-                 minutenAus(u.data(), u.size()), bandAus(q.data(), q.size()),
-                 modeFuer(QByteArrayView(modeGross, mode.size())));
+        const QByteArrayView ruf(callGross + a, l);
+        const int datum = datumAus(d.data(), d.size());
+        const int minuten = minutenAus(u.data(), u.size());
+        const int band = bandAus(baender, q.data(), q.size());
+        const int modeNr = modeFuer(QByteArrayView(modeGross, mode.size()));
+        if (ruf.isEmpty() || ruf.size() > qsizetype(sizeof(Vorgemerkt::ruf))) {
+            leereStapel();
+            fuegeEin(zeile, ruf, datum, minuten, band, modeNr);
+            return;
+        }
+        Vorgemerkt v;
+        v.zeile = zeile;
+        v.datum = datum;
+        v.streu = streuwert(ruf);
+        v.minuten = qint16(minuten);
+        v.band = qint8(band);
+        v.laenge = quint8(ruf.size());
+        v.mode = quint16(modeNr);
+        std::memcpy(v.ruf, ruf.data(), size_t(ruf.size()));
+        vormerken(v.streu);
+        stapel.push_back(v);
+        if (stapel.size() == kStapel)
+            leereStapel();
     }
 
     // A line as its 14 texts.
     void nimmAuf(int zeile, const QStringList &f)
     {
+        leereStapel(); // lines go in in their order
         const auto feld = [&f](int i) { return i < f.size() ? QStringView(f.at(i)) : QStringView(); };
         const QByteArray ruf = Basisrufzeichen(feld(TLogbuch::kCall)).toUtf8();
         const QByteArray mode = ToStrings::trimView(feld(TLogbuch::kMode)).toString().toUpper().toUtf8();
         fuegeEin(zeile, ruf, DatumAusText(feld(TLogbuch::kDatum)),
                  minutenAus(feld(TLogbuch::kUTC).utf16(), feld(TLogbuch::kUTC).size()),
-                 BandAusFrequenz(feld(TLogbuch::kFreq)), modeFuer(mode));
+                 bandAus(baender, ToStrings::trimView(feld(TLogbuch::kFreq)).utf16(),
+                         ToStrings::trimView(feld(TLogbuch::kFreq)).size()),
+                 modeFuer(mode));
     }
 
     static TRufIndex::QSO alsQSO(const Eintrag &x, const std::vector<QByteArray> &modi)
@@ -438,48 +582,90 @@ struct TRufIndex::Daten
     static std::unique_ptr<Daten> baue(const QString &pfad);
 };
 
-// Pieces the file has to hold besides its lines are read on the bytes;
-// a UTF-16 file and lines with a double quote go through the texts.
+// A Windows-1252 or UTF-8 file is read in pieces that stay in the cache and
+// taken apart on its bytes; a UTF-16 file, and lines with a double quote,
+// go through the texts.
 std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
 {
     auto d = std::make_unique<Daten>();
     d->stand = stempel(pfad);
     if (!d->stand.existiert)
         return d;
-    TextFile::Bytes b = TextFile::readBytes(pfad);
-    if (!b.exists) {
-        d->stand = Stempel();
-        return d;
-    }
-    if (!b.ok) {
-        d->lesbar = false;
-        return d;
-    }
-    qsizetype bom = 0;
-    const TextFile::Encoding enc = TextFile::detect(b.bytes, &bom);
-    d->vorbereiten(b.bytes.size() / 64 + 16);
-    int zeile = 0;
-    if (enc == TextFile::Encoding::Utf16LeBom || enc == TextFile::Encoding::Utf16BeBom) {
-        const QString text = TextFile::decode(b.bytes);
-        qsizetype pos = 0;
-        QStringView z;
-        while (TextFile::nextLine(text, pos, z))
-            d->nimmAuf(zeile++, TLogbuch::QSOFelder(z));
-        d->zeilen.resize(size_t(zeile), -1);
-        return d;
-    }
-    const bool utf8 = enc == TextFile::Encoding::Utf8Bom;
-    const QByteArrayView rumpf = QByteArrayView(b.bytes).sliced(bom);
-    qsizetype pos = 0;
-    QByteArrayView z;
-    std::array<QByteArrayView, TLogbuch::kFelder> felder;
-    while (TextFile::nextLine(rumpf, pos, z)) {
-        if (TLogbuch::QSOFelderOhneQuotes(z, felder))
-            d->nimmAuf(zeile, felder, utf8);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (!datei.exists())
+            d->stand = Stempel();
         else
-            d->nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
-        ++zeile;
+            d->lesbar = false;
+        return d;
     }
+    d->vorbereiten(d->stand.groesse / 64 + 16);
+    d->stapel.reserve(kStapel);
+
+    QByteArray puffer(256 * 1024, Qt::Uninitialized);
+    qsizetype fuellung = 0;
+    qsizetype anfang = 0; // after the mark
+    bool erstes = true;
+    bool utf8 = false;
+    int zeile = 0;
+    std::array<QByteArrayView, TLogbuch::kFelder> felder;
+    for (bool ende = false; !ende;) {
+        if (fuellung == puffer.size())
+            puffer.resize(puffer.size() * 2); // a line longer than the piece
+        const qint64 n = datei.read(puffer.data() + fuellung, puffer.size() - fuellung);
+        if (n < 0) {
+            d->lesbar = false;
+            return d;
+        }
+        ende = n == 0;
+        fuellung += n;
+        if (erstes && (fuellung >= 3 || ende)) {
+            erstes = false;
+            const TextFile::Encoding enc = TextFile::detect(puffer.first(std::min<qsizetype>(fuellung, 3)), &anfang);
+            if (enc == TextFile::Encoding::Utf16LeBom || enc == TextFile::Encoding::Utf16BeBom) {
+                datei.close();
+                TextFile::Content c = TextFile::read(pfad);
+                if (!c.ok) {
+                    d->lesbar = false;
+                    return d;
+                }
+                for (const QString &z : std::as_const(c.lines))
+                    d->nimmAuf(zeile++, TLogbuch::QSOFelder(z));
+                d->zeilen.resize(size_t(zeile), -1);
+                return d;
+            }
+            utf8 = enc == TextFile::Encoding::Utf8Bom;
+        }
+        if (erstes)
+            continue;
+        // Whole lines only: up to the last break, a CR at the very end
+        // waits for a LF that may follow.
+        qsizetype schnitt = fuellung;
+        if (!ende) {
+            schnitt = anfang;
+            for (qsizetype i = fuellung - 1; i >= anfang; --i) {
+                const char c = puffer.at(i);
+                if (c == '\n' || (c == '\r' && i + 1 < fuellung)) {
+                    schnitt = i + 1;
+                    break;
+                }
+            }
+        }
+        const QByteArrayView teil = QByteArrayView(puffer).sliced(anfang, schnitt - anfang);
+        qsizetype pos = 0;
+        QByteArrayView z;
+        while (TextFile::nextLine(teil, pos, z)) {
+            if (ersteFelder(z, felder))
+                d->nimmAuf(zeile, felder, utf8);
+            else
+                d->nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
+            ++zeile;
+        }
+        std::memmove(puffer.data(), puffer.constData() + schnitt, size_t(fuellung - schnitt));
+        fuellung -= schnitt;
+        anfang = 0;
+    }
+    d->leereStapel();
     d->zeilen.resize(size_t(zeile), -1);
     return d;
 }
@@ -511,7 +697,7 @@ QString TRufIndex::Basisrufzeichen(QStringView call)
 int TRufIndex::BandAusFrequenz(QStringView freq)
 {
     const QStringView f = ToStrings::trimView(freq);
-    return f.isEmpty() ? kKeinBand : bandAus(f.utf16(), f.size());
+    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.utf16(), f.size());
 }
 
 int TRufIndex::DatumAusText(QStringView datum)
@@ -730,7 +916,8 @@ qint64 TRufIndex::Speicher() const
     const Daten &d = *m_daten;
     qint64 n = sizeof(Daten) + d.schluessel.capacity();
     n += qint64(d.rufe.capacity() * sizeof(Daten::Ruf));
-    n += qint64(d.tafel.capacity() * sizeof(qint32));
+    n += qint64(d.tafel.capacity() * sizeof(Daten::Platz));
+    n += qint64(d.modusKurz.capacity() * sizeof(quint64));
     n += qint64(d.eintraege.capacity() * sizeof(Daten::Eintrag));
     n += qint64(d.zeilen.capacity() * sizeof(qint32));
     for (const QByteArray &m : d.modi)

@@ -42,13 +42,15 @@ using Liste = std::vector<std::tuple<QString, int, int, int, int, QString>>;
 
 Liste reihe(const TRufIndex &index, const QStringList &calls)
 {
+    QSet<QString> keys;
+    for (const QString &c : calls)
+        keys.insert(TRufIndex::Basisrufzeichen(c));
     Liste r;
-    for (const QString &c : calls) {
-        for (const TRufIndex::QSO &q : index.QSOs(c))
-            r.emplace_back(TRufIndex::Basisrufzeichen(c), q.zeile, q.datum, q.minuten, q.band, q.mode);
+    for (const QString &k : std::as_const(keys)) {
+        for (const TRufIndex::QSO &q : index.QSOs(k))
+            r.emplace_back(k, q.zeile, q.datum, q.minuten, q.band, q.mode);
     }
     std::sort(r.begin(), r.end());
-    r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
 }
 
@@ -130,6 +132,8 @@ private Q_SLOTS:
     void schreibenHaeltIndexRichtig_data();
     void schreibenHaeltIndexRichtig();
     void fehlendeDatei();
+    void grosseDatei_data();
+    void grosseDatei();
 };
 
 void TstTRufIndex::basisrufzeichen_data()
@@ -449,6 +453,60 @@ void TstTRufIndex::fehlendeDatei()
     QCOMPARE(TLogbuch(anderer.path()).HaengeQSOAn(zeile(u"DK5XY"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)), 1);
     QCOMPARE(index.Frage(u"DK5XY"_s, TRufIndex::kKeinBand, QString()).anzahl, 0);
     QVERIFY(index.Pruefe());
+}
+
+void TstTRufIndex::grosseDatei_data()
+{
+    QTest::addColumn<QByteArray>("umbruch");
+    QTest::addColumn<int>("verschiebung"); // of the break against the 256 KiB mark
+    QTest::addColumn<bool>("langeZeile");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("CR LF across the piece border") << QByteArray("\r\n") << -1 << false << false;
+    QTest::newRow("CR LF before the border") << QByteArray("\r\n") << -2 << false << false;
+    QTest::newRow("CR only at the border") << QByteArray("\r") << -1 << false << false;
+    QTest::newRow("LF only at the border") << QByteArray("\n") << -1 << false << false;
+    QTest::newRow("line longer than a piece") << QByteArray("\r\n") << 0 << true << false;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\r\n") << -1 << false << true;
+}
+
+// Files larger than the pieces the index reads: lines that cross a piece's
+// border must come out as the store reads them.
+void TstTRufIndex::grosseDatei()
+{
+    QFETCH(QByteArray, umbruch);
+    QFETCH(int, verschiebung);
+    QFETCH(bool, langeZeile);
+    QFETCH(bool, utf8);
+    constexpr int kMarke = 256 * 1024;
+    QByteArray bytes = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QRandomGenerator z(99);
+    int n = 0;
+    while (bytes.size() < 3 * kMarke) {
+        QByteArray zeileBytes = utf8 ? zufallsZeile(z).toUtf8() : zufallsZeile(z).toLatin1();
+        if (langeZeile && n == 100)
+            zeileBytes += QByteArray(kMarke + 1000, 'x');
+        // One line padded with blanks so that its break starts at the mark
+        // plus verschiebung.
+        const qsizetype ziel = kMarke + verschiebung;
+        if (!langeZeile && bytes.size() < ziel && bytes.size() + 300 > ziel)
+            zeileBytes = zeile(u"DL1ABC"_s, u"01.01.2020"_s, u"12:00"_s, u"CW"_s, u"7,0"_s)
+                             .toLatin1()
+                             .leftJustified(ziel - bytes.size(), ' ', true);
+        bytes += zeileBytes + umbruch;
+        ++n;
+    }
+    QTemporaryDir dir;
+    const QString pfad = TLogbuch(dir.path()).Pfad();
+    QVERIFY(TestSupport::writeBytes(pfad, bytes));
+    if (!langeZeile)
+        QCOMPARE(bytes.mid(kMarke + verschiebung, umbruch.size()), umbruch);
+    TRufIndex index(pfad);
+    index.BaueJetzt();
+    QStringList calls;
+    const Liste soll = referenz(dir.path(), calls);
+    QCOMPARE(reihe(index, calls), soll);
+    bool exists = false;
+    QCOMPARE(index.Zeilen(), TLogbuch(dir.path()).ZaehleQSO(exists));
 }
 
 QTEST_GUILESS_MAIN(TstTRufIndex)
