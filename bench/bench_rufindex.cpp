@@ -1,7 +1,8 @@
 // The call index behind the worked-before hint: building it from the whole
-// logbook (against the floor of reading the file's bytes), its memory next
-// to the file's size, and one look-up as made for each typed character
-// (file check plus the answer for a call, band and mode).
+// logbook (against the floor of reading the file's bytes, and against the
+// program's own reading of all lines), its memory next to the file's size,
+// and one look-up as made for each typed character (file check plus the
+// answer for a call, band and mode).
 #include "BenchLogbuch.h"
 
 #include "TLogbuch.h"
@@ -74,6 +75,19 @@ void BM_RufIndexAufbau(benchmark::State &state)
     state.counters["index_per_file"] = dateiMB > 0 ? indexMB / dateiMB : 0;
 }
 BENCHMARK(BM_RufIndexAufbau)->Apply(proAnzahl);
+
+// The same build against reading the file the way the program reads the
+// logbook for its list (all lines decoded).
+void BM_RufIndexAufbau_gegenLadeLogbuchZeilen(benchmark::State &state)
+{
+    Umgebung u(state);
+    TRufIndex index(u.lb.Pfad());
+    laufe(state, int(state.range(0)), [&] { index.BaueJetzt(); }, [&] {
+        bool exists = false;
+        benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
+    });
+}
+BENCHMARK(BM_RufIndexAufbau_gegenLadeLogbuchZeilen)->Apply(proAnzahl);
 
 void BM_RufIndexFrage(benchmark::State &state)
 {
