@@ -4,7 +4,6 @@
 #include "ToBaender.h"
 #include "ToStrings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -723,8 +722,7 @@ void TRufIndex::Starte()
 
 void TRufIndex::BaueJetzt()
 {
-    m_pool.waitForDone();
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_pool.waitForDone(); // a result still on its way is dropped by its number
     m_baut = false;
     ++m_auftrag;
     m_daten = Daten::baue(m_pfad);
