@@ -7,9 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringDecoder>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -50,7 +52,64 @@ void meldeLesefehler(const QString &fehler)
     ErrorReport::report(fehler + QStringLiteral("\nDas Logbuch wurde nicht verändert."));
 }
 
+struct Beobachtung
+{
+    QMutex mutex;
+    std::vector<std::pair<int, TLogbuch::Beobachter>> liste;
+    int naechsteId = 1;
+    std::atomic<int> anzahl{0};
+};
+
+Beobachtung &beobachtung()
+{
+    static Beobachtung b;
+    return b;
+}
+
+// Without observers a write pays nothing for them.
+bool beobachtet()
+{
+    return beobachtung().anzahl.load(std::memory_order_relaxed) > 0;
+}
+
+void melde(TLogbuch::Schreibvorgang::Art art, const QString &pfad, int zeile, const QString &neu, int anzahl)
+{
+    Beobachtung &b = beobachtung();
+    std::vector<TLogbuch::Beobachter> an;
+    {
+        QMutexLocker lock(&b.mutex);
+        for (const auto &e : b.liste)
+            an.push_back(e.second);
+    }
+    TLogbuch::Schreibvorgang v;
+    v.art = art;
+    v.pfad = pfad;
+    v.zeile = zeile;
+    v.neueZeile = neu;
+    v.anzahl = anzahl;
+    for (const auto &f : an)
+        f(v);
+}
+
 } // namespace
+
+int TLogbuch::BeobachterAnmelden(Beobachter beobachter)
+{
+    Beobachtung &b = beobachtung();
+    QMutexLocker lock(&b.mutex);
+    const int id = b.naechsteId++;
+    b.liste.emplace_back(id, std::move(beobachter));
+    b.anzahl.store(int(b.liste.size()));
+    return id;
+}
+
+void TLogbuch::BeobachterAbmelden(int id)
+{
+    Beobachtung &b = beobachtung();
+    QMutexLocker lock(&b.mutex);
+    std::erase_if(b.liste, [id](const auto &e) { return e.first == id; });
+    b.anzahl.store(int(b.liste.size()));
+}
 
 TLogbuch::TLogbuch()
     : m_pfad(oSetups().DirDaten() + kLogbuch)
@@ -455,6 +514,15 @@ struct Bytefassung
         return false;
     }
 
+    // The 0-based line that starts at this byte offset (only CR LF occur
+    // when the file is changed on its bytes).
+    int zeileBei(qsizetype anfang) const
+    {
+        TextFile::LineEnds enden;
+        enden.add(QByteArrayView(datei.bytes).sliced(bom, anfang - bom));
+        return int(enden.lines());
+    }
+
     // beginntMit on the bytes: blanks and controls are single bytes below
     // 0x21 in both encodings, a double quote is 0x22.
     static bool beginntMitBytes(QByteArrayView z, QByteArrayView call)
@@ -493,6 +561,14 @@ QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
 int TLogbuch::HaengeQSOAn(const QString &zeile)
 {
     const QString neu = ToStrings::Einzeilig(zeile);
+    const int n = haengeAn(neu);
+    if (n > 0 && beobachtet())
+        melde(Schreibvorgang::Angehaengt, m_pfad, n - 1, neu, n);
+    return n;
+}
+
+int TLogbuch::haengeAn(const QString &neu)
+{
     const Bytefassung d(m_pfad);
     if (!d.datei.ok) {
         meldeLesefehler(d.datei.error);
@@ -545,6 +621,8 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
                 const QByteArrayView b(d.datei.bytes);
                 if (!schreibeTeile(m_pfad, {b.first(anfang), z, b.sliced(ende)}))
                     return kSchreibfehler;
+                if (beobachtet())
+                    melde(Schreibvorgang::Ersetzt, m_pfad, d.zeileBei(anfang), neu, int(d.zeilen));
                 return int(d.zeilen);
             }
         } else if (d.zeilenweise) {
@@ -553,7 +631,11 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
             if (index < 0)
                 return kNichtGefunden;
             const QByteArray neuDatei = d.neuAusZeilen(liste, index, alsZeile(neu, d.encoding));
-            return schreibeTeile(m_pfad, {neuDatei}) ? int(liste.size()) : kSchreibfehler;
+            if (!schreibeTeile(m_pfad, {neuDatei}))
+                return kSchreibfehler;
+            if (beobachtet())
+                melde(Schreibvorgang::Ersetzt, m_pfad, int(index), neu, int(liste.size()));
+            return int(liste.size());
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);
@@ -569,6 +651,8 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
     c.lines[index] = neu;
     if (!schreibe(m_pfad, c.lines, c.encoding))
         return kSchreibfehler;
+    if (beobachtet())
+        melde(Schreibvorgang::Ersetzt, m_pfad, index, neu, int(c.lines.size()));
     return int(c.lines.size());
 }
 
@@ -589,14 +673,22 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
             if (!d.finde(v, anfang, ende))
                 return false;
             const QByteArrayView b(d.datei.bytes);
-            return schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)});
+            if (!schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)}))
+                return false;
+            if (beobachtet())
+                melde(Schreibvorgang::Geloescht, m_pfad, d.zeileBei(anfang), QString(), int(d.zeilen - 1));
+            return true;
         }
         if (d.zeilenweise) {
             const QList<QByteArrayView> liste = d.byteZeilen();
             const qsizetype index = d.findeZeile(liste, v);
             if (index < 0)
                 return false;
-            return schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())});
+            if (!schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())}))
+                return false;
+            if (beobachtet())
+                melde(Schreibvorgang::Geloescht, m_pfad, int(index), QString(), int(liste.size() - 1));
+            return true;
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);
@@ -610,7 +702,11 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
     if (index < 0)
         return false;
     c.lines.removeAt(index);
-    return schreibe(m_pfad, c.lines, c.encoding);
+    if (!schreibe(m_pfad, c.lines, c.encoding))
+        return false;
+    if (beobachtet())
+        melde(Schreibvorgang::Geloescht, m_pfad, index, QString(), int(c.lines.size()));
+    return true;
 }
 
 namespace {
