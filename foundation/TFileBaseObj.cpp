@@ -16,8 +16,6 @@
 
 namespace {
 
-TFileBaseObj *s_instance = nullptr;
-
 TFileBaseObj::FileDialogHandler &dialogHandler()
 {
     static TFileBaseObj::FileDialogHandler handler;
@@ -67,20 +65,10 @@ enum class CopyResult { Ok, SourceOpen, DestOpen, ReadFailed, WriteFailed, Abort
 TFileBaseObj::TFileBaseObj(QObject *parent)
     : TCoreObj(parent)
 {
-    s_instance = this;
 }
 
 TFileBaseObj::~TFileBaseObj()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TFileBaseObj &oFileBase()
-{
-    if (!s_instance)
-        qFatal("oFileBase(): no TFileBaseObj exists (create it at start-up before use)");
-    return *s_instance;
 }
 
 // ---- the five operations used elsewhere ----

@@ -27,8 +27,6 @@
 
 namespace {
 
-TWebObj *s_instance = nullptr;
-
 const QString kFehlerErstellen = QStringLiteral("Fehler beim Erstellen");
 const QString kFehlerLaden = QStringLiteral("Fehler beim Laden");
 
@@ -58,20 +56,10 @@ TWebObj::Oberflaeche::~Oberflaeche() = default;
 TWebObj::TWebObj(QObject *parent)
     : TCoreObj(parent)
 {
-    s_instance = this;
 }
 
 TWebObj::~TWebObj()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TWebObj &oWeb()
-{
-    if (!s_instance)
-        qFatal("oWeb(): no TWebObj instance exists (create it during start-up)");
-    return *s_instance;
 }
 
 // ---- protocol, user side ------------------------------------------------------

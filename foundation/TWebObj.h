@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include "TCoreObj.h"
 
 #include <QNetworkInformation>
@@ -13,13 +15,17 @@
 
 class QNetworkAccessManager;
 
+class ToStrings;
+class TFileBaseObj;
+
 // Everything that leaves the program towards the web or a mail program:
 // opening links, the online test, downloads and mail hand-over. One instance
 // lives from start to end; reach it through oWeb(). Only the UI thread calls it.
-class TWebObj : public TCoreObj
+class TWebObj : public TCoreObj, public TSingleton<TWebObj, ToStrings, TFileBaseObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TWebObj";
     // Dialog results handed to the completion callback of a download.
     static constexpr int mrOK = 1;
     static constexpr int mrCancel = 2;
@@ -151,4 +157,7 @@ private:
     QNetworkAccessManager *m_client = nullptr;
 };
 
-TWebObj &oWeb();
+inline TWebObj &oWeb()
+{
+    return TWebObj::dienst();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include "TCoreObj.h"
 #include "TTetherTypes.h"
 
@@ -92,16 +94,22 @@ struct TTetherDateiHolen
     enumTetherFortschritt Status = eTetherFortschritt_WarteAufVerbindung;
 };
 
+class ToStrings;
+class ToSetups;
+class TProtObj;
+class TWebObj;
+
 // The PC link to the desktop program: connects by auto-connect, watches the
 // network, recovers from lost pairings by timed resets, keeps the link status
 // and runs the file exchange (transfer list, transfer pass, received
 // resources). One instance lives from start to end; reach it through
 // oTethering(). Everything runs on the thread that owns it (the UI thread);
 // received resources from other threads are handed over first.
-class TTetheringObj : public TCoreObj
+class TTetheringObj : public TCoreObj, public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TTetheringObj";
     // Profile resources that form the protocol with the desktop program.
     static inline const QString kDateiKommt = QStringLiteral("Datenaustausch_DateiKommt");
     static inline const QString kDateiZuApp = QStringLiteral("Datenaustausch_DateiZuApp");
@@ -222,4 +230,7 @@ private:
 };
 
 // The program's link object; qFatal()s when none exists.
-TTetheringObj &oTethering();
+inline TTetheringObj &oTethering()
+{
+    return TTetheringObj::dienst();
+}

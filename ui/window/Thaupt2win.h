@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
@@ -24,13 +26,18 @@ class TQSOListeMeldungen;
 class QJSEngine;
 class Thauptwin;
 
+class ToSetups;
+class ToMessages;
+class TAppCtrl;
+class TTetheringObj;
+
 // The content form: every screen of the program is one full-size layout in
 // it. This class opens and closes them (the entry points below), takes the
 // back steps and hands the tool buttons to the open screen. Each screen's own
 // rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
 // ui/link/) that is a member here and is called from these entry points —
 // see the lines marked "SCREEN:".
-class Thaupt2win : public QObject, public TQSOEingabeHost
+class Thaupt2win : public QObject, public TQSOEingabeHost, public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +65,7 @@ class Thaupt2win : public QObject, public TQSOEingabeHost
     Q_PROPERTY(TAppComboBoxTabelle *picker READ picker CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "Thaupt2win";
     explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
     ~Thaupt2win() override;
 
@@ -211,4 +219,7 @@ private:
     TInfosCtrl m_infos{nullptr};
 };
 
-Thaupt2win &oHaupt2win();
+inline Thaupt2win &oHaupt2win()
+{
+    return Thaupt2win::dienst();
+}
