@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -160,11 +159,10 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
 {
     CopyResult r = CopyResult::Ok;
     QFile src(source);
-    QSaveFile dst(dest);
-    dst.setDirectWriteFallback(false);
+    TextFile::Writer dst(dest);
     if (source.isEmpty() || !QFileInfo(source).isFile() || !src.open(QIODevice::ReadOnly)) {
         r = CopyResult::SourceOpen;
-    } else if (dest.isEmpty() || QFileInfo(dest).isDir() || !dst.open(QIODevice::WriteOnly)) {
+    } else if (dest.isEmpty() || QFileInfo(dest).isDir() || !dst.open()) {
         r = CopyResult::DestOpen;
     } else {
         const qint64 total = src.size();
@@ -180,7 +178,7 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
             }
             if (n == 0)
                 break;
-            if (dst.write(block.constData(), n) != n) {
+            if (!dst.write(QByteArrayView(block.constData(), n))) {
                 r = CopyResult::WriteFailed;
                 break;
             }
@@ -190,19 +188,11 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
         }
         if (r == CopyResult::Ok) {
             // Like a platform copy: same permissions and modification time.
-            dst.setPermissions(src.permissions());
-            // commit() does not check its own final flush: a short write
-            // there (disk full) would put a cut-off copy in place of dest.
-            if (!dst.flush()) {
+            dst.setDateiAngaben(src.permissions(), QFileInfo(src).lastModified());
+            if (!dst.commit())
                 r = CopyResult::WriteFailed;
-                dst.cancelWriting();
-            } else {
-                dst.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
-                if (!dst.commit())
-                    r = CopyResult::WriteFailed;
-            }
         } else {
-            dst.cancelWriting();
+            dst.cancel();
         }
     }
     m_lastCopyFailure.clear();

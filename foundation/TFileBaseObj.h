@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 #include <QDateTime>
 #include <QFileInfoList>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 // The program's protocol sink. The PC link writes its event lines through
 // ProtZeile of the one instance; lines are discarded (or go to the logging

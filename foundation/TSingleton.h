@@ -19,7 +19,8 @@
 //
 // The program has exactly one instance of each: AppServices creates them in
 // start order. A test may create a second one for a while; the newest is the
-// registered one until it ends.
+// registered one until it ends. The file that defines a service's constructor
+// includes the headers of the services listed after it.
 namespace TSingletonDetail {
 [[noreturn]] void fehlt(const char *dienst);
 [[noreturn]] void vorherFehlt(const char *dienst, const char *vorher);

@@ -5,12 +5,12 @@
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
+#include "TextFile.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QTime>
 
@@ -22,13 +22,7 @@ const QString kLadenFehlgeschlagen = QStringLiteral("Laden fehlgeschlagen");
 
 bool schreibeGanz(const QString &pfad, const QByteArray &daten)
 {
-    QSaveFile f(pfad);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(daten) != daten.size())
-        return false;
-    return f.commit();
+    return TextFile::writeBytes(pfad, daten);
 }
 } // namespace
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TCoreObj.h"
+#include "TSingleton.h"
 #include "TTetherTypes.h"
 
 #include <QByteArray>
@@ -189,7 +188,7 @@ public:
     void setHinweise(TExportNotices *hinweise) { m_hinweise = hinweise; }
     // The online test of the network watch (default: the web service's IsOnline).
     void setIstOnline(std::function<bool()> f) { m_istOnline = std::move(f); }
-    // Writes a received file; may throw. Default: whole-file write through QSaveFile.
+    // Writes a received file; may throw. Default: TextFile::writeBytes (atomic).
     void setDateiSchreiber(std::function<bool(const QString &, const QByteArray &)> f)
     {
         m_schreiber = std::move(f);

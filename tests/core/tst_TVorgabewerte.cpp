@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "TestSupport.h"
 #include "ToSetups.h"
+#include "ToStrings.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -178,6 +179,7 @@ void tst_TVorgabewerte::writeFailureIsReported()
 void tst_TVorgabewerte::dataDirectoryFromSettings()
 {
     QVERIFY(writeBytes(datei("slast.txt"), "3.6\r\n"));
+    ToStrings strings;
     ToSetups setups(m_tmp->path());
     TVorgabewerte v;
     QCOMPARE(v.DirDaten(), m_tmp->path() + QLatin1Char('/'));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TExportNotices.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QString>

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "TSingleton.h"
-
 #include "TTetheringForm.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
 
-class QQmlEngine;
 class QJSEngine;
-
+class QQmlEngine;
 class TTetheringObj;
 class ToMessages;
 

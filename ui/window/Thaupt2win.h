@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
@@ -12,6 +10,7 @@
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
 #include "TQSOListe.h"
+#include "TSingleton.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
@@ -21,15 +20,14 @@
 
 #include <memory>
 
-class QQmlEngine;
-class TQSOListeMeldungen;
 class QJSEngine;
-class Thauptwin;
-
-class ToSetups;
-class ToMessages;
+class QQmlEngine;
 class TAppCtrl;
+class TQSOListeMeldungen;
 class TTetheringObj;
+class Thauptwin;
+class ToMessages;
+class ToSetups;
 
 // The content form: every screen of the program is one full-size layout in
 // it. This class opens and closes them (the entry points below), takes the
@@ -37,7 +35,9 @@ class TTetheringObj;
 // rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
 // ui/link/) that is a member here and is called from these entry points —
 // see the lines marked "SCREEN:".
-class Thaupt2win : public QObject, public TQSOEingabeHost, public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
+class Thaupt2win : public QObject,
+                   public TQSOEingabeHost,
+                   public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
 {
     Q_OBJECT
     QML_ELEMENT

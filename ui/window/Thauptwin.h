@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TSingleton.h"
-
 #include "TAppCtrl.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QRectF>
@@ -14,19 +13,20 @@
 #include <functional>
 #include <memory>
 
-class QQmlEngine;
 class QJSEngine;
+class QQmlEngine;
 class TKnopf;
-class Thaupt2win;
-
-class ToSetups;
-class ToMessages;
 class TScreenObj;
+class Thaupt2win;
+class ToMessages;
+class ToSetups;
 
 // The main window: menu, tool bar with its two action buttons, back
 // navigation, keys, close question and the arrangement for small, wide and
 // tall windows. The QML window (qml/Main.qml, qml/window/) binds to it.
-class Thauptwin : public QObject, public TVKBackToolbar, public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
+class Thauptwin : public QObject,
+                  public TVKBackToolbar,
+                  public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
