@@ -30,8 +30,9 @@ AppServices::AppServices(const QString &datenverzeichnis)
 
 AppServices::~AppServices()
 {
-    // Nothing may show a dialog through the QML service once it is gone.
-    if (m_dialoge)
+    // Nothing may show a dialog through a service that goes before the
+    // messages (the QML one, or a test's double).
+    if (m_messages)
         m_messages->setDialogService(nullptr);
 }
 

@@ -22,9 +22,7 @@ ToSetups::ToSetups(const QString &dirDaten)
     init(MitTrenner(dirDaten));
 }
 
-ToSetups::~ToSetups()
-{
-}
+ToSetups::~ToSetups() = default;
 
 QString ToSetups::MitTrenner(const QString &dir)
 {

@@ -66,9 +66,7 @@ TFileBaseObj::TFileBaseObj(QObject *parent)
 {
 }
 
-TFileBaseObj::~TFileBaseObj()
-{
-}
+TFileBaseObj::~TFileBaseObj() = default;
 
 // ---- the five operations used elsewhere ----
 

@@ -7,9 +7,7 @@ TProtObj::TProtObj(QObject *parent)
 {
 }
 
-TProtObj::~TProtObj()
-{
-}
+TProtObj::~TProtObj() = default;
 
 void TProtObj::ProtFile(const QString &s, bool erzwingen)
 {

@@ -260,9 +260,7 @@ ToDates::ToDates() : m_zone(QTimeZone::systemTimeZone())
 {
 }
 
-ToDates::~ToDates()
-{
-}
+ToDates::~ToDates() = default;
 
 // --- clock and zone --------------------------------------------------------------
 

@@ -83,9 +83,7 @@ ToStrings::ToStrings()
     setLocale(QLocale::system());
 }
 
-ToStrings::~ToStrings()
-{
-}
+ToStrings::~ToStrings() = default;
 
 void ToStrings::setLocale(const QLocale &locale)
 {

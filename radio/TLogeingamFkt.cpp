@@ -78,9 +78,7 @@ TLogeingamFkt::TLogeingamFkt()
 {
 }
 
-TLogeingamFkt::~TLogeingamFkt()
-{
-}
+TLogeingamFkt::~TLogeingamFkt() = default;
 
 void TLogeingamFkt::Mode59(QString &ersttext, const QString &mode, bool contest) const
 {

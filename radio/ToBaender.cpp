@@ -187,9 +187,7 @@ ToBaender::ToBaender()
     m_text24 = bandwertText(24);
 }
 
-ToBaender::~ToBaender()
-{
-}
+ToBaender::~ToBaender() = default;
 
 // --- decimal comparison --------------------------------------------------------
 

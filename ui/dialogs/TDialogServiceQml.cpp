@@ -44,9 +44,7 @@ TDialogServiceQml::TDialogServiceQml(QObject *parent)
 {
 }
 
-TDialogServiceQml::~TDialogServiceQml()
-{
-}
+TDialogServiceQml::~TDialogServiceQml() = default;
 
 TDialogServiceQml *TDialogServiceQml::create(QQmlEngine *, QJSEngine *)
 {

@@ -28,9 +28,7 @@ ToMessages::ToMessages(QObject *parent)
 {
 }
 
-ToMessages::~ToMessages()
-{
-}
+ToMessages::~ToMessages() = default;
 
 ToMessages *ToMessages::create(QQmlEngine *, QJSEngine *)
 {

@@ -16,9 +16,7 @@ TAppCtrl::TAppCtrl(QObject *parent)
 {
 }
 
-TAppCtrl::~TAppCtrl()
-{
-}
+TAppCtrl::~TAppCtrl() = default;
 
 TAppCtrl *TAppCtrl::create(QQmlEngine *, QJSEngine *)
 {

@@ -21,9 +21,7 @@ TScreenObj::TScreenObj(QObject *parent)
 {
 }
 
-TScreenObj::~TScreenObj()
-{
-}
+TScreenObj::~TScreenObj() = default;
 
 TScreenObj *TScreenObj::create(QQmlEngine *, QJSEngine *)
 {

@@ -12,9 +12,7 @@ ToWinskal::ToWinskal(QObject *parent)
     InitHighDPI();
 }
 
-ToWinskal::~ToWinskal()
-{
-}
+ToWinskal::~ToWinskal() = default;
 
 ToWinskal *ToWinskal::create(QQmlEngine *, QJSEngine *)
 {

@@ -11,9 +11,7 @@ TTetheringLeiste::TTetheringLeiste(QObject *parent)
 {
 }
 
-TTetheringLeiste::~TTetheringLeiste()
-{
-}
+TTetheringLeiste::~TTetheringLeiste() = default;
 
 TTetheringLeiste *TTetheringLeiste::create(QQmlEngine *, QJSEngine *)
 {

@@ -27,9 +27,7 @@ TQSOListe::TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QOb
 {
 }
 
-TQSOListe::~TQSOListe()
-{
-}
+TQSOListe::~TQSOListe() = default;
 
 TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
 {

@@ -109,9 +109,7 @@ void Thaupt2win::verdrahteExportDaten()
     freigeben();
 }
 
-Thaupt2win::~Thaupt2win()
-{
-}
+Thaupt2win::~Thaupt2win() = default;
 
 Thaupt2win *Thaupt2win::create(QQmlEngine *, QJSEngine *)
 {

@@ -28,10 +28,10 @@ UiTestUmgebung::UiTestUmgebung()
     });
 }
 
-UiTestUmgebung::~UiTestUmgebung()
-{
-    oMessages().setDialogService(nullptr);
-}
+// AppServices takes the dialog service off its own ToMessages before anything
+// goes. (A test that replaces its set-up makes the new one first: the
+// registered services are then the new set's, not this one's.)
+UiTestUmgebung::~UiTestUmgebung() = default;
 
 QString UiTestUmgebung::datenverzeichnis() const
 {
