@@ -633,7 +633,7 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
 bool TExportADIF::exportZeilen(bool fuerPC)
 {
     QByteArray logbuch;
-    if (!ladeLogbuchBytes(logbuch))
+    if (!logbuchBytesLesen(logbuch))
         return false;
 
     Bereich bereich;
@@ -708,7 +708,7 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     return true;
 }
 
-bool TExportADIF::ladeLogbuchBytes(QByteArray &bytes)
+bool TExportADIF::logbuchBytesLesen(QByteArray &bytes)
 {
     const TLogbuch logbuch;
     bool vorhanden = false;

@@ -36,7 +36,7 @@ TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
     return &dienst;
 }
 
-const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::Spalten()
+const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::SpaltenTabelle()
 {
     // The frequency stands left of the mode although the mode is the
     // earlier field; the operator's own columns are never shown.
@@ -103,7 +103,7 @@ void TQSOListe::setBreite(qreal b)
     if (qFuzzyCompare(b + 1, m_breite + 1))
         return;
     bool anders = false;
-    for (const Spalte &s : Spalten())
+    for (const Spalte &s : SpaltenTabelle())
         anders = anders || SpalteSichtbar(s, b) != SpalteSichtbar(s, m_breite);
     m_breite = b;
     Q_EMIT breiteChanged();
@@ -114,7 +114,7 @@ void TQSOListe::setBreite(qreal b)
 QVariantList TQSOListe::spalten() const
 {
     QVariantList l;
-    for (const Spalte &s : Spalten()) {
+    for (const Spalte &s : SpaltenTabelle()) {
         l.append(QVariantMap{{QStringLiteral("feld"), s.feld},
                              {QStringLiteral("x"), s.x},
                              {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)},
@@ -126,7 +126,7 @@ QVariantList TQSOListe::spalten() const
 QVariantList TQSOListe::lage() const
 {
     QVariantList l(TLogbuch::kFelder);
-    for (const Spalte &s : Spalten()) {
+    for (const Spalte &s : SpaltenTabelle()) {
         l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), s.x},
                                     {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
     }
@@ -136,7 +136,7 @@ QVariantList TQSOListe::lage() const
 QStringList TQSOListe::titel() const
 {
     QStringList t(TLogbuch::kFelder);
-    for (const Spalte &s : Spalten())
+    for (const Spalte &s : SpaltenTabelle())
         t[s.feld - 1] = QString::fromUtf16(s.titel);
     return t;
 }

@@ -64,7 +64,7 @@ public:
     static TQSOListe *create(QQmlEngine *, QJSEngine *);
 
     // The column table in display order (Text5 stands left of Text4).
-    [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &Spalten();
+    [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &SpaltenTabelle();
     [[nodiscard]] static bool SpalteSichtbar(const Spalte &s, qreal breite);
     // "QSO-Liste  (n QSO)"
     [[nodiscard]] static QString UeberschriftFuer(int anzahl);

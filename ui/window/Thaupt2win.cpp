@@ -74,8 +74,8 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
         if (m_LayoutQSOExport.sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
-    connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
-    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
+    connect(&m_export, &TExportCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this,
             &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe,
             &TQSOEingabe::ZeigeZusammenfassung);
