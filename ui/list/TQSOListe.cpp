@@ -69,9 +69,21 @@ QString TQSOListe::UeberschriftFuer(int anzahl)
     return QStringLiteral("QSO-Liste  (%1 QSO)").arg(anzahl);
 }
 
+QString TQSOListe::UeberschriftFuer(int gefunden, int gesamt)
+{
+    return QStringLiteral("QSO-Liste  (%1 von %2 QSO)").arg(gefunden).arg(gesamt);
+}
+
 QString TQSOListe::WarteText()
 {
     return QStringLiteral("Init.Logbuchliste");
+}
+
+QString TQSOListe::ueberschrift() const
+{
+    if (m_model.gefiltert())
+        return UeberschriftFuer(m_model.rowCount(), m_model.gesamt());
+    return m_ueberschrift;
 }
 
 void TQSOListe::setUeberschrift(const QString &t)
@@ -80,6 +92,34 @@ void TQSOListe::setUeberschrift(const QString &t)
         return;
     m_ueberschrift = t;
     Q_EMIT ueberschriftChanged();
+}
+
+void TQSOListe::setFilter(const QString &text)
+{
+    const int tag = m_model.Tag(m_ausgewaehlt);
+    const QString vorher = ueberschrift();
+    if (!m_model.setFilter(text))
+        return;
+    const int n = m_model.rowCount();
+    const int row = m_model.RowZuTag(tag);
+    m_ausgewaehlt = row >= 0 ? row : (n > 0 ? 0 : -1);
+    // Also for the same index: the view's own index moved with the rows.
+    Q_EMIT ausgewaehltChanged();
+    if (m_ausgewaehlt >= 0)
+        ZeigeAuswahl();
+    else
+        setCall(QString());
+    Q_EMIT filterChanged();
+    if (ueberschrift() != vorher)
+        Q_EMIT ueberschriftChanged();
+}
+
+bool TQSOListe::FilterLeeren()
+{
+    if (filter().isEmpty())
+        return false;
+    setFilter(QString());
+    return true;
 }
 
 void TQSOListe::setCall(const QString &c)
@@ -176,8 +216,11 @@ void TQSOListe::FuelleQSOListe()
         break;
     }
     const int n = m_model.rowCount();
-    Q_EMIT anzahlGezaehlt(n);
-    setUeberschrift(UeberschriftFuer(n));
+    Q_EMIT anzahlGezaehlt(m_model.gesamt());
+    setUeberschrift(UeberschriftFuer(m_model.gesamt()));
+    // With a search the heading counts the rows found as well.
+    if (m_model.gefiltert())
+        Q_EMIT ueberschriftChanged();
     m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
     // Also for the same index: the view's own index was reset with the model.
     Q_EMIT ausgewaehltChanged();

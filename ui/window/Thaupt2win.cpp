@@ -459,6 +459,12 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
             if (!s.layout->offen())
                 continue;
             sbez = *s.bez;
+            // The list's search text goes first, then the list.
+            if (s.layout == &m_LayoutLogbuch && !m_liste.filter().isEmpty()) {
+                if (!bez)
+                    m_liste.FilterLeeren();
+                return true;
+            }
             if (!bez)
                 (this->*s.zurueck)();
             return true;
