@@ -1,7 +1,6 @@
 #include "AppServices.h"
 
 #include "ErrorReport.h"
-#include "TDialogServiceQml.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "TWebObj.h"
@@ -54,9 +53,8 @@ int main(int argc, char *argv[])
 
     // The window's dialogs and the two forms; the engine comes last so that
     // it goes first.
-    TDialogServiceQml dialoge(nullptr);
-    oMessages().setDialogService(&dialoge);
-    Thauptwin hauptwin(nullptr);
+    services.erstelleFenster();
+    Thauptwin &hauptwin = oHauptwin();
 
     QQmlApplicationEngine engine;
     int warnungen = 0;

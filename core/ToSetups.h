@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QString>
 
 // Application switches.
@@ -41,12 +43,14 @@ struct ToSetupAllg
     int setupid = 0; // dialogs drop a kept dialog object when this changes
 };
 
+
 // The settings object. One instance lives from start-up (after ToStrings,
 // ToDates and TFileBaseObj, before ToBaender) to the end; reach it through
 // oSetups(). Everything except the data directory is a constant held in memory.
-class ToSetups
+class ToSetups : public TSingleton<ToSetups>
 {
 public:
+    static constexpr const char kDienstName[] = "ToSetups";
     // Finds the data directory: the working directory, replaced by the
     // registry value "Datenverzeichnis" under kRegistryKey when that is set
     // (RegistryStore: user scope first, then system scope).
@@ -92,4 +96,7 @@ private:
 };
 
 // The program's settings object; qFatal()s when none exists.
-ToSetups &oSetups();
+inline ToSetups &oSetups()
+{
+    return ToSetups::dienst();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 #include <QDateTime>
 #include <QFileInfoList>
@@ -74,10 +75,11 @@ struct TFileDialogRequest
 // The file-system service: existence tests, copying, renaming, deleting,
 // directories, path and extension operations, dialogs and the shell.
 // Path splitting treats "/", "\" and ":" as separators; paths built here end in "/".
-class TFileBaseObj : public TCoreObj
+class TFileBaseObj : public TCoreObj, public TSingleton<TFileBaseObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TFileBaseObj";
     explicit TFileBaseObj(QObject *parent = nullptr);
     ~TFileBaseObj() override;
 
@@ -211,4 +213,7 @@ private:
 };
 
 // The one instance of the program.
-TFileBaseObj &oFileBase();
+inline TFileBaseObj &oFileBase()
+{
+    return TFileBaseObj::dienst();
+}

@@ -535,6 +535,7 @@ bool TextFile::Writer::open(QString *error)
     // which does not check the final flush and would put a cut-off file in
     // place of the old one.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_grund = m_file->errorString();
         if (error)
             *error = writeFailure(m_path, openFailureReason(m_path, *m_file));
         m_file.reset();
@@ -542,6 +543,12 @@ bool TextFile::Writer::open(QString *error)
     }
     m_ok = true;
     return true;
+}
+
+void TextFile::Writer::setDateiAngaben(QFileDevice::Permissions rechte, const QDateTime &geaendert)
+{
+    m_rechte = rechte;
+    m_geaendert = geaendert;
 }
 
 bool TextFile::Writer::write(QByteArrayView bytes)
@@ -558,6 +565,8 @@ bool TextFile::Writer::write(QByteArrayView bytes)
         done += n;
     }
     m_ok = done == bytes.size();
+    if (!m_ok)
+        m_grund = m_file->errorString();
     return m_ok;
 }
 
@@ -568,7 +577,13 @@ bool TextFile::Writer::commit(QString *error)
             *error = writeFailure(m_path, QStringLiteral("Die Datei war nicht geöffnet."));
         return false;
     }
+    if (m_ok && m_rechte)
+        m_file->setPermissions(*m_rechte);
+    // Nothing is buffered (the file is unbuffered), so no later write moves this time.
+    if (m_ok && m_geaendert.isValid())
+        m_file->setFileTime(m_geaendert, QFileDevice::FileModificationTime);
     if (!m_ok || !m_file->commit()) {
+        m_grund = m_file->errorString();
         if (error) {
             const QString reason =
                 m_file->error() == QFileDevice::RenameError

@@ -14,8 +14,6 @@
 
 namespace {
 
-ToStrings *s_instance = nullptr;
-
 constexpr bool isDigitPlace(char c)
 {
     return c == '#' || c == '@' || c == '*' || c == '$';
@@ -80,21 +78,9 @@ EConvertError::EConvertError(const QString &message)
 ToStrings::ToStrings()
 {
     setLocale(QLocale::system());
-    s_instance = this;
 }
 
-ToStrings::~ToStrings()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToStrings &oStrings()
-{
-    if (!s_instance)
-        qFatal("oStrings(): no ToStrings instance exists (create it first at start-up)");
-    return *s_instance;
-}
+ToStrings::~ToStrings() = default;
 
 void ToStrings::setLocale(const QLocale &locale)
 {

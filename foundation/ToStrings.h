@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QLocale>
@@ -35,13 +37,14 @@ struct TKeyStr
 // The program's string library. One instance lives from start to end;
 // reach it through oStrings(). Positions are 1-based (0 = not found), lengths
 // and counts are UTF-16 code units. Only the UI thread calls it.
-class ToStrings
+class ToStrings : public TSingleton<ToStrings>
 {
     template <typename T>
     static constexpr bool Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>
                                     && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>;
 
 public:
+    static constexpr const char kDienstName[] = "ToStrings";
     ToStrings();
     ~ToStrings();
     ToStrings(const ToStrings &) = delete;
@@ -297,4 +300,7 @@ private:
     QStringList TSCommaTemp;
 };
 
-ToStrings &oStrings();
+inline ToStrings &oStrings()
+{
+    return ToStrings::dienst();
+}

@@ -5,32 +5,24 @@
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
+#include "TextFile.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QTime>
 
 #include <exception>
 
 namespace {
-TTetheringObj *s_instance = nullptr;
-
 const QString kVerbindungFehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC)");
 const QString kLadenFehlgeschlagen = QStringLiteral("Laden fehlgeschlagen");
 
 bool schreibeGanz(const QString &pfad, const QByteArray &daten)
 {
-    QSaveFile f(pfad);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(daten) != daten.size())
-        return false;
-    return f.commit();
+    return TextFile::writeBytes(pfad, daten);
 }
 } // namespace
 
@@ -81,7 +73,6 @@ TTetheringObj::TTetheringObj(QObject *parent)
 
     m_istOnline = [] { return oWeb().IsOnline(); };
     m_schreiber = schreibeGanz;
-    s_instance = this;
 }
 
 TTetheringObj::~TTetheringObj()
@@ -93,15 +84,6 @@ TTetheringObj::~TTetheringObj()
         m_gebundenesProfil->disconnect(this);
     delete m_profil;
     delete m_manager;
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TTetheringObj &oTethering()
-{
-    if (!s_instance)
-        qFatal("oTethering(): no TTetheringObj exists (create it at start-up before use)");
-    return *s_instance;
 }
 
 void TTetheringObj::setIntervalle(int sendeHolenMs, int autoconnectMs, int resetMs, int checkMs,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 #include "TTetherTypes.h"
 
 #include <QByteArray>
@@ -92,16 +93,22 @@ struct TTetherDateiHolen
     enumTetherFortschritt Status = eTetherFortschritt_WarteAufVerbindung;
 };
 
+class ToStrings;
+class ToSetups;
+class TProtObj;
+class TWebObj;
+
 // The PC link to the desktop program: connects by auto-connect, watches the
 // network, recovers from lost pairings by timed resets, keeps the link status
 // and runs the file exchange (transfer list, transfer pass, received
 // resources). One instance lives from start to end; reach it through
 // oTethering(). Everything runs on the thread that owns it (the UI thread);
 // received resources from other threads are handed over first.
-class TTetheringObj : public TCoreObj
+class TTetheringObj : public TCoreObj, public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TTetheringObj";
     // Profile resources that form the protocol with the desktop program.
     static inline const QString kDateiKommt = QStringLiteral("Datenaustausch_DateiKommt");
     static inline const QString kDateiZuApp = QStringLiteral("Datenaustausch_DateiZuApp");
@@ -181,7 +188,7 @@ public:
     void setHinweise(TExportNotices *hinweise) { m_hinweise = hinweise; }
     // The online test of the network watch (default: the web service's IsOnline).
     void setIstOnline(std::function<bool()> f) { m_istOnline = std::move(f); }
-    // Writes a received file; may throw. Default: whole-file write through QSaveFile.
+    // Writes a received file; may throw. Default: TextFile::writeBytes (atomic).
     void setDateiSchreiber(std::function<bool(const QString &, const QByteArray &)> f)
     {
         m_schreiber = std::move(f);
@@ -222,4 +229,7 @@ private:
 };
 
 // The program's link object; qFatal()s when none exists.
-TTetheringObj &oTethering();
+inline TTetheringObj &oTethering()
+{
+    return TTetheringObj::dienst();
+}

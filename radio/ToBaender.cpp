@@ -9,8 +9,6 @@
 
 namespace {
 
-ToBaender *s_instance = nullptr;
-
 // The fixed table. Limits per IARU region: lower 1, 2, 3 then upper 1, 2, 3.
 struct FesterBand
 {
@@ -179,7 +177,6 @@ ToBaender::ToBaender()
         FT8Freqs[size_t(n)] = kFT8[n];
     for (int n = 0; n < kAnzFT4; ++n)
         FT4Freqs[size_t(n)] = kFT4[n];
-    s_instance = this;
     // The band values never change: print them once for the comparisons.
     for (size_t i = 0; i < arrBaender.size(); ++i) {
         m_texte[i] = {bandwertText(arrBaender[i].dWert), bandwertText(arrBaender[i].dWertAlt1),
@@ -192,18 +189,7 @@ ToBaender::ToBaender()
     m_text24 = bandwertText(24);
 }
 
-ToBaender::~ToBaender()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToBaender &oBaender()
-{
-    if (!s_instance)
-        qFatal("oBaender(): no ToBaender instance exists (create it first at start-up)");
-    return *s_instance;
-}
+ToBaender::~ToBaender() = default;
 
 // --- decimal comparison --------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -43,13 +45,16 @@ inline constexpr int kAnzBaender = 25;
 
 using TarrTrv5Band = std::array<TTrv5Band, kAnzBaender>;
 
+class ToStrings;
+
 // The band table shared by the radio functions: kAnzBaender bands from 47 GHz
 // down to 2190 m (index 0 = highest), lookups in every direction, a normaliser for
 // typed frequencies and the FT8/FT4 frequency lists. One instance lives from
 // start to end; reach it through oBaender(). Needs a ToStrings instance.
-class ToBaender
+class ToBaender : public TSingleton<ToBaender, ToStrings>
 {
 public:
+    static constexpr const char kDienstName[] = "ToBaender";
     ToBaender();
     ~ToBaender();
     ToBaender(const ToBaender &) = delete;
@@ -131,4 +136,7 @@ private:
     QByteArray m_text10, m_text18, m_text1_8, m_text24_8, m_text24;
 };
 
-ToBaender &oBaender();
+inline ToBaender &oBaender()
+{
+    return ToBaender::dienst();
+}

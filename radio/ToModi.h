@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -38,14 +40,18 @@ struct TRV3Mode
 // arrModi[n - 1] is mode number n, n = 1..13.
 using TarrTRV3Mode = std::array<TRV3Mode, 13>;
 
+class ToStrings;
+class ToBaender;
+
 // The mode table shared by the radio functions: recognises mode texts as
 // users and other programs write them and maps them to mode codes, award
 // classes and names; keeps configurable names for six modes and lists of
 // additional user mode names. One instance lives from start to end; reach it
 // through oModi(). Calls use ToStrings and (for FT8/FT4) ToBaender.
-class ToModi
+class ToModi : public TSingleton<ToModi, ToStrings, ToBaender>
 {
 public:
+    static constexpr const char kDienstName[] = "ToModi";
     ToModi();
     ~ToModi();
     ToModi(const ToModi &) = delete;
@@ -127,4 +133,7 @@ private:
     std::array<QString, 20> arrModiZusTab;
 };
 
-ToModi &oModi();
+inline ToModi &oModi()
+{
+    return ToModi::dienst();
+}

@@ -3,11 +3,11 @@
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
+#include "TextFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -134,8 +134,7 @@ void TTarvanePeer::importiere(const QByteArray &daten, const QString &basis, con
 {
     // The name is chosen here; nothing from the network names a file.
     const QString ziel = freierName(basis, endung);
-    QSaveFile f(ziel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+    if (!TextFile::writeBytes(ziel, daten)) {
         log(QStringLiteral("Datei kann nicht gespeichert werden: ") + ziel);
         return;
     }

@@ -9,8 +9,6 @@
 #include <cstdio>
 
 namespace {
-ToMessages *s_instance = nullptr;
-
 // The settings decide whether dialog objects are kept between calls.
 bool preloadErlaubt()
 {
@@ -28,14 +26,9 @@ ToMessages::ToMessages(QObject *parent)
     , caEingabe(QStringLiteral("Eingabedaten unvollständig!"))
     , caUngueltig(QStringLiteral("Ungültige Daten!"))
 {
-    s_instance = this;
 }
 
-ToMessages::~ToMessages()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ToMessages::~ToMessages() = default;
 
 ToMessages *ToMessages::create(QQmlEngine *, QJSEngine *)
 {
@@ -209,11 +202,4 @@ int ToMessages::frage(const QString &caption, const QString &ueberschrift, const
 void ToMessages::hinweis(const QString &ueberschrift, const QString &hinweis)
 {
     Hinweis(ueberschrift, hinweis);
-}
-
-ToMessages &oMessages()
-{
-    if (!s_instance)
-        qFatal("oMessages(): no ToMessages exists (create it at start-up before use)");
-    return *s_instance;
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-TQSOListe *g_instanz = nullptr;
-
 const QString kTitelListe = QStringLiteral("QSO-Liste");
 
 // Shown when the QSO to be deleted is no longer in the file: the file was
@@ -27,25 +25,15 @@ TQSOListe::TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QOb
     , m_dirDaten(ToSetups::MitTrenner(dirDaten))
     , m_meldungen(meldungen)
 {
-    g_instanz = this;
 }
 
-TQSOListe::~TQSOListe()
-{
-    if (g_instanz == this)
-        g_instanz = nullptr;
-}
-
-TQSOListe *TQSOListe::instance()
-{
-    return g_instanz;
-}
+TQSOListe::~TQSOListe() = default;
 
 TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
 {
-    Q_ASSERT_X(g_instanz, "TQSOListe::create", "the program creates the list before the QML engine");
-    QQmlEngine::setObjectOwnership(g_instanz, QQmlEngine::CppOwnership);
-    return g_instanz;
+    TQSOListe &dienst = TQSOListe::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
 const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::SpaltenTabelle()

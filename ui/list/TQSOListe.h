@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TLogbuchListe.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,7 @@ class TQSOListeMeldungen;
 // Change mode and the QSO view take the selected QSO's 14 values from here
 // (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
 // properties; the main window opens the screen and routes the tool buttons.
-class TQSOListe : public QObject
+class TQSOListe : public QObject, public TSingleton<TQSOListe>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +47,7 @@ class TQSOListe : public QObject
     Q_PROPERTY(int yZeile READ yZeile CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "TQSOListe";
     struct Spalte
     {
         int feld;         // 1..14
@@ -63,7 +65,6 @@ public:
 
     // The one instance for QML (the program creates it before the engine).
     static TQSOListe *create(QQmlEngine *, QJSEngine *);
-    static TQSOListe *instance();
 
     // The column table in display order (Text5 stands left of Text4).
     [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &SpaltenTabelle();

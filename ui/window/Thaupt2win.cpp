@@ -14,8 +14,6 @@
 #include <exception>
 
 namespace {
-Thaupt2win *s_instance = nullptr;
-
 const QString kZurueck = QStringLiteral("zurück");
 const QString kFertig = QStringLiteral("fertig");
 
@@ -50,7 +48,6 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     , m_export(oMessages(), *m_tethering.form())
     , m_eigDaten(m_vorgabe, m_picker)
 {
-    s_instance = this;
     // The data part of the form's creation: the pickers have loaded their
     // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
     m_vorgabe.Lade();
@@ -112,11 +109,7 @@ void Thaupt2win::verdrahteExportDaten()
     freigeben();
 }
 
-Thaupt2win::~Thaupt2win()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+Thaupt2win::~Thaupt2win() = default;
 
 Thaupt2win *Thaupt2win::create(QQmlEngine *, QJSEngine *)
 {
@@ -534,13 +527,6 @@ void Thaupt2win::FensterGeaendert()
     QString s;
     if (VKBack(true, s))
         oAppCtrl().VKBackAnzeigen(&m_haupt, s);
-}
-
-Thaupt2win &oHaupt2win()
-{
-    if (!s_instance)
-        qFatal("oHaupt2win(): the content form does not exist yet (ShowWin creates it)");
-    return *s_instance;
 }
 
 void Thaupt2win::setLogbuchUeberschrift(const QString &s)
