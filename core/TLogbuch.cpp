@@ -355,9 +355,13 @@ struct Bytefassung
         const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
         if (encoding == TextFile::Encoding::Utf16LeBom || encoding == TextFile::Encoding::Utf16BeBom)
             return;
-        const bool kaputt = encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf);
+        // A UTF-8 body is checked and its line ends counted in one pass.
         TextFile::LineEnds enden;
-        enden.add(rumpf);
+        bool kaputt = false;
+        if (encoding == TextFile::Encoding::Utf8Bom)
+            kaputt = !TextFile::utf8KeepsBytes(rumpf, enden);
+        else
+            enden.add(rumpf);
         zeilen = enden.lines();
         aufBytes = enden.crlfOnly();
         zeilenweise = kaputt && !aufBytes;

@@ -756,6 +756,19 @@ void TextFile::LineEnds::add(QByteArrayView piece)
     m_any = true;
 }
 
+void TextFile::LineEnds::addCounts(qsizetype cr, qsizetype lf, qsizetype crlf, QByteArrayView piece)
+{
+    if (piece.isEmpty())
+        return;
+    if (m_any && m_last == '\r' && piece[0] == '\n')
+        ++m_crlf;
+    m_cr += cr;
+    m_lf += lf;
+    m_crlf += crlf;
+    m_last = piece.back();
+    m_any = true;
+}
+
 qsizetype TextFile::LineEnds::lines() const
 {
     if (!m_any)
@@ -846,6 +859,178 @@ bool TextFile::utf8KeepsBytes(QByteArrayView body)
         i += length;
     }
     return true;
+}
+
+namespace {
+
+#if defined(BRISKO_BREAKS_AVX2)
+// Well-formed UTF-8 checked 32 bytes at a time by the lookup method: the
+// high and low nibble of each byte's predecessor and the high nibble of the
+// byte itself each select a set of error kinds from a table; an error is
+// where all three agree. Sequences of three and four bytes are checked by
+// where their leads two and three bytes back demand a continuation.
+// The same pass counts CR, LF and CR LF as countBreaksAvx2 does.
+enum : unsigned char {
+    kTooShort = 1 << 0,   // lead followed by a non-continuation
+    kTooLong = 1 << 1,    // ASCII followed by a continuation
+    kOverlong3 = 1 << 2,  // E0 80..9F
+    kTooLarge = 1 << 3,   // F4 90..BF, F5..FF
+    kSurrogate = 1 << 4,  // ED A0..BF
+    kOverlong2 = 1 << 5,  // C0, C1
+    kTooLarge1000 = 1 << 6, // F5..FF 80..8F
+    kOverlong4 = 1 << 6,  // F0 80..8F
+    kTwoConts = 1 << 7,   // continuation after continuation (unless a longer lead demands it)
+};
+constexpr unsigned char kCarry = kTooShort | kTooLong | kTwoConts;
+
+__attribute__((target("avx2"))) inline __m256i table16(const unsigned char (&t)[16])
+{
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t)));
+}
+
+constexpr unsigned char kByte1High[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoConts, kTwoConts, kTwoConts, kTwoConts,
+    kTooShort | kOverlong2,
+    kTooShort,
+    kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4,
+};
+constexpr unsigned char kByte1Low[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+    kCarry | kOverlong2,
+    kCarry,
+    kCarry,
+    kCarry | kTooLarge,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+    kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000,
+};
+constexpr unsigned char kByte2High[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort,
+};
+
+// The state between blocks: errors so far, the block before, and a
+// sequence cut off at that block's end.
+struct Utf8Pruefung
+{
+    __m256i fehler;
+    __m256i vorher;
+    __m256i unfertig;
+};
+
+__attribute__((target("avx2"))) inline void pruefeBlock(Utf8Pruefung &u, __m256i v)
+{
+    __m256i &fehler = u.fehler;
+    __m256i &vorher = u.vorher;
+    __m256i &unfertig = u.unfertig;
+    if (_mm256_movemask_epi8(v) == 0) {
+        // ASCII only: the block before must not end inside a sequence.
+        fehler = _mm256_or_si256(fehler, unfertig);
+        unfertig = _mm256_setzero_si256();
+        vorher = v;
+        return;
+    }
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i uebergang = _mm256_permute2x128_si256(vorher, v, 0x21);
+    const __m256i prev1 = _mm256_alignr_epi8(v, uebergang, 15);
+    const __m256i prev2 = _mm256_alignr_epi8(v, uebergang, 14);
+    const __m256i prev3 = _mm256_alignr_epi8(v, uebergang, 13);
+    const __m256i b1h = _mm256_shuffle_epi8(table16(kByte1High),
+                                            _mm256_and_si256(_mm256_srli_epi16(prev1, 4), nibble));
+    const __m256i b1l = _mm256_shuffle_epi8(table16(kByte1Low), _mm256_and_si256(prev1, nibble));
+    const __m256i b2h = _mm256_shuffle_epi8(table16(kByte2High),
+                                            _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
+    const __m256i sonder = _mm256_and_si256(_mm256_and_si256(b1h, b1l), b2h);
+    // Bytes two after a lead E0..FF and three after F0..FF must be
+    // continuations: their high bit, where kTwoConts stands.
+    const __m256i dritte = _mm256_subs_epu8(prev2, _mm256_set1_epi8(char(0xE0 - 0x80)));
+    const __m256i vierte = _mm256_subs_epu8(prev3, _mm256_set1_epi8(char(0xF0 - 0x80)));
+    const __m256i muss = _mm256_and_si256(_mm256_or_si256(dritte, vierte), _mm256_set1_epi8(char(0x80)));
+    fehler = _mm256_or_si256(fehler, _mm256_xor_si256(muss, sonder));
+    // A lead in the last three places whose sequence does not fit.
+    const __m256i grenze = _mm256_setr_epi8(
+        char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
+        char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
+        char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
+        char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xF0 - 1), char(0xE0 - 1),
+        char(0xC0 - 1));
+    unfertig = _mm256_subs_epu8(v, grenze);
+    vorher = v;
+}
+
+// Checks and counts the whole body; returns whether it is well-formed.
+__attribute__((target("avx2"))) bool utf8UndBreaksAvx2(const unsigned char *p, qsizetype n, BreakCounts &c)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    Utf8Pruefung u{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    qsizetype i = 0;
+    while (n - i >= 33) {
+        __m256i acr = _mm256_setzero_si256();
+        __m256i alf = _mm256_setzero_si256();
+        __m256i apair = _mm256_setzero_si256();
+        const qsizetype blocks = std::min<qsizetype>((n - i - 1) / 32, 255);
+        for (qsizetype k = 0; k < blocks; ++k, i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 1));
+            const __m256i isCr = _mm256_cmpeq_epi8(v, cr);
+            acr = _mm256_sub_epi8(acr, isCr);
+            alf = _mm256_sub_epi8(alf, _mm256_cmpeq_epi8(v, lf));
+            apair = _mm256_sub_epi8(apair, _mm256_and_si256(isCr, _mm256_cmpeq_epi8(next, lf)));
+            pruefeBlock(u, v);
+        }
+        c.cr += byteSum(acr);
+        c.lf += byteSum(alf);
+        c.crlf += byteSum(apair);
+    }
+    // The rest (up to 32 bytes) counted byte by byte and checked in a block
+    // filled up with ASCII.
+    alignas(32) unsigned char rest[32] = {};
+    std::memcpy(rest, p + i, size_t(n - i));
+    for (qsizetype k = i; k < n; ++k) {
+        if (p[k] == '\r') {
+            ++c.cr;
+            if (k + 1 < n && p[k + 1] == '\n')
+                ++c.crlf;
+        } else if (p[k] == '\n') {
+            ++c.lf;
+        }
+    }
+    pruefeBlock(u, _mm256_load_si256(reinterpret_cast<const __m256i *>(rest)));
+    pruefeBlock(u, _mm256_setzero_si256()); // nothing may be left open at the end
+    return _mm256_testz_si256(u.fehler, u.fehler) != 0;
+}
+#endif
+
+} // namespace
+
+bool TextFile::utf8KeepsBytes(QByteArrayView body, LineEnds &ends)
+{
+#if defined(BRISKO_BREAKS_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && !body.isEmpty()) {
+        BreakCounts c;
+        const bool gut = utf8UndBreaksAvx2(reinterpret_cast<const unsigned char *>(body.data()), body.size(), c);
+        ends.addCounts(c.cr, c.lf, c.crlf, body);
+        return gut;
+    }
+#endif
+    ends.add(body);
+    return utf8KeepsBytes(body);
 }
 
 bool TextFile::appendEncoded(QStringView text, Encoding encoding, QByteArray &bytes)
