@@ -158,10 +158,6 @@ public:
         [[nodiscard]] bool crlfOnly() const;
 
     private:
-        friend class TextFile;
-        // Counts of a piece found elsewhere (in the pass that checks UTF-8).
-        void addCounts(qsizetype cr, qsizetype lf, qsizetype crlf, QByteArrayView piece);
-
         qsizetype m_cr = 0;
         qsizetype m_lf = 0;
         qsizetype m_crlf = 0;
@@ -172,9 +168,6 @@ public:
     // Whether a UTF-8 body (after the mark) decodes and encodes back to
     // exactly these bytes: well-formed (a second mark is kept as a character).
     [[nodiscard]] static bool utf8KeepsBytes(QByteArrayView body);
-    // The same, and the body's line ends added to ends, in one pass over
-    // the bytes where the processor allows.
-    [[nodiscard]] static bool utf8KeepsBytes(QByteArrayView body, LineEnds &ends);
     // The bytes of one line followed by CR LF, as write() encodes them (no
     // mark); false when the encoding is Windows-1252 and cannot hold the line.
     [[nodiscard]] static bool encodeLine(QStringView line, Encoding encoding, QByteArray &bytes);

@@ -501,22 +501,6 @@ private slots:
         QTest::newRow("Latin-1 umlaut") << u8("K\xF6ln") << false;
         // 16 ASCII bytes, then a broken sequence: the wide skip must stop there
         QTest::newRow("broken after a long ASCII run") << u8("0123456789abcdefghij\xC3(") << false;
-        // Longer bodies go 32 bytes at a time, line ends counted in the same pass.
-        const QByteArray a31(31, 'a');
-        const QByteArray a64(64, 'b');
-        QTest::newRow("umlaut across a 32-byte border") << a31 + u8("\xC3\xBC") + a64 << true;
-        QTest::newRow("four bytes across a 32-byte border") << a31 + u8("\xF0\x9F\x93\xBB") + a64 << true;
-        QTest::newRow("cut off at a 32-byte border") << a31 + u8("\xE2\x82") + a64 << false;
-        QTest::newRow("lead as the last byte of a long body") << a64 + u8("\xC3") << false;
-        QTest::newRow("continuation after a long ASCII run") << a64 + u8("\x80") + a31 << false;
-        QTest::newRow("surrogate in a long body") << a64 + u8("\xED\xB0\x80") + a31 << false;
-        QTest::newRow("above U+10FFFF in a long body") << a31 + u8("\xF5\x80\x80\x80") + a64 << false;
-        QTest::newRow("CR LF lines with umlauts") << u8("J\xC3\xBCrgen;M\xC3\xBCnchen\r\n").repeated(6) << true;
-        QTest::newRow("CR only lines with umlauts") << u8("J\xC3\xBCrgen;M\xC3\xBCnchen\r").repeated(6) << true;
-        QTest::newRow("mixed line ends, CR LF across a border")
-            << a31 + u8("\r\n\xC3\xA4\n\r\r\n") + a64 + u8("\r") << true;
-        QTest::newRow("broken bytes between CR LF lines")
-            << u8("J\xC3\xBCrgen\r\n").repeated(8) + u8("K\xF6ln\r\n") + u8("ok\r\n").repeated(8) << false;
     }
 
     void utf8KeepsBytes()
@@ -524,14 +508,6 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, keeps);
         QCOMPARE(TextFile::utf8KeepsBytes(body), keeps);
-        // The pass that also counts the line ends says the same and counts
-        // as LineEnds does.
-        TextFile::LineEnds counted;
-        counted.add(body);
-        TextFile::LineEnds ends;
-        QCOMPARE(TextFile::utf8KeepsBytes(body, ends), keeps);
-        QCOMPARE(ends.lines(), counted.lines());
-        QCOMPARE(ends.crlfOnly(), counted.crlfOnly());
         Enc e = Enc::Utf8Bom;
         const QByteArray again = TextFile::encode(TextFile::decode(u8("\xEF\xBB\xBF") + body), e);
         QCOMPARE(again == u8("\xEF\xBB\xBF") + body, keeps);
@@ -550,25 +526,7 @@ private slots:
             QByteArray body(rng.bounded(40), 'x');
             for (char &c : body)
                 c = rng.bounded(3) == 0 ? char(pool[rng.bounded(int(sizeof pool))]) : char('a' + rng.bounded(26));
-            if (k % 4 == 0) {
-                // Longer bodies of well-formed pieces (every sequence length
-                // at every place of the 32-byte steps), some with one stray
-                // byte.
-                static const char *const pieces[] = {"a", "bc", "\r", "\n", "\r\n", "\xC3\xA4", "\xE2\x82\xAC",
-                                                     "\xF0\x9F\x93\xBB", "\xEF\xBB\xBF", "\xF4\x8F\xBF\xBF"};
-                body.clear();
-                for (int n = rng.bounded(90); n > 0; --n)
-                    body += pieces[rng.bounded(int(std::size(pieces)))];
-                if (rng.bounded(2) == 0)
-                    body.insert(rng.bounded(int(body.size()) + 1), char(pool[rng.bounded(int(sizeof pool))]));
-            }
             const bool keeps = TextFile::utf8KeepsBytes(body);
-            TextFile::LineEnds counted;
-            counted.add(body);
-            TextFile::LineEnds ends;
-            QCOMPARE(TextFile::utf8KeepsBytes(body, ends), keeps);
-            QCOMPARE(ends.lines(), counted.lines());
-            QCOMPARE(ends.crlfOnly(), counted.crlfOnly());
             const QByteArray file = u8("\xEF\xBB\xBF") + body;
             if (keeps) {
                 ++kept;
