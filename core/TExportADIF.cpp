@@ -494,17 +494,39 @@ inline char *schreibeKopf(char *p, int feld, qsizetype laenge)
     return p;
 }
 
-// Copies a value behind its head; a short value is copied with one 16-byte
-// move when its source has the bytes behind it (the output has room for
-// them).
+// Copies a value behind its head; a value of up to 32 bytes is copied with
+// one fixed-size move when its source has the bytes behind it (the output
+// has room for them).
 inline void kopiereWert(char *p, QByteArrayView v, const char *quellEnde)
 {
     if (v.isEmpty())
         return;
-    if (v.size() <= 16 && quellEnde - v.data() >= 16)
-        std::memcpy(p, v.data(), 16);
+    if (v.size() <= 32 && quellEnde - v.data() >= 32)
+        std::memcpy(p, v.data(), 32);
     else
         std::memcpy(p, v.data(), size_t(v.size()));
+}
+
+// FREQ with a point for a decimal comma, on the copied bytes.
+inline void kommaZuPunkt(char *p, qsizetype laenge)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // The output has room for 16 bytes behind any value.
+    for (; i < laenge; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
+        if (_mm_movemask_epi8(komma)) {
+            const __m128i neu = _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), neu);
+        }
+    }
+#else
+    for (; i < laenge; ++i) {
+        if (p[i] == ',')
+            p[i] = '.';
+    }
+#endif
 }
 
 // The two digits at s[i] as a number, -1 when they are not both digits.
@@ -624,15 +646,11 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
         for (int f = 0; f < kMax; ++f) {
             const QByteArrayView v = felder[size_t(f)];
             p = schreibeKopf(p, f, v.size());
-            // Values from the logbook may be read 16 bytes at a time, the
+            // Values from the logbook may be read 32 bytes at a time, the
             // converted date and time only as far as they go.
             kopiereWert(p, v, f == TLogbuch::kDatum || f == TLogbuch::kUTC ? v.data() + v.size() : bEnde);
-            if (f == TLogbuch::kFreq) {
-                for (char *c = p; c < p + v.size(); ++c) {
-                    if (*c == ',')
-                        *c = '.';
-                }
-            }
+            if (f == TLogbuch::kFreq)
+                kommaZuPunkt(p, v.size());
             p += v.size();
             *p++ = ' ';
         }
