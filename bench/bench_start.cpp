@@ -141,6 +141,9 @@ void BM_StartErstesBild(benchmark::State &state)
     const double cb = median(cpuBoden);
     state.counters["cpu_ratio"] = cb > 0 ? median(cpu) / cb : 0;
     state.counters["median_ms"] = mz;
+    // The processor time is the figure a busy machine does not stretch.
+    state.counters["cpu_ms"] = median(cpu);
+    state.counters["floor_cpu_ms"] = cb;
     state.counters["in_program_ms"] = median(inhalt);
     state.counters["us_per_qso"] = anzahl > 0 ? mz * 1e3 / anzahl : 0;
     // Memory the logbook costs: peak resident size above the start with an
