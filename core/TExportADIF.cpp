@@ -217,7 +217,9 @@ Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 {
     using Einheit = std::conditional_t<std::is_same_v<Ch, QChar>, char16_t, char>;
     const Kopf<Einheit> &kopf = kKoepfe<Einheit>[size_t(feld)];
-    std::memcpy(p, kopf.zeichen, size_t(kopf.laenge) * sizeof(Ch));
+    // A fixed-size copy (no call); the record's room covers the whole head.
+    static_assert(sizeof kopf.zeichen == 20 * sizeof(Ch));
+    std::memcpy(p, kopf.zeichen, sizeof kopf.zeichen);
     p += kopf.laenge;
     qsizetype rest = v.size();
     if (rest < 10) {
@@ -553,7 +555,9 @@ inline bool adifDatumDirekt(QByteArrayView d, char *ziel)
     if (tag < 0 || monat < 0 || jh < 0 || jz < 0)
         return false;
     const int jahr = jh * 100 + jz;
-    if (jahr < ToDates::MinYear || !ToDates::ValidDate(tag, monat, jahr))
+    // Days 1 to 28 are in every month.
+    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
+        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
         return false;
     std::memcpy(ziel, s + 6, 4);
     std::memcpy(ziel + 4, s + 3, 2);
@@ -598,6 +602,10 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
     const char *const bEnde = b + logbuch.size();
     const qsizetype n = logbuch.size();
     Zeilenteile t;
+    char datum[8];
+    char zeit[4];
+    QByteArray langsamDatum; // the picture writer's text, when it made one
+    QByteArray langsamZeit;
     for (qsizetype pos = 0; pos < n; pos = t.weiter) {
         zerlegeZeile(b, n, pos, t);
         const QByteArrayView zeile(b + pos, t.ende - pos);
@@ -631,10 +639,6 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
             continue;
 
         char *p = aus.platz(zeile.size() + kRahmen);
-        char datum[8];
-        char zeit[4];
-        QByteArray langsamDatum; // the picture writer's text, when it made one
-        QByteArray langsamZeit;
         if (adifDatumDirekt(felder[TLogbuch::kDatum], datum))
             felder[TLogbuch::kDatum] = QByteArrayView(datum, 8);
         else
