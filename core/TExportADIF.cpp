@@ -594,7 +594,6 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
     constexpr qsizetype kRahmen = 1024;
     aus.neu();
     aus.haengeAn("<EOH>\r\n");
-    std::array<QByteArrayView, kMax> felder;
     Felder textFelder;
     QString satz;
     QByteArray kodiert;
@@ -626,38 +625,45 @@ bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &au
             aus.recordFertig();
             continue;
         }
-        for (int f = 0; f < kMax; ++f) {
-            if (f >= t.stuecke) {
-                felder[size_t(f)] = QByteArrayView();
-                continue;
-            }
+        // Field f of the line, trimmed; empty where the line has fewer.
+        const auto feld = [&t, b](int f) {
+            if (f >= t.stuecke)
+                return QByteArrayView();
             const qsizetype start = t.grenzen[size_t(f)];
             const qsizetype ende = f + 1 < t.stuecke ? t.grenzen[size_t(f) + 1] - 1 : t.ende;
-            felder[size_t(f)] = TextFile::trimBlanks(QByteArrayView(b + start, ende - start));
-        }
-        if (!bereich.nimmt(felder[TLogbuch::kDatum]))
+            return TextFile::trimBlanks(QByteArrayView(b + start, ende - start));
+        };
+        QByteArrayView datumFeld = feld(TLogbuch::kDatum);
+        if (!bereich.nimmt(datumFeld))
             continue;
 
         char *p = aus.platz(zeile.size() + kRahmen);
-        if (adifDatumDirekt(felder[TLogbuch::kDatum], datum))
-            felder[TLogbuch::kDatum] = QByteArrayView(datum, 8);
+        if (adifDatumDirekt(datumFeld, datum))
+            datumFeld = QByteArrayView(datum, 8);
         else
-            felder[TLogbuch::kDatum] = TextFile::trimBlanks(adifDatum(felder[TLogbuch::kDatum], datum, langsamDatum));
-        if (adifZeitDirekt(felder[TLogbuch::kUTC], zeit))
-            felder[TLogbuch::kUTC] = QByteArrayView(zeit, 4);
+            datumFeld = TextFile::trimBlanks(adifDatum(datumFeld, datum, langsamDatum));
+        QByteArrayView zeitFeld = feld(TLogbuch::kUTC);
+        if (adifZeitDirekt(zeitFeld, zeit))
+            zeitFeld = QByteArrayView(zeit, 4);
         else
-            felder[TLogbuch::kUTC] = TextFile::trimBlanks(adifZeit(felder[TLogbuch::kUTC], zeit, langsamZeit));
-        for (int f = 0; f < kMax; ++f) {
-            const QByteArrayView v = felder[size_t(f)];
+            zeitFeld = TextFile::trimBlanks(adifZeit(zeitFeld, zeit, langsamZeit));
+        // Values from the logbook may be read 32 bytes at a time, the
+        // converted date and time only as far as they go.
+        const auto schreibe = [&p](int f, QByteArrayView v, const char *quellEnde) {
             p = schreibeKopf(p, f, v.size());
-            // Values from the logbook may be read 32 bytes at a time, the
-            // converted date and time only as far as they go.
-            kopiereWert(p, v, f == TLogbuch::kDatum || f == TLogbuch::kUTC ? v.data() + v.size() : bEnde);
-            if (f == TLogbuch::kFreq)
-                kommaZuPunkt(p, v.size());
+            kopiereWert(p, v, quellEnde);
             p += v.size();
             *p++ = ' ';
-        }
+        };
+        schreibe(TLogbuch::kCall, feld(TLogbuch::kCall), bEnde);
+        schreibe(TLogbuch::kDatum, datumFeld, datumFeld.data() + datumFeld.size());
+        schreibe(TLogbuch::kUTC, zeitFeld, zeitFeld.data() + zeitFeld.size());
+        schreibe(TLogbuch::kMode, feld(TLogbuch::kMode), bEnde);
+        const QByteArrayView freq = feld(TLogbuch::kFreq);
+        schreibe(TLogbuch::kFreq, freq, bEnde);
+        kommaZuPunkt(p - 1 - freq.size(), freq.size());
+        for (int f = TLogbuch::kFreq + 1; f < kMax; ++f)
+            schreibe(f, feld(f), bEnde);
         std::memcpy(p, " <EOR> \r\n", 9);
         aus.recordFertig(p + 9);
     }
