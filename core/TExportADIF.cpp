@@ -908,7 +908,7 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
 bool TExportADIF::exportZeilen(bool fuerPC)
 {
     QByteArray logbuch;
-    if (!ladeLogbuchBytes(logbuch))
+    if (!logbuchBytesLesen(logbuch))
         return false;
 
     Bereich bereich;
@@ -983,7 +983,7 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     return true;
 }
 
-bool TExportADIF::ladeLogbuchBytes(QByteArray &bytes)
+bool TExportADIF::logbuchBytesLesen(QByteArray &bytes)
 {
     const TLogbuch logbuch;
     bool vorhanden = false;

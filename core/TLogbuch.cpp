@@ -27,11 +27,6 @@ namespace {
 
 const QString kLogbuch = QStringLiteral("logbuch.csv");
 
-bool istZeilenende(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
 // The 14 values, missing ones empty.
 std::array<QString, TLogbuch::kFelder> vierzehn(const QStringList &werte)
 {
@@ -99,7 +94,7 @@ QString TLogbuch::Feldtext(const QString &s)
     // Fast exit for the usual text: nothing the reader could take apart.
     bool heikel = false;
     for (QChar c : std::as_const(r)) {
-        if (c == u'"' || istZeilenende(c) || c.isSurrogate()) {
+        if (c == u'"' || ToStrings::IstZeilenumbruch(c) || c.isSurrogate()) {
             heikel = true;
             break;
         }
@@ -107,14 +102,13 @@ QString TLogbuch::Feldtext(const QString &s)
     if (!heikel)
         return r;
 
+    r = ToStrings::Einzeilig(std::move(r)); // a line break would split the record
     const qsizetype n = r.size();
     QChar *d = r.data();
     bool quotesTauschen = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = d[i];
-        if (istZeilenende(c)) {
-            d[i] = u' '; // would split the record over two lines
-        } else if (c.isHighSurrogate()) {
+        if (c.isHighSurrogate()) {
             if (i + 1 < n && d[i + 1].isLowSurrogate())
                 ++i;
             else
@@ -318,16 +312,6 @@ int TLogbuch::FindeQSOZeile(const QStringList &zeilen, const QStringList &werte)
 }
 
 namespace {
-
-QString ohneZeilenende(const QString &zeile)
-{
-    QString neu = zeile;
-    for (QChar &ch : neu) {
-        if (istZeilenende(ch))
-            ch = u' ';
-    }
-    return neu;
-}
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define BRISKO_SUCHE_AVX2 1
@@ -588,7 +572,7 @@ QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
 
 int TLogbuch::HaengeQSOAn(const QString &zeile)
 {
-    const QString neu = ohneZeilenende(zeile);
+    const QString neu = ToStrings::Einzeilig(zeile);
     const Bytefassung d(m_pfad);
     if (!d.datei.ok) {
         meldeLesefehler(d.datei.error);
@@ -621,7 +605,7 @@ int TLogbuch::HaengeQSOAn(const QString &zeile)
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 {
-    const QString neu = ohneZeilenende(neueZeile);
+    const QString neu = ToStrings::Einzeilig(neueZeile);
     const auto v = vierzehn(werte);
     {
         const Bytefassung d(m_pfad);

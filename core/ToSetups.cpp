@@ -1,6 +1,6 @@
 #include "ToSetups.h"
 
-#include "ToStrings.h"
+#include "RegistryStore.h"
 
 #include <QDir>
 #include <QtGlobal>
@@ -13,8 +13,8 @@ ToSetups::ToSetups()
 {
     QString dir = MitTrenner(QDir::currentPath());
     QString wert;
-    if (oStrings().LeseRegistryString(QString::fromLatin1(kRegistryKey),
-                                      QString::fromLatin1(kRegistryWert), wert)
+    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey),
+                                          QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
         dir = MitTrenner(wert);
     }

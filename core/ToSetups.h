@@ -49,7 +49,7 @@ class ToSetups
 public:
     // Finds the data directory: the working directory, replaced by the
     // registry value "Datenverzeichnis" under kRegistryKey when that is set
-    // (user scope first, then system scope). Needs oStrings().
+    // (RegistryStore: user scope first, then system scope).
     ToSetups();
     // Uses the given data directory instead of looking for one (a "/" is
     // appended when missing). For tests and tools that work on a given folder.
@@ -77,11 +77,6 @@ public:
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
 
-
-    ToSetupApp app;
-    ToSetupDirs dirs;
-    ToSetupExtern extern_; // "extern" is a C++ keyword
-    ToSetupAllg setupallg;
     double GlobScale = 1.0;   // bitmap scale of the layout helpers
     QString GlobCall;         // operator callsign = pairing password of the PC link
     bool preloadserlaubt = false;
@@ -89,6 +84,11 @@ public:
 
 private:
     void init(const QString &dirDaten);
+
+    ToSetupApp app;
+    ToSetupDirs dirs;
+    ToSetupExtern extern_; // "extern" is a C++ keyword
+    ToSetupAllg setupallg;
 };
 
 // The program's settings object; qFatal()s when none exists.

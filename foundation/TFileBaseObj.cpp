@@ -239,9 +239,10 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
     return false;
 }
 
-bool TFileBaseObj::kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
-                           const std::function<void(const QString &)> &lprogress,
-                           const std::function<void(qint64 akt, qint64 ges)> &progressbar)
+bool TFileBaseObj::KopiereMitAnzeige(const QString &source, const QString &dest,
+                                     const QString &sourcekurz,
+                                     const std::function<void(const QString &)> &lprogress,
+                                     const std::function<void(qint64 akt, qint64 ges)> &progressbar)
 {
     if (lprogress)
         lprogress(sourcekurz);

@@ -106,15 +106,15 @@ public:
     [[nodiscard]] QString ResolveCaseInsensitive(const QString &path) const;
 
     // The other operations of the service.
-    [[nodiscard]] bool IsWindowsNT() const { return true; } // kept for callers that branch on it
+    [[nodiscard]] bool IsWindowsNT() const { return true; } // callers branch on it; always true here
     bool EraseDat(const QString &name);
     [[nodiscard]] qint64 SizeDat(const QString &name) const;
     [[nodiscard]] bool directoryexists(const QString &name) const;
 
     // Copies in 8192-byte blocks, reporting sourcekurz and the bytes copied.
-    bool kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
-                 const std::function<void(const QString &)> &lprogress,
-                 const std::function<void(qint64 akt, qint64 ges)> &progressbar);
+    bool KopiereMitAnzeige(const QString &source, const QString &dest, const QString &sourcekurz,
+                           const std::function<void(const QString &)> &lprogress,
+                           const std::function<void(qint64 akt, qint64 ges)> &progressbar);
     bool Kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
                  const PFortschrittKopie &OnFortschritt);
 

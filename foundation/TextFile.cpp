@@ -37,12 +37,12 @@ QString fileLabel(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Windows-1252 exactly as the ICU converter maps it, which is how every file
-// so far was read and written: 0x80-0x9F hold 27 typographic characters, and
-// the five bytes the code page leaves open (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-// stand for the C1 controls of the same number, so every byte survives a read
-// and a write. All other bytes are Latin-1. A table instead of ICU because
-// ICU's converter was most of the time spent on a large logbook.
+// Windows-1252 exactly as the ICU converter maps it: 0x80-0x9F hold 27
+// typographic characters, and the five bytes the code page leaves open (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls of the same number, so
+// every byte survives a read and a write. All other bytes are Latin-1. A
+// table instead of ICU: ICU's converter takes most of the time of a large
+// logbook.
 constexpr char16_t kHigh[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

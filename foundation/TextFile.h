@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QSaveFile;
 
@@ -38,6 +39,16 @@ public:
 
     // A missing file gives exists=false and an empty list.
     [[nodiscard]] static Content read(const QString &path);
+    // Only the lines: false (lines untouched) for a missing or unreadable
+    // file. Reading takes no lock, so others may go on reading and writing.
+    static bool readLines(const QString &path, QStringList &lines)
+    {
+        Content c = read(path);
+        if (!c.exists || !c.ok)
+            return false;
+        lines = std::move(c.lines);
+        return true;
+    }
 
     // The file's bytes as stored (mark included), with the same exists / ok /
     // error rules as read().

@@ -130,9 +130,9 @@ public:
     // Network watch, every second once paired.
     QTimer timerCheckTetheringConnection;
 
-    // The platform components (the main window's in the desktop program),
-    // created with their design settings: disabled, adapters "Network",
-    // group "AppTRV" and the resource list of the exchange.
+    // The tethering manager and app profile, created disabled with the
+    // adapters "Network", the group "AppTRV" and the resource list of the
+    // exchange.
     [[nodiscard]] TTetheringManager *TetheringManager1() const { return m_manager; }
     [[nodiscard]] TTetheringAppProfile *TetheringAppProfileAppTRV() const { return m_profil; }
     // The pairing password for a station callsign: trimmed, made file-name safe, trimmed.

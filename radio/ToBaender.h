@@ -38,10 +38,13 @@ struct TTrv5Band
     std::array<QString, 20> sNameAlt; // upper case; empty after the last name
 };
 
-using TarrTrv5Band = std::array<TTrv5Band, 25>;
+// Rows of the band table; the table in ToBaender.cpp is checked against it.
+inline constexpr int kAnzBaender = 25;
 
-// The band table shared by the radio functions: 25 bands from 47 GHz down to
-// 2190 m (index 0 = highest), lookups in every direction, a normaliser for
+using TarrTrv5Band = std::array<TTrv5Band, kAnzBaender>;
+
+// The band table shared by the radio functions: kAnzBaender bands from 47 GHz
+// down to 2190 m (index 0 = highest), lookups in every direction, a normaliser for
 // typed frequencies and the FT8/FT4 frequency lists. One instance lives from
 // start to end; reach it through oBaender(). Needs a ToStrings instance.
 class ToBaender
@@ -61,7 +64,7 @@ public:
     static constexpr int kAnzFT4 = 10;
 
     [[nodiscard]] int MinIndex() const { return 0; }
-    [[nodiscard]] int MaxIndex() const { return 24; }
+    [[nodiscard]] int MaxIndex() const { return kAnzBaender - 1; }
 
     [[nodiscard]] int BandC2Index(QChar c) const;
     [[nodiscard]] int BandCode2Index(QChar c) const { return BandC2Index(c); }
@@ -123,7 +126,7 @@ private:
     {
         QByteArray wert, alt1, alt2;
     };
-    std::array<BandTexte, 25> m_texte;
+    std::array<BandTexte, kAnzBaender> m_texte;
     // Values the normaliser recognises besides the band values.
     QByteArray m_text10, m_text18, m_text1_8, m_text24_8, m_text24;
 };

@@ -51,24 +51,13 @@ public:
     ToModi(const ToModi &) = delete;
     ToModi &operator=(const ToModi &) = delete;
 
-    // Configurable names; the RTTY name may be a comma-separated list.
-    QString sModeRTTY;
-    QString sModeAMTOR;
-    QString sModePactor;
-    QString sModeSSTV;
-    QString sModeATV;
-    QString sModeFAX;
-    QStringList tsEinzelModi;
-    // Additional names per base mode (position = mode number - 1), each a
-    // comma-separated list.
-    std::array<QString, 13> arrModiZus;
     TarrTRV3Mode arrModi;
-    std::array<QString, 20> arrModiZusTab;
 
     [[nodiscard]] int ModeCode2Index(QChar mc) const;
     [[nodiscard]] QChar Index2ModeCode(int i) const;
     [[nodiscard]] QChar GetMaxModeCode() const;
 
+    // Configurable names; the RTTY name may be a comma-separated list.
     void setModeRTTY(const QString &s) { sModeRTTY = s; }
     void setModeAMTOR(const QString &s) { sModeAMTOR = s; }
     void setModePactor(const QString &s) { sModePactor = s; }
@@ -84,7 +73,7 @@ public:
 
     // Mode text to mode code; blank when unknown. Case-sensitive.
     [[nodiscard]] QChar GetModeCode(const QString &Mode) const;
-    // The older, smaller mapping: no "2x" prefix, no configurable names.
+    // A smaller mapping: no "2x" prefix, no configurable names.
     [[nodiscard]] QChar GetModeCodeA98(const QString &mode) const;
     [[nodiscard]] enumDXAwMode GetModeCodeAward(const QString &mode, bool DXCC_DLD) const;
     [[nodiscard]] enumModeGruppe GetModeGruppe(QChar c) const;
@@ -104,6 +93,8 @@ public:
     // additional mode names.
     void ModeHinzufuegen(const QString &NeuerMode, const QString &Gruppe);
 
+    // Additional names per base mode (position = mode number - 1), each a
+    // comma-separated list.
     [[nodiscard]] int AnzModiZus() const { return int(arrModiZus.size()); }
     [[nodiscard]] QString GetModiZus(int i) const;
     void ClearModiZus();
@@ -124,6 +115,16 @@ public:
 private:
     [[nodiscard]] const TRV3Mode *modus(QChar c) const;
     [[nodiscard]] QString trimUpper(const QString &s) const;
+
+    QString sModeRTTY;
+    QString sModeAMTOR;
+    QString sModePactor;
+    QString sModeSSTV;
+    QString sModeATV;
+    QString sModeFAX;
+    QStringList tsEinzelModi;
+    std::array<QString, 13> arrModiZus;
+    std::array<QString, 20> arrModiZusTab;
 };
 
 ToModi &oModi();

@@ -592,7 +592,7 @@ void tst_TLogbuch::findMatchesReference()
             if (rng.bounded(4) == 0)
                 f[n] = gen.text();
         }
-        // raw lines too, as an older or hand-edited file may hold them
+        // raw lines too, as a file edited by hand may hold them
         zeilen.append(rng.bounded(3) == 0 ? f.join(u';') : TLogbuch::QSOZeile(f));
     }
     auto referenz = [&](const QStringList &v) {

@@ -168,7 +168,7 @@ private slots:
         // The label and progress-bar form.
         QStringList labels;
         qint64 last = -1;
-        QVERIFY(fb.kopiere(path("big.bin"), path("copy2.bin"), "big.bin",
+        QVERIFY(fb.KopiereMitAnzeige(path("big.bin"), path("copy2.bin"), "big.bin",
                            [&](const QString &l) { labels << l; },
                            [&](qint64 akt, qint64) { last = akt; }));
         QCOMPARE(labels, QStringList{"big.bin"});

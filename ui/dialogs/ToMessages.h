@@ -101,7 +101,7 @@ public:
 private:
     bool zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis,
                       bool check, bool weiter, std::unique_ptr<THinweisWinCtrl> &slot);
-    int zeigeModal(int art, const QString &titel, const QString &text);
+    int zeigeModalMeldung(int art, const QString &titel, const QString &text);
 
     std::unique_ptr<TJaNeinFrageWinCtrl> JaNeinFrageWinCtrl;
     std::unique_ptr<THinweisWinCtrl> HinweisWinCtrlModal;

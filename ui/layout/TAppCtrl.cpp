@@ -122,7 +122,7 @@ QSizeF TAppCtrl::ResizeAuswahlBox(const QList<TAuswahlTeil> &teile, QSizeF forml
     return {w, h};
 }
 
-QSizeF TAppCtrl::resizeAuswahlBox(const QVariantList &teile, QSizeF formlayoutinhalt, int maxwidth)
+QSizeF TAppCtrl::ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt, int maxwidth)
 {
     QList<TAuswahlTeil> liste;
     for (const QVariant &v : teile) {

@@ -86,8 +86,8 @@ public:
                                                 QSizeF formlayoutinhalt, int maxwidth);
     // The same for QML: each part a map with art ("listbox", "listview",
     // "panel"), zeilenHoehe, zeilen, randOben, randUnten, hoehe.
-    Q_INVOKABLE static QSizeF resizeAuswahlBox(const QVariantList &teile, QSizeF formlayoutinhalt,
-                                               int maxwidth);
+    Q_INVOKABLE static QSizeF ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt,
+                                                    int maxwidth);
     Q_INVOKABLE static QString GetAppVersion();
 
     // Attaches (shows) or detaches (hides) a side-menu button.

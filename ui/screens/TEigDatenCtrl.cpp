@@ -90,7 +90,7 @@ void TEigDatenCtrl::speichere(int feld)
 int TEigDatenCtrl::Bestaetigt(int feld)
 {
     speichere(feld);
-    Q_EMIT zusammenfassungAktualisieren();
+    Q_EMIT zusammenfassungGeaendert();
     return feld == MeinCall ? MeinLoc : MeinCall;
 }
 

@@ -64,7 +64,7 @@ public:
 Q_SIGNALS:
     void meinCallChanged();
     void meinLocChanged();
-    void zusammenfassungAktualisieren();
+    void zusammenfassungGeaendert();
 
 private:
     void speichere(int feld);

@@ -49,7 +49,7 @@ public:
 
     // Enter in "Datum bis": the entry summary is refreshed (the view moves
     // the focus back to "Datum von").
-    Q_INVOKABLE void DatumBisBestaetigt() { Q_EMIT zusammenfassungAktualisieren(); }
+    Q_INVOKABLE void DatumBisBestaetigt() { Q_EMIT zusammenfassungGeaendert(); }
 
     // Low content area: the picture moves into the left column.
     Q_INVOKABLE static bool BildLinks(qreal hoehe) { return hoehe < kNiedrigGrenze; }
@@ -63,7 +63,7 @@ public:
 
 Q_SIGNALS:
     void toolBtn2TextChanged();
-    void zusammenfassungAktualisieren();
+    void zusammenfassungGeaendert();
 
 private:
     TExportADIF m_export;

@@ -77,8 +77,8 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
         if (m_LayoutQSOExport.sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
-    connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
-    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
+    connect(&m_export, &TExportCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this,
             &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe,
             &TQSOEingabe::ZeigeZusammenfassung);
@@ -466,6 +466,12 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
             if (!s.layout->offen())
                 continue;
             sbez = *s.bez;
+            // The list's search text goes first, then the list.
+            if (s.layout == &m_LayoutLogbuch && !m_liste.filter().isEmpty()) {
+                if (!bez)
+                    m_liste.FilterLeeren();
+                return true;
+            }
             if (!bez)
                 (this->*s.zurueck)();
             return true;
