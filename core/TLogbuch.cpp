@@ -21,6 +21,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -369,6 +372,72 @@ int TLogbuch::FindeQSOZeile(const QStringList &zeilen, const QStringList &werte)
 
 namespace {
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRISKO_SUCHE_AVX2 1
+// The lines of a body in which every line ends in CR LF, from the last up,
+// 32 bytes at a time: only a line whose first bytes could begin its first
+// field with the call (the call's first two bytes, or a blank, control or
+// double quote first) is handed to pruefe(start, one past its LF); the
+// others are passed over without a look at each. Stops at the first line
+// pruefe takes.
+template <typename Pruefe>
+__attribute__((target("avx2"))) bool findeAvx2(const char *b, qsizetype n, QByteArrayView call, const Pruefe &pruefe)
+{
+    const __m256i lfs = _mm256_set1_epi8('\n');
+    const __m256i c0 = _mm256_set1_epi8(call[0]);
+    const __m256i c1 = _mm256_set1_epi8(call.size() > 1 ? call[1] : 0);
+    const bool zwei = call.size() > 1;
+    const __m256i blank = _mm256_set1_epi8(' ');
+    const __m256i quote = _mm256_set1_epi8('"');
+    // Line starts are 0 and the places after each LF below n - 1; the line
+    // starting after q ends at the next LF above q.
+    qsizetype naechstesLf = n - 1;
+    qsizetype k = n - 1; // places below k are still to be looked at
+    // The blocks read two bytes past the place looked at, so the place
+    // before the last LF (a CR) is looked at on its own.
+    if (k > 0) {
+        --k;
+        if (b[k] == '\n') {
+            if (pruefe(k + 1, naechstesLf + 1))
+                return true;
+            naechstesLf = k;
+        }
+    }
+    while (k >= 34) {
+        const qsizetype basis = k - 32;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis));
+        const unsigned lf = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lfs)));
+        if (lf) {
+            const __m256i nach = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis + 1));
+            const __m256i nach2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis + 2));
+            __m256i gleich = _mm256_cmpeq_epi8(nach, c0);
+            if (zwei)
+                gleich = _mm256_and_si256(gleich, _mm256_cmpeq_epi8(nach2, c1));
+            const __m256i klein = _mm256_cmpeq_epi8(_mm256_min_epu8(nach, blank), nach);
+            const __m256i moeglich = _mm256_or_si256(_mm256_or_si256(gleich, klein), _mm256_cmpeq_epi8(nach, quote));
+            for (unsigned kandidaten = lf & unsigned(_mm256_movemask_epi8(moeglich)); kandidaten;) {
+                const int bit = 31 - std::countl_zero(kandidaten);
+                const unsigned darueber = bit == 31 ? 0u : lf & ~((2u << bit) - 1);
+                const qsizetype zeilenEnde = (darueber ? basis + std::countr_zero(darueber) : naechstesLf) + 1;
+                if (pruefe(basis + bit + 1, zeilenEnde))
+                    return true;
+                kandidaten &= ~(1u << bit);
+            }
+            naechstesLf = basis + std::countr_zero(lf);
+        }
+        k = basis;
+    }
+    for (qsizetype q = k - 1; q >= 0; --q) {
+        if (b[q] != '\n')
+            continue;
+        if (pruefe(q + 1, naechstesLf + 1))
+            return true;
+        naechstesLf = q;
+    }
+    return pruefe(0, naechstesLf + 1);
+}
+#endif
+
 // The logbook as its bytes. When every line ends in CR LF and the encoding
 // gives back every byte (see TextFile), a change is made on the bytes: the
 // changed line's bytes are replaced and everything else is written as it was
@@ -377,9 +446,13 @@ namespace {
 // A UTF-8 file with bytes that are not well-formed is changed on its bytes
 // too: decoding would turn those bytes into U+FFFD and writing the lines back
 // would destroy them in lines the user never touched. With other line ends
-// than CR LF such a file is rebuilt from its byte lines, each followed by
+// than CR LF a UTF-8 file is rebuilt from its byte lines, each followed by
 // CR LF as write() does, so only the line ends change.
-// Any other file (UTF-16, other line ends) goes the way of the decoded lines.
+// So a UTF-8 file needs no check whether it is well-formed: where it is,
+// its byte lines are what decoding and encoding give back, and where it is
+// not, its bytes are kept on purpose; both come to the same bytes.
+// Any other file (UTF-16, Windows-1252 with other line ends) goes the way of
+// the decoded lines.
 struct Bytefassung
 {
     TextFile::Bytes datei;
@@ -387,7 +460,7 @@ struct Bytefassung
     qsizetype bom = 0;
     qsizetype zeilen = 0;
     bool aufBytes = false;
-    bool zeilenweise = false; // broken UTF-8 with other line ends: rebuilt from its byte lines
+    bool zeilenweise = false; // UTF-8 with other line ends: rebuilt from its byte lines
 
     explicit Bytefassung(const QString &pfad)
         : datei(TextFile::readBytes(pfad))
@@ -395,15 +468,13 @@ struct Bytefassung
         if (!datei.exists || !datei.ok)
             return;
         encoding = TextFile::detect(datei.bytes, &bom);
-        const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
         if (encoding == TextFile::Encoding::Utf16LeBom || encoding == TextFile::Encoding::Utf16BeBom)
             return;
-        const bool kaputt = encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf);
         TextFile::LineEnds enden;
-        enden.add(rumpf);
+        enden.add(QByteArrayView(datei.bytes).sliced(bom));
         zeilen = enden.lines();
         aufBytes = enden.crlfOnly();
-        zeilenweise = kaputt && !aufBytes;
+        zeilenweise = encoding == TextFile::Encoding::Utf8Bom && !aufBytes;
     }
 
     QString zeileAlsText(QByteArrayView z) const
@@ -499,16 +570,25 @@ struct Bytefassung
         if (!callBytes(v, call))
             return false; // no line of this file can hold it
         const char *const b = datei.bytes.constData() + bom;
-        qsizetype zeilenEnde = datei.bytes.size() - bom; // one past the line's LF
+        const qsizetype n = datei.bytes.size() - bom;
+        const auto pruefe = [&](qsizetype start, qsizetype zeilenEnde) {
+            if (!passt(QByteArrayView(b + start, zeilenEnde - 2 - start), call, v))
+                return false;
+            anfang = bom + start;
+            ende = bom + zeilenEnde;
+            return true;
+        };
+#if defined(BRISKO_SUCHE_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && !call.isEmpty() && n > 0)
+            return findeAvx2(b, n, call, pruefe);
+#endif
+        qsizetype zeilenEnde = n; // one past the line's LF
         while (zeilenEnde > 0) {
             const auto *lf = static_cast<const char *>(memrchr(b, '\n', size_t(zeilenEnde - 1)));
             const qsizetype start = lf ? lf - b + 1 : 0;
-            const QByteArrayView z(b + start, zeilenEnde - 2 - start);
-            if (passt(z, call, v)) {
-                anfang = bom + start;
-                ende = bom + zeilenEnde;
+            if (pruefe(start, zeilenEnde))
                 return true;
-            }
             zeilenEnde = start;
         }
         return false;
