@@ -2,11 +2,14 @@
 
 #include "TAppCtrl.h"
 #include "TDatenLock.h"
+#include "TDialogServiceQml.h"
 #include "TFileBaseObj.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
+#include "TScreenObj.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
+#include "Thauptwin.h"
 #include "ToBaender.h"
 #include "ToDates.h"
 #include "ToMessages.h"
@@ -14,50 +17,60 @@
 #include "ToSetups.h"
 #include "ToStrings.h"
 #include "ToWinskal.h"
-#include "TScreenObj.h"
-
-#include <memory>
-
-// Members are created in declaration order and destroyed in reverse, which
-// gives the start order directly: ToStrings, ToDates, TFileBaseObj, ToSetups,
-// ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal, TWebObj,
-// TTetheringObj, ToModi, TLogeingamFkt.
-struct AppServices::Impl
-{
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj fileBase;
-    ToSetups setups;
-    TDatenLock sperre{setups.DirDaten()};
-    bool frei = sperre.tryLock();
-    ToBaender baender;
-    ToMessages messages{nullptr};
-    TScreenObj screen{nullptr};
-    TAppCtrl appCtrl{nullptr};
-    TProtObj prot;
-    ToWinskal winskal{nullptr};
-    TWebObj web;
-    TTetheringObj tethering;
-    ToModi modi;
-    TLogeingamFkt logeingamFkt;
-};
 
 AppServices::AppServices()
-    : d(new Impl)
 {
+    erstelle(nullptr);
+}
+
+AppServices::AppServices(const QString &datenverzeichnis)
+{
+    erstelle(&datenverzeichnis);
 }
 
 AppServices::~AppServices()
 {
-    delete d;
+    // Nothing may show a dialog through a service that goes before the
+    // messages (the QML one, or a test's double).
+    if (m_messages)
+        m_messages->setDialogService(nullptr);
+}
+
+void AppServices::erstelle(const QString *datenverzeichnis)
+{
+    m_strings = std::make_unique<ToStrings>();
+    m_dates = std::make_unique<ToDates>();
+    m_fileBase = std::make_unique<TFileBaseObj>();
+    m_setups = datenverzeichnis ? std::make_unique<ToSetups>(*datenverzeichnis) : std::make_unique<ToSetups>();
+    m_sperre = std::make_unique<TDatenLock>(m_setups->DirDaten());
+    m_frei = m_sperre->tryLock();
+    m_baender = std::make_unique<ToBaender>();
+    m_messages = std::make_unique<ToMessages>(nullptr);
+    m_screen = std::make_unique<TScreenObj>(nullptr);
+    m_appCtrl = std::make_unique<TAppCtrl>(nullptr);
+    m_prot = std::make_unique<TProtObj>();
+    m_winskal = std::make_unique<ToWinskal>(nullptr);
+    m_web = std::make_unique<TWebObj>();
+    m_tethering = std::make_unique<TTetheringObj>();
+    m_modi = std::make_unique<ToModi>();
+    m_logeingamFkt = std::make_unique<TLogeingamFkt>();
+}
+
+void AppServices::erstelleFenster()
+{
+    if (m_hauptwin)
+        return;
+    m_dialoge = std::make_unique<TDialogServiceQml>(nullptr);
+    m_messages->setDialogService(m_dialoge.get());
+    m_hauptwin = std::make_unique<Thauptwin>(nullptr);
 }
 
 bool AppServices::datenverzeichnisFrei() const
 {
-    return d->frei;
+    return m_frei;
 }
 
 QString AppServices::sperrMeldung() const
 {
-    return d->sperre.Meldung();
+    return m_sperre->Meldung();
 }

@@ -2,9 +2,34 @@
 
 #include <QString>
 
-// Owns the program's service singletons. They are created in one fixed order
-// (each exactly once) and deleted in the reverse order, so that every service
-// can rely on the ones created before it for its whole lifetime.
+#include <memory>
+
+class TAppCtrl;
+class TDatenLock;
+class TDialogServiceQml;
+class TFileBaseObj;
+class TLogeingamFkt;
+class TProtObj;
+class TScreenObj;
+class TTetheringObj;
+class TWebObj;
+class Thauptwin;
+class ToBaender;
+class ToDates;
+class ToMessages;
+class ToModi;
+class ToSetups;
+class ToStrings;
+class ToWinskal;
+
+// Owns the program's service singletons and is the one place of their start
+// order: ToStrings, ToDates, TFileBaseObj, ToSetups (then the data directory
+// lock), ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal,
+// TWebObj, TTetheringObj, ToModi, TLogeingamFkt; with erstelleFenster() the
+// QML dialog service and the main window controller Thauptwin. They are
+// deleted in the reverse order, so that every service can rely on the ones
+// created before it for its whole lifetime. The program and the user
+// interface tests both start through this class.
 //
 // Right after the settings object has found the data directory, the data
 // directory is locked: a second Brisko on the same folder would overwrite the
@@ -12,7 +37,10 @@
 class AppServices
 {
 public:
+    // Finds the data directory as the program does (ToSetups()).
     AppServices();
+    // Works on the given data directory (tests and tools).
+    explicit AppServices(const QString &datenverzeichnis);
     ~AppServices();
 
     AppServices(const AppServices &) = delete;
@@ -23,7 +51,31 @@ public:
     // The German text to show in that case.
     [[nodiscard]] QString sperrMeldung() const;
 
+    // The window's part, made once the data directory is known to be free:
+    // the QML dialog service (the messages show through it from now on) and
+    // the main window controller. Call it before the QML engine exists.
+    void erstelleFenster();
+
 private:
-    struct Impl;
-    Impl *d;
+    void erstelle(const QString *datenverzeichnis);
+
+    // In start order: members are destroyed in reverse.
+    std::unique_ptr<ToStrings> m_strings;
+    std::unique_ptr<ToDates> m_dates;
+    std::unique_ptr<TFileBaseObj> m_fileBase;
+    std::unique_ptr<ToSetups> m_setups;
+    std::unique_ptr<TDatenLock> m_sperre;
+    bool m_frei = false;
+    std::unique_ptr<ToBaender> m_baender;
+    std::unique_ptr<ToMessages> m_messages;
+    std::unique_ptr<TScreenObj> m_screen;
+    std::unique_ptr<TAppCtrl> m_appCtrl;
+    std::unique_ptr<TProtObj> m_prot;
+    std::unique_ptr<ToWinskal> m_winskal;
+    std::unique_ptr<TWebObj> m_web;
+    std::unique_ptr<TTetheringObj> m_tethering;
+    std::unique_ptr<ToModi> m_modi;
+    std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
+    std::unique_ptr<TDialogServiceQml> m_dialoge;
+    std::unique_ptr<Thauptwin> m_hauptwin;
 };

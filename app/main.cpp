@@ -1,7 +1,6 @@
 #include "AppServices.h"
 
 #include "ErrorReport.h"
-#include "TDialogServiceQml.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "TWebObj.h"
@@ -12,15 +11,38 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
+namespace {
+
+// Peak resident size of this process in kB (0 where unknown).
+long spitzeKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &zeile : f.readAll().split('\n')) {
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QElapsedTimer seitStart;
+    seitStart.start();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brisko"));
@@ -54,9 +76,8 @@ int main(int argc, char *argv[])
 
     // The window's dialogs and the two forms; the engine comes last so that
     // it goes first.
-    TDialogServiceQml dialoge(nullptr);
-    oMessages().setDialogService(&dialoge);
-    Thauptwin hauptwin(nullptr);
+    services.erstelleFenster();
+    Thauptwin &hauptwin = oHauptwin();
 
     QQmlApplicationEngine engine;
     int warnungen = 0;
@@ -93,6 +114,28 @@ int main(int argc, char *argv[])
                              icon ? "" : ", kein Programmsymbol");
             hauptwin.setBeenden(nullptr);
             app.exit(ok ? 0 : 1);
+        });
+    }
+    if (app.arguments().contains(QStringLiteral("--first-frame-time"))) {
+        // For the start-up benchmark: prints the milliseconds from here to
+        // the first frame and to the first frame that shows the screens, and
+        // the peak memory, then quits.
+        auto *fenster = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        if (!fenster) {
+            std::fprintf(stderr, "Brisko: kein Fenster.\n");
+            return 1;
+        }
+        auto erstes = std::make_shared<double>(-1);
+        QObject::connect(fenster, &QQuickWindow::frameSwapped, &app, [&app, &hauptwin, &seitStart, erstes] {
+            const double ms = double(seitStart.nsecsElapsed()) / 1e6;
+            if (*erstes < 0)
+                *erstes = ms;
+            if (!hauptwin.inhaltBereit())
+                return;
+            std::printf("first frame %.1f ms, with the screens %.1f ms, peak %ld kB\n", *erstes, ms, spitzeKb());
+            std::fflush(stdout);
+            hauptwin.setBeenden(nullptr);
+            app.exit(0);
         });
     }
     const int rc = app.exec();

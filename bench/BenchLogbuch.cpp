@@ -209,15 +209,6 @@ qint64 statusKb(const char *feld)
     return 0;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 Logbuch erzeuge(int anzahl, bool utf8, quint32 seed)
@@ -290,6 +281,15 @@ void liesUndSchreibeDatei(const QString &pfad)
     const QByteArray b = f.readAll();
     f.close();
     schreibeDatei(pfad, b);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double sekunden(const std::function<void()> &f)

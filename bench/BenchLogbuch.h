@@ -46,6 +46,7 @@ void liesUndSchreibeDatei(const QString &pfad);
 void schreibeDatei(const QString &pfad, const QByteArray &bytes);
 
 double sekunden(const std::function<void()> &f);
+double median(std::vector<double> v);
 
 // Runs the benchmark loop with the floor measured right before each
 // operation (so a busy machine slows both alike), reports the operation's

@@ -15,8 +15,13 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -212,7 +217,9 @@ Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 {
     using Einheit = std::conditional_t<std::is_same_v<Ch, QChar>, char16_t, char>;
     const Kopf<Einheit> &kopf = kKoepfe<Einheit>[size_t(feld)];
-    std::memcpy(p, kopf.zeichen, size_t(kopf.laenge) * sizeof(Ch));
+    // A fixed-size copy (no call); the record's room covers the whole head.
+    static_assert(sizeof kopf.zeichen == 20 * sizeof(Ch));
+    std::memcpy(p, kopf.zeichen, sizeof kopf.zeichen);
     p += kopf.laenge;
     qsizetype rest = v.size();
     if (rest < 10) {
@@ -303,22 +310,43 @@ struct Bereich
 // small buffer that goes to the file whenever it is full, so the file never
 // stands whole in memory. The file is opened with the first full buffer or
 // at the end, and replaces the old one only when everything was written.
+// The buffer keeps its full size; records are written straight into it
+// behind the bytes already there (m_laenge), with no resize per record.
 class Ausgabe
 {
 public:
     explicit Ausgabe(const QString &pfad)
         : m_writer(pfad)
+        , m_puffer(kStueck + 64 * 1024, Qt::Uninitialized)
     {
-        m_puffer.reserve(kStueck + 4096);
     }
 
-    QByteArray &puffer() { return m_puffer; }
     qsizetype anzahl = 0;
 
+    // Room for at least bedarf bytes behind what is written; the record
+    // written there counts once recordFertig gets its end.
+    char *platz(qsizetype bedarf)
+    {
+        if (m_puffer.size() - m_laenge < bedarf)
+            m_puffer.resize(m_laenge + bedarf);
+        return m_puffer.data() + m_laenge;
+    }
+    void haengeAn(QByteArrayView bytes)
+    {
+        char *p = platz(bytes.size());
+        if (!bytes.isEmpty())
+            std::memcpy(p, bytes.data(), size_t(bytes.size()));
+        m_laenge += bytes.size();
+    }
+    void recordFertig(const char *ende)
+    {
+        m_laenge = ende - m_puffer.constData();
+        recordFertig();
+    }
     void recordFertig()
     {
         ++anzahl;
-        if (m_puffer.size() >= kStueck)
+        if (m_laenge >= kStueck)
             schreiben();
     }
     // Starts over with nothing written (the old file stays).
@@ -327,7 +355,7 @@ public:
         m_writer.cancel();
         m_offen = false;
         m_fehlerfrei = true;
-        m_puffer.resize(0);
+        m_laenge = 0;
         anzahl = 0;
     }
     bool abschliessen(QString &fehler)
@@ -350,51 +378,294 @@ private:
             m_offen = true;
             m_fehlerfrei = m_writer.open(&m_fehler);
         }
-        if (m_fehlerfrei && !m_writer.write(m_puffer))
+        if (m_fehlerfrei && !m_writer.write(QByteArrayView(m_puffer).first(m_laenge)))
             m_fehlerfrei = m_writer.commit(&m_fehler); // fails and says why
-        m_puffer.resize(0);
+        m_laenge = 0;
     }
 
     TextFile::Writer m_writer;
     QByteArray m_puffer;
+    qsizetype m_laenge = 0;
     QString m_fehler;
     bool m_offen = false;
     bool m_fehlerfrei = true;
 };
 
+// One line of a Windows-1252 logbook taken apart in a single pass over its
+// bytes: where it ends (the first CR or LF, as TextFile::nextLine finds it),
+// the borders of its first 14 ';'-pieces, and whether it holds a double
+// quote (then the field reader takes it).
+struct Zeilenteile
+{
+    std::array<qsizetype, TExportADIF::AnzahlFelder + 1> grenzen; // start of each piece, then one past its ';'
+    int stuecke = 1;
+    bool quote = false;
+    qsizetype ende = 0;  // end of the line, its break excluded
+    qsizetype weiter = 0; // start of the next line
+};
+
+void zerlegeZeile(const char *p, qsizetype n, qsizetype pos, Zeilenteile &t)
+{
+    constexpr int kMax = TExportADIF::AnzahlFelder;
+    t.grenzen[0] = pos;
+    t.stuecke = 1;
+    t.quote = false;
+    qsizetype i = pos;
+    for (;;) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            unsigned brk = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')))));
+            unsigned semi = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
+            unsigned quote = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+            if (brk) {
+                const unsigned davor = (1u << std::countr_zero(brk)) - 1;
+                semi &= davor;
+                quote &= davor;
+            }
+            t.quote |= quote != 0;
+            for (; semi && t.stuecke <= kMax; semi &= semi - 1)
+                t.grenzen[size_t(t.stuecke++)] = i + std::countr_zero(semi) + 1;
+            if (brk) {
+                i += std::countr_zero(brk);
+                break;
+            }
+            i += 16;
+            continue;
+        }
+#endif
+        if (i >= n || p[i] == '\r' || p[i] == '\n')
+            break;
+        if (p[i] == '"')
+            t.quote = true;
+        else if (p[i] == ';' && t.stuecke <= kMax)
+            t.grenzen[size_t(t.stuecke++)] = i + 1;
+        ++i;
+    }
+    t.ende = i;
+    if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+        ++i;
+    t.weiter = i + 1;
+}
+
+// "<TAG:" of each field as bytes, the blank that separates it from the
+// field before in front (not for the first), padded for one fixed-size copy.
+struct KopfBytes
+{
+    char zeichen[32];
+    int laenge;
+};
+constexpr std::array<KopfBytes, TExportADIF::AnzahlFelder> kKopfBytes = [] {
+    std::array<KopfBytes, TExportADIF::AnzahlFelder> k{};
+    for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+        int n = 0;
+        if (i > 0)
+            k[size_t(i)].zeichen[n++] = ' ';
+        k[size_t(i)].zeichen[n++] = '<';
+        for (const char c : kTags[i])
+            k[size_t(i)].zeichen[n++] = c;
+        k[size_t(i)].zeichen[n++] = ':';
+        k[size_t(i)].laenge = n;
+    }
+    return k;
+}();
+
+// Writes "[ ]<TAG:N>" with N the value's length; p has room for 64 bytes.
+inline char *schreibeKopf(char *p, int feld, qsizetype laenge)
+{
+    const KopfBytes &kopf = kKopfBytes[size_t(feld)];
+    std::memcpy(p, kopf.zeichen, sizeof kopf.zeichen);
+    p += kopf.laenge;
+    if (laenge < 10) {
+        *p++ = char('0' + laenge);
+    } else if (laenge < 100) {
+        *p++ = char('0' + laenge / 10);
+        *p++ = char('0' + laenge % 10);
+    } else {
+        char zahl[24];
+        int n = 0;
+        do {
+            zahl[23 - n++] = char('0' + laenge % 10);
+            laenge /= 10;
+        } while (laenge > 0);
+        std::memcpy(p, zahl + 24 - n, size_t(n));
+        p += n;
+    }
+    *p++ = '>';
+    return p;
+}
+
+// Copies a value behind its head; a value of up to 32 bytes is copied with
+// one fixed-size move when its source has the bytes behind it (the output
+// has room for them).
+inline void kopiereWert(char *p, QByteArrayView v, const char *quellEnde)
+{
+    if (v.isEmpty())
+        return;
+    if (v.size() <= 32 && quellEnde - v.data() >= 32)
+        std::memcpy(p, v.data(), 32);
+    else
+        std::memcpy(p, v.data(), size_t(v.size()));
+}
+
+// FREQ with a point for a decimal comma, on the copied bytes.
+inline void kommaZuPunkt(char *p, qsizetype laenge)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // The output has room for 16 bytes behind any value.
+    for (; i < laenge; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
+        if (_mm_movemask_epi8(komma)) {
+            const __m128i neu = _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.')));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), neu);
+        }
+    }
+#else
+    for (; i < laenge; ++i) {
+        if (p[i] == ',')
+            p[i] = '.';
+    }
+#endif
+}
+
+// The two digits at s[i] as a number, -1 when they are not both digits.
+inline int zweiZiffern(const char *s)
+{
+    const unsigned a = unsigned(static_cast<unsigned char>(s[0])) - '0';
+    const unsigned b = unsigned(static_cast<unsigned char>(s[1])) - '0';
+    return a <= 9 && b <= 9 ? int(a * 10 + b) : -1;
+}
+
+// QSO_DATE of a date stored as "dd.mm.yyyy" with a valid date of a
+// four-digit year the day numbers can hold: the same digits rearranged,
+// which is what the day-number round trip gives for it. False for any
+// other text (two-digit years and all the rest go the general way).
+inline bool adifDatumDirekt(QByteArrayView d, char *ziel)
+{
+    if (d.size() != 10 || d[2] != '.' || d[5] != '.')
+        return false;
+    const char *s = d.data();
+    const int tag = zweiZiffern(s);
+    const int monat = zweiZiffern(s + 3);
+    const int jh = zweiZiffern(s + 6);
+    const int jz = zweiZiffern(s + 8);
+    if (tag < 0 || monat < 0 || jh < 0 || jz < 0)
+        return false;
+    const int jahr = jh * 100 + jz;
+    // Days 1 to 28 are in every month.
+    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
+        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
+        return false;
+    std::memcpy(ziel, s + 6, 4);
+    std::memcpy(ziel + 4, s + 3, 2);
+    std::memcpy(ziel + 6, s, 2);
+    return true;
+}
+
+// TIME_ON of a time stored as "hh:mm" within the day: the digits without
+// the colon. False for any other text (minute 60 included).
+inline bool adifZeitDirekt(QByteArrayView z, char *ziel)
+{
+    if (z.size() != 5 || z[2] != ':')
+        return false;
+    const int h = zweiZiffern(z.data());
+    const int m = zweiZiffern(z.data() + 3);
+    if (h < 0 || m < 0 || h > 23 || m > 59)
+        return false;
+    std::memcpy(ziel, z.data(), 2);
+    std::memcpy(ziel + 2, z.data() + 3, 2);
+    return true;
+}
+
 // The export of a Windows-1252 logbook on its bytes: each record is written
 // straight as the file's bytes, which are Windows-1252 as well (every
-// character of such a logbook has its byte). A line with a double quote goes
-// through the field reader. False when a record could not be encoded (then
-// the text path starts over).
+// character of such a logbook has its byte). One pass over a line finds its
+// end and its fields; each value is copied right behind its tag. A line with
+// a double quote goes through the field reader. False when a record could
+// not be encoded (then the text path starts over).
 bool exportiereBytes(QByteArrayView logbuch, const Bereich &bereich, Ausgabe &aus)
 {
+    constexpr int kMax = TExportADIF::AnzahlFelder;
+    // Tags, lengths and separators of one record, with room for the
+    // fixed-size copies behind the last value.
+    constexpr qsizetype kRahmen = 1024;
     aus.neu();
-    aus.puffer() += "<EOH>\r\n";
-    std::array<QByteArrayView, TExportADIF::AnzahlFelder> felder;
+    aus.haengeAn("<EOH>\r\n");
     Felder textFelder;
     QString satz;
-    qsizetype pos = 0;
-    QByteArrayView zeile;
-    while (TextFile::nextLine(logbuch, pos, zeile)) {
-        if (TextFile::trimBlanks(zeile).isEmpty())
+    QByteArray kodiert;
+    const char *const b = logbuch.data();
+    const char *const bEnde = b + logbuch.size();
+    const qsizetype n = logbuch.size();
+    Zeilenteile t;
+    char datum[8];
+    char zeit[4];
+    QByteArray langsamDatum; // the picture writer's text, when it made one
+    QByteArray langsamZeit;
+    for (qsizetype pos = 0; pos < n; pos = t.weiter) {
+        zerlegeZeile(b, n, pos, t);
+        const QByteArrayView zeile(b + pos, t.ende - pos);
+        if (t.stuecke == 1 && TextFile::trimBlanks(zeile).isEmpty())
             continue; // a blank line is no QSO
-        if (TLogbuch::QSOFelderOhneQuotes(zeile, felder)) {
-            if (!bereich.nimmt(felder[TLogbuch::kDatum]))
-                continue;
-            haengeADIFZeileAn<QByteArrayView>(aus.puffer(), felder, true);
-        } else {
+        if (t.quote) {
             const QStringList werte = TLogbuch::QSOFelder(TextFile::fromWindows1252(zeile));
-            for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
+            for (int i = 0; i < kMax; ++i)
                 textFelder[size_t(i)] = werte.at(i);
             if (!bereich.nimmt(textFelder[TLogbuch::kDatum]))
                 continue;
             satz.resize(0);
             haengeADIFZeileAn<QStringView>(satz, textFelder, true);
-            if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, aus.puffer()))
+            kodiert.resize(0);
+            if (!TextFile::appendEncoded(satz, TextFile::Encoding::Windows1252, kodiert))
                 return false;
+            aus.haengeAn(kodiert);
+            aus.recordFertig();
+            continue;
         }
-        aus.recordFertig();
+        // Field f of the line, trimmed; empty where the line has fewer.
+        const auto feld = [&t, b](int f) {
+            if (f >= t.stuecke)
+                return QByteArrayView();
+            const qsizetype start = t.grenzen[size_t(f)];
+            const qsizetype ende = f + 1 < t.stuecke ? t.grenzen[size_t(f) + 1] - 1 : t.ende;
+            return TextFile::trimBlanks(QByteArrayView(b + start, ende - start));
+        };
+        QByteArrayView datumFeld = feld(TLogbuch::kDatum);
+        if (!bereich.nimmt(datumFeld))
+            continue;
+
+        char *p = aus.platz(zeile.size() + kRahmen);
+        if (adifDatumDirekt(datumFeld, datum))
+            datumFeld = QByteArrayView(datum, 8);
+        else
+            datumFeld = TextFile::trimBlanks(adifDatum(datumFeld, datum, langsamDatum));
+        QByteArrayView zeitFeld = feld(TLogbuch::kUTC);
+        if (adifZeitDirekt(zeitFeld, zeit))
+            zeitFeld = QByteArrayView(zeit, 4);
+        else
+            zeitFeld = TextFile::trimBlanks(adifZeit(zeitFeld, zeit, langsamZeit));
+        // Values from the logbook may be read 32 bytes at a time, the
+        // converted date and time only as far as they go.
+        const auto schreibe = [&p](int f, QByteArrayView v, const char *quellEnde) {
+            p = schreibeKopf(p, f, v.size());
+            kopiereWert(p, v, quellEnde);
+            p += v.size();
+            *p++ = ' ';
+        };
+        schreibe(TLogbuch::kCall, feld(TLogbuch::kCall), bEnde);
+        schreibe(TLogbuch::kDatum, datumFeld, datumFeld.data() + datumFeld.size());
+        schreibe(TLogbuch::kUTC, zeitFeld, zeitFeld.data() + zeitFeld.size());
+        schreibe(TLogbuch::kMode, feld(TLogbuch::kMode), bEnde);
+        const QByteArrayView freq = feld(TLogbuch::kFreq);
+        schreibe(TLogbuch::kFreq, freq, bEnde);
+        kommaZuPunkt(p - 1 - freq.size(), freq.size());
+        for (int f = TLogbuch::kFreq + 1; f < kMax; ++f)
+            schreibe(f, feld(f), bEnde);
+        std::memcpy(p, " <EOR> \r\n", 9);
+        aus.recordFertig(p + 9);
     }
     return true;
 }
@@ -408,11 +679,12 @@ void exportiereText(QStringView logbuch, const Bereich &bereich, Ausgabe &aus)
     for (const TextFile::Encoding encoding : {TextFile::Encoding::Windows1252, TextFile::Encoding::Utf8Bom}) {
         aus.neu();
         if (encoding == TextFile::Encoding::Utf8Bom)
-            aus.puffer() += "\xEF\xBB\xBF";
-        aus.puffer() += "<EOH>\r\n";
+            aus.haengeAn("\xEF\xBB\xBF");
+        aus.haengeAn("<EOH>\r\n");
         Felder felder;
         QStringList langsam;
         QString satz;
+        QByteArray kodiert;
         qsizetype pos = 0;
         QStringView zeile;
         bool passt = true;
@@ -428,9 +700,12 @@ void exportiereText(QStringView logbuch, const Bereich &bereich, Ausgabe &aus)
                 continue;
             satz.resize(0); // keeps its room
             haengeADIFZeileAn<QStringView>(satz, felder, true);
-            passt = TextFile::appendEncoded(satz, encoding, aus.puffer());
-            if (passt)
+            kodiert.resize(0); // keeps its room
+            passt = TextFile::appendEncoded(satz, encoding, kodiert);
+            if (passt) {
+                aus.haengeAn(kodiert);
                 aus.recordFertig();
+            }
         }
         if (passt)
             return;
@@ -633,7 +908,7 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
 bool TExportADIF::exportZeilen(bool fuerPC)
 {
     QByteArray logbuch;
-    if (!ladeLogbuchBytes(logbuch))
+    if (!logbuchBytesLesen(logbuch))
         return false;
 
     Bereich bereich;
@@ -708,7 +983,7 @@ bool TExportADIF::ladeLogbuch(QStringList &zeilen)
     return true;
 }
 
-bool TExportADIF::ladeLogbuchBytes(QByteArray &bytes)
+bool TExportADIF::logbuchBytesLesen(QByteArray &bytes)
 {
     const TLogbuch logbuch;
     bool vorhanden = false;

@@ -90,7 +90,7 @@ private:
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
     bool ladeLogbuch(QStringList &zeilen);
-    bool ladeLogbuchBytes(QByteArray &bytes);
+    bool logbuchBytesLesen(QByteArray &bytes);
     void meldeUnlesbar(const QString &pfad);
 
     TExportNotices &m_notices;

@@ -7,9 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringDecoder>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -19,15 +21,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
 const QString kLogbuch = QStringLiteral("logbuch.csv");
-
-bool istZeilenende(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
 
 // The 14 values, missing ones empty.
 std::array<QString, TLogbuch::kFelder> vierzehn(const QStringList &werte)
@@ -55,7 +55,64 @@ void meldeLesefehler(const QString &fehler)
     ErrorReport::report(fehler + QStringLiteral("\nDas Logbuch wurde nicht verändert."));
 }
 
+struct Beobachtung
+{
+    QMutex mutex;
+    std::vector<std::pair<int, TLogbuch::Beobachter>> liste;
+    int naechsteId = 1;
+    std::atomic<int> anzahl{0};
+};
+
+Beobachtung &beobachtung()
+{
+    static Beobachtung b;
+    return b;
+}
+
+// Without observers a write pays nothing for them.
+bool beobachtet()
+{
+    return beobachtung().anzahl.load(std::memory_order_relaxed) > 0;
+}
+
+void melde(TLogbuch::Schreibvorgang::Art art, const QString &pfad, int zeile, const QString &neu, int anzahl)
+{
+    Beobachtung &b = beobachtung();
+    std::vector<TLogbuch::Beobachter> an;
+    {
+        QMutexLocker lock(&b.mutex);
+        for (const auto &e : b.liste)
+            an.push_back(e.second);
+    }
+    TLogbuch::Schreibvorgang v;
+    v.art = art;
+    v.pfad = pfad;
+    v.zeile = zeile;
+    v.neueZeile = neu;
+    v.anzahl = anzahl;
+    for (const auto &f : an)
+        f(v);
+}
+
 } // namespace
+
+int TLogbuch::BeobachterAnmelden(Beobachter beobachter)
+{
+    Beobachtung &b = beobachtung();
+    QMutexLocker lock(&b.mutex);
+    const int id = b.naechsteId++;
+    b.liste.emplace_back(id, std::move(beobachter));
+    b.anzahl.store(int(b.liste.size()));
+    return id;
+}
+
+void TLogbuch::BeobachterAbmelden(int id)
+{
+    Beobachtung &b = beobachtung();
+    QMutexLocker lock(&b.mutex);
+    std::erase_if(b.liste, [id](const auto &e) { return e.first == id; });
+    b.anzahl.store(int(b.liste.size()));
+}
 
 TLogbuch::TLogbuch()
     : m_pfad(oSetups().DirDaten() + kLogbuch)
@@ -96,7 +153,7 @@ QString TLogbuch::Feldtext(const QString &s)
     // Fast exit for the usual text: nothing the reader could take apart.
     bool heikel = false;
     for (QChar c : std::as_const(r)) {
-        if (c == u'"' || istZeilenende(c) || c.isSurrogate()) {
+        if (c == u'"' || ToStrings::IstZeilenumbruch(c) || c.isSurrogate()) {
             heikel = true;
             break;
         }
@@ -104,14 +161,13 @@ QString TLogbuch::Feldtext(const QString &s)
     if (!heikel)
         return r;
 
+    r = ToStrings::Einzeilig(std::move(r)); // a line break would split the record
     const qsizetype n = r.size();
     QChar *d = r.data();
     bool quotesTauschen = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = d[i];
-        if (istZeilenende(c)) {
-            d[i] = u' '; // would split the record over two lines
-        } else if (c.isHighSurrogate()) {
+        if (c.isHighSurrogate()) {
             if (i + 1 < n && d[i + 1].isLowSurrogate())
                 ++i;
             else
@@ -316,15 +372,71 @@ int TLogbuch::FindeQSOZeile(const QStringList &zeilen, const QStringList &werte)
 
 namespace {
 
-QString ohneZeilenende(const QString &zeile)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BRISKO_SUCHE_AVX2 1
+// The lines of a body in which every line ends in CR LF, from the last up,
+// 32 bytes at a time: only a line whose first bytes could begin its first
+// field with the call (the call's first two bytes, or a blank, control or
+// double quote first) is handed to pruefe(start, one past its LF); the
+// others are passed over without a look at each. Stops at the first line
+// pruefe takes.
+template <typename Pruefe>
+__attribute__((target("avx2"))) bool findeAvx2(const char *b, qsizetype n, QByteArrayView call, const Pruefe &pruefe)
 {
-    QString neu = zeile;
-    for (QChar &ch : neu) {
-        if (istZeilenende(ch))
-            ch = u' ';
+    const __m256i lfs = _mm256_set1_epi8('\n');
+    const __m256i c0 = _mm256_set1_epi8(call[0]);
+    const __m256i c1 = _mm256_set1_epi8(call.size() > 1 ? call[1] : 0);
+    const bool zwei = call.size() > 1;
+    const __m256i blank = _mm256_set1_epi8(' ');
+    const __m256i quote = _mm256_set1_epi8('"');
+    // Line starts are 0 and the places after each LF below n - 1; the line
+    // starting after q ends at the next LF above q.
+    qsizetype naechstesLf = n - 1;
+    qsizetype k = n - 1; // places below k are still to be looked at
+    // The blocks read two bytes past the place looked at, so the place
+    // before the last LF (a CR) is looked at on its own.
+    if (k > 0) {
+        --k;
+        if (b[k] == '\n') {
+            if (pruefe(k + 1, naechstesLf + 1))
+                return true;
+            naechstesLf = k;
+        }
     }
-    return neu;
+    while (k >= 34) {
+        const qsizetype basis = k - 32;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis));
+        const unsigned lf = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lfs)));
+        if (lf) {
+            const __m256i nach = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis + 1));
+            const __m256i nach2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + basis + 2));
+            __m256i gleich = _mm256_cmpeq_epi8(nach, c0);
+            if (zwei)
+                gleich = _mm256_and_si256(gleich, _mm256_cmpeq_epi8(nach2, c1));
+            const __m256i klein = _mm256_cmpeq_epi8(_mm256_min_epu8(nach, blank), nach);
+            const __m256i moeglich = _mm256_or_si256(_mm256_or_si256(gleich, klein), _mm256_cmpeq_epi8(nach, quote));
+            for (unsigned kandidaten = lf & unsigned(_mm256_movemask_epi8(moeglich)); kandidaten;) {
+                const int bit = 31 - std::countl_zero(kandidaten);
+                const unsigned darueber = bit == 31 ? 0u : lf & ~((2u << bit) - 1);
+                const qsizetype zeilenEnde = (darueber ? basis + std::countr_zero(darueber) : naechstesLf) + 1;
+                if (pruefe(basis + bit + 1, zeilenEnde))
+                    return true;
+                kandidaten &= ~(1u << bit);
+            }
+            naechstesLf = basis + std::countr_zero(lf);
+        }
+        k = basis;
+    }
+    for (qsizetype q = k - 1; q >= 0; --q) {
+        if (b[q] != '\n')
+            continue;
+        if (pruefe(q + 1, naechstesLf + 1))
+            return true;
+        naechstesLf = q;
+    }
+    return pruefe(0, naechstesLf + 1);
 }
+#endif
 
 // The logbook as its bytes. When every line ends in CR LF and the encoding
 // gives back every byte (see TextFile), a change is made on the bytes: the
@@ -334,9 +446,13 @@ QString ohneZeilenende(const QString &zeile)
 // A UTF-8 file with bytes that are not well-formed is changed on its bytes
 // too: decoding would turn those bytes into U+FFFD and writing the lines back
 // would destroy them in lines the user never touched. With other line ends
-// than CR LF such a file is rebuilt from its byte lines, each followed by
+// than CR LF a UTF-8 file is rebuilt from its byte lines, each followed by
 // CR LF as write() does, so only the line ends change.
-// Any other file (UTF-16, other line ends) goes the way of the decoded lines.
+// So a UTF-8 file needs no check whether it is well-formed: where it is,
+// its byte lines are what decoding and encoding give back, and where it is
+// not, its bytes are kept on purpose; both come to the same bytes.
+// Any other file (UTF-16, Windows-1252 with other line ends) goes the way of
+// the decoded lines.
 struct Bytefassung
 {
     TextFile::Bytes datei;
@@ -344,7 +460,7 @@ struct Bytefassung
     qsizetype bom = 0;
     qsizetype zeilen = 0;
     bool aufBytes = false;
-    bool zeilenweise = false; // broken UTF-8 with other line ends: rebuilt from its byte lines
+    bool zeilenweise = false; // UTF-8 with other line ends: rebuilt from its byte lines
 
     explicit Bytefassung(const QString &pfad)
         : datei(TextFile::readBytes(pfad))
@@ -352,15 +468,13 @@ struct Bytefassung
         if (!datei.exists || !datei.ok)
             return;
         encoding = TextFile::detect(datei.bytes, &bom);
-        const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
         if (encoding == TextFile::Encoding::Utf16LeBom || encoding == TextFile::Encoding::Utf16BeBom)
             return;
-        const bool kaputt = encoding == TextFile::Encoding::Utf8Bom && !TextFile::utf8KeepsBytes(rumpf);
         TextFile::LineEnds enden;
-        enden.add(rumpf);
+        enden.add(QByteArrayView(datei.bytes).sliced(bom));
         zeilen = enden.lines();
         aufBytes = enden.crlfOnly();
-        zeilenweise = kaputt && !aufBytes;
+        zeilenweise = encoding == TextFile::Encoding::Utf8Bom && !aufBytes;
     }
 
     QString zeileAlsText(QByteArrayView z) const
@@ -456,19 +570,37 @@ struct Bytefassung
         if (!callBytes(v, call))
             return false; // no line of this file can hold it
         const char *const b = datei.bytes.constData() + bom;
-        qsizetype zeilenEnde = datei.bytes.size() - bom; // one past the line's LF
+        const qsizetype n = datei.bytes.size() - bom;
+        const auto pruefe = [&](qsizetype start, qsizetype zeilenEnde) {
+            if (!passt(QByteArrayView(b + start, zeilenEnde - 2 - start), call, v))
+                return false;
+            anfang = bom + start;
+            ende = bom + zeilenEnde;
+            return true;
+        };
+#if defined(BRISKO_SUCHE_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && !call.isEmpty() && n > 0)
+            return findeAvx2(b, n, call, pruefe);
+#endif
+        qsizetype zeilenEnde = n; // one past the line's LF
         while (zeilenEnde > 0) {
             const auto *lf = static_cast<const char *>(memrchr(b, '\n', size_t(zeilenEnde - 1)));
             const qsizetype start = lf ? lf - b + 1 : 0;
-            const QByteArrayView z(b + start, zeilenEnde - 2 - start);
-            if (passt(z, call, v)) {
-                anfang = bom + start;
-                ende = bom + zeilenEnde;
+            if (pruefe(start, zeilenEnde))
                 return true;
-            }
             zeilenEnde = start;
         }
         return false;
+    }
+
+    // The 0-based line that starts at this byte offset (only CR LF occur
+    // when the file is changed on its bytes).
+    int zeileBei(qsizetype anfang) const
+    {
+        TextFile::LineEnds enden;
+        enden.add(QByteArrayView(datei.bytes).sliced(bom, anfang - bom));
+        return int(enden.lines());
     }
 
     // beginntMit on the bytes: blanks and controls are single bytes below
@@ -508,7 +640,15 @@ QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
 
 int TLogbuch::HaengeQSOAn(const QString &zeile)
 {
-    const QString neu = ohneZeilenende(zeile);
+    const QString neu = ToStrings::Einzeilig(zeile);
+    const int n = haengeAn(neu);
+    if (n > 0 && beobachtet())
+        melde(Schreibvorgang::Angehaengt, m_pfad, n - 1, neu, n);
+    return n;
+}
+
+int TLogbuch::haengeAn(const QString &neu)
+{
     const Bytefassung d(m_pfad);
     if (!d.datei.ok) {
         meldeLesefehler(d.datei.error);
@@ -541,7 +681,7 @@ int TLogbuch::HaengeQSOAn(const QString &zeile)
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 {
-    const QString neu = ohneZeilenende(neueZeile);
+    const QString neu = ToStrings::Einzeilig(neueZeile);
     const auto v = vierzehn(werte);
     {
         const Bytefassung d(m_pfad);
@@ -561,6 +701,8 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
                 const QByteArrayView b(d.datei.bytes);
                 if (!schreibeTeile(m_pfad, {b.first(anfang), z, b.sliced(ende)}))
                     return kSchreibfehler;
+                if (beobachtet())
+                    melde(Schreibvorgang::Ersetzt, m_pfad, d.zeileBei(anfang), neu, int(d.zeilen));
                 return int(d.zeilen);
             }
         } else if (d.zeilenweise) {
@@ -569,7 +711,11 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
             if (index < 0)
                 return kNichtGefunden;
             const QByteArray neuDatei = d.neuAusZeilen(liste, index, alsZeile(neu, d.encoding));
-            return schreibeTeile(m_pfad, {neuDatei}) ? int(liste.size()) : kSchreibfehler;
+            if (!schreibeTeile(m_pfad, {neuDatei}))
+                return kSchreibfehler;
+            if (beobachtet())
+                melde(Schreibvorgang::Ersetzt, m_pfad, int(index), neu, int(liste.size()));
+            return int(liste.size());
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);
@@ -585,6 +731,8 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
     c.lines[index] = neu;
     if (!schreibe(m_pfad, c.lines, c.encoding))
         return kSchreibfehler;
+    if (beobachtet())
+        melde(Schreibvorgang::Ersetzt, m_pfad, index, neu, int(c.lines.size()));
     return int(c.lines.size());
 }
 
@@ -605,14 +753,22 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
             if (!d.finde(v, anfang, ende))
                 return false;
             const QByteArrayView b(d.datei.bytes);
-            return schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)});
+            if (!schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)}))
+                return false;
+            if (beobachtet())
+                melde(Schreibvorgang::Geloescht, m_pfad, d.zeileBei(anfang), QString(), int(d.zeilen - 1));
+            return true;
         }
         if (d.zeilenweise) {
             const QList<QByteArrayView> liste = d.byteZeilen();
             const qsizetype index = d.findeZeile(liste, v);
             if (index < 0)
                 return false;
-            return schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())});
+            if (!schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())}))
+                return false;
+            if (beobachtet())
+                melde(Schreibvorgang::Geloescht, m_pfad, int(index), QString(), int(liste.size() - 1));
+            return true;
         }
     }
     TextFile::Content c = TextFile::read(m_pfad);
@@ -626,7 +782,11 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
     if (index < 0)
         return false;
     c.lines.removeAt(index);
-    return schreibe(m_pfad, c.lines, c.encoding);
+    if (!schreibe(m_pfad, c.lines, c.encoding))
+        return false;
+    if (beobachtet())
+        melde(Schreibvorgang::Geloescht, m_pfad, index, QString(), int(c.lines.size()));
+    return true;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 
 // The logbook store: "logbuch.csv" in the data directory, one QSO per line,
 // 14 fields separated by ';' (no quoting, CR LF after every line, the
@@ -96,6 +97,25 @@ public:
     // file or it cannot be read.
     [[nodiscard]] int ZaehleQSO(bool &exists) const;
 
+    // A write of a logbook file that succeeded: every TLogbuch tells the
+    // observers, on the thread that wrote, so one place sees all changes
+    // the program makes (the entry saves and changes, the list deletes).
+    struct Schreibvorgang
+    {
+        enum Art { Angehaengt, Ersetzt, Geloescht };
+        Art art = Angehaengt;
+        QString pfad;      // the file written
+        int zeile = 0;     // 0-based line appended, replaced or removed
+        QString neueZeile; // the line as stored (append, replace)
+        int anzahl = 0;    // number of lines after the write
+    };
+    using Beobachter = std::function<void(const Schreibvorgang &)>;
+    // Returns an id for BeobachterAbmelden.
+    static int BeobachterAnmelden(Beobachter beobachter);
+    static void BeobachterAbmelden(int id);
+
 private:
+    int haengeAn(const QString &neu);
+
     QString m_pfad;
 };

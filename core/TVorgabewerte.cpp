@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "TextFile.h"
 #include "ToSetups.h"
+#include "ToStrings.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ void zeile(const QStringList &zeilen, int n, QString &ziel)
 {
     if (zeilen.size() >= n)
         ziel = zeilen.at(n - 1);
-}
-
-// A value holding a line break would shift every later line of the file.
-QString einzeilig(QString s)
-{
-    for (QChar &c : s) {
-        if (c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return s;
 }
 
 } // namespace
@@ -78,7 +69,7 @@ bool TVorgabewerte::schreibe(const QString &dateiname, const QStringList &zeilen
     QStringList z;
     z.reserve(zeilen.size());
     for (const QString &s : zeilen)
-        z.append(einzeilig(s));
+        z.append(ToStrings::Einzeilig(s)); // a line break would shift every later line
     const QString pfad = Pfad(dateiname);
     QString fehler;
     // Written anew: the program's own 8-bit form (TextFile switches to UTF-8

@@ -1,20 +1,16 @@
 #include "ToSetups.h"
 
-#include "ToStrings.h"
+#include "RegistryStore.h"
 
 #include <QDir>
 #include <QtGlobal>
-
-namespace {
-ToSetups *g_instance = nullptr;
-}
 
 ToSetups::ToSetups()
 {
     QString dir = MitTrenner(QDir::currentPath());
     QString wert;
-    if (oStrings().LeseRegistryString(QString::fromLatin1(kRegistryKey),
-                                      QString::fromLatin1(kRegistryWert), wert)
+    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey),
+                                          QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
         dir = MitTrenner(wert);
     }
@@ -26,11 +22,7 @@ ToSetups::ToSetups(const QString &dirDaten)
     init(MitTrenner(dirDaten));
 }
 
-ToSetups::~ToSetups()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+ToSetups::~ToSetups() = default;
 
 QString ToSetups::MitTrenner(const QString &dir)
 {
@@ -48,12 +40,4 @@ void ToSetups::init(const QString &dirDaten)
     extern_.Web.https_alle = true;
     extern_.Programme.NutzeApp = true;
     GlobScale = 1.0;
-    g_instance = this;
-}
-
-ToSetups &oSetups()
-{
-    if (!g_instance)
-        qFatal("oSetups(): no ToSetups instance exists (create it after ToStrings at start-up)");
-    return *g_instance;
 }

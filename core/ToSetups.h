@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QString>
 
 // Application switches.
@@ -41,15 +43,17 @@ struct ToSetupAllg
     int setupid = 0; // dialogs drop a kept dialog object when this changes
 };
 
+
 // The settings object. One instance lives from start-up (after ToStrings,
 // ToDates and TFileBaseObj, before ToBaender) to the end; reach it through
 // oSetups(). Everything except the data directory is a constant held in memory.
-class ToSetups
+class ToSetups : public TSingleton<ToSetups>
 {
 public:
+    static constexpr const char kDienstName[] = "ToSetups";
     // Finds the data directory: the working directory, replaced by the
     // registry value "Datenverzeichnis" under kRegistryKey when that is set
-    // (user scope first, then system scope). Needs oStrings().
+    // (RegistryStore: user scope first, then system scope).
     ToSetups();
     // Uses the given data directory instead of looking for one (a "/" is
     // appended when missing). For tests and tools that work on a given folder.
@@ -77,11 +81,6 @@ public:
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
 
-
-    ToSetupApp app;
-    ToSetupDirs dirs;
-    ToSetupExtern extern_; // "extern" is a C++ keyword
-    ToSetupAllg setupallg;
     double GlobScale = 1.0;   // bitmap scale of the layout helpers
     QString GlobCall;         // operator callsign = pairing password of the PC link
     bool preloadserlaubt = false;
@@ -89,7 +88,15 @@ public:
 
 private:
     void init(const QString &dirDaten);
+
+    ToSetupApp app;
+    ToSetupDirs dirs;
+    ToSetupExtern extern_; // "extern" is a C++ keyword
+    ToSetupAllg setupallg;
 };
 
 // The program's settings object; qFatal()s when none exists.
-ToSetups &oSetups();
+inline ToSetups &oSetups()
+{
+    return ToSetups::dienst();
+}

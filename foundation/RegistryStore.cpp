@@ -137,3 +137,23 @@ bool RegistryStore::writeValue(Scope scope, const QString &key, const QString &n
     ini.sync();
     return ini.status() == QSettings::NoError;
 }
+
+bool RegistryStore::readUserThenSystem(const QString &key, const QString &name, QString &value)
+{
+    bool found = false;
+    QString v;
+    if (readString(Scope::User, key, name, v)) {
+        value = v;
+        found = !v.isEmpty();
+    }
+    if (!found && readString(Scope::System, key, name, v)) {
+        value = v;
+        found = !v.isEmpty();
+    }
+    return found;
+}
+
+bool RegistryStore::writeUserElseSystem(const QString &key, const QString &name, const QVariant &value)
+{
+    return writeValue(Scope::User, key, name, value) || writeValue(Scope::System, key, name, value);
+}

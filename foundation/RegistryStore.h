@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
-// Stand-in for the Windows registry on QSettings INI files.
+// The settings store: registry-style keys and values kept in QSettings INI
+// files.
 //
 // A key "Software\<Organisation>\<Application>[\<group>...]" lives in the file
 // "<scope dir>/<Organisation>/<Application>.conf"; the parts after the
@@ -36,6 +37,14 @@ public:
     // file was written.
     static bool writeValue(Scope scope, const QString &key, const QString &name,
                            const QVariant &value);
+
+    // The user scope first, then the system scope when the user scope has
+    // no such key or an empty value. True only for a non-empty value; value
+    // keeps the caller's text when neither scope has the key.
+    static bool readUserThenSystem(const QString &key, const QString &name, QString &value);
+
+    // Into the user scope, into the system scope when that fails.
+    static bool writeUserElseSystem(const QString &key, const QString &name, const QVariant &value);
 
 private:
     static QString defaultDir(Scope scope);

@@ -10,13 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
-
-TFileBaseObj *s_instance = nullptr;
 
 TFileBaseObj::FileDialogHandler &dialogHandler()
 {
@@ -67,21 +64,9 @@ enum class CopyResult { Ok, SourceOpen, DestOpen, ReadFailed, WriteFailed, Abort
 TFileBaseObj::TFileBaseObj(QObject *parent)
     : TCoreObj(parent)
 {
-    s_instance = this;
 }
 
-TFileBaseObj::~TFileBaseObj()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TFileBaseObj &oFileBase()
-{
-    if (!s_instance)
-        qFatal("oFileBase(): no TFileBaseObj exists (create it at start-up before use)");
-    return *s_instance;
-}
+TFileBaseObj::~TFileBaseObj() = default;
 
 // ---- the five operations used elsewhere ----
 
@@ -172,11 +157,10 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
 {
     CopyResult r = CopyResult::Ok;
     QFile src(source);
-    QSaveFile dst(dest);
-    dst.setDirectWriteFallback(false);
+    TextFile::Writer dst(dest);
     if (source.isEmpty() || !QFileInfo(source).isFile() || !src.open(QIODevice::ReadOnly)) {
         r = CopyResult::SourceOpen;
-    } else if (dest.isEmpty() || QFileInfo(dest).isDir() || !dst.open(QIODevice::WriteOnly)) {
+    } else if (dest.isEmpty() || QFileInfo(dest).isDir() || !dst.open()) {
         r = CopyResult::DestOpen;
     } else {
         const qint64 total = src.size();
@@ -192,7 +176,7 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
             }
             if (n == 0)
                 break;
-            if (dst.write(block.constData(), n) != n) {
+            if (!dst.write(QByteArrayView(block.constData(), n))) {
                 r = CopyResult::WriteFailed;
                 break;
             }
@@ -202,19 +186,11 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
         }
         if (r == CopyResult::Ok) {
             // Like a platform copy: same permissions and modification time.
-            dst.setPermissions(src.permissions());
-            // commit() does not check its own final flush: a short write
-            // there (disk full) would put a cut-off copy in place of dest.
-            if (!dst.flush()) {
+            dst.setDateiAngaben(src.permissions(), QFileInfo(src).lastModified());
+            if (!dst.commit())
                 r = CopyResult::WriteFailed;
-                dst.cancelWriting();
-            } else {
-                dst.setFileTime(QFileInfo(src).lastModified(), QFileDevice::FileModificationTime);
-                if (!dst.commit())
-                    r = CopyResult::WriteFailed;
-            }
         } else {
-            dst.cancelWriting();
+            dst.cancel();
         }
     }
     m_lastCopyFailure.clear();
@@ -239,9 +215,10 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
     return false;
 }
 
-bool TFileBaseObj::kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
-                           const std::function<void(const QString &)> &lprogress,
-                           const std::function<void(qint64 akt, qint64 ges)> &progressbar)
+bool TFileBaseObj::KopiereMitAnzeige(const QString &source, const QString &dest,
+                                     const QString &sourcekurz,
+                                     const std::function<void(const QString &)> &lprogress,
+                                     const std::function<void(qint64 akt, qint64 ges)> &progressbar)
 {
     if (lprogress)
         lprogress(sourcekurz);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 #include <QDateTime>
 #include <QFileInfoList>
@@ -74,10 +75,11 @@ struct TFileDialogRequest
 // The file-system service: existence tests, copying, renaming, deleting,
 // directories, path and extension operations, dialogs and the shell.
 // Path splitting treats "/", "\" and ":" as separators; paths built here end in "/".
-class TFileBaseObj : public TCoreObj
+class TFileBaseObj : public TCoreObj, public TSingleton<TFileBaseObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TFileBaseObj";
     explicit TFileBaseObj(QObject *parent = nullptr);
     ~TFileBaseObj() override;
 
@@ -106,15 +108,15 @@ public:
     [[nodiscard]] QString ResolveCaseInsensitive(const QString &path) const;
 
     // The other operations of the service.
-    [[nodiscard]] bool IsWindowsNT() const { return true; } // kept for callers that branch on it
+    [[nodiscard]] bool IsWindowsNT() const { return true; } // callers branch on it; always true here
     bool EraseDat(const QString &name);
     [[nodiscard]] qint64 SizeDat(const QString &name) const;
     [[nodiscard]] bool directoryexists(const QString &name) const;
 
     // Copies in 8192-byte blocks, reporting sourcekurz and the bytes copied.
-    bool kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
-                 const std::function<void(const QString &)> &lprogress,
-                 const std::function<void(qint64 akt, qint64 ges)> &progressbar);
+    bool KopiereMitAnzeige(const QString &source, const QString &dest, const QString &sourcekurz,
+                           const std::function<void(const QString &)> &lprogress,
+                           const std::function<void(qint64 akt, qint64 ges)> &progressbar);
     bool Kopiere(const QString &source, const QString &dest, const QString &sourcekurz,
                  const PFortschrittKopie &OnFortschritt);
 
@@ -211,4 +213,7 @@ private:
 };
 
 // The one instance of the program.
-TFileBaseObj &oFileBase();
+inline TFileBaseObj &oFileBase()
+{
+    return TFileBaseObj::dienst();
+}

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -119,11 +118,10 @@ bool TFileObj::prepareWrite()
         return false;
     if (!QFileInfo::exists(fname))
         return TextFile::writeBytes(fname, {}, &lastError);
-    QSaveFile probe(fname);
-    probe.setDirectWriteFallback(false);
-    if (!probe.open(QIODevice::WriteOnly))
+    TextFile::Writer probe(fname);
+    if (!probe.open())
         return false;
-    probe.cancelWriting();
+    probe.cancel();
     return true;
 }
 

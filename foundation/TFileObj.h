@@ -86,12 +86,14 @@ public:
     bool setFileDateDT(const QDateTime &d);
 
     [[nodiscard]] QString GetFileName() const { return fname; }
-    [[nodiscard]] enumFileTyp fileTyp() const { return filetyp; }
-    [[nodiscard]] bool isOpen() const { return isopen; }
+    [[nodiscard]] enumFileTyp DateiTyp() const { return filetyp; }
+    [[nodiscard]] bool IstOffen() const { return isopen; }
     [[nodiscard]] bool isReadonly() const { return readonly; }
-    [[nodiscard]] int listeIndex() const { return listeindex; }
+    [[nodiscard]] int ListenPosition() const { return listeindex; }
     // The lines in eFileListe mode while open, else nullptr.
     [[nodiscard]] QStringList *Liste() { return ts.get(); }
+    // German text of the last failed read or save, empty when none failed.
+    [[nodiscard]] QString fehlerText() const { return lastError; }
 
     // Packed DOS date-time <-> local date-time.
     [[nodiscard]] static qint32 toDosDateTime(const QDateTime &dt);
@@ -131,7 +133,4 @@ private:
     bool devGeaendert = false;                    // something was written (or the file is new)
 
     QString lastError;
-public:
-    // German text of the last failed read or save, empty when none failed.
-    [[nodiscard]] QString fehlerText() const { return lastError; }
 };

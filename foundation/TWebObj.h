@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 #include <QNetworkInformation>
 #include <QString>
@@ -12,14 +13,26 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class TDesktopEintrag;
+class TFileBaseObj;
+class TMailUebergabe;
+class TWebDownload;
+class TWebVerbindung;
+class ToStrings;
 
 // Everything that leaves the program towards the web or a mail program:
 // opening links, the online test, downloads and mail hand-over. One instance
 // lives from start to end; reach it through oWeb(). Only the UI thread calls it.
-class TWebObj : public TCoreObj
+//
+// The facade of focused parts, one per file pair: TWebVerbindung (links and
+// online state), TWebDownload (downloads), TMailUebergabe (mail hand-over),
+// TDesktopEintrag (desktop-file look-up). Here: the fields, the user side
+// (notices, clipboard, protocol), reuse of earlier files and the encoders.
+class TWebObj : public TCoreObj, public TSingleton<TWebObj, ToStrings, TFileBaseObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TWebObj";
     // Dialog results handed to the completion callback of a download.
     static constexpr int mrOK = 1;
     static constexpr int mrCancel = 2;
@@ -84,7 +97,7 @@ public:
     // path (a target that cannot be created, an address that is not http or
     // https, an answer beyond maxDownloadBytes included). With MitZIP the
     // archive is extracted on a worker thread. HTTPClient may be null (the
-    // object's own client is used then). See TWebObj.cpp.
+    // object's own client is used then). See TWebDownload.cpp.
     void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
                             const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
                             bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK);
@@ -140,15 +153,22 @@ public:
     void ProtZeile(const QString &s, bool erzwingen = false) override;
 
 private:
-    struct DownloadJob;
-    void downloadAbschluss(const std::shared_ptr<DownloadJob> &job);
-    QNetworkAccessManager *eigenerClient();
+    // The parts talk to the user through the facade.
+    friend class TWebVerbindung;
+    friend class TWebDownload;
+    friend class TMailUebergabe;
     void zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis);
     void zeigeWeiter(const QString &caption, const QString &ueberschrift, const QString &hinweis);
     void inZwischenablage(const QStringList &dateien);
 
     Oberflaeche *m_oberflaeche = nullptr;
-    QNetworkAccessManager *m_client = nullptr;
+    std::unique_ptr<TWebVerbindung> m_verbindung;
+    std::unique_ptr<TWebDownload> m_download;
+    std::unique_ptr<TMailUebergabe> m_mail;
+    std::unique_ptr<TDesktopEintrag> m_desktop;
 };
 
-TWebObj &oWeb();
+inline TWebObj &oWeb()
+{
+    return TWebObj::dienst();
+}

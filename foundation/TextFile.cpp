@@ -37,12 +37,12 @@ QString fileLabel(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Windows-1252 exactly as the ICU converter maps it, which is how every file
-// so far was read and written: 0x80-0x9F hold 27 typographic characters, and
-// the five bytes the code page leaves open (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-// stand for the C1 controls of the same number, so every byte survives a read
-// and a write. All other bytes are Latin-1. A table instead of ICU because
-// ICU's converter was most of the time spent on a large logbook.
+// Windows-1252 exactly as the ICU converter maps it: 0x80-0x9F hold 27
+// typographic characters, and the five bytes the code page leaves open (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls of the same number, so
+// every byte survives a read and a write. All other bytes are Latin-1. A
+// table instead of ICU: ICU's converter takes most of the time of a large
+// logbook.
 constexpr char16_t kHigh[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -535,6 +535,7 @@ bool TextFile::Writer::open(QString *error)
     // which does not check the final flush and would put a cut-off file in
     // place of the old one.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_grund = m_file->errorString();
         if (error)
             *error = writeFailure(m_path, openFailureReason(m_path, *m_file));
         m_file.reset();
@@ -542,6 +543,12 @@ bool TextFile::Writer::open(QString *error)
     }
     m_ok = true;
     return true;
+}
+
+void TextFile::Writer::setDateiAngaben(QFileDevice::Permissions rechte, const QDateTime &geaendert)
+{
+    m_rechte = rechte;
+    m_geaendert = geaendert;
 }
 
 bool TextFile::Writer::write(QByteArrayView bytes)
@@ -558,6 +565,8 @@ bool TextFile::Writer::write(QByteArrayView bytes)
         done += n;
     }
     m_ok = done == bytes.size();
+    if (!m_ok)
+        m_grund = m_file->errorString();
     return m_ok;
 }
 
@@ -568,7 +577,13 @@ bool TextFile::Writer::commit(QString *error)
             *error = writeFailure(m_path, QStringLiteral("Die Datei war nicht geöffnet."));
         return false;
     }
+    if (m_ok && m_rechte)
+        m_file->setPermissions(*m_rechte);
+    // Nothing is buffered (the file is unbuffered), so no later write moves this time.
+    if (m_ok && m_geaendert.isValid())
+        m_file->setFileTime(m_geaendert, QFileDevice::FileModificationTime);
     if (!m_ok || !m_file->commit()) {
+        m_grund = m_file->errorString();
         if (error) {
             const QString reason =
                 m_file->error() == QFileDevice::RenameError

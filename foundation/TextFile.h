@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,6 +10,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QSaveFile;
 
@@ -38,6 +42,16 @@ public:
 
     // A missing file gives exists=false and an empty list.
     [[nodiscard]] static Content read(const QString &path);
+    // Only the lines: false (lines untouched) for a missing or unreadable
+    // file. Reading takes no lock, so others may go on reading and writing.
+    static bool readLines(const QString &path, QStringList &lines)
+    {
+        Content c = read(path);
+        if (!c.exists || !c.ok)
+            return false;
+        lines = std::move(c.lines);
+        return true;
+    }
 
     // The file's bytes as stored (mark included), with the same exists / ok /
     // error rules as read().
@@ -88,11 +102,20 @@ public:
         [[nodiscard]] bool ok() const { return m_ok; }
         [[nodiscard]] bool commit(QString *error = nullptr);
         void cancel();
+        // The system's reason of the last failure (open, write or commit),
+        // for callers that word their own message.
+        [[nodiscard]] QString systemGrund() const { return m_grund; }
+        // Given to the new file before it takes the old one's place (a copy
+        // keeps its source's permissions and modification time).
+        void setDateiAngaben(QFileDevice::Permissions rechte, const QDateTime &geaendert);
 
     private:
         QString m_path;
         std::unique_ptr<QSaveFile> m_file;
         bool m_ok = false;
+        QString m_grund;
+        std::optional<QFileDevice::Permissions> m_rechte;
+        QDateTime m_geaendert;
     };
 
     // The same for bytes produced piece by piece, without a whole-file

@@ -15,8 +15,6 @@
 
 namespace {
 
-ToDates *s_instance = nullptr;
-
 constexpr std::array<const char *, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
@@ -260,21 +258,9 @@ WaitResult waitPrim(int ms)
 
 ToDates::ToDates() : m_zone(QTimeZone::systemTimeZone())
 {
-    s_instance = this;
 }
 
-ToDates::~ToDates()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToDates &oDates()
-{
-    if (!s_instance)
-        qFatal("oDates(): no ToDates instance exists (create it at start-up after ToStrings)");
-    return *s_instance;
-}
+ToDates::~ToDates() = default;
 
 // --- clock and zone --------------------------------------------------------------
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
 
 #include <functional>
+
+class ToStrings;
 
 // The program's date and time library. One instance lives from start to end;
 // reach it through oDates(). Needs the string library (oStrings()) for the
@@ -17,9 +21,10 @@
 //
 // The clock and the local time zone can be replaced (tests fix "now" and the
 // zone); by default they are the system clock and the system time zone.
-class ToDates
+class ToDates : public TSingleton<ToDates, ToStrings>
 {
 public:
+    static constexpr const char kDienstName[] = "ToDates";
     static constexpr qint32 BadDate = -1;
     static constexpr qint32 BadTime = -1;
     static constexpr qint32 MinDate = 0;       // 1600-01-01
@@ -155,4 +160,7 @@ private:
     QTimeZone m_zone;
 };
 
-ToDates &oDates();
+inline ToDates &oDates()
+{
+    return ToDates::dienst();
+}

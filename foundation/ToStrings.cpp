@@ -1,11 +1,8 @@
 #include "ToStrings.h"
 
+#include "RegistryStore.h"
 #include "TextFile.h"
 
-#include "RegistryStore.h"
-
-#include <QFile>
-#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -16,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-ToStrings *s_instance = nullptr;
 
 constexpr bool isDigitPlace(char c)
 {
@@ -83,21 +78,9 @@ EConvertError::EConvertError(const QString &message)
 ToStrings::ToStrings()
 {
     setLocale(QLocale::system());
-    s_instance = this;
 }
 
-ToStrings::~ToStrings()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToStrings &oStrings()
-{
-    if (!s_instance)
-        qFatal("oStrings(): no ToStrings instance exists (create it first at start-up)");
-    return *s_instance;
-}
+ToStrings::~ToStrings() = default;
 
 void ToStrings::setLocale(const QLocale &locale)
 {
@@ -227,6 +210,15 @@ QString ToStrings::Konvert2Filename(const QString &s) const
     return r;
 }
 
+QString ToStrings::Einzeilig(QString s)
+{
+    for (QChar &c : s) {
+        if (IstZeilenumbruch(c))
+            c = u' ';
+    }
+    return s;
+}
+
 QString ToStrings::EntferneStrichNull(const QString &s) const
 {
     return CharReplace(s, QChar(0x00D8), u'0');
@@ -243,10 +235,10 @@ QString ToStrings::strInt(qint64 i, int width, bool zeroFill) const
 {
     if (width <= 0)
         return QString::number(i);
-    // Built directly (not through the 255-byte __LongIntForm) so that any
+    // Built directly (not through the 255-byte LongIntFormPrim) so that any
     // width gives exactly width characters.
     const QByteArray mask(width, zeroFill ? '@' : '#');
-    return QString::fromLatin1(formPrim(mask, double(i), &i, true));
+    return QString::fromLatin1(formatiereMaske(mask, double(i), &i, true));
 }
 
 QString ToStrings::strReal(double e, int width, int decimals, QChar Komma, bool zeroFill) const
@@ -260,7 +252,7 @@ QString ToStrings::strReal(double e, int width, int decimals, QChar Komma, bool 
         mask.append(char(Komma.unicode() & 0xFF));
         mask.append(QByteArray(dec, place));
     }
-    QString text = QString::fromLatin1(formPrim(mask, e, nullptr, false));
+    QString text = QString::fromLatin1(formatiereMaske(mask, e, nullptr, false));
     if (width == 0)
         text = trim(text);
     const QChar komma = QChar(char16_t(Komma.unicode() & 0xFF));
@@ -285,7 +277,7 @@ QString ToStrings::NullStr(double e, int width, int decimals, QChar Komma) const
     return strReal(e, width, decimals, Komma, true);
 }
 
-QString ToStrings::intToHex(quint64 v, int digits)
+QString ToStrings::hexText(quint64 v, int digits)
 {
     QString r = QString::number(v, 16).toUpper();
     if (digits > r.size())
@@ -336,7 +328,7 @@ QString ToStrings::FloatToStr(double Value) const
 // last one is the decimal point, earlier ones group digits and vanish into
 // the fill). A value that does not fit turns every digit place into '*'.
 
-QByteArray ToStrings::formPrim(QByteArray mask, double R, const qint64 *intValue, bool intMode)
+QByteArray ToStrings::formatiereMaske(QByteArray mask, double R, const qint64 *intValue, bool intMode)
 {
     if (intMode) {
         if (!mask.isEmpty() && mask.size() < 255)
@@ -461,19 +453,19 @@ QByteArray ToStrings::formPrim(QByteArray mask, double R, const qint64 *intValue
     return mask;
 }
 
-ShortString ToStrings::__Form(const ShortString &sMask, double R) const
+ShortString ToStrings::FormPrim(const ShortString &sMask, double R) const
 {
-    return formPrim(sMask.left(255), R, nullptr, false);
+    return formatiereMaske(sMask.left(255), R, nullptr, false);
 }
 
-ShortString ToStrings::__LongIntForm(const ShortString &sMask, qint64 L) const
+ShortString ToStrings::LongIntFormPrim(const ShortString &sMask, qint64 L) const
 {
-    return formPrim(sMask.left(255), double(L), &L, true);
+    return formatiereMaske(sMask.left(255), double(L), &L, true);
 }
 
-QByteArray ToStrings::_Formansi(const QByteArray &sMask, double R) const
+QByteArray ToStrings::FormAnsi(const QByteArray &sMask, double R) const
 {
-    return formPrim(sMask, R, nullptr, false);
+    return formatiereMaske(sMask, R, nullptr, false);
 }
 
 // --- text to numbers -----------------------------------------------------------
@@ -726,31 +718,6 @@ QString ToStrings::FindeWertCSV(int Spalte, QStringView s, bool dotrim) const
     return FindeWertCSVPrim(Spalte, s, da, dotrim);
 }
 
-// --- registry stand-in -------------------------------------------------------------
-
-bool ToStrings::LeseRegistryString(const QString &key, const QString &was, QString &ergebnis) const
-{
-    bool found = false;
-    QString v;
-    if (RegistryStore::readString(RegistryStore::Scope::User, key, was, v)) {
-        ergebnis = v;
-        found = !v.isEmpty();
-    }
-    if (!found && RegistryStore::readString(RegistryStore::Scope::System, key, was, v)) {
-        ergebnis = v;
-        found = !v.isEmpty();
-    }
-    return found;
-}
-
-bool ToStrings::SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
-                                       int iwert) const
-{
-    const QVariant value = iwert > 0 ? QVariant(iwert) : QVariant(wert);
-    return RegistryStore::writeValue(RegistryStore::Scope::User, key, was, value)
-           || RegistryStore::writeValue(RegistryStore::Scope::System, key, was, value);
-}
-
 // --- further operations --------------------------------------------------------------
 
 namespace {
@@ -816,7 +783,7 @@ void parseCommaText(const QString &text, QStringList &out)
     }
 }
 
-QString commaText(const QStringList &items)
+QString joinCommaText(const QStringList &items)
 {
     if (items.size() == 1 && items.first().isEmpty())
         return QStringLiteral("\"\"");
@@ -1096,7 +1063,7 @@ QString ToStrings::Format(const QString &fmt, const QVariantList &Args) const
         }
         case u'x': {
             const qint64 v = arg.toLongLong(&ok);
-            piece = intToHex(arg.typeId() == QMetaType::Int ? quint64(quint32(v)) : quint64(v), qMax(prec, 0));
+            piece = hexText(arg.typeId() == QMetaType::Int ? quint64(quint32(v)) : quint64(v), qMax(prec, 0));
             break;
         }
         case u'e':
@@ -1148,7 +1115,7 @@ ShortString ToStrings::CharStr(char Ch, int Len) const
     return ShortString(qBound(0, Len, 255), Ch);
 }
 
-ShortString ToStrings::_TrimSpaces(const ShortString &s) const
+ShortString ToStrings::TrimSpacesPrim(const ShortString &s) const
 {
     qsizetype b = 0;
     qsizetype e = s.size();
@@ -1159,7 +1126,7 @@ ShortString ToStrings::_TrimSpaces(const ShortString &s) const
     return s.mid(b, e - b).left(255);
 }
 
-ShortString ToStrings::_TrimLastSpaces(const ShortString &s) const
+ShortString ToStrings::TrimLastSpacesPrim(const ShortString &s) const
 {
     qsizetype e = s.size();
     while (e > 0 && (s.at(e - 1) == ' ' || s.at(e - 1) == '\t'))
@@ -1495,7 +1462,7 @@ QStringList ToStrings::CommaTextListe(const QString &s)
 
 QString ToStrings::CommaText(const QStringList &items)
 {
-    return commaText(items);
+    return joinCommaText(items);
 }
 
 void ToStrings::SetzeWertComma(int Spalte, QString &s, const QString &wert)
@@ -1504,7 +1471,7 @@ void ToStrings::SetzeWertComma(int Spalte, QString &s, const QString &wert)
     if (Spalte < 1 || Spalte > TSCommaTemp.size())
         return;
     TSCommaTemp[Spalte - 1] = wert;
-    s = commaText(TSCommaTemp);
+    s = joinCommaText(TSCommaTemp);
 }
 
 void ToStrings::Semikolon2Komma(QStringList &sl) const
@@ -1694,17 +1661,25 @@ bool ToStrings::Empty(const QString &s) const
     return true;
 }
 
-bool ToStrings::LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const
-{
-    // Plain reads take no lock, so others may go on reading and writing.
-    const TextFile::Content c = TextFile::read(fileName);
-    if (!c.exists || !c.ok)
-        return false;
-    lines = c.lines;
-    return true;
-}
-
 QString ToStrings::QuotedStr(const QString &s) const
 {
     return u'\'' + QString(s).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+// --- operations owned by other classes ---------------------------------------------
+
+bool ToStrings::LeseRegistryString(const QString &key, const QString &was, QString &ergebnis) const
+{
+    return RegistryStore::readUserThenSystem(key, was, ergebnis);
+}
+
+bool ToStrings::SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
+                                       int iwert) const
+{
+    return RegistryStore::writeUserElseSystem(key, was, iwert > 0 ? QVariant(iwert) : QVariant(wert));
+}
+
+bool ToStrings::LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const
+{
+    return TextFile::readLines(fileName, lines);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QLocale>
@@ -35,13 +37,14 @@ struct TKeyStr
 // The program's string library. One instance lives from start to end;
 // reach it through oStrings(). Positions are 1-based (0 = not found), lengths
 // and counts are UTF-16 code units. Only the UI thread calls it.
-class ToStrings
+class ToStrings : public TSingleton<ToStrings>
 {
     template <typename T>
     static constexpr bool Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>
                                     && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>;
 
 public:
+    static constexpr const char kDienstName[] = "ToStrings";
     ToStrings();
     ~ToStrings();
     ToStrings(const ToStrings &) = delete;
@@ -73,6 +76,13 @@ public:
     [[nodiscard]] QString strErsetze(const QString &s, const QString &was, const QString &durch) const;
     [[nodiscard]] QString CharReplace(const QString &Source, QChar oldChar, QChar newChar) const;
     [[nodiscard]] QString Konvert2Filename(const QString &s) const;
+    // CR and LF: a value holding one would split a line of a text file.
+    [[nodiscard]] static constexpr bool IstZeilenumbruch(QChar c)
+    {
+        return c.unicode() == u'\r' || c.unicode() == u'\n';
+    }
+    // Every CR and LF replaced by a blank, so the value fits on one line.
+    [[nodiscard]] static QString Einzeilig(QString s);
     [[nodiscard]] QString EntferneStrichNull(const QString &s) const;
 
     // --- numbers to text ---------------------------------------------------
@@ -102,17 +112,17 @@ public:
         requires Integer<T>
     [[nodiscard]] QString IntToHex(T Value, int Digits) const
     {
-        return sizeof(T) <= 4 ? intToHex(quint64(quint32(Value)), Digits)
-                              : intToHex(quint64(Value), Digits);
+        return sizeof(T) <= 4 ? hexText(quint64(quint32(Value)), Digits)
+                              : hexText(quint64(Value), Digits);
     }
     // General format, up to 15 significant digits, the locale's separator.
     [[nodiscard]] QString FloatToStr(double Value) const;
 
     // Picture formatting with a mask of "#@*$-+,." places (see ToStrings.cpp).
-    [[nodiscard]] ShortString __Form(const ShortString &sMask, double R) const;
-    [[nodiscard]] ShortString __LongIntForm(const ShortString &sMask, qint64 L) const;
+    [[nodiscard]] ShortString FormPrim(const ShortString &sMask, double R) const;
+    [[nodiscard]] ShortString LongIntFormPrim(const ShortString &sMask, qint64 L) const;
     // The same for a mask longer than a short string.
-    [[nodiscard]] QByteArray _Formansi(const QByteArray &sMask, double R) const;
+    [[nodiscard]] QByteArray FormAnsi(const QByteArray &sMask, double R) const;
 
     // --- text to numbers ---------------------------------------------------
     // Accepts either separator; the other one counts as thousands separator.
@@ -138,13 +148,18 @@ public:
     [[nodiscard]] QString FindeWertCSVPrim(int Spalte, QStringView s, bool &da, bool dotrim) const;
     [[nodiscard]] QString FindeWertCSV(int Spalte, QStringView s, bool dotrim) const;
 
-    // --- registry stand-in -------------------------------------------------
-    // User scope first, then system scope; true only for a non-empty value.
+    // --- operations owned by other classes, reachable here by name -------------
+    // The settings store (RegistryStore): user scope first, then system
+    // scope; true only for a non-empty value.
     bool LeseRegistryString(const QString &key, const QString &was, QString &ergebnis) const;
     // Writes into the user scope (system scope when that fails); an integer
     // when iwert > 0, else the text wert.
     bool SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
                                 int iwert) const;
+    // The lines of a text file (TextFile: a BOM decides the encoding, else
+    // Windows-1252), read without locking the file against others; false for
+    // a missing or unreadable file.
+    bool LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const;
 
     // --- further operations ---------------------------------------------------
     // Copies Source into Dest as a NUL-terminated text; at most DestSize - 1
@@ -172,8 +187,8 @@ public:
     [[nodiscard]] QString Format(const QString &Format, const QVariantList &Args) const;
 
     [[nodiscard]] ShortString CharStr(char Ch, int Len) const;
-    [[nodiscard]] ShortString _TrimSpaces(const ShortString &s) const;     // blanks and tabs
-    [[nodiscard]] ShortString _TrimLastSpaces(const ShortString &s) const; // trailing only
+    [[nodiscard]] ShortString TrimSpacesPrim(const ShortString &s) const;     // blanks and tabs
+    [[nodiscard]] ShortString TrimLastSpacesPrim(const ShortString &s) const; // trailing only
     [[nodiscard]] ShortString TrimSpacesmit0(const ShortString &s) const;
     [[nodiscard]] ShortString StUpcase(const ShortString &s) const;
     [[nodiscard]] ShortString StLocase(const ShortString &s) const;
@@ -257,9 +272,6 @@ public:
     [[nodiscard]] QString Str(const ShortString &s) const;
     [[nodiscard]] ShortString Short(const QString &s) const;
     [[nodiscard]] bool Empty(const QString &s) const;
-    // Lines of a text file (BOM decides the encoding, else Windows-1252),
-    // read without locking the file against others.
-    bool LoadIntoStringsReadOnly(const QString &fileName, QStringList &lines) const;
     [[nodiscard]] QString QuotedStr(const QString &s) const;
 
     // A string literal is text (UTF-8), not a short string: these settle the
@@ -278,16 +290,17 @@ public:
 
 private:
     QString strInt(qint64 i, int width, bool zeroFill) const;
-    static QString intToHex(quint64 v, int digits);
+    static QString hexText(quint64 v, int digits);
     QString strReal(double e, int width, int decimals, QChar Komma, bool zeroFill) const;
-    static QByteArray formPrim(QByteArray mask, double R, const qint64 *intValue, bool intMode);
+    static QByteArray formatiereMaske(QByteArray mask, double R, const qint64 *intValue, bool intMode);
 
     QLocale m_locale;
     QChar m_decimal;
-
-public:
     // Scratch list of the comma-text operations.
     QStringList TSCommaTemp;
 };
 
-ToStrings &oStrings();
+inline ToStrings &oStrings()
+{
+    return ToStrings::dienst();
+}

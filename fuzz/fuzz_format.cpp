@@ -1,5 +1,5 @@
-// Format (%-directives with arguments) and the picture formatter (__Form,
-// __LongIntForm, _Formansi): any format, any arguments, bounded output.
+// Format (%-directives with arguments) and the picture formatter (FormPrim,
+// LongIntFormPrim, FormAnsi): any format, any arguments, bounded output.
 
 #include "FuzzSupport.h"
 
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray mask = in.chunk();
         const double r = in.integer<double>();
         const qint64 l = in.integer<qint64>();
-        const ShortString a = s.__Form(mask.left(255), r);
+        const ShortString a = s.FormPrim(mask.left(255), r);
         Fuzz::require(a.size() <= 255, "a short string stays short");
-        const ShortString b = s.__LongIntForm(mask.left(255), l);
+        const ShortString b = s.LongIntFormPrim(mask.left(255), l);
         Fuzz::require(b.size() <= 255, "a short string stays short");
-        const QByteArray c = s._Formansi(mask, r);
+        const QByteArray c = s.FormAnsi(mask, r);
         Fuzz::require(c.size() <= mask.size() + 64, "the picture output follows the mask");
         return 0;
     }

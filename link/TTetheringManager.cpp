@@ -166,7 +166,7 @@ quint16 TTetheringManager::listenPort() const
     return m_server && m_server->isListening() ? m_server->serverPort() : 0;
 }
 
-QByteArray TTetheringManager::antwortDatagramm() const
+QByteArray TTetheringManager::eigenesAntwortDatagramm() const
 {
     return AntwortDatagramm(m_id, m_text, listenPort());
 }
@@ -266,7 +266,7 @@ void TTetheringManager::onDatagramme()
             continue;
         if (d.typ == kProbe) {
             if (listenPort() != 0)
-                m_udp->writeDatagram(antwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
+                m_udp->writeDatagram(eigenesAntwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
             continue;
         }
         if (d.port == 0)

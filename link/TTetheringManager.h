@@ -154,7 +154,7 @@ private:
     void onFrame(TTetherSession *s, const TTetherFrame &f);
     void sendeProfile(TTetherSession *s);
     [[nodiscard]] QList<TTetherSession *> gepaarteSessions() const;
-    [[nodiscard]] QByteArray antwortDatagramm() const;
+    [[nodiscard]] QByteArray eigenesAntwortDatagramm() const;
 
     bool m_enabled = false;
     QString m_password;

@@ -17,8 +17,6 @@
 #include <exception>
 
 namespace {
-TTetheringObj *s_instance = nullptr;
-
 const QString kVerbindungFehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC)");
 const QString kLadenFehlgeschlagen = QStringLiteral("Laden fehlgeschlagen");
 
@@ -78,7 +76,6 @@ TTetheringObj::TTetheringObj(QObject *parent)
 
     m_istOnline = [] { return oWeb().IsOnline(); };
     m_schreiber = schreibeGanz;
-    s_instance = this;
 }
 
 TTetheringObj::~TTetheringObj()
@@ -90,15 +87,6 @@ TTetheringObj::~TTetheringObj()
         m_gebundenesProfil->disconnect(this);
     delete m_profil;
     delete m_manager;
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TTetheringObj &oTethering()
-{
-    if (!s_instance)
-        qFatal("oTethering(): no TTetheringObj exists (create it at start-up before use)");
-    return *s_instance;
 }
 
 void TTetheringObj::setIntervalle(int sendeHolenMs, int autoconnectMs, int resetMs, int checkMs,

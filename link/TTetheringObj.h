@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 #include "TTetherTypes.h"
 
 #include <QByteArray>
@@ -92,16 +93,22 @@ struct TTetherDateiHolen
     enumTetherFortschritt Status = eTetherFortschritt_WarteAufVerbindung;
 };
 
+class ToStrings;
+class ToSetups;
+class TProtObj;
+class TWebObj;
+
 // The PC link to the desktop program: connects by auto-connect, watches the
 // network, recovers from lost pairings by timed resets, keeps the link status
 // and runs the file exchange (transfer list, transfer pass, received
 // resources). One instance lives from start to end; reach it through
 // oTethering(). Everything runs on the thread that owns it (the UI thread);
 // received resources from other threads are handed over first.
-class TTetheringObj : public TCoreObj
+class TTetheringObj : public TCoreObj, public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
 {
     Q_OBJECT
 public:
+    static constexpr const char kDienstName[] = "TTetheringObj";
     // Profile resources that form the protocol with the desktop program.
     static inline const QString kDateiKommt = QStringLiteral("Datenaustausch_DateiKommt");
     static inline const QString kDateiZuApp = QStringLiteral("Datenaustausch_DateiZuApp");
@@ -130,9 +137,9 @@ public:
     // Network watch, every second once paired.
     QTimer timerCheckTetheringConnection;
 
-    // The platform components (the main window's in the desktop program),
-    // created with their design settings: disabled, adapters "Network",
-    // group "AppTRV" and the resource list of the exchange.
+    // The tethering manager and app profile, created disabled with the
+    // adapters "Network", the group "AppTRV" and the resource list of the
+    // exchange.
     [[nodiscard]] TTetheringManager *TetheringManager1() const { return m_manager; }
     [[nodiscard]] TTetheringAppProfile *TetheringAppProfileAppTRV() const { return m_profil; }
     // The pairing password for a station callsign: trimmed, made file-name safe, trimmed.
@@ -222,4 +229,7 @@ private:
 };
 
 // The program's link object; qFatal()s when none exists.
-TTetheringObj &oTethering();
+inline TTetheringObj &oTethering()
+{
+    return TTetheringObj::dienst();
+}

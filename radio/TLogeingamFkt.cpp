@@ -10,8 +10,6 @@
 
 namespace {
 
-TLogeingamFkt *s_instance = nullptr;
-
 bool istEinerVon(const QString &t, std::initializer_list<const char *> liste)
 {
     for (const char *s : liste) {
@@ -78,21 +76,9 @@ bool drin(const Segment &s, double f)
 
 TLogeingamFkt::TLogeingamFkt()
 {
-    s_instance = this;
 }
 
-TLogeingamFkt::~TLogeingamFkt()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TLogeingamFkt &oLogeingamFkt()
-{
-    if (!s_instance)
-        qFatal("oLogeingamFkt(): no TLogeingamFkt instance exists (create it first at start-up)");
-    return *s_instance;
-}
+TLogeingamFkt::~TLogeingamFkt() = default;
 
 void TLogeingamFkt::Mode59(QString &ersttext, const QString &mode, bool contest) const
 {

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QString>
+
+class ToStrings;
+class ToBaender;
+class ToModi;
 
 // Small mode-dependent rules of QSO entry: the default report that follows
 // the mode family, and a mode proposal for a frequency. One instance lives
 // from start to end; reach it through oLogeingamFkt(). Calls use ToStrings,
 // ToBaender and ToModi.
-class TLogeingamFkt
+class TLogeingamFkt : public TSingleton<TLogeingamFkt, ToStrings, ToBaender, ToModi>
 {
 public:
+    static constexpr const char kDienstName[] = "TLogeingamFkt";
     TLogeingamFkt();
     ~TLogeingamFkt();
     TLogeingamFkt(const TLogeingamFkt &) = delete;
@@ -26,4 +33,7 @@ public:
     void EntfernePreloads() const {}
 };
 
-TLogeingamFkt &oLogeingamFkt();
+inline TLogeingamFkt &oLogeingamFkt()
+{
+    return TLogeingamFkt::dienst();
+}

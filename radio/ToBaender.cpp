@@ -5,10 +5,9 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
-
-ToBaender *s_instance = nullptr;
 
 // The fixed table. Limits per IARU region: lower 1, 2, 3 then upper 1, 2, 3.
 struct FesterBand
@@ -24,7 +23,7 @@ struct FesterBand
 };
 
 // clang-format off
-const FesterBand kBaender[25] = {
+const FesterBand kBaender[] = {
     {u't', "0.6cm", "6mm", 0.006, -1, -1, "47 GHz", 47088,
      47087.9999, 47000, 47000, 47200, 47200, 47200, "47G", "47G",
      {"0,6", "0.6", "0.6 CM", "0,6 CM", "0.6CM", "0,6CM", "0.6 C", "0,6 C", "0.6C", "0,6C", "6MM", "6 MM"}},
@@ -99,11 +98,12 @@ const FesterBand kBaender[25] = {
     {u'w', "630 m", "630m", 630, -1, -1, "", 0.472,
      0.472, 0.472, 0.472, 0.479, 0.479, 0.479, "630M", "630M",
      {"630", "630 M", "630M"}},
-    // 21289 (not 2189) is the historical alternative value of this band.
+    // The alternative value of this band is 21289, not 2189 (2189 is a name).
     {u'r', "2190m", "2190m", 2190, 21289, -1, "", 0.137,
      0.1356999, 0.1356999, 0.1356999, 0.1378, 0.1378, 0.1378, "2190M", "2190M",
      {"2189", "2189 M", "2189M", "2190", "2190 M", "2190M"}},
 };
+static_assert(std::size(kBaender) == kAnzBaender, "kAnzBaender must be the number of rows of kBaender");
 
 const double kFT8[20] = {1.84,   3.573,  5.357,  7.071,  7.074,  10.133, 10.136,
                          14.071, 14.074, 18.1,   21.074, 21.076, 24.915, 28.074,
@@ -149,7 +149,7 @@ bool inListe(double KHz, const double *liste, int anz)
 
 ToBaender::ToBaender()
 {
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < kAnzBaender; ++i) {
         const FesterBand &q = kBaender[i];
         TTrv5Band &b = arrBaender[size_t(i)];
         b.cCode = QChar(q.code);
@@ -177,7 +177,6 @@ ToBaender::ToBaender()
         FT8Freqs[size_t(n)] = kFT8[n];
     for (int n = 0; n < kAnzFT4; ++n)
         FT4Freqs[size_t(n)] = kFT4[n];
-    s_instance = this;
     // The band values never change: print them once for the comparisons.
     for (size_t i = 0; i < arrBaender.size(); ++i) {
         m_texte[i] = {bandwertText(arrBaender[i].dWert), bandwertText(arrBaender[i].dWertAlt1),
@@ -190,24 +189,13 @@ ToBaender::ToBaender()
     m_text24 = bandwertText(24);
 }
 
-ToBaender::~ToBaender()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToBaender &oBaender()
-{
-    if (!s_instance)
-        qFatal("oBaender(): no ToBaender instance exists (create it first at start-up)");
-    return *s_instance;
-}
+ToBaender::~ToBaender() = default;
 
 // --- decimal comparison --------------------------------------------------------
 
 QByteArray ToBaender::bandwertText(double d)
 {
-    return oStrings().__Form(QByteArrayLiteral("@@@@@,@@@@@"), d);
+    return oStrings().FormPrim(QByteArrayLiteral("@@@@@,@@@@@"), d);
 }
 
 bool ToBaender::GleicherBandwert(double a, double b)
@@ -219,7 +207,7 @@ bool ToBaender::GleicherBandwert(double a, double b)
 
 int ToBaender::BandC2Index(QChar c) const
 {
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < kAnzBaender; ++i) {
         if (arrBaender[size_t(i)].cCode == c)
             return i;
     }
@@ -228,14 +216,14 @@ int ToBaender::BandC2Index(QChar c) const
 
 QChar ToBaender::Index2BandCode(int i) const
 {
-    if (i < 0 || i > 24)
+    if (i < 0 || i > MaxIndex())
         return QChar(u' ');
     return arrBaender[size_t(i)].cCode;
 }
 
 QString ToBaender::Index2Bandname(int i, enumBandname e) const
 {
-    if (i < 0 || i > 24)
+    if (i < 0 || i > MaxIndex())
         return {};
     const TTrv5Band &b = arrBaender[size_t(i)];
     if (e == eBandnameADIF)
@@ -306,7 +294,7 @@ double ToBaender::Freq2Band(double f) const
 
 int ToBaender::freqIndexOhneMin(double r) const
 {
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < kAnzBaender; ++i) {
         const TTrv5Band &b = arrBaender[size_t(i)];
         if (b.dFreqMin < r && r <= b.dFreqMax)
             return i;
@@ -377,7 +365,7 @@ int ToBaender::band2Index(double B) const
 
 int ToBaender::band2Index(const QByteArray &t) const
 {
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < kAnzBaender; ++i) {
         const TTrv5Band &b = arrBaender[size_t(i)];
         const BandTexte &bt = m_texte[size_t(i)];
         if (bt.wert == t)
@@ -421,7 +409,7 @@ int ToBaender::nameAltIndex(const QString &band) const
     const QString s = oStrings().AnsiUpperCase(oStrings().trim(band));
     if (s.isEmpty())
         return -1;
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < kAnzBaender; ++i) {
         for (const QString &alt : arrBaender[size_t(i)].sNameAlt) {
             if (!alt.isEmpty() && alt == s)
                 return i;
@@ -567,7 +555,7 @@ bool ToBaender::Mitband(QChar /*c*/) const
 void ToBaender::getListeFreqnamen(QStringList &ts) const
 {
     ts.clear();
-    for (int i = 24; i >= 0; --i) {
+    for (int i = kAnzBaender - 1; i >= 0; --i) {
         const TTrv5Band &b = arrBaender[size_t(i)];
         if (b.dFreqWert >= 50)
             ts.append(b.sFreqName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -38,15 +40,21 @@ struct TTrv5Band
     std::array<QString, 20> sNameAlt; // upper case; empty after the last name
 };
 
-using TarrTrv5Band = std::array<TTrv5Band, 25>;
+// Rows of the band table; the table in ToBaender.cpp is checked against it.
+inline constexpr int kAnzBaender = 25;
 
-// The band table shared by the radio functions: 25 bands from 47 GHz down to
-// 2190 m (index 0 = highest), lookups in every direction, a normaliser for
+using TarrTrv5Band = std::array<TTrv5Band, kAnzBaender>;
+
+class ToStrings;
+
+// The band table shared by the radio functions: kAnzBaender bands from 47 GHz
+// down to 2190 m (index 0 = highest), lookups in every direction, a normaliser for
 // typed frequencies and the FT8/FT4 frequency lists. One instance lives from
 // start to end; reach it through oBaender(). Needs a ToStrings instance.
-class ToBaender
+class ToBaender : public TSingleton<ToBaender, ToStrings>
 {
 public:
+    static constexpr const char kDienstName[] = "ToBaender";
     ToBaender();
     ~ToBaender();
     ToBaender(const ToBaender &) = delete;
@@ -61,7 +69,7 @@ public:
     static constexpr int kAnzFT4 = 10;
 
     [[nodiscard]] int MinIndex() const { return 0; }
-    [[nodiscard]] int MaxIndex() const { return 24; }
+    [[nodiscard]] int MaxIndex() const { return kAnzBaender - 1; }
 
     [[nodiscard]] int BandC2Index(QChar c) const;
     [[nodiscard]] int BandCode2Index(QChar c) const { return BandC2Index(c); }
@@ -123,9 +131,12 @@ private:
     {
         QByteArray wert, alt1, alt2;
     };
-    std::array<BandTexte, 25> m_texte;
+    std::array<BandTexte, kAnzBaender> m_texte;
     // Values the normaliser recognises besides the band values.
     QByteArray m_text10, m_text18, m_text1_8, m_text24_8, m_text24;
 };
 
-ToBaender &oBaender();
+inline ToBaender &oBaender()
+{
+    return ToBaender::dienst();
+}

@@ -10,8 +10,6 @@
 
 namespace {
 
-ToModi *s_instance = nullptr;
-
 const char *const kRTTYStart = "RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY";
 
 struct FesterModus
@@ -129,21 +127,9 @@ ToModi::ToModi()
             m.wNamen[k++] = QString::fromLatin1(n);
         m.Gruppe_ = q.gruppe_;
     }
-    s_instance = this;
 }
 
-ToModi::~ToModi()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ToModi &oModi()
-{
-    if (!s_instance)
-        qFatal("oModi(): no ToModi instance exists (create it first at start-up)");
-    return *s_instance;
-}
+ToModi::~ToModi() = default;
 
 // --- codes ------------------------------------------------------------------------
 

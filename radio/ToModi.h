@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -38,37 +40,30 @@ struct TRV3Mode
 // arrModi[n - 1] is mode number n, n = 1..13.
 using TarrTRV3Mode = std::array<TRV3Mode, 13>;
 
+class ToStrings;
+class ToBaender;
+
 // The mode table shared by the radio functions: recognises mode texts as
 // users and other programs write them and maps them to mode codes, award
 // classes and names; keeps configurable names for six modes and lists of
 // additional user mode names. One instance lives from start to end; reach it
 // through oModi(). Calls use ToStrings and (for FT8/FT4) ToBaender.
-class ToModi
+class ToModi : public TSingleton<ToModi, ToStrings, ToBaender>
 {
 public:
+    static constexpr const char kDienstName[] = "ToModi";
     ToModi();
     ~ToModi();
     ToModi(const ToModi &) = delete;
     ToModi &operator=(const ToModi &) = delete;
 
-    // Configurable names; the RTTY name may be a comma-separated list.
-    QString sModeRTTY;
-    QString sModeAMTOR;
-    QString sModePactor;
-    QString sModeSSTV;
-    QString sModeATV;
-    QString sModeFAX;
-    QStringList tsEinzelModi;
-    // Additional names per base mode (position = mode number - 1), each a
-    // comma-separated list.
-    std::array<QString, 13> arrModiZus;
     TarrTRV3Mode arrModi;
-    std::array<QString, 20> arrModiZusTab;
 
     [[nodiscard]] int ModeCode2Index(QChar mc) const;
     [[nodiscard]] QChar Index2ModeCode(int i) const;
     [[nodiscard]] QChar GetMaxModeCode() const;
 
+    // Configurable names; the RTTY name may be a comma-separated list.
     void setModeRTTY(const QString &s) { sModeRTTY = s; }
     void setModeAMTOR(const QString &s) { sModeAMTOR = s; }
     void setModePactor(const QString &s) { sModePactor = s; }
@@ -84,7 +79,7 @@ public:
 
     // Mode text to mode code; blank when unknown. Case-sensitive.
     [[nodiscard]] QChar GetModeCode(const QString &Mode) const;
-    // The older, smaller mapping: no "2x" prefix, no configurable names.
+    // A smaller mapping: no "2x" prefix, no configurable names.
     [[nodiscard]] QChar GetModeCodeA98(const QString &mode) const;
     [[nodiscard]] enumDXAwMode GetModeCodeAward(const QString &mode, bool DXCC_DLD) const;
     [[nodiscard]] enumModeGruppe GetModeGruppe(QChar c) const;
@@ -104,6 +99,8 @@ public:
     // additional mode names.
     void ModeHinzufuegen(const QString &NeuerMode, const QString &Gruppe);
 
+    // Additional names per base mode (position = mode number - 1), each a
+    // comma-separated list.
     [[nodiscard]] int AnzModiZus() const { return int(arrModiZus.size()); }
     [[nodiscard]] QString GetModiZus(int i) const;
     void ClearModiZus();
@@ -124,6 +121,19 @@ public:
 private:
     [[nodiscard]] const TRV3Mode *modus(QChar c) const;
     [[nodiscard]] QString trimUpper(const QString &s) const;
+
+    QString sModeRTTY;
+    QString sModeAMTOR;
+    QString sModePactor;
+    QString sModeSSTV;
+    QString sModeATV;
+    QString sModeFAX;
+    QStringList tsEinzelModi;
+    std::array<QString, 13> arrModiZus;
+    std::array<QString, 20> arrModiZusTab;
 };
 
-ToModi &oModi();
+inline ToModi &oModi()
+{
+    return ToModi::dienst();
+}

@@ -592,7 +592,7 @@ void tst_TLogbuch::findMatchesReference()
             if (rng.bounded(4) == 0)
                 f[n] = gen.text();
         }
-        // raw lines too, as an older or hand-edited file may hold them
+        // raw lines too, as a file edited by hand may hold them
         zeilen.append(rng.bounded(3) == 0 ? f.join(u';') : TLogbuch::QSOZeile(f));
     }
     auto referenz = [&](const QStringList &v) {
@@ -1066,7 +1066,8 @@ void tst_TLogbuch::storeMatchesLineReference_data()
     QTest::addColumn<quint32>("seed");
     const char *const formen[] = {"missing", "empty", "Windows-1252", "Windows-1252, LF", "Windows-1252, no last break",
                                   "UTF-8", "UTF-8, only the mark", "UTF-8, broken bytes", "UTF-8, broken bytes, LF",
-                                  "UTF-8, two marks",
+                                  "UTF-8, two marks", "UTF-8, CR only", "UTF-8, mixed breaks",
+                                  "UTF-8, broken bytes, CR only", "UTF-8, cut off at the end", "UTF-8 without mark",
                                   "UTF-16 LE", "UTF-16 BE"};
     quint32 seed = 100;
     for (const char *form : formen) {
@@ -1091,6 +1092,16 @@ void tst_TLogbuch::storeMatchesLineReference()
     QString text = TextFile::joinLines(anfang);
     if (form.contains(u"LF"))
         text.replace(u"\r\n"_s, u"\n"_s);
+    if (form.contains(u"CR only"))
+        text.replace(u"\r\n"_s, u"\r"_s);
+    if (form.contains(u"mixed breaks")) {
+        text.clear();
+        const QStringView enden[] = {u"\r\n", u"\n", u"\r", u"\r\n"};
+        for (qsizetype k = 0; k < anfang.size(); ++k) {
+            text += anfang.at(k);
+            text += enden[k % 4];
+        }
+    }
     if (form.contains(u"no last break"))
         text.chop(2);
     QByteArray bytes;
@@ -1100,8 +1111,12 @@ void tst_TLogbuch::storeMatchesLineReference()
             if (!TextFile::fitsWindows1252(QStringView(&c, 1)))
                 c = u'x';
         QVERIFY(TextFile::toWindows1252(text, &bytes));
+    } else if (form == u"UTF-8 without mark") {
+        bytes = text.toUtf8(); // read as Windows-1252
     } else if (form.startsWith(u"UTF-8")) {
         bytes = mitBom("\xEF\xBB\xBF", QStringConverter::Utf8, text);
+        if (form.contains(u"cut off"))
+            bytes.append("\xE2\x82");
         if (form.contains(u"broken"))
             bytes.insert(bytes.size() / 2, "\xC3(\xFF");
         if (form.contains(u"two marks"))

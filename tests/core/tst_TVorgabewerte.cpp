@@ -102,7 +102,7 @@ void tst_TVorgabewerte::laden()
 
 void tst_TVorgabewerte::slastWritesSixLines()
 {
-    // an older slast.txt with eight lines loses lines 7 and 8
+    // a slast.txt with eight lines loses lines 7 and 8
     QVERIFY(writeBytes(datei("slast.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nDL1OLD\r\nJO30XX\r\n"));
     TVorgabewerte v(m_tmp->path());
     v.slastFreq = QStringLiteral("14,205");

@@ -865,6 +865,11 @@ void tst_TExportADIF::dateiWieReferenz_data()
         << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
     QTest::newRow("Windows-1252-Logbuch, Datumsbereich")
         << 18u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+    QTest::newRow("Windows-1252-Logbuch, CR LF") << 19u << false << ansi << 0 << QStringLiteral("Windows-1252, CR LF");
+    QTest::newRow("Windows-1252-Logbuch, nur CR") << 20u << false << ansi << 0 << QStringLiteral("Windows-1252, CR");
+    // UTF-8 bytes without a mark are read as Windows-1252: every byte is a character.
+    QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0
+                                    << QStringLiteral("UTF-8 ohne BOM");
     QTest::newRow("UTF-16-Logbuch, Datumsbereich")
         << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
 }
@@ -893,15 +898,17 @@ void tst_TExportADIF::dateiWieReferenz()
     } else if (logbuchForm == u"UTF-16 LE") {
         QStringEncoder enc(QStringConverter::Utf16LE);
         datei = "\xFF\xFE" + QByteArray(enc.encode(TextFile::joinLines(logbuch)));
+    } else if (logbuchForm == u"UTF-8 ohne BOM") {
+        datei = TextFile::joinLines(logbuch).toUtf8();
     } else {
-        // every kind of line end, and none after the last line
+        // every kind of line end (or only one kind), and none after the last line
         const char *const enden[] = {"\r\n", "\n", "\r"};
         for (qsizetype k = 0; k < logbuch.size(); ++k) {
             QByteArray b;
             QVERIFY(TextFile::toWindows1252(logbuch[k], &b));
             datei += b;
             if (k + 1 < logbuch.size())
-                datei += enden[k % 3];
+                datei += logbuchForm.endsWith(u"CR LF") ? "\r\n" : logbuchForm.endsWith(u"CR") ? "\r" : enden[k % 3];
         }
     }
     QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The registry stand-in: user scope first, then system scope, on INI files in
+// The settings store: user scope first, then system scope, on INI files in
 // temporary folders (never the real configuration).
 class TstRegistry : public QObject
 {

@@ -130,6 +130,27 @@ private slots:
         QVERIFY(m_reports.isEmpty()); // CopyFile itself does not talk to the user
     }
 
+    // A copy keeps its source's permissions and modification time, also
+    // when it replaces an older file.
+    void copyKeepsPermissionsAndTime()
+    {
+        QVERIFY(writeBytes(path("src.sh"), "#!/bin/sh\n"));
+        QVERIFY(writeBytes(path("dst.sh"), "older"));
+        const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QVERIFY(QFile::setPermissions(path("src.sh"), rechte));
+        const QDateTime zeit = QDateTime::fromString(QStringLiteral("2021-06-01T12:34:56Z"), Qt::ISODate);
+        {
+            QFile f(path("src.sh"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(fb.CopyFile(path("src.sh"), path("dst.sh")));
+        QCOMPARE(readBytes(path("dst.sh")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(int(QFileInfo(path("dst.sh")).permissions() & rechte), int(rechte));
+        QCOMPARE(QFileInfo(path("dst.sh")).lastModified().toUTC(), zeit);
+    }
+
     void kopiereReportsProgressAndCanAbort()
     {
         const QByteArray data(20000, 'x');
@@ -168,7 +189,7 @@ private slots:
         // The label and progress-bar form.
         QStringList labels;
         qint64 last = -1;
-        QVERIFY(fb.kopiere(path("big.bin"), path("copy2.bin"), "big.bin",
+        QVERIFY(fb.KopiereMitAnzeige(path("big.bin"), path("copy2.bin"), "big.bin",
                            [&](const QString &l) { labels << l; },
                            [&](qint64 akt, qint64) { last = akt; }));
         QCOMPARE(labels, QStringList{"big.bin"});

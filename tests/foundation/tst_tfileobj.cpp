@@ -72,7 +72,7 @@ private slots:
         QVERIFY(f.open());
         QVERIFY(f.GetLn(s));
         QCOMPARE(s, QStringLiteral("a"));
-        QCOMPARE(f.listeIndex(), 1);
+        QCOMPARE(f.ListenPosition(), 1);
         QVERIFY(!f.Ende());
         QVERIFY(f.GetLn(s));
         QCOMPARE(s, QStringLiteral("b"));
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!f.SetLn("x", 2)); // replaces existing lines only
         QVERIFY(f.SetLn("c"));     // -1 appends
         QVERIFY(f.reset());
-        QCOMPARE(f.listeIndex(), 0);
+        QCOMPARE(f.ListenPosition(), 0);
         QVERIFY(f.close());
         QCOMPARE(readBytes(path("l.txt")), QByteArray("a\r\nM\xFCller\r\nc\r\n"));
     }
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkdir("l.txt"));
         TFileObj f(path("l.txt"), eFileListe);
         QVERIFY(!f.open());
-        QVERIFY(!f.isOpen());
+        QVERIFY(!f.IstOffen());
         QVERIFY(QFileInfo(path("l.txt")).isDir());
     }
 
@@ -187,7 +187,7 @@ private slots:
         {
             TFileObj f(name, enumFileTyp(art));
             QVERIFY(!(anhaengen ? f.open_append() : f.open()));
-            QVERIFY(!f.isOpen());
+            QVERIFY(!f.IstOffen());
             QVERIFY2(f.fehlerText().contains(QStringLiteral("konnte nicht gelesen werden")),
                      qPrintable(f.fehlerText()));
             QVERIFY(f.close()); // nothing open, nothing to write
@@ -266,7 +266,7 @@ private slots:
         const char recs[] = "AAAABBBBCCCC";
         TFileObj w(path("r.dat"), eFileFile, true, false, 4);
         QVERIFY(w.SetBuf(recs, 3)); // opens on demand
-        QVERIFY(w.isOpen());
+        QVERIFY(w.IstOffen());
         QVERIFY(w.close());
         QCOMPARE(readBytes(path("r.dat")), QByteArray("AAAABBBBCCCC"));
         QCOMPARE(w.size(), qint64(12));
@@ -343,7 +343,7 @@ private slots:
         QVERIFY(f.SetLn("b"));
         // Renaming an open file closes (and saves) it first.
         QVERIFY(f.renameTo(path("b.txt")));
-        QVERIFY(!f.isOpen());
+        QVERIFY(!f.IstOffen());
         QCOMPARE(f.GetFileName(), path("b.txt"));
         QCOMPARE(readBytes(path("b.txt")), QByteArray("a\r\nb\r\n"));
         QVERIFY(!QFile::exists(path("a.txt")));

@@ -442,7 +442,7 @@ void TstToStrings::form()
     QFETCH(double, value);
     QFETCH(QByteArray, expected);
     ToStrings s;
-    QCOMPARE(s.__Form(mask, value), expected);
+    QCOMPARE(s.FormPrim(mask, value), expected);
 }
 
 void TstToStrings::longIntForm_data()
@@ -469,9 +469,9 @@ void TstToStrings::longIntForm()
     QFETCH(qint64, value);
     QFETCH(QByteArray, expected);
     ToStrings s;
-    QCOMPARE(s.__LongIntForm(mask, value), expected);
+    QCOMPARE(s.LongIntFormPrim(mask, value), expected);
     // Integer mode is for that one call only.
-    QCOMPARE(s.__Form("##.#", 1.24), QByteArray(" 1.2"));
+    QCOMPARE(s.FormPrim("##.#", 1.24), QByteArray(" 1.2"));
 }
 
 void TstToStrings::strInteger_data()
@@ -648,9 +648,9 @@ void TstToStrings::parsersSurviveHostileInput()
             (void)s.StrADIF(QStringLiteral("X"), in, QString());
             const QByteArray mask = in.toLatin1();
             for (double value : {0.0, -1.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
-                QVERIFY(s.__Form(mask, value).size() <= 255);
-                QCOMPARE(s._Formansi(mask, value).size(), mask.size());
-                QVERIFY(s.__LongIntForm(mask, -42).size() <= 255);
+                QVERIFY(s.FormPrim(mask, value).size() <= 255);
+                QCOMPARE(s.FormAnsi(mask, value).size(), mask.size());
+                QVERIFY(s.LongIntFormPrim(mask, -42).size() <= 255);
             }
         }
     }

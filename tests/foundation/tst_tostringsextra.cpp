@@ -471,8 +471,8 @@ void TstToStringsExtra::shortStrings()
     QCOMPARE(s.CharStr('-', 3), ShortString("---"));
     QCOMPARE(s.CharStr('-', 300).size(), 255);
     QCOMPARE(s.CharStr('-', -1), ShortString());
-    QCOMPARE(s._TrimSpaces(" \tab c\t "), ShortString("ab c"));
-    QCOMPARE(s._TrimLastSpaces(" \tab c\t "), ShortString(" \tab c"));
+    QCOMPARE(s.TrimSpacesPrim(" \tab c\t "), ShortString("ab c"));
+    QCOMPARE(s.TrimLastSpacesPrim(" \tab c\t "), ShortString(" \tab c"));
     QCOMPARE(s.TrimSpacesmit0(ShortString("\0 \0ab ", 6)), ShortString("ab"));
     QCOMPARE(s.StUpcase("m\xfcller"), ShortString("M\xdcLLER"));
     QCOMPARE(s.StLocase("M\xdcLLER"), ShortString("m\xfcller"));

@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
+#include "TFileBaseObj.h"
 #include "ToStrings.h"
 #include "WebTestDoubles.h"
 
@@ -67,6 +68,7 @@ private slots:
 
 private:
     ToStrings m_strings;
+    TFileBaseObj m_fileBase; // TWebObj needs it (links, reuse of files)
     LoopbackHttpServer *m_server = nullptr;
     QTemporaryDir *m_dir = nullptr;
     QString ordner() const { return m_dir->path() + QLatin1Char('/'); }

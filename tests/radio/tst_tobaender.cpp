@@ -222,7 +222,7 @@ void TstToBaender::bandIdentitaet_data()
 {
     QTest::addColumn<QStringList>("z");
     const auto rows = zeilen(kIdentitaet);
-    QCOMPARE(rows.size(), 25);
+    QCOMPARE(rows.size(), kAnzBaender);
     for (const QStringList &r : rows)
         QTest::addRow("band %s", qPrintable(r[0])) << r;
 }
@@ -256,7 +256,7 @@ void TstToBaender::regionGrenzen_data()
 {
     QTest::addColumn<QStringList>("z");
     const auto rows = zeilen(kGrenzen);
-    QCOMPARE(rows.size(), 25);
+    QCOMPARE(rows.size(), kAnzBaender);
     for (const QStringList &r : rows)
         QTest::addRow("band %s", qPrintable(r[0])) << r;
 }
@@ -295,7 +295,7 @@ void TstToBaender::alternativNamen_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("namen");
     const auto rows = zeilen(kAltNamen);
-    QCOMPARE(rows.size(), 25);
+    QCOMPARE(rows.size(), kAnzBaender);
     for (const QStringList &r : rows) {
         // The cell is a list of quoted names: "a", "b", ...; the cell
         // parser has dropped the outermost quotes.

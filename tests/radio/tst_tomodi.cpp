@@ -233,7 +233,7 @@ void TstToModi::konfigurierbareNamenGewinnen()
     QCOMPARE(m_modi->GetModeCode(QStringLiteral("2x")), QChar(u' '));
     QCOMPARE(m_modi->GetModeCode(QString()), QChar(u' '));
 
-    // The older mapping ignores the configured names.
+    // The smaller mapping ignores the configured names.
     QCOMPARE(m_modi->GetModeCodeA98(QStringLiteral("CW")), QChar(u'a'));
 }
 

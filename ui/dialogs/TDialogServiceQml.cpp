@@ -9,47 +9,48 @@
 #include <cstdio>
 
 namespace {
-TDialogServiceQml *s_instance = nullptr;
+// Each kind of dialog: the name the QML host switches on and the title shown
+// when the dialog brings none of its own.
+struct ArtEintrag
+{
+    TDialogArt art;
+    const char *name;
+    const char16_t *titel;
+};
+constexpr ArtEintrag kArten[] = {
+    {TDialogArt::Bestaetigung, "Bestaetigung", u"Bestätigung"},
+    {TDialogArt::Information, "Information", u"Information"},
+    {TDialogArt::Warnung, "Warnung", u"Warnung"},
+    {TDialogArt::Fehler, "Fehler", u"Fehler"},
+};
+
+const ArtEintrag *artEintrag(TDialogArt a)
+{
+    for (const ArtEintrag &e : kArten)
+        if (e.art == a)
+            return &e;
+    return nullptr;
+}
 
 QString artName(TDialogArt a)
 {
-    switch (a) {
-    case TDialogArt::Bestaetigung:
-        return QStringLiteral("Bestaetigung");
-    case TDialogArt::Information:
-        return QStringLiteral("Information");
-    case TDialogArt::Warnung:
-        return QStringLiteral("Warnung");
-    case TDialogArt::Fehler:
-        return QStringLiteral("Fehler");
-    }
-    return {};
+    const ArtEintrag *e = artEintrag(a);
+    return e ? QString::fromLatin1(e->name) : QString();
 }
 } // namespace
 
 TDialogServiceQml::TDialogServiceQml(QObject *parent)
     : QObject(parent)
 {
-    s_instance = this;
 }
 
-TDialogServiceQml::~TDialogServiceQml()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+TDialogServiceQml::~TDialogServiceQml() = default;
 
 TDialogServiceQml *TDialogServiceQml::create(QQmlEngine *, QJSEngine *)
 {
-    if (!s_instance)
-        qFatal("DialogService: no TDialogServiceQml exists (create it before the QML engine)");
-    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-    return s_instance;
-}
-
-TDialogServiceQml *TDialogServiceQml::instanz()
-{
-    return s_instance;
+    TDialogServiceQml &dienst = TDialogServiceQml::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
 QString TDialogServiceQml::KnopfText(int code)
@@ -68,17 +69,8 @@ QString TDialogServiceQml::KnopfText(int code)
 
 QString TDialogServiceQml::ArtTitel(TDialogArt art)
 {
-    switch (art) {
-    case TDialogArt::Bestaetigung:
-        return QStringLiteral("Bestätigung");
-    case TDialogArt::Information:
-        return QStringLiteral("Information");
-    case TDialogArt::Warnung:
-        return QStringLiteral("Warnung");
-    case TDialogArt::Fehler:
-        return QStringLiteral("Fehler");
-    }
-    return {};
+    const ArtEintrag *e = artEintrag(art);
+    return e ? QString::fromUtf16(e->titel) : QString();
 }
 
 void TDialogServiceQml::setHostBereit(bool b)

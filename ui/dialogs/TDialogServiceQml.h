@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDialogService.h"
+#include "TSingleton.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,7 +16,7 @@ class QJSEngine;
 // nested event loop until its answer arrives; a notice returns at once.
 // Without a host (before the window exists) a modal dialog writes its text
 // to stderr and answers with its default button.
-class TDialogServiceQml : public QObject, public TDialogService
+class TDialogServiceQml : public QObject, public TDialogService, public TSingleton<TDialogServiceQml>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DialogService)
@@ -23,14 +24,13 @@ class TDialogServiceQml : public QObject, public TDialogService
     Q_PROPERTY(QVariantList offen READ offen NOTIFY offenChanged)
     Q_PROPERTY(bool hostBereit READ hostBereit WRITE setHostBereit NOTIFY hostBereitChanged)
 public:
+    static constexpr const char kDienstName[] = "TDialogServiceQml";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit TDialogServiceQml(QObject *parent);
     ~TDialogServiceQml() override;
 
     static TDialogServiceQml *create(QQmlEngine *, QJSEngine *);
-    // The instance made in main() or by the test set-up; nullptr when none.
-    static TDialogServiceQml *instanz();
 
     int ZeigeModal(const TDialogDaten &d) override;
     void ZeigeNichtModal(const TDialogDaten &d, std::function<void(int)> fertig) override;

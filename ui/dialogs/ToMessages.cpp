@@ -9,15 +9,13 @@
 #include <cstdio>
 
 namespace {
-ToMessages *s_instance = nullptr;
-
 // The settings decide whether dialog objects are kept between calls.
 bool preloadErlaubt()
 {
     return oSetups().preloadserlaubt;
 }
 
-int setupId()
+int aktuelleSetupId()
 {
     return oSetups().GetSetupAllg();
 }
@@ -28,14 +26,9 @@ ToMessages::ToMessages(QObject *parent)
     , caEingabe(QStringLiteral("Eingabedaten unvollständig!"))
     , caUngueltig(QStringLiteral("Ungültige Daten!"))
 {
-    s_instance = this;
 }
 
-ToMessages::~ToMessages()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ToMessages::~ToMessages() = default;
 
 ToMessages *ToMessages::create(QQmlEngine *, QJSEngine *)
 {
@@ -52,7 +45,7 @@ bool ToMessages::JaNeinFrage(const QString &caption, const QString &ueberschrift
                              const QString &frage, bool vorgabe,
                              const TCloseDialogProc &ACloseDialogProc, bool MitCancel)
 {
-    if (JaNeinFrageWinCtrl && JaNeinFrageWinCtrl->setupid != setupId())
+    if (JaNeinFrageWinCtrl && JaNeinFrageWinCtrl->setupid != aktuelleSetupId())
         JaNeinFrageWinCtrl.reset();
     if (!JaNeinFrageWinCtrl)
         JaNeinFrageWinCtrl = std::make_unique<TJaNeinFrageWinCtrl>();
@@ -63,7 +56,7 @@ bool ToMessages::JaNeinFrage(const QString &caption, const QString &ueberschrift
     f.vorgabe = vorgabe;
     f.ACloseDialogProc = ACloseDialogProc;
     f.mitcancel = MitCancel;
-    f.setupid = setupId();
+    f.setupid = aktuelleSetupId();
 
     TDialogDaten d;
     d.art = TDialogArt::Bestaetigung;
@@ -98,7 +91,7 @@ bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrif
                               const QString &hinweis, bool check, bool weiter,
                               std::unique_ptr<THinweisWinCtrl> &slot)
 {
-    if (slot && slot->setupid != setupId())
+    if (slot && slot->setupid != aktuelleSetupId())
         slot.reset();
     // Shared, because the notice's answer arrives after this call has returned.
     auto objekt = std::make_shared<THinweisWinCtrl>();
@@ -107,7 +100,7 @@ bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrif
     objekt->hinweis = hinweis;
     objekt->weiter = weiter;
     objekt->check = check;
-    objekt->setupid = setupId();
+    objekt->setupid = aktuelleSetupId();
 
     TDialogDaten d;
     d.art = TDialogArt::Information;
@@ -154,7 +147,7 @@ void ToMessages::Hinweis(const QString &ueberschrift, const QString &hinweis)
     Hinweis(QString(), ueberschrift, hinweis, false);
 }
 
-int ToMessages::zeigeModal(int art, const QString &titel, const QString &text)
+int ToMessages::zeigeModalMeldung(int art, const QString &titel, const QString &text)
 {
     TDialogDaten d;
     d.art = static_cast<TDialogArt>(art);
@@ -172,21 +165,21 @@ int ToMessages::zeigeModal(int art, const QString &titel, const QString &text)
 void ToMessages::Achtung(const QString &ueberschrift, const QString &hinweis)
 {
     TAchtungWinCtrl objekt{ueberschrift, hinweis, false};
-    const int code = zeigeModal(int(TDialogArt::Warnung), QString(), Meldungstext(ueberschrift, hinweis));
+    const int code = zeigeModalMeldung(int(TDialogArt::Warnung), QString(), Meldungstext(ueberschrift, hinweis));
     objekt.aresult = code == mrOk || code == mrYes;
 }
 
 void ToMessages::Fehler(const QString &fehler)
 {
     TFehlerWinCtrl objekt{fehler, false};
-    const int code = zeigeModal(int(TDialogArt::Fehler), QString(), fehler);
+    const int code = zeigeModalMeldung(int(TDialogArt::Fehler), QString(), fehler);
     objekt.aresult = code == mrOk || code == mrYes;
 }
 
 void ToMessages::FehlerInfo(const QString &fehler, const QString &titelinfo, const QString &infoort)
 {
     TFehlerInfoWinCtrl objekt{fehler, titelinfo, infoort, false};
-    const int code = zeigeModal(int(TDialogArt::Fehler), QString(), fehler);
+    const int code = zeigeModalMeldung(int(TDialogArt::Fehler), QString(), fehler);
     objekt.aresult = code == mrOk || code == mrYes;
 }
 
@@ -209,11 +202,4 @@ int ToMessages::frage(const QString &caption, const QString &ueberschrift, const
 void ToMessages::hinweis(const QString &ueberschrift, const QString &hinweis)
 {
     Hinweis(ueberschrift, hinweis);
-}
-
-ToMessages &oMessages()
-{
-    if (!s_instance)
-        qFatal("oMessages(): no ToMessages exists (create it at start-up before use)");
-    return *s_instance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TExportNotices.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QString>
@@ -50,15 +51,18 @@ struct TAchtungWinCtrl
     bool aresult = false;
 };
 
+class ToSetups;
+
 // Every question and notice of the program. Questions, warnings and errors
 // return after the user has answered (the continuation has run by then);
 // notices return at once and stay on screen until OK.
-class ToMessages : public QObject, public TExportNotices
+class ToMessages : public QObject, public TExportNotices, public TSingleton<ToMessages, ToSetups>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
+    static constexpr const char kDienstName[] = "ToMessages";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit ToMessages(QObject *parent);
@@ -101,7 +105,7 @@ public:
 private:
     bool zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis,
                       bool check, bool weiter, std::unique_ptr<THinweisWinCtrl> &slot);
-    int zeigeModal(int art, const QString &titel, const QString &text);
+    int zeigeModalMeldung(int art, const QString &titel, const QString &text);
 
     std::unique_ptr<TJaNeinFrageWinCtrl> JaNeinFrageWinCtrl;
     std::unique_ptr<THinweisWinCtrl> HinweisWinCtrlModal;
@@ -111,4 +115,7 @@ private:
 };
 
 // The program's message object; qFatal()s when none exists.
-ToMessages &oMessages();
+inline ToMessages &oMessages()
+{
+    return ToMessages::dienst();
+}

@@ -5,6 +5,7 @@
 #include "TLogeingamFkt.h"
 #include "TQSOEingabeHost.h"
 #include "TVorgabewerte.h"
+#include "ToBaender.h"
 #include "ToDates.h"
 
 #include <QPointer>
@@ -35,9 +36,11 @@ TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TL
     , m_host(host)
     , m_ansicht(kDetail)
     , m_zf(TLogbuch::kFelder, QString())
+    , m_rufIndex(logbuch->Pfad())
 {
     m_utcTimer.setInterval(1000);
     connect(&m_utcTimer, &QTimer::timeout, this, &TQSOEingabe::UTCTimerTick);
+    connect(&m_rufIndex, &TRufIndex::geaendert, this, &TQSOEingabe::aktualisiereRufHinweis);
     verdrahte();
 }
 
@@ -63,6 +66,9 @@ void TQSOEingabe::verdrahte()
             letzteWerte(s);
             if ((s == m_p->comboeditDatum || s == m_p->comboeditUTC) && !m_sperreUTC)
                 ZeigeZusammenfassung();
+            // The dupe check follows the band and mode of the entry.
+            if (s == m_p->comboeditFreq || s == m_p->comboeditMode)
+                aktualisiereRufHinweis();
         };
     }
 
@@ -169,6 +175,10 @@ void TQSOEingabe::StartQSOEingabe()
     }
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
     m_host->QSOEingabeGeoeffnet();
+    // Built in the background the first time; later openings notice a file
+    // changed by anything else.
+    if (m_rufIndex.Pruefe())
+        aktualisiereRufHinweis();
     // Keyboard logging starts in the call field, once the flow that opened
     // the entry (a save, the question) has finished moving pages.
     QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
@@ -424,6 +434,7 @@ void TQSOEingabe::QSOInEingabe(const QStringList &werte)
     Q_EMIT feldChanged();
     Q_EMIT zustandChanged();
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    aktualisiereRufHinweis();
     ZeigeZusammenfassung();
 }
 
@@ -440,6 +451,60 @@ void TQSOEingabe::setzeZustand(bool aendern)
         return;
     m_aendernqso = aendern;
     Q_EMIT zustandChanged();
+    aktualisiereRufHinweis(); // the QSO being changed counts again, or no more
+}
+
+QString TQSOEingabe::HinweisText(const TRufIndex::Auskunft &a, int heute)
+{
+    if (a.anzahl == 0)
+        return u"Neu im Logbuch"_s;
+    const auto datum = [](int d) {
+        return QString::asprintf("%02d.%02d.%04d", d % 100, d / 100 % 100, d / 10000);
+    };
+    const auto bandName = [](int b) {
+        return b == TRufIndex::kKeinBand ? QString() : oBaender().arrBaender[size_t(b)].sNameADIF;
+    };
+    if (a.dupe) {
+        const TRufIndex::QSO &q = a.dupeQSO;
+        const QString wo = bandName(q.band) + u' ' + q.mode;
+        if (q.datum != 0 && q.datum == heute)
+            return u"Dupe: heute schon auf "_s + wo;
+        if (q.datum != 0)
+            return u"Dupe: schon am "_s + datum(q.datum) + u" auf "_s + wo;
+        return u"Dupe: schon auf "_s + wo;
+    }
+    const TRufIndex::QSO &q = a.letztes;
+    QStringList teile;
+    if (q.datum != 0)
+        teile << datum(q.datum);
+    if (q.band != TRufIndex::kKeinBand)
+        teile << bandName(q.band);
+    if (!q.mode.isEmpty())
+        teile << q.mode;
+    QString t = u"Schon gearbeitet: "_s + QString::number(a.anzahl) + u" \u00D7"_s;
+    if (!teile.isEmpty())
+        t += u" \u2013 zuletzt "_s + teile.join(u", "_s);
+    return t;
+}
+
+void TQSOEingabe::aktualisiereRufHinweis()
+{
+    QString text;
+    bool dupe = false;
+    if (!m_call.isEmpty() && m_rufIndex.Pruefe()) {
+        const TAppComboBoxTabelle &p = *m_p;
+        const TRufIndex::Auskunft a =
+            m_rufIndex.Frage(m_call, TRufIndex::BandAusFrequenz(p.comboeditFreq->getText()),
+                             p.comboeditMode->getText(), m_aendernqso ? m_aenderWerte : QStringList());
+        const int heute = TRufIndex::DatumAusText(oDates().TodayStringUTC(u"dd.mm.yyyy"_s));
+        text = HinweisText(a, heute);
+        dupe = a.dupe;
+    }
+    if (text == m_rufHinweis && dupe == m_rufHinweisDupe)
+        return;
+    m_rufHinweis = text;
+    m_rufHinweisDupe = dupe;
+    Q_EMIT rufHinweisChanged();
 }
 
 // ---- pages ----
@@ -519,6 +584,7 @@ void TQSOEingabe::seteCall(const QString &s)
     Q_EMIT feldChanged();
     Q_EMIT zustandChanged();
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    aktualisiereRufHinweis();
     if (!m_call.isEmpty())
         ZeigeZusammenfassung();
 }

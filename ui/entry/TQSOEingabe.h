@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAppComboBoxTabelle.h"
+#include "TRufIndex.h"
 
 #include <QObject>
 #include <QRect>
@@ -44,6 +45,10 @@ class TQSOEingabe : public QObject
     Q_PROPERTY(bool aendernqso READ aendernqso NOTIFY zustandChanged)
     Q_PROPERTY(bool speichernMoeglich READ SpeichernMoeglich NOTIFY zustandChanged)
     Q_PROPERTY(bool BriskoAnsicht READ BriskoAnsicht WRITE setBriskoAnsicht NOTIFY optionenChanged)
+    // Worked-before hint for the call typed: empty (no call, or the index
+    // is not ready yet), "Neu im Logbuch", how often and when last, or a dupe.
+    Q_PROPERTY(QString rufHinweis READ RufHinweis NOTIFY rufHinweisChanged)
+    Q_PROPERTY(bool rufHinweisDupe READ RufHinweisDupe NOTIFY rufHinweisChanged)
 
 public:
     enum SeiteNr { SeiteDaten = 0, SeiteGegen = 1, SeiteBem = 2 };
@@ -136,6 +141,11 @@ public:
     [[nodiscard]] int anzqso() const { return m_anzqso; }
     [[nodiscard]] QTimer &UTCTimer() { return m_utcTimer; }
     [[nodiscard]] TAppComboBoxTabelle *Picker() const { return m_p; }
+    [[nodiscard]] QString RufHinweis() const { return m_rufHinweis; }
+    [[nodiscard]] bool RufHinweisDupe() const { return m_rufHinweisDupe; }
+    [[nodiscard]] TRufIndex &RufIndex() { return m_rufIndex; }
+    // The hint for an answer of the index; today as yyyymmdd.
+    [[nodiscard]] static QString HinweisText(const TRufIndex::Auskunft &a, int heute);
 
 Q_SIGNALS:
     void feldChanged();
@@ -150,6 +160,7 @@ Q_SIGNALS:
     void fokusNehmen();
     // The view closes the settings drawer.
     void einstellungenSchliessen();
+    void rufHinweisChanged();
 
 private:
     void verdrahte();
@@ -159,6 +170,7 @@ private:
     void setzeZustand(bool aendern);
     void letzteWerte(TAppComboBox *c);
     void speichereEigeneDaten(TAppComboBox *c);
+    void aktualisiereRufHinweis();
 
     TAppComboBoxTabelle *m_p;
     TVorgabewerte *m_v;
@@ -178,4 +190,7 @@ private:
     bool m_brisko = false;
     bool m_aendernqso = false;
     bool m_sperreUTC = false;
+    TRufIndex m_rufIndex;
+    QString m_rufHinweis;
+    bool m_rufHinweisDupe = false;
 };

@@ -11,21 +11,12 @@
 
 #include <algorithm>
 
-namespace {
-TAppCtrl *s_instance = nullptr;
-}
-
 TAppCtrl::TAppCtrl(QObject *parent)
     : QObject(parent)
 {
-    s_instance = this;
 }
 
-TAppCtrl::~TAppCtrl()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+TAppCtrl::~TAppCtrl() = default;
 
 TAppCtrl *TAppCtrl::create(QQmlEngine *, QJSEngine *)
 {
@@ -122,7 +113,7 @@ QSizeF TAppCtrl::ResizeAuswahlBox(const QList<TAuswahlTeil> &teile, QSizeF forml
     return {w, h};
 }
 
-QSizeF TAppCtrl::resizeAuswahlBox(const QVariantList &teile, QSizeF formlayoutinhalt, int maxwidth)
+QSizeF TAppCtrl::ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt, int maxwidth)
 {
     QList<TAuswahlTeil> liste;
     for (const QVariant &v : teile) {
@@ -166,11 +157,4 @@ void TAppCtrl::StartMitAniIndikator(TMaxLayout &parent, const QString &swarte,
 void TAppCtrl::LayoutDisableAniIndikator(TMaxLayout &layout)
 {
     layout.setWarten(false);
-}
-
-TAppCtrl &oAppCtrl()
-{
-    if (!s_instance)
-        qFatal("oAppCtrl(): no TAppCtrl exists (create it at start-up before use)");
-    return *s_instance;
 }

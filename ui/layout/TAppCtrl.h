@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QColor>
 #include <QObject>
 #include <QSizeF>
@@ -42,15 +44,18 @@ struct TAuswahlTeil
     double hoehe = 0;       // panel: its height
 };
 
+class ToSetups;
+
 // Opens and closes the screen layouts of the content form, keeps the back
 // button in step, and holds the look rules shared by all screens. The rules
 // are computed here; the QML items apply them.
-class TAppCtrl : public QObject
+class TAppCtrl : public QObject, public TSingleton<TAppCtrl, ToSetups>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
+    static constexpr const char kDienstName[] = "TAppCtrl";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit TAppCtrl(QObject *parent);
@@ -86,8 +91,8 @@ public:
                                                 QSizeF formlayoutinhalt, int maxwidth);
     // The same for QML: each part a map with art ("listbox", "listview",
     // "panel"), zeilenHoehe, zeilen, randOben, randUnten, hoehe.
-    Q_INVOKABLE static QSizeF resizeAuswahlBox(const QVariantList &teile, QSizeF formlayoutinhalt,
-                                               int maxwidth);
+    Q_INVOKABLE static QSizeF ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt,
+                                                    int maxwidth);
     Q_INVOKABLE static QString GetAppVersion();
 
     // Attaches (shows) or detaches (hides) a side-menu button.
@@ -110,4 +115,7 @@ private:
 };
 
 // The program's layout helper; qFatal()s when none exists.
-TAppCtrl &oAppCtrl();
+inline TAppCtrl &oAppCtrl()
+{
+    return TAppCtrl::dienst();
+}

@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-TScreenObj *s_instance = nullptr;
-
 QScreen *primaer()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
@@ -21,14 +19,9 @@ TScreenObj::TScreenObj(QObject *parent)
     : TCoreObj(parent)
     , spezialschrift(QStringLiteral("Segoe UI Semilight"))
 {
-    s_instance = this;
 }
 
-TScreenObj::~TScreenObj()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+TScreenObj::~TScreenObj() = default;
 
 TScreenObj *TScreenObj::create(QQmlEngine *, QJSEngine *)
 {
@@ -82,11 +75,4 @@ int TScreenObj::desktopheight() const
 {
     QScreen *s = primaer();
     return s ? s->availableGeometry().height() : 0;
-}
-
-TScreenObj &oScreen()
-{
-    if (!s_instance)
-        qFatal("oScreen(): no TScreenObj exists (create it at start-up before use)");
-    return *s_instance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCoreObj.h"
+#include "TSingleton.h"
 
 #include <QSize>
 #include <QString>
@@ -10,12 +11,13 @@ class QQmlEngine;
 class QJSEngine;
 
 // Size and pixel density of the primary screen, in logical units.
-class TScreenObj : public TCoreObj
+class TScreenObj : public TCoreObj, public TSingleton<TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
+    static constexpr const char kDienstName[] = "TScreenObj";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit TScreenObj(QObject *parent);
@@ -43,4 +45,7 @@ private:
     QSize m_vorgabe;
 };
 
-TScreenObj &oScreen();
+inline TScreenObj &oScreen()
+{
+    return TScreenObj::dienst();
+}

@@ -5,23 +5,14 @@
 #include <QQmlEngine>
 #include <QtGlobal>
 
-namespace {
-ToWinskal *s_instance = nullptr;
-}
-
 ToWinskal::ToWinskal(QObject *parent)
     : QObject(parent)
 {
-    s_instance = this;
     GlobFontScaleVonWindows = true;
     InitHighDPI();
 }
 
-ToWinskal::~ToWinskal()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+ToWinskal::~ToWinskal() = default;
 
 ToWinskal *ToWinskal::create(QQmlEngine *, QJSEngine *)
 {
@@ -44,11 +35,4 @@ int ToWinskal::getBildschirmAufloesung()
 bool ToWinskal::vergroessert()
 {
     return getBildschirmAufloesung() > 96;
-}
-
-ToWinskal &oWinskal()
-{
-    if (!s_instance)
-        qFatal("oWinskal(): no ToWinskal exists (create it at start-up before use)");
-    return *s_instance;
 }

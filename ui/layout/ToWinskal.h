@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -8,14 +10,17 @@ class QJSEngine;
 
 enum class enumSkalMode : quint8 { eSkalModeNone = 0, eSkalModeWin7 = 1, eSkalModeWin10 = 2 };
 
+class TScreenObj;
+
 // Window scaling. Qt Quick scales everything itself, so the conversions
 // return their input; only the screen resolution is read.
-class ToWinskal : public QObject
+class ToWinskal : public QObject, public TSingleton<ToWinskal, TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
+    static constexpr const char kDienstName[] = "ToWinskal";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit ToWinskal(QObject *parent);
@@ -47,4 +52,7 @@ public:
     bool GlobFontScaleVonWindows = false;
 };
 
-ToWinskal &oWinskal();
+inline ToWinskal &oWinskal()
+{
+    return ToWinskal::dienst();
+}

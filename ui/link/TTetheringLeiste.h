@@ -1,18 +1,21 @@
 #pragma once
 
+#include "TSingleton.h"
 #include "TTetheringForm.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
 
-class QQmlEngine;
 class QJSEngine;
+class QQmlEngine;
+class TTetheringObj;
+class ToMessages;
 
 // The PC link as the views see it: the content form's share of the link
 // (TTetheringForm: status bar, address field, app logbook send with its
 // progress line and notice layer) for QML, with its notices on the program's
 // message dialogs. One instance, a member of the content form.
-class TTetheringLeiste : public QObject
+class TTetheringLeiste : public QObject, public TSingleton<TTetheringLeiste, TTetheringObj, ToMessages>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +23,7 @@ class TTetheringLeiste : public QObject
     Q_PROPERTY(TTetheringForm *form READ form CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "TTetheringLeiste";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit TTetheringLeiste(QObject *parent);
@@ -45,4 +49,7 @@ struct TTetheringFormQml
     QML_ANONYMOUS
 };
 
-TTetheringLeiste &oTetheringLeiste();
+inline TTetheringLeiste &oTetheringLeiste()
+{
+    return TTetheringLeiste::dienst();
+}

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -147,10 +151,20 @@ TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fe
 // keeps the items it shows instead of building them anew at every load.
 void TLogbuchListe::Uebernimm(Inhalt &&neu)
 {
-    const int alt = m_anzahl;
-    const int anzahl = int(neu.start.size() - 1);
+    const int gesamtAlt = gesamt();
     m_inhalt = std::move(neu);
     LeereZwischenspeicher();
+    m_treffer = Treffer();
+    const int anzahl = gefiltert() ? int(m_treffer.size()) : int(Zeilen());
+    const bool mehr = anzahl == m_anzahl && gesamt() != gesamtAlt;
+    Umstellen(anzahl);
+    if (mehr)
+        Q_EMIT countChanged();
+}
+
+void TLogbuchListe::Umstellen(int anzahl)
+{
+    const int alt = m_anzahl;
     // First the rows both have take the new data (rows beyond the new
     // content read empty until they go), then the count follows.
     if (alt > 0)
@@ -171,6 +185,110 @@ void TLogbuchListe::Uebernimm(Inhalt &&neu)
 void TLogbuchListe::Leere()
 {
     Uebernimm(Inhalt());
+}
+
+bool TLogbuchListe::setFilter(const QString &text)
+{
+    if (text == m_filter.text())
+        return false;
+    const bool vorher = gefiltert();
+    TQSOFilter neu(text);
+    if (neu.leer() && !vorher) {
+        // Still no term (blanks only): the rows stay as they are.
+        m_filter = std::move(neu);
+        return true;
+    }
+    m_filter = std::move(neu);
+    m_treffer = Treffer();
+    Umstellen(gefiltert() ? int(m_treffer.size()) : int(Zeilen()));
+    return true;
+}
+
+std::vector<qint32> TLogbuchListe::Treffer() const
+{
+    std::vector<qint32> t;
+    if (!gefiltert())
+        return t;
+    const Inhalt &c = m_inhalt;
+    if (c.encoding == TextFile::Encoding::Utf16LeBom || c.encoding == TextFile::Encoding::Utf16BeBom) {
+        const char16_t *p = reinterpret_cast<const char16_t *>(c.text.utf16());
+        for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
+            const qsizetype s = c.start[size_t(line)];
+            const QStringView zeile(p + s, zeilenende(p, s, c.start[size_t(line) + 1]) - s);
+            std::array<QStringView, TLogbuch::kFelder> felder;
+            const bool passt = TLogbuch::QSOFelderOhneQuotes(zeile, felder)
+                ? m_filter.Passt(felder)
+                : m_filter.Passt(TLogbuch::QSOFelder(zeile));
+            if (passt)
+                t.push_back(qint32(line));
+        }
+        t.shrink_to_fit();
+        return t;
+    }
+
+    const char *p = c.bytes.constData() + c.bom;
+    const qsizetype n = c.bytes.size() - c.bom;
+    // A double quote anywhere in a line makes the field reader take the
+    // whole line apart its own way. Quotes are rare: one pass finds them all.
+    std::vector<qsizetype> quotes;
+    for (const char *q = p; (q = static_cast<const char *>(std::memchr(q, '"', size_t(p + n - q)))); ++q)
+        quotes.push_back(q - p);
+    size_t qi = quotes.size();
+    // The search reads call, date, mode and frequency: the first five
+    // pieces of the line, trimmed (a missing piece is empty).
+    constexpr int kGelesen = TLogbuch::kFreq + 1;
+    std::array<QByteArrayView, TLogbuch::kFelder> felder;
+    for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
+        const qsizetype s = c.start[size_t(line)];
+        const qsizetype e = zeilenende(p, s, c.start[size_t(line) + 1]);
+        while (qi > 0 && quotes[qi - 1] >= e)
+            --qi;
+        bool passt;
+        if (qi > 0 && quotes[qi - 1] >= s) {
+            passt = m_filter.Passt(TLogbuch::QSOFelder(Zeile(line)));
+        } else {
+            qsizetype a = s;
+            int f = 0;
+            while (f < kGelesen) {
+                const char *semi = static_cast<const char *>(std::memchr(p + a, ';', size_t(e - a)));
+                const qsizetype ende = semi ? semi - p : e;
+                felder[size_t(f++)] = TextFile::trimBlanks(QByteArrayView(p + a, ende - a));
+                if (!semi)
+                    break;
+                a = ende + 1;
+            }
+            for (; f < kGelesen; ++f)
+                felder[size_t(f)] = QByteArrayView();
+            passt = m_filter.Passt(felder, c.encoding);
+        }
+        if (passt)
+            t.push_back(qint32(line));
+    }
+    t.shrink_to_fit();
+    return t;
+}
+
+qsizetype TLogbuchListe::Linie(int row) const
+{
+    if (row < 0)
+        return -1;
+    if (gefiltert())
+        return size_t(row) < m_treffer.size() ? m_treffer[size_t(row)] : -1;
+    const qsizetype line = Zeilen() - 1 - row;
+    return line >= 0 ? line : -1;
+}
+
+int TLogbuchListe::RowZuTag(int tag) const
+{
+    if (tag < 0 || tag >= Zeilen())
+        return -1;
+    if (!gefiltert())
+        return int(Zeilen() - 1 - tag);
+    // The lines stand newest first.
+    const auto it = std::lower_bound(m_treffer.begin(), m_treffer.end(), qint32(tag), std::greater<qint32>());
+    if (it == m_treffer.end() || *it != tag)
+        return -1;
+    return int(it - m_treffer.begin());
 }
 
 int TLogbuchListe::rowCount(const QModelIndex &parent) const
@@ -205,18 +323,18 @@ QString TLogbuchListe::Zeile(qsizetype line) const
 
 const TLogbuchListe::Felder &TLogbuchListe::Geparst(int row) const
 {
-    Zwischenspeicher &z = m_zwischen[size_t(row % kZwischen)];
-    if (z.row != row) {
-        const qsizetype line = Zeilen() - 1 - row;
-        if (line < 0) {
-            static const Felder leer;
-            return leer;
-        }
+    const qsizetype line = Linie(row);
+    if (line < 0) {
+        static const Felder leer;
+        return leer;
+    }
+    Zwischenspeicher &z = m_zwischen[size_t(line % kZwischen)];
+    if (z.line != line) {
         const QString zeile = Zeile(line);
         const QStringList werte = TLogbuch::QSOFelder(zeile);
         for (int n = 0; n < TLogbuch::kFelder; ++n)
             z.felder[size_t(n)] = werte.at(n);
-        z.row = row;
+        z.line = line;
     }
     return z.felder;
 }
@@ -224,7 +342,7 @@ const TLogbuchListe::Felder &TLogbuchListe::Geparst(int row) const
 void TLogbuchListe::LeereZwischenspeicher()
 {
     for (Zwischenspeicher &z : m_zwischen) {
-        z.row = -1;
+        z.line = -1;
         z.felder = {};
     }
 }
@@ -271,9 +389,9 @@ QStringList TLogbuchListe::Werte(int row) const
 
 int TLogbuchListe::Tag(int row) const
 {
-    if (row < 0 || row >= rowCount() || row >= Zeilen())
+    if (row >= rowCount())
         return -1;
-    return int(Zeilen() - 1 - row);
+    return int(Linie(row));
 }
 
 QString TLogbuchListe::Feld(int row, int n) const
@@ -287,7 +405,8 @@ qsizetype TLogbuchListe::Speicherbedarf() const
 {
     const Inhalt &c = m_inhalt;
     qsizetype n = c.bytes.capacity() + c.text.capacity() * qsizetype(sizeof(QChar))
-        + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen));
+        + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen))
+        + qsizetype(m_treffer.capacity() * sizeof(qint32));
     for (const Zwischenspeicher &z : m_zwischen) {
         for (const QString &w : z.felder)
             n += w.capacity() * qsizetype(sizeof(QChar));

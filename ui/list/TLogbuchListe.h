@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TLogbuch.h"
+#include "TQSOFilter.h"
 #include "TextFile.h"
 
 #include <QAbstractListModel>
@@ -22,12 +23,18 @@
 // display: a value longer than kAnzeigeLaenge is cut there), felder (all 14
 // display values as one list, one call per row), tag (the 0-based line).
 // Werte() gives the full 14 values that identify the QSO in the file.
+//
+// A search text (setFilter) keeps only the QSOs it lets pass (TQSOFilter):
+// the rows are then the numbers of those lines, newest first, found on the
+// bytes held; a load applies the search again.
 class TLogbuchListe : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by TQSOListe")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // Lines of the file as loaded, also while a search hides some.
+    Q_PROPERTY(int gesamt READ gesamt NOTIFY countChanged)
 
 public:
     enum Rolle {
@@ -52,6 +59,16 @@ public:
     // Empties the list.
     void Leere();
 
+    // The search text; the rows follow it at once. Returns whether the
+    // rows may have changed (the text differs).
+    bool setFilter(const QString &text);
+    [[nodiscard]] const QString &filter() const { return m_filter.text(); }
+    // A search with at least one term is in force.
+    [[nodiscard]] bool gefiltert() const { return !m_filter.leer(); }
+    [[nodiscard]] int gesamt() const { return int(Zeilen()); }
+    // The row that shows line tag; -1 when no row does.
+    [[nodiscard]] int RowZuTag(int tag) const;
+
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
@@ -74,13 +91,20 @@ private:
     using Felder = std::array<QString, TLogbuch::kFelder>;
     struct Zwischenspeicher
     {
-        int row = -1;
+        qsizetype line = -1;
         Felder felder;
     };
 
     [[nodiscard]] QString Zeile(qsizetype line) const;
     [[nodiscard]] const Felder &Geparst(int row) const;
     void LeereZwischenspeicher();
+    // The line a row shows; -1 for a row beyond the content.
+    [[nodiscard]] qsizetype Linie(int row) const;
+    // The lines the search lets pass, newest first.
+    [[nodiscard]] std::vector<qint32> Treffer() const;
+    // The rows change to anzahl: the rows both counts have change their
+    // data, the others are removed or added at the end.
+    void Umstellen(int anzahl);
 
     struct Inhalt
     {
@@ -97,9 +121,13 @@ private:
     [[nodiscard]] qsizetype Zeilen() const { return qsizetype(m_inhalt.start.size()) - 1; }
 
     Inhalt m_inhalt;
-    // Rows reported; differs from Zeilen() only while a load changes the count.
+    TQSOFilter m_filter;
+    // With a search in force: the line of every row.
+    std::vector<qint32> m_treffer;
+    // Rows reported; differs from the content's rows only while a load or
+    // a search changes the count.
     int m_anzahl = 0;
-    // Rows parsed lately; a view asks for the same rows again and again.
+    // Lines parsed lately; a view asks for the same rows again and again.
     static constexpr int kZwischen = 128;
     mutable std::array<Zwischenspeicher, kZwischen> m_zwischen;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-TQSOListe *g_instanz = nullptr;
-
 const QString kTitelListe = QStringLiteral("QSO-Liste");
 
 // Shown when the QSO to be deleted is no longer in the file: the file was
@@ -27,28 +25,18 @@ TQSOListe::TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QOb
     , m_dirDaten(ToSetups::MitTrenner(dirDaten))
     , m_meldungen(meldungen)
 {
-    g_instanz = this;
 }
 
-TQSOListe::~TQSOListe()
-{
-    if (g_instanz == this)
-        g_instanz = nullptr;
-}
-
-TQSOListe *TQSOListe::instance()
-{
-    return g_instanz;
-}
+TQSOListe::~TQSOListe() = default;
 
 TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
 {
-    Q_ASSERT_X(g_instanz, "TQSOListe::create", "the program creates the list before the QML engine");
-    QQmlEngine::setObjectOwnership(g_instanz, QQmlEngine::CppOwnership);
-    return g_instanz;
+    TQSOListe &dienst = TQSOListe::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
-const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::Spalten()
+const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::SpaltenTabelle()
 {
     // The frequency stands left of the mode although the mode is the
     // earlier field; the operator's own columns are never shown.
@@ -81,9 +69,21 @@ QString TQSOListe::UeberschriftFuer(int anzahl)
     return QStringLiteral("QSO-Liste  (%1 QSO)").arg(anzahl);
 }
 
+QString TQSOListe::UeberschriftFuer(int gefunden, int gesamt)
+{
+    return QStringLiteral("QSO-Liste  (%1 von %2 QSO)").arg(gefunden).arg(gesamt);
+}
+
 QString TQSOListe::WarteText()
 {
     return QStringLiteral("Init.Logbuchliste");
+}
+
+QString TQSOListe::ueberschrift() const
+{
+    if (m_model.gefiltert())
+        return UeberschriftFuer(m_model.rowCount(), m_model.gesamt());
+    return m_ueberschrift;
 }
 
 void TQSOListe::setUeberschrift(const QString &t)
@@ -92,6 +92,34 @@ void TQSOListe::setUeberschrift(const QString &t)
         return;
     m_ueberschrift = t;
     Q_EMIT ueberschriftChanged();
+}
+
+void TQSOListe::setFilter(const QString &text)
+{
+    const int tag = m_model.Tag(m_ausgewaehlt);
+    const QString vorher = ueberschrift();
+    if (!m_model.setFilter(text))
+        return;
+    const int n = m_model.rowCount();
+    const int row = m_model.RowZuTag(tag);
+    m_ausgewaehlt = row >= 0 ? row : (n > 0 ? 0 : -1);
+    // Also for the same index: the view's own index moved with the rows.
+    Q_EMIT ausgewaehltChanged();
+    if (m_ausgewaehlt >= 0)
+        ZeigeAuswahl();
+    else
+        setCall(QString());
+    Q_EMIT filterChanged();
+    if (ueberschrift() != vorher)
+        Q_EMIT ueberschriftChanged();
+}
+
+bool TQSOListe::FilterLeeren()
+{
+    if (filter().isEmpty())
+        return false;
+    setFilter(QString());
+    return true;
 }
 
 void TQSOListe::setCall(const QString &c)
@@ -115,7 +143,7 @@ void TQSOListe::setBreite(qreal b)
     if (qFuzzyCompare(b + 1, m_breite + 1))
         return;
     bool anders = false;
-    for (const Spalte &s : Spalten())
+    for (const Spalte &s : SpaltenTabelle())
         anders = anders || SpalteSichtbar(s, b) != SpalteSichtbar(s, m_breite);
     m_breite = b;
     Q_EMIT breiteChanged();
@@ -126,7 +154,7 @@ void TQSOListe::setBreite(qreal b)
 QVariantList TQSOListe::spalten() const
 {
     QVariantList l;
-    for (const Spalte &s : Spalten()) {
+    for (const Spalte &s : SpaltenTabelle()) {
         l.append(QVariantMap{{QStringLiteral("feld"), s.feld},
                              {QStringLiteral("x"), s.x},
                              {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)},
@@ -138,7 +166,7 @@ QVariantList TQSOListe::spalten() const
 QVariantList TQSOListe::lage() const
 {
     QVariantList l(TLogbuch::kFelder);
-    for (const Spalte &s : Spalten()) {
+    for (const Spalte &s : SpaltenTabelle()) {
         l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), s.x},
                                     {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
     }
@@ -148,7 +176,7 @@ QVariantList TQSOListe::lage() const
 QStringList TQSOListe::titel() const
 {
     QStringList t(TLogbuch::kFelder);
-    for (const Spalte &s : Spalten())
+    for (const Spalte &s : SpaltenTabelle())
         t[s.feld - 1] = QString::fromUtf16(s.titel);
     return t;
 }
@@ -188,8 +216,11 @@ void TQSOListe::FuelleQSOListe()
         break;
     }
     const int n = m_model.rowCount();
-    Q_EMIT anzahlGezaehlt(n);
-    setUeberschrift(UeberschriftFuer(n));
+    Q_EMIT anzahlGezaehlt(m_model.gesamt());
+    setUeberschrift(UeberschriftFuer(m_model.gesamt()));
+    // With a search the heading counts the rows found as well.
+    if (m_model.gefiltert())
+        Q_EMIT ueberschriftChanged();
     m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
     // Also for the same index: the view's own index was reset with the model.
     Q_EMIT ausgewaehltChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TLogbuchListe.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QString>
@@ -18,14 +19,17 @@ class TQSOListeMeldungen;
 // Change mode and the QSO view take the selected QSO's 14 values from here
 // (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
 // properties; the main window opens the screen and routes the tool buttons.
-class TQSOListe : public QObject
+class TQSOListe : public QObject, public TSingleton<TQSOListe>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(TLogbuchListe *model READ model CONSTANT)
-    // lLogbuchUeberschrift
+    // lLogbuchUeberschrift: "QSO-Liste  (n von m QSO)" while a search is in
+    // force, else the text last set.
     Q_PROPERTY(QString ueberschrift READ ueberschrift WRITE setUeberschrift NOTIFY ueberschriftChanged)
+    // The search text over the list (TQSOFilter).
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     // llogbuchcall: the call of the selected QSO
     Q_PROPERTY(QString call READ call NOTIFY callChanged)
     // Row of the selected QSO, -1 for none.
@@ -43,6 +47,7 @@ class TQSOListe : public QObject
     Q_PROPERTY(int yZeile READ yZeile CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "TQSOListe";
     struct Spalte
     {
         int feld;         // 1..14
@@ -60,17 +65,25 @@ public:
 
     // The one instance for QML (the program creates it before the engine).
     static TQSOListe *create(QQmlEngine *, QJSEngine *);
-    static TQSOListe *instance();
 
     // The column table in display order (Text5 stands left of Text4).
-    [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &Spalten();
+    [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &SpaltenTabelle();
     [[nodiscard]] static bool SpalteSichtbar(const Spalte &s, qreal breite);
     // "QSO-Liste  (n QSO)"
     [[nodiscard]] static QString UeberschriftFuer(int anzahl);
+    // "QSO-Liste  (n von m QSO)"
+    [[nodiscard]] static QString UeberschriftFuer(int gefunden, int gesamt);
 
     [[nodiscard]] TLogbuchListe *model() { return &m_model; }
-    [[nodiscard]] QString ueberschrift() const { return m_ueberschrift; }
+    [[nodiscard]] QString ueberschrift() const;
     void setUeberschrift(const QString &t);
+    [[nodiscard]] QString filter() const { return m_model.filter(); }
+    // The rows follow the text at once; the selected QSO stays selected
+    // when it is still shown, else the first row is selected.
+    void setFilter(const QString &text);
+    // The back step's first part: empties a search text. Returns whether
+    // there was one.
+    Q_INVOKABLE bool FilterLeeren();
     [[nodiscard]] QString call() const { return m_call; }
     [[nodiscard]] int ausgewaehlt() const { return m_ausgewaehlt; }
     // The screen layout the busy overlay lies over while the list is filled.
@@ -114,6 +127,7 @@ public:
 
 Q_SIGNALS:
     void ueberschriftChanged();
+    void filterChanged();
     void callChanged();
     void ausgewaehltChanged();
     void breiteChanged();

@@ -5,10 +5,17 @@ list(APPEND ui_sources
   list/TQSOListe.cpp
   list/TQSOListe.h
   list/TQSOListeMeldungen.h
+  list/TQSOFilter.cpp
+  list/TQSOFilter.h
 )
 list(APPEND ui_qml
   qml/list/LogbuchInhalt.qml
   qml/list/LogbuchKopfRechts.qml
   qml/list/LogbuchSpalten.qml
+  qml/list/LogbuchSuche.qml
   qml/list/QSOAnsichtInhalt.qml
+)
+list(APPEND ui_resources
+  qml/list/suche.svg
+  qml/list/leeren.svg
 )

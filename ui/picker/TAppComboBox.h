@@ -71,8 +71,7 @@ public:
                     TastaturZahlenUndZeichen, TastaturAlphabet };
     Q_ENUM(Tastatur)
 
-    // Init: the layouts of the platform are the QML view's business; the
-    // rest of the arguments is kept here.
+    // Init: the QML view lays the picker out; the arguments set its state.
     TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QString &HintText, bool MitClear,
                  bool TextUpperCase, int imageindex, AppComboTyp typ, QObject *parent = nullptr);
     ~TAppComboBox() override;

@@ -9,8 +9,6 @@
 
 namespace {
 
-QPointer<TEigDatenCtrl> g_instanz;
-
 const QString kCallZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -/");
 const QString kLocZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX0123456789");
 
@@ -28,7 +26,6 @@ TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &p
             &TEigDatenCtrl::meinCallChanged);
     connect(m_picker.comboeditMeinLoc, &TAppComboBox::textChanged, this,
             &TEigDatenCtrl::meinLocChanged);
-    g_instanz = this;
 }
 
 TAppComboBox *TEigDatenCtrl::picker(int feld) const
@@ -38,17 +35,11 @@ TAppComboBox *TEigDatenCtrl::picker(int feld) const
 
 TEigDatenCtrl::~TEigDatenCtrl() = default;
 
-TEigDatenCtrl *TEigDatenCtrl::instance()
-{
-    return g_instanz;
-}
-
 TEigDatenCtrl *TEigDatenCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TEigDatenCtrl *i = instance();
-    Q_ASSERT_X(i, "TEigDatenCtrl", "the content form creates the own-data controller before QML asks for it");
-    QJSEngine::setObjectOwnership(i, QJSEngine::CppOwnership);
-    return i;
+    TEigDatenCtrl &dienst = TEigDatenCtrl::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
 QString TEigDatenCtrl::meinCall() const
@@ -90,7 +81,7 @@ void TEigDatenCtrl::speichere(int feld)
 int TEigDatenCtrl::Bestaetigt(int feld)
 {
     speichere(feld);
-    Q_EMIT zusammenfassungAktualisieren();
+    Q_EMIT zusammenfassungGeaendert();
     return feld == MeinCall ? MeinLoc : MeinCall;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ class QJSEngine;
 // ("meincall.txt", "meinloc.txt") and the file "eigdaten.txt". The texts are the remembered own data of the content
 // form (`slastMeinCall`, `slastMeinLoc`), so the entry summary and the next
 // QSO see every change at once. QML reaches it as the singleton TEigDatenCtrl.
-class TEigDatenCtrl : public QObject
+class TEigDatenCtrl : public QObject, public TSingleton<TEigDatenCtrl>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +27,7 @@ class TEigDatenCtrl : public QObject
     Q_PROPERTY(QString meinLoc READ meinLoc WRITE setMeinLoc NOTIFY meinLocChanged)
 
 public:
+    static constexpr const char kDienstName[] = "TEigDatenCtrl";
     enum Feld { MeinCall = 0, MeinLoc = 1 };
     Q_ENUM(Feld)
 
@@ -37,7 +40,6 @@ public:
                   QObject *parent = nullptr);
     ~TEigDatenCtrl() override;
 
-    static TEigDatenCtrl *instance();
     static TEigDatenCtrl *create(QQmlEngine *, QJSEngine *);
 
     QString meinCall() const;
@@ -64,7 +66,7 @@ public:
 Q_SIGNALS:
     void meinCallChanged();
     void meinLocChanged();
-    void zusammenfassungAktualisieren();
+    void zusammenfassungGeaendert();
 
 private:
     void speichere(int feld);

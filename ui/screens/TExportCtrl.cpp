@@ -5,8 +5,6 @@
 
 namespace {
 
-QPointer<TExportCtrl> g_instanz;
-
 const QString kIPZeichen = QStringLiteral("0123456789. ");
 
 } // namespace
@@ -16,22 +14,15 @@ TExportCtrl::TExportCtrl(TExportNotices &notices, TExportLink &link, QObject *pa
     , m_export(notices, link)
 {
     connect(&m_export, &TExportADIF::optionenChanged, this, &TExportCtrl::toolBtn2TextChanged);
-    g_instanz = this;
 }
 
 TExportCtrl::~TExportCtrl() = default;
 
-TExportCtrl *TExportCtrl::instance()
-{
-    return g_instanz;
-}
-
 TExportCtrl *TExportCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TExportCtrl *i = instance();
-    Q_ASSERT_X(i, "TExportCtrl", "the content form creates the export controller before QML asks for it");
-    QJSEngine::setObjectOwnership(i, QJSEngine::CppOwnership);
-    return i;
+    TExportCtrl &dienst = TExportCtrl::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
 QString TExportCtrl::EditIPBereinigt(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TExportADIF.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,7 @@ class QJSEngine;
 // desktop program, its progress line and notice layer and the stored address
 // belong to the PC link (TTetheringForm). The content form owns one
 // instance; QML reaches it as the singleton TExportCtrl.
-class TExportCtrl : public QObject
+class TExportCtrl : public QObject, public TSingleton<TExportCtrl>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,7 @@ class TExportCtrl : public QObject
     Q_PROPERTY(QString toolBtn2Text READ toolBtn2Text NOTIFY toolBtn2TextChanged)
 
 public:
+    static constexpr const char kDienstName[] = "TExportCtrl";
     static constexpr int kIPMaxLaenge = 15;
     static constexpr qreal kNiedrigGrenze = 450;
 
@@ -35,7 +37,6 @@ public:
     ~TExportCtrl() override;
 
     // The instance QML gets (the one created last and still alive).
-    static TExportCtrl *instance();
     static TExportCtrl *create(QQmlEngine *, QJSEngine *);
 
     TExportADIF *exportADIF() { return &m_export; }
@@ -49,7 +50,7 @@ public:
 
     // Enter in "Datum bis": the entry summary is refreshed (the view moves
     // the focus back to "Datum von").
-    Q_INVOKABLE void DatumBisBestaetigt() { Q_EMIT zusammenfassungAktualisieren(); }
+    Q_INVOKABLE void DatumBisBestaetigt() { Q_EMIT zusammenfassungGeaendert(); }
 
     // Low content area: the picture moves into the left column.
     Q_INVOKABLE static bool BildLinks(qreal hoehe) { return hoehe < kNiedrigGrenze; }
@@ -63,7 +64,7 @@ public:
 
 Q_SIGNALS:
     void toolBtn2TextChanged();
-    void zusammenfassungAktualisieren();
+    void zusammenfassungGeaendert();
 
 private:
     TExportADIF m_export;

@@ -10,8 +10,6 @@
 
 namespace {
 
-QPointer<TInfosCtrl> g_instanz;
-
 struct Eintrag
 {
     const char16_t *text;
@@ -35,22 +33,15 @@ const QString kWebSeite = QStringLiteral("https://tarvane.example.com/");
 TInfosCtrl::TInfosCtrl(QObject *parent)
     : QObject(parent)
 {
-    g_instanz = this;
 }
 
 TInfosCtrl::~TInfosCtrl() = default;
 
-TInfosCtrl *TInfosCtrl::instance()
-{
-    return g_instanz;
-}
-
 TInfosCtrl *TInfosCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TInfosCtrl *i = instance();
-    Q_ASSERT_X(i, "TInfosCtrl", "the content form creates the information controller before QML asks for it");
-    QJSEngine::setObjectOwnership(i, QJSEngine::CppOwnership);
-    return i;
+    TInfosCtrl &dienst = TInfosCtrl::dienst();
+    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
+    return &dienst;
 }
 
 QVariantList TInfosCtrl::eintraege() const

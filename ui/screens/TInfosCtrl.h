@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSingleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -13,7 +15,7 @@ class QJSEngine;
 // "# " is a heading, "[version]" and "[link]" stand for the version label and
 // the web link, every other non-empty line is one paragraph.
 // QML reaches it as the singleton TInfosCtrl.
-class TInfosCtrl : public QObject
+class TInfosCtrl : public QObject, public TSingleton<TInfosCtrl>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,7 @@ class TInfosCtrl : public QObject
     Q_PROPERTY(QString webSeiteText READ webSeiteText CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "TInfosCtrl";
     // Tags of the list entries (they select the page).
     static constexpr int kTagHilfe = 6;
     static constexpr int kTagKontakt = 7;
@@ -35,7 +38,6 @@ public:
     explicit TInfosCtrl(QObject *parent);
     ~TInfosCtrl() override;
 
-    static TInfosCtrl *instance();
     static TInfosCtrl *create(QQmlEngine *, QJSEngine *);
 
     // The four entries in list order: {text, bild (image index), tag, seite

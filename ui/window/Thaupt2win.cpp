@@ -14,8 +14,6 @@
 #include <exception>
 
 namespace {
-Thaupt2win *s_instance = nullptr;
-
 const QString kZurueck = QStringLiteral("zurück");
 const QString kFertig = QStringLiteral("fertig");
 
@@ -50,7 +48,6 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     , m_export(oMessages(), *m_tethering.form())
     , m_eigDaten(m_vorgabe, m_picker)
 {
-    s_instance = this;
     // The data part of the form's creation: the pickers have loaded their
     // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
     m_vorgabe.Lade();
@@ -77,8 +74,8 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
         if (m_LayoutQSOExport.sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
-    connect(&m_export, &TExportCtrl::zusammenfassungAktualisieren, this, &Thaupt2win::ZusammenfassungAktualisieren);
-    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungAktualisieren, this,
+    connect(&m_export, &TExportCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this,
             &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe,
             &TQSOEingabe::ZeigeZusammenfassung);
@@ -112,11 +109,7 @@ void Thaupt2win::verdrahteExportDaten()
     freigeben();
 }
 
-Thaupt2win::~Thaupt2win()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
+Thaupt2win::~Thaupt2win() = default;
 
 Thaupt2win *Thaupt2win::create(QQmlEngine *, QJSEngine *)
 {
@@ -466,6 +459,12 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
             if (!s.layout->offen())
                 continue;
             sbez = *s.bez;
+            // The list's search text goes first, then the list.
+            if (s.layout == &m_LayoutLogbuch && !m_liste.filter().isEmpty()) {
+                if (!bez)
+                    m_liste.FilterLeeren();
+                return true;
+            }
             if (!bez)
                 (this->*s.zurueck)();
             return true;
@@ -528,13 +527,6 @@ void Thaupt2win::FensterGeaendert()
     QString s;
     if (VKBack(true, s))
         oAppCtrl().VKBackAnzeigen(&m_haupt, s);
-}
-
-Thaupt2win &oHaupt2win()
-{
-    if (!s_instance)
-        qFatal("oHaupt2win(): the content form does not exist yet (ShowWin creates it)");
-    return *s_instance;
 }
 
 void Thaupt2win::setLogbuchUeberschrift(const QString &s)

@@ -10,6 +10,7 @@
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
 #include "TQSOListe.h"
+#include "TSingleton.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
@@ -19,10 +20,14 @@
 
 #include <memory>
 
-class QQmlEngine;
-class TQSOListeMeldungen;
 class QJSEngine;
+class QQmlEngine;
+class TAppCtrl;
+class TQSOListeMeldungen;
+class TTetheringObj;
 class Thauptwin;
+class ToMessages;
+class ToSetups;
 
 // The content form: every screen of the program is one full-size layout in
 // it. This class opens and closes them (the entry points below), takes the
@@ -30,7 +35,9 @@ class Thauptwin;
 // rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
 // ui/link/) that is a member here and is called from these entry points —
 // see the lines marked "SCREEN:".
-class Thaupt2win : public QObject, public TQSOEingabeHost
+class Thaupt2win : public QObject,
+                   public TQSOEingabeHost,
+                   public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +65,7 @@ class Thaupt2win : public QObject, public TQSOEingabeHost
     Q_PROPERTY(TAppComboBoxTabelle *picker READ picker CONSTANT)
 
 public:
+    static constexpr const char kDienstName[] = "Thaupt2win";
     explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
     ~Thaupt2win() override;
 
@@ -211,4 +219,7 @@ private:
     TInfosCtrl m_infos{nullptr};
 };
 
-Thaupt2win &oHaupt2win();
+inline Thaupt2win &oHaupt2win()
+{
+    return Thaupt2win::dienst();
+}

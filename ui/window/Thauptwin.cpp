@@ -15,8 +15,6 @@
 #include <exception>
 
 namespace {
-Thauptwin *s_instance = nullptr;
-
 const QString kEingabefelderLeeren = QStringLiteral("Eingabefelder leeren");
 const QString kLeeren = QStringLiteral("Leeren");
 const QString kQSOSpeichern = QStringLiteral("QSO speichern");
@@ -58,7 +56,6 @@ Thauptwin::Thauptwin(QObject *parent)
     , m_btnsqlmonitor(new TKnopf(QStringLiteral("btnsqlmonitor"), this, QStringLiteral("SQL")))
     , m_beenden([] { QCoreApplication::quit(); })
 {
-    s_instance = this;
     m_TimerShow.setSingleShot(true);
     m_TimerShow.setInterval(100);
     connect(&m_TimerShow, &QTimer::timeout, this, [this] {
@@ -78,8 +75,6 @@ Thauptwin::~Thauptwin()
 {
     // The content form goes first: its screens call back into this window.
     m_inhalt.reset();
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 Thauptwin *Thauptwin::create(QQmlEngine *, QJSEngine *)
@@ -468,11 +463,4 @@ void Thauptwin::FormFocusChanged(const QRectF &control, bool istEdit)
         return;
     }
     setViewport(0, false);
-}
-
-Thauptwin &oHauptwin()
-{
-    if (!s_instance)
-        qFatal("oHauptwin(): no Thauptwin exists");
-    return *s_instance;
 }

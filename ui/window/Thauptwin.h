@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAppCtrl.h"
+#include "TSingleton.h"
 
 #include <QObject>
 #include <QRectF>
@@ -12,15 +13,20 @@
 #include <functional>
 #include <memory>
 
-class QQmlEngine;
 class QJSEngine;
+class QQmlEngine;
 class TKnopf;
+class TScreenObj;
 class Thaupt2win;
+class ToMessages;
+class ToSetups;
 
 // The main window: menu, tool bar with its two action buttons, back
 // navigation, keys, close question and the arrangement for small, wide and
 // tall windows. The QML window (qml/Main.qml, qml/window/) binds to it.
-class Thauptwin : public QObject, public TVKBackToolbar
+class Thauptwin : public QObject,
+                  public TVKBackToolbar,
+                  public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +80,7 @@ class Thauptwin : public QObject, public TVKBackToolbar
     Q_PROPERTY(bool FNeedOffset READ FNeedOffset NOTIFY viewportChanged)
 
 public:
+    static constexpr const char kDienstName[] = "Thauptwin";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
     explicit Thauptwin(QObject *parent);
@@ -242,4 +249,7 @@ private:
     std::unique_ptr<Thaupt2win> m_inhalt;
 };
 
-Thauptwin &oHauptwin();
+inline Thauptwin &oHauptwin()
+{
+    return Thauptwin::dienst();
+}

@@ -1,73 +1,41 @@
 #include "UiTestUmgebung.h"
 
-#include "TAppCtrl.h"
+#include "AppServices.h"
 #include "TDialogServiceQml.h"
-#include "TFileBaseObj.h"
-#include "TLogeingamFkt.h"
-#include "TProtObj.h"
 #include "TScreenObj.h"
-#include "TTetheringObj.h"
-#include "TWebObj.h"
 #include "TextFile.h"
 #include "Thauptwin.h"
-#include "ToBaender.h"
-#include "ToDates.h"
 #include "ToMessages.h"
-#include "ToModi.h"
 #include "ToSetups.h"
-#include "ToStrings.h"
-#include "ToWinskal.h"
 
 #include <QFile>
 #include <QStandardPaths>
 #include <QVariantMap>
 
-// The program's start order; members are destroyed in reverse.
-struct UiTestUmgebung::Dienste
-{
-    explicit Dienste(const QString &dir)
-        : setups(dir)
-    {
-    }
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj fileBase;
-    ToSetups setups;
-    ToBaender baender;
-    ToMessages messages{nullptr};
-    TScreenObj screen{nullptr};
-    TAppCtrl appCtrl{nullptr};
-    TProtObj prot;
-    ToWinskal winskal{nullptr};
-    TWebObj web;
-    TTetheringObj tethering;
-    ToModi modi;
-    TLogeingamFkt logeingamFkt;
-    TDialogServiceQml dialogeQml{nullptr};
-    Thauptwin hauptwin{nullptr};
-};
-
+// The services start as in the program (AppServices), in a temporary data
+// directory, with the window's part; the dialogs go to the scripted double.
 UiTestUmgebung::UiTestUmgebung()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_dir = std::make_unique<QTemporaryDir>();
-    d = std::make_unique<Dienste>(m_dir->path());
-    d->screen.setBildschirmgroesse(QSize(1920, 1080));
-    d->messages.setDialogService(&dialoge);
-    d->hauptwin.setBeenden([this] {
+    d = std::make_unique<AppServices>(m_dir->path());
+    d->erstelleFenster();
+    oScreen().setBildschirmgroesse(QSize(1920, 1080));
+    oMessages().setDialogService(&dialoge);
+    oHauptwin().setBeenden([this] {
         ++m_beendet;
         Q_EMIT beendetChanged();
     });
 }
 
-UiTestUmgebung::~UiTestUmgebung()
-{
-    d->messages.setDialogService(nullptr);
-}
+// AppServices takes the dialog service off its own ToMessages before anything
+// goes. (A test that replaces its set-up makes the new one first: the
+// registered services are then the new set's, not this one's.)
+UiTestUmgebung::~UiTestUmgebung() = default;
 
 QString UiTestUmgebung::datenverzeichnis() const
 {
-    return d->setups.DirDaten();
+    return oSetups().DirDaten();
 }
 
 void UiTestUmgebung::antworten(const QVariantList &codes)
@@ -111,12 +79,12 @@ bool UiTestUmgebung::hinweisBestaetigen(int code)
 
 void UiTestUmgebung::echteDialoge(bool echt)
 {
-    d->messages.setDialogService(echt ? static_cast<TDialogService *>(&d->dialogeQml) : &dialoge);
+    oMessages().setDialogService(echt ? static_cast<TDialogService *>(&TDialogServiceQml::dienst()) : &dialoge);
 }
 
 void UiTestUmgebung::bildschirm(int breite, int hoehe)
 {
-    d->screen.setBildschirmgroesse(QSize(breite, hoehe));
+    oScreen().setBildschirmgroesse(QSize(breite, hoehe));
 }
 
 bool UiTestUmgebung::schreibeZeilen(const QString &name, const QStringList &zeilen)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Test set-up for the user interface. It creates every service in the
-// program's start order in a fresh temporary data directory, the dialog
+// Test set-up for the user interface. It creates every service through
+// AppServices (the program's start order) in a fresh temporary data directory, the dialog
 // services (a scripted double, plus the QML one the window's dialog host
 // needs) and the main window controller Thauptwin. The content form appears
 // with Thauptwin::ShowWin(), as in the program.
@@ -32,8 +32,7 @@
 
 #include <memory>
 
-class QQmlEngine;
-class TDialogServiceQml;
+class AppServices;
 
 class UiTestUmgebung : public QObject
 {
@@ -82,8 +81,7 @@ Q_SIGNALS:
     void beendetChanged();
 
 private:
-    struct Dienste;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Dienste> d;
+    std::unique_ptr<AppServices> d;
     int m_beendet = 0;
 };

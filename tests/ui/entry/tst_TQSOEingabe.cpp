@@ -5,6 +5,7 @@
 #include "FileSizeLimit.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
+#include "TRufIndex.h"
 #include "TLogeingamFkt.h"
 #include "TVorgabewerte.h"
 #include "TestSupport.h"
@@ -391,6 +392,96 @@ private Q_SLOTS:
         QCOMPARE(x.host.ablauf, (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
         QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)),
                  QByteArray("OK1A;01.01.2026;10:00;CW;7,010;589;579;;;;;;;\r\n"));
+    }
+
+    void rufHinweisText_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("dupe");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("new") << 0 << 0 << QString() << QString() << false << u"Neu im Logbuch"_s;
+        QTest::newRow("worked") << 3 << 20240512 << u"20m"_s << u"SSB"_s << false
+                                << u"Schon gearbeitet: 3 \u00D7 \u2013 zuletzt 12.05.2024, 20m, SSB"_s;
+        QTest::newRow("no date, no band") << 1 << 0 << QString() << u"CW"_s << false
+                                          << u"Schon gearbeitet: 1 \u00D7 \u2013 zuletzt CW"_s;
+        QTest::newRow("nothing known") << 2 << 0 << QString() << QString() << false
+                                       << u"Schon gearbeitet: 2 \u00D7"_s;
+        QTest::newRow("dupe today") << 2 << 20261213 << u"20m"_s << u"SSB"_s << true
+                                    << u"Dupe: heute schon auf 20m SSB"_s;
+        QTest::newRow("dupe earlier") << 2 << 20240512 << u"40m"_s << u"CW"_s << true
+                                      << u"Dupe: schon am 12.05.2024 auf 40m CW"_s;
+    }
+    void rufHinweisText()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(int, datum);
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(bool, dupe);
+        QFETCH(QString, text);
+        TRufIndex::QSO q;
+        q.datum = datum;
+        q.mode = mode;
+        for (int i = baender.MinIndex(); i <= baender.MaxIndex(); ++i)
+            if (baender.arrBaender[size_t(i)].sNameADIF == band)
+                q.band = i;
+        TRufIndex::Auskunft a;
+        a.anzahl = anzahl;
+        a.letztes = q;
+        a.dupe = dupe;
+        if (dupe)
+            a.dupeQSO = q;
+        QCOMPARE(TQSOEingabe::HinweisText(a, 20261213), text);
+    }
+
+    // The hint follows call, band and mode; the QSO being changed does not
+    // count; saves and changes show at once.
+    void rufHinweisFolgtEingabe()
+    {
+        QVERIFY(writeBytes(pfad(u"logbuch.csv"_s),
+                           "DL1ABC;12.05.2024;18:20;SSB;14,205;59;59;;;;;;DK9XY;\r\n"
+                           "DL1ABC/P;01.03.2023;10:00;CW;7,020;599;599;;;;;;DK9XY;\r\n"));
+        Eingabe x(dir);
+        x.e.setcbQSOEingabeAbfrage(false);
+        x.e.StartQSOEingabe();
+        QCOMPARE(x.e.RufHinweis(), QString()); // no call
+        x.e.seteCall(u"ea8/dl1abc"_s);
+        QTRY_COMPARE(x.e.RufHinweis(), u"Schon gearbeitet: 2 \u00D7 \u2013 zuletzt 12.05.2024, 20m, SSB"_s);
+        x.tippe(x.picker.comboeditFreq, u"7.025"_s);
+        x.tippe(x.picker.comboeditMode, u"cw"_s);
+        QCOMPARE(x.e.RufHinweis(), u"Dupe: schon am 01.03.2023 auf 40m CW"_s);
+        QVERIFY(x.e.RufHinweisDupe());
+        x.e.seteCall(QString());
+        QCOMPARE(x.e.RufHinweis(), QString());
+        QVERIFY(!x.e.RufHinweisDupe());
+
+        // Changing the 20 m QSO: it is not a dupe of itself.
+        const QStringList alt = TLogbuch::QSOFelder(u"DL1ABC;12.05.2024;18:20;SSB;14,205;59;59;;;;;;DK9XY;"_s);
+        x.e.AendereQSO(alt);
+        QCOMPARE(x.e.RufHinweis(), u"Schon gearbeitet: 1 \u00D7 \u2013 zuletzt 01.03.2023, 40m, CW"_s);
+        QVERIFY(!x.e.RufHinweisDupe());
+        // Moved to 40 m CW it meets the other QSO; saving is still allowed.
+        x.tippe(x.picker.comboeditFreq, u"7,030"_s);
+        x.tippe(x.picker.comboeditMode, u"CW"_s);
+        QVERIFY(x.e.RufHinweisDupe());
+        x.e.seteName(u"Hans"_s);
+        x.e.ToolBtn2Click();
+        QVERIFY(readBytes(pfad(u"logbuch.csv"_s)).startsWith("DL1ABC;12.05.2024;18:20;CW;7,030;"));
+        QVERIFY(x.e.RufHinweisDupe()); // the changed QSO still does not count itself
+
+        // A new QSO: once saved, the call counts it.
+        x.e.StartQSOEingabe();
+        QVERIFY(!x.e.aendernqso());
+        x.fuelle();
+        QCOMPARE(x.e.RufHinweis(), u"Schon gearbeitet: 2 \u00D7 \u2013 zuletzt 12.05.2024, 40m, CW"_s);
+        x.e.ToolBtn2Click();
+        x.e.seteCall(u"DL1ABC"_s);
+        QCOMPARE(x.e.RufHinweis(), u"Dupe: heute schon auf 20m SSB"_s);
+        x.e.seteCall(u"DK5XY"_s);
+        QCOMPARE(x.e.RufHinweis(), u"Neu im Logbuch"_s);
     }
 
     void clearDefaults_data()

@@ -5,6 +5,7 @@
 #include "TQSOListe.h"
 #include "TQSOListeMeldungen.h"
 #include "TestSupport.h"
+#include "ToBaender.h"
 #include "ToStrings.h"
 
 #include <QSignalSpy>
@@ -80,6 +81,9 @@ private Q_SLOTS:
     void aendernUndAnsicht();
     void spalten_data();
     void spalten();
+    void sucheUeberschriftUndAuswahl();
+    void sucheLoeschenUndAendern_data();
+    void sucheLoeschenUndAendern();
 
 private:
     QString pfad() const { return TLogbuch(m_dir->path()).Pfad(); }
@@ -87,6 +91,7 @@ private:
     QByteArray datei() const { return TestSupport::readBytes(pfad()); }
 
     ToStrings m_strings;
+    ToBaender m_baender;
     std::unique_ptr<QTemporaryDir> m_dir;
     Meldungen m_meldungen;
     std::unique_ptr<TQSOListe> m_liste;
@@ -343,6 +348,101 @@ void tst_TQSOListe::spalten()
             ist.append(m.value(QStringLiteral("feld")).toInt());
     }
     QCOMPARE(ist, sichtbar);
+}
+
+// A search: the heading counts found and all QSOs, the selected QSO stays
+// selected while it is found, emptying the search gives the old heading.
+void tst_TQSOListe::sucheUeberschriftUndAuswahl()
+{
+    schreibe(zeilen({kA, kB, kC}));
+    m_liste->LadeQSOListe();
+    m_liste->ListViewLogbuchItemClick(1); // kB
+    QSignalSpy ueberschrift(m_liste.get(), &TQSOListe::ueberschriftChanged);
+    QSignalSpy filter(m_liste.get(), &TQSOListe::filterChanged);
+
+    m_liste->setFilter(QStringLiteral("oe2"));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (1 von 3 QSO)"));
+    QCOMPARE(m_liste->ausgewaehlt(), 0);
+    QCOMPARE(m_liste->call(), QStringLiteral("OE2BBB"));
+    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kB));
+    QCOMPARE(ueberschrift.count(), 1);
+    QCOMPARE(filter.count(), 1);
+
+    // The selected QSO is not found: the first row found is selected.
+    m_liste->setFilter(QStringLiteral("20m"));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (2 von 3 QSO)"));
+    QCOMPARE(m_liste->ausgewaehlt(), 0);
+    QCOMPARE(m_liste->call(), QStringLiteral("F5CCC"));
+    m_liste->ListViewLogbuchItemClick(1);
+    QCOMPARE(m_liste->call(), QStringLiteral("DL1AAA"));
+
+    // Nothing found: no selection, nothing to change or delete.
+    m_liste->setFilter(QStringLiteral("2023"));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (0 von 3 QSO)"));
+    QCOMPARE(m_liste->ausgewaehlt(), -1);
+    QCOMPARE(m_liste->call(), QString());
+    QVERIFY(m_liste->WerteDerAuswahl().isEmpty());
+    QVERIFY(m_liste->AuswahlFuerEingabe().isEmpty());
+    m_liste->Loeschen();
+    QCOMPARE(datei(), zeilen({kA, kB, kC}));
+
+    // Blanks only: no search, the heading of the last count.
+    m_liste->setFilter(QStringLiteral(" "));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (3 QSO)"));
+    QCOMPARE(m_liste->model()->rowCount(), 3);
+    QVERIFY(m_liste->FilterLeeren());
+    QCOMPARE(m_liste->filter(), QString());
+    QVERIFY(!m_liste->FilterLeeren());
+
+    // The save flow sets the heading while a search is in force: it shows
+    // again once the search is emptied.
+    m_liste->setFilter(QStringLiteral("dl1"));
+    m_liste->setUeberschrift(TQSOListe::UeberschriftFuer(4));
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (1 von 3 QSO)"));
+    QVERIFY(m_liste->FilterLeeren());
+    QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (4 QSO)"));
+}
+
+void tst_TQSOListe::sucheLoeschenUndAendern_data()
+{
+    QTest::addColumn<bool>("aendern");
+    QTest::newRow("loeschen") << false;
+    QTest::newRow("aendern") << true;
+}
+
+// Through a search, delete and change act on the QSO picked among the rows
+// found (the same QSO also stands unfound in the file), and the rows found
+// follow the file afterwards.
+void tst_TQSOListe::sucheLoeschenUndAendern()
+{
+    QFETCH(bool, aendern);
+    const QByteArray kA2 = QByteArray(kA).replace("14,200", "14,250");
+    schreibe(zeilen({kA, kB, kA2, kC, kA}));
+    m_liste->LadeQSOListe();
+    m_liste->setFilter(QStringLiteral("dl1aaa"));
+    QCOMPARE(m_liste->model()->rowCount(), 3);
+    m_liste->ListViewLogbuchItemClick(1); // kA2
+    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kA2));
+    QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
+    if (aendern) {
+        // What the entry rules do with the picked QSO's values; then the
+        // list opens again.
+        const QString neu = QString::fromLatin1(kA2).replace(QStringLiteral("DL1AAA"), QStringLiteral("DL7ZZZ"));
+        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->AuswahlFuerEingabe(), neu), 5);
+        QCOMPARE(datei(), zeilen({kA, kB, neu.toLatin1(), kC, kA}));
+        m_liste->LadeQSOListe();
+        QCOMPARE(anzahl.at(0).at(0).toInt(), 5);
+        QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (2 von 5 QSO)"));
+    } else {
+        m_liste->Loeschen();
+        QCOMPARE(datei(), zeilen({kA, kB, kC, kA}));
+        QCOMPARE(anzahl.at(0).at(0).toInt(), 4);
+        QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (2 von 4 QSO)"));
+    }
+    QCOMPARE(m_liste->model()->rowCount(), 2);
+    QCOMPARE(m_liste->model()->Werte(0).join(u';'), QString::fromLatin1(kA));
+    QCOMPARE(m_liste->model()->Werte(1).join(u';'), QString::fromLatin1(kA));
+    QCOMPARE(m_liste->filter(), QStringLiteral("dl1aaa"));
 }
 
 QTEST_GUILESS_MAIN(tst_TQSOListe)

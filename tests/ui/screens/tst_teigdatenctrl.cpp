@@ -50,7 +50,7 @@ void tst_TEigDatenCtrl::bestaetigen()
     TEigDatenCtrl ctrl(m_u->vorgabewerte, *p);
     QCOMPARE(p->comboeditMeinCall->TSAuswahl(), (QStringList{QStringLiteral("DL1ABC"), QStringLiteral("DK9XYZ")}));
 
-    QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungAktualisieren);
+    QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungGeaendert);
     ctrl.setMeinCall(QStringLiteral("DO1NEU"));
     // Every change is remembered for the entry at once; files wait for Enter.
     QCOMPARE(m_u->vorgabewerte.slastMeinCall, QStringLiteral("DO1NEU"));
@@ -75,7 +75,7 @@ void tst_TEigDatenCtrl::verlassen()
 {
     const auto p = picker();
     TEigDatenCtrl ctrl(m_u->vorgabewerte, *p);
-    QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungAktualisieren);
+    QSignalSpy zusammenfassung(&ctrl, &TEigDatenCtrl::zusammenfassungGeaendert);
     ctrl.setMeinLoc(QStringLiteral("JO31AB"));
     ctrl.Verlassen(TEigDatenCtrl::MeinLoc);
     QCOMPARE(zeilen(QStringLiteral("meinloc.txt")), QStringList{QStringLiteral("JO31AB")});

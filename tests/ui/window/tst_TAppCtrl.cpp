@@ -196,7 +196,7 @@ void tst_TAppCtrl::auswahlBox()
     if (panel > 0)
         q.append(QVariantMap{{"art", "panel"}, {"hoehe", panel}});
     q.append(QVariantMap{{"art", "listbox"}, {"zeilenHoehe", 40}, {"zeilen", zeilen}, {"randUnten", raender}});
-    QCOMPARE(TAppCtrl::resizeAuswahlBox(q, inhalt, maxwidth), erwartet);
+    QCOMPARE(TAppCtrl::ResizeAuswahlBoxListe(q, inhalt, maxwidth), erwartet);
 }
 
 void tst_TAppCtrl::panelFarbe_data()

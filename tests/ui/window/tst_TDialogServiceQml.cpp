@@ -53,7 +53,7 @@ void tst_TDialogServiceQml::initTestCase()
     fenster = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     QVERIFY(fenster);
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    dienst = TDialogServiceQml::instanz();
+    dienst = TDialogServiceQml::vorhanden();
     QVERIFY(dienst->hostBereit());
 }
 

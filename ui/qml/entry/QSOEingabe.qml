@@ -303,6 +303,26 @@ Item {
                             checked: screen.eingabe.cbUTC
                             onToggled: screen.eingabe.cbUTC = checked
                         }
+                        // Worked-before hint: in the free space right of the check
+                        // box, so no field moves; two lines at most on a narrow screen.
+                        Label {
+                            id: lRufHinweis
+                            objectName: "lRufHinweis"
+                            readonly property real links: cbUTC.x + cbUTC.width + screen.p
+                            x: links; y: cbUTC.y
+                            width: Math.max(0, screen.wFeld - screen.p - links)
+                            height: 40
+                            visible: text !== ""
+                            text: screen.eingabe.rufHinweis
+                            color: screen.eingabe.rufHinweisDupe ? "#C62828" : "#505050"
+                            font.bold: screen.eingabe.rufHinweisDupe
+                            font.pixelSize: screen.basis
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
                     }
                 }
 

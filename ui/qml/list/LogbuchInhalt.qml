@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Body of the logbook screen below its header bar: the caption item and the
-// list, newest QSO first, with the columns placed for the width.
+// Body of the logbook screen below its header bar: the search strip, the
+// caption item and the list, newest QSO first, with the columns placed for
+// the width.
 Rectangle {
     id: browLogbuchUG
     objectName: "browLogbuchUG"
@@ -16,10 +17,15 @@ Rectangle {
         when: browLogbuchUG.visible
     }
 
+    LogbuchSuche {
+        id: logbuchSuche
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
+
     ListView {
         id: listViewLogbuchHeader
         objectName: "ListViewLogbuchHeader"
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 1; rightMargin: 1 }
+        anchors { left: parent.left; right: parent.right; top: logbuchSuche.bottom; leftMargin: 1; rightMargin: 1 }
         height: 45
         interactive: false
         enabled: false
@@ -75,5 +81,17 @@ Rectangle {
                 onClicked: TQSOListe.ListViewLogbuchItemClick(zeile.index)
             }
         }
+    }
+
+    // The search finds nothing.
+    Label {
+        objectName: "lLogbuchKeinTreffer"
+        anchors { left: listViewLogbuch.left; right: listViewLogbuch.right; top: listViewLogbuch.top; topMargin: 24 }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: listViewLogbuch.count === 0 && TQSOListe.filter.trim().length > 0
+        text: "Kein QSO gefunden."
+        color: Stil.detailFarbe
+        font.pixelSize: Stil.basis * 1.1
     }
 }

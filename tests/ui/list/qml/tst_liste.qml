@@ -299,6 +299,104 @@ TestCase {
         compare(findChild(f, "llogbuchcall").text.length, 301)
     }
 
+    function tippe(text) {
+        for (const c of text)
+            keyClick(c)
+    }
+
+    // Typing filters at once; the heading counts the QSOs found; "Ändern"
+    // opens the QSO picked among them and saving changes exactly its line;
+    // back to the list the search still holds and shows the changed file.
+    // The back key first empties the search, then leaves the list.
+    function test_sucheAendernZurueck() {
+        const qsoD = "DL1AAA;04.02.2024;13:00;CW;7.020;599;599;Anna;Berlin;JO62QM;D01;;DK9XY;JO31AB"
+        const f = liste(1280, 800, [qsoA, qsoB, qsoD, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        const feld = findChild(f, "eLogbuchSuche")
+        const kopf = findChild(f, "lLogbuchUeberschrift")
+        compare(kopf.text, "QSO-Liste  (4 QSO)")
+        mouseClick(feld)
+        verify(feld.activeFocus)
+        tippe("dl")
+        compare(TQSOListe.filter, "dl")
+        tryCompare(lv, "count", 2)
+        compare(kopf.text, "QSO-Liste  (2 von 4 QSO)")
+        tippe("1aaa cw")
+        tryCompare(lv, "count", 1)
+        compare(kopf.text, "QSO-Liste  (1 von 4 QSO)")
+        compare(findChild(lv.itemAtIndex(0), "Text1").text, "DL1AAA")
+        compare(findChild(lv.itemAtIndex(0), "Text4").text, "CW")
+        compare(findChild(f, "llogbuchcall").text, "DL1AAA")
+
+        mouseClick(lv.itemAtIndex(0))
+        mouseClick(findChild(f, "ToolBtn2"))
+        tryVerify(() => Thaupt2win.eingabe.aendernqso)
+        compare(Thaupt2win.picker.comboeditMode.text, "CW")
+        compare(Thaupt2win.picker.comboeditFreq.text, "7.020")
+        Thaupt2win.eingabe.eName = "Anne"
+        keyClick(Qt.Key_F12)
+        compare(TestUmgebung.dialogTexte(),
+                ["QSO gespeichert\r\n\r\nQSO wurde erfolgreich gespeichert und im Logbuch geändert."])
+        TestUmgebung.hinweisBestaetigen(1)
+        compare(TestUmgebung.leseZeilen("logbuch.csv"),
+                [qsoA, qsoB, qsoD.replace("Anna", "Anne"), qsoC])
+        mouseClick(findChild(f, "ToolBtn1"))
+        tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
+        compare(feld.text, "dl1aaa cw")
+        tryCompare(lv, "count", 1)
+        compare(kopf.text, "QSO-Liste  (1 von 4 QSO)")
+        compare(findChild(lv.itemAtIndex(0), "Text8").text, "Anne")
+
+        // Nothing found: a word says so.
+        mouseClick(feld)
+        tippe("x")
+        tryCompare(lv, "count", 0)
+        verify(findChild(f, "lLogbuchKeinTreffer").visible)
+        compare(kopf.text, "QSO-Liste  (0 von 4 QSO)")
+
+        keyClick(Qt.Key_Escape)
+        compare(feld.text, "")
+        compare(TQSOListe.filter, "")
+        verify(Thaupt2win.LayoutLogbuch.sichtbar)
+        tryCompare(lv, "count", 4)
+        compare(kopf.text, "QSO-Liste  (4 QSO)")
+        verify(!findChild(f, "lLogbuchKeinTreffer").visible)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
+        verify(!Thaupt2win.LayoutLogbuch.sichtbar)
+    }
+
+    function test_sucheLage_data() {
+        return [{tag: "480", breite: 480}, {tag: "1280", breite: 1280}]
+    }
+
+    // The strip lies over the caption item and the list, as wide as they
+    // are; the round button empties the search.
+    function test_sucheLage(data) {
+        const f = liste(data.breite, 800, [qsoA, qsoB, qsoC])
+        const feld = findChild(f, "eLogbuchSuche")
+        const streifen = findChild(f, "LogbuchSuche")
+        const kopfzeile = findChild(f, "ListViewLogbuchHeader")
+        const lv = findChild(f, "ListViewLogbuch")
+        verify(sichtbar(feld))
+        const unten = streifen.mapToItem(f, 0, streifen.height).y
+        compare(kopfzeile.mapToItem(f, 0, 0).y, unten)
+        verify(feld.mapToItem(f, 0, feld.height).y <= unten)
+        verify(feld.width > data.breite / 2)
+        compare(TQSOListe.breite, findChild(f, "browLogbuchUG").width)
+        verify(lv.height > 500)
+        const leeren = findChild(f, "btnLogbuchSucheLeeren")
+        verify(!leeren.visible)
+        mouseClick(feld)
+        tippe("f5")
+        tryCompare(lv, "count", 1)
+        verify(leeren.visible)
+        mouseClick(leeren)
+        compare(feld.text, "")
+        tryCompare(lv, "count", 3)
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (3 QSO)")
+    }
+
     // With BRISKO_LOGBUCH and BRISKO_BILDER set: pictures of the program's
     // list with that logbook at a phone's and a desktop's size.
     function test_zzBilder() {

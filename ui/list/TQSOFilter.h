@@ -1,0 +1,73 @@
+#pragma once
+
+#include "TLogbuch.h"
+#include "TextFile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <vector>
+
+// The search text of the logbook list. It is split at blanks into terms; a
+// QSO passes when every term matches it, and a term matches when
+// - the call contains it, without regard to case, or
+// - it names the band of the QSO's frequency ("20m", "70cm"; the band
+//   table's short names, any case), or
+// - it equals the mode, without regard to case ("CW", "ft8"), or
+// - it names the QSO's year ("2024"), month ("2024-05", "05.2024",
+//   "5.2024") or day ("2024-05-12", "12.05.2024").
+// A text without terms lets every QSO pass.
+//
+// The fields come as the list holds them: as bytes of the file (Windows-1252
+// or UTF-8, split without decoding) or as text.
+class TQSOFilter
+{
+public:
+    explicit TQSOFilter(const QString &text = QString());
+
+    [[nodiscard]] const QString &text() const { return m_text; }
+    // No term: every QSO passes.
+    [[nodiscard]] bool leer() const { return m_begriffe.empty(); }
+
+    // The 14 fields as bytes of a file in the given encoding (Windows-1252
+    // or UTF-8), as split by TLogbuch::QSOFelderOhneQuotes.
+    [[nodiscard]] bool Passt(const std::array<QByteArrayView, TLogbuch::kFelder> &felder,
+                             TextFile::Encoding encoding) const;
+    // The 14 fields as text.
+    [[nodiscard]] bool Passt(const std::array<QStringView, TLogbuch::kFelder> &felder) const;
+    [[nodiscard]] bool Passt(const QStringList &werte) const;
+
+private:
+    struct Begriff
+    {
+        QString text;
+        // The term case-folded when that is all ASCII (compared on the
+        // bytes then), else empty.
+        QByteArray ascii;
+        // Index of the band the term names in the band table; -1 for none.
+        int band = -1;
+        // Date the term names: year only, year and month, or a day.
+        int jahr = 0;
+        int monat = 0;
+        int tag = 0;
+    };
+
+    struct Grenzen
+    {
+        double min, max;
+    };
+    [[nodiscard]] bool ImBand(double f, int i) const;
+
+    template<typename Feld, typename Decoder, typename Frequenz>
+    bool passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq,
+                   const Decoder &decode, const Frequenz &frequenzVon) const;
+
+    QString m_text;
+    std::vector<Begriff> m_begriffe;
+    // The band table's limits, when a term names a band.
+    std::vector<Grenzen> m_grenzen;
+};

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// The search strip over the logbook list: the list shows only the QSOs the
+// text finds (call, band, mode or month) while the user types; the round
+// button empties the text.
+Rectangle {
+    id: suche
+    objectName: "LogbuchSuche"
+    implicitHeight: 48
+    color: "white"
+
+    property alias feld: eLogbuchSuche
+
+    Rectangle {
+        id: rahmen
+        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 6; bottomMargin: 5 }
+        radius: height / 2
+        color: eLogbuchSuche.activeFocus ? "white" : "#F1F1F1"
+        border.color: eLogbuchSuche.activeFocus ? Stil.kopfBlau : Stil.linienFarbe
+        border.width: eLogbuchSuche.activeFocus ? 2 : 1
+
+        Image {
+            id: lupe
+            anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+            width: 20
+            height: 20
+            source: "suche.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+
+        TextField {
+            id: eLogbuchSuche
+            objectName: "eLogbuchSuche"
+            anchors {
+                left: lupe.right; leftMargin: 6
+                right: leeren.visible ? leeren.left : parent.right; rightMargin: 8
+                verticalCenter: parent.verticalCenter
+            }
+            height: parent.height
+            background: null
+            topPadding: 0
+            bottomPadding: 0
+            leftPadding: 0
+            rightPadding: 0
+            verticalAlignment: TextInput.AlignVCenter
+            font.pixelSize: Stil.basis * 1.15
+            placeholderText: "Suchen: Call, Band, Mode, Monat"
+            placeholderTextColor: Stil.detailFarbe
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            selectByMouse: true
+            text: TQSOListe.filter
+            // Every keystroke filters (the text is not composed first).
+            onTextChanged: if (text !== TQSOListe.filter) TQSOListe.filter = text
+            onAccepted: {
+                focus = false
+                Qt.inputMethod.hide()
+            }
+        }
+
+        ToolButton {
+            id: leeren
+            objectName: "btnLogbuchSucheLeeren"
+            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            width: 36
+            height: 36
+            padding: 8
+            visible: eLogbuchSuche.text.length > 0
+            focusPolicy: Qt.NoFocus
+            onClicked: TQSOListe.FilterLeeren()
+            contentItem: Image {
+                source: "leeren.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    }
+}
