@@ -80,7 +80,6 @@ Item {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         verticalAlignment: Text.AlignTop
-        clip: true
         font.pixelSize: prim.basis
     }
 }
