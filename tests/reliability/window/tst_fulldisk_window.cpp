@@ -45,21 +45,6 @@ namespace {
 
 const QByteArray kAlt = "alter Inhalt\r\nzweite Zeile\r\n";
 
-// A port free for TCP and UDP on 127.0.0.1.
-quint16 freierPort()
-{
-    for (int i = 0; i < 20; ++i) {
-        QTcpServer t;
-        if (!t.listen(QHostAddress::LocalHost, 0))
-            continue;
-        const quint16 p = t.serverPort();
-        QUdpSocket u;
-        if (u.bind(QHostAddress::LocalHost, p))
-            return p;
-    }
-    return 0;
-}
-
 // Temporary copies of atomic writes left in a folder.
 QStringList kopien(const QString &dir)
 {
@@ -377,7 +362,7 @@ private Q_SLOTS:
         QByteArray inhalt = "Bandplan 2026\r\n";
         inhalt += QByteArray(4000, 'x');
         QVERIFY(writeBytes(serve + u"/band.txt"_s, inhalt));
-        const quint16 port = freierPort();
+        const quint16 port = UiTestUmgebung::freierPort();
         QVERIFY(port != 0);
         QProcess peer;
         QString log;
@@ -389,19 +374,8 @@ private Q_SLOTS:
         QVERIFY(peer.waitForStarted(5000));
         QVERIFY(QTest::qWaitFor([&] { return log.contains(u"bereit auf"_s); }, 5000));
 
+        UiTestUmgebung::linkAufLoopback(port);
         TTetheringObj &link = oTethering();
-        link.setIntervalle(300, 200, 200, 200, 1500);
-        link.setIstOnline([] { return true; });
-        TTetheringManager &m = *link.TetheringManager1();
-        m.setDiscoveryPort(port);
-        // Only loopback unicasts leave the test.
-        m.setDatagramSender([&m](const QByteArray &d, const QHostAddress &ziel, quint16 p, bool rundruf) {
-            return !rundruf && ziel.isLoopback() && m.sendeDirekt(d, ziel, p);
-        });
-        ToSetupApp a = oSetups().GetApp();
-        a.PC_IP = u"127.0.0.1"_s;
-        oSetups().setApp(a);
-        oSetups().GlobCall = u"DL1ABC"_s;
         TTetheringForm &form = *oHaupt2win().tethering()->form();
         form.InitTetheringManager();
         form.InitTetheringProfile(u"AppTRV"_s);

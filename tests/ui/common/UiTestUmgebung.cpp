@@ -3,12 +3,17 @@
 #include "AppServices.h"
 #include "TDialogServiceQml.h"
 #include "TScreenObj.h"
+#include "TTetheringManager.h"
+#include "TTetheringObj.h"
 #include "TextFile.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QUdpSocket>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -124,4 +129,34 @@ bool UiTestUmgebung::kopiereHerein(const QString &quelle, const QString &name)
 QString UiTestUmgebung::umgebung(const QString &variable) const
 {
     return qEnvironmentVariable(variable.toLocal8Bit().constData());
+}
+
+void UiTestUmgebung::linkAufLoopback(quint16 port)
+{
+    TTetheringObj &link = oTethering();
+    link.setIntervalle(300, 200, 200, 200, 1500);
+    link.setIstOnline([] { return true; });
+    TTetheringManager &m = *link.TetheringManager1();
+    m.setDiscoveryPort(port);
+    m.setDatagramSender([&m](const QByteArray &d, const QHostAddress &ziel, quint16 p, bool rundruf) {
+        return !rundruf && ziel.isLoopback() && m.sendeDirekt(d, ziel, p);
+    });
+    ToSetupApp a = oSetups().GetApp();
+    a.PC_IP = QStringLiteral("127.0.0.1");
+    oSetups().setApp(a);
+    oSetups().GlobCall = QStringLiteral("DL1ABC");
+}
+
+quint16 UiTestUmgebung::freierPort()
+{
+    for (int i = 0; i < 20; ++i) {
+        QTcpServer t;
+        if (!t.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const quint16 p = t.serverPort();
+        QUdpSocket u;
+        if (u.bind(QHostAddress::LocalHost, p))
+            return p;
+    }
+    return 0;
 }

@@ -77,6 +77,12 @@ public:
     // An environment variable (empty when unset), for optional runs.
     Q_INVOKABLE QString umgebung(const QString &variable) const;
 
+    // Points the program's link at a counterpart on 127.0.0.1:port with short
+    // timers; discovery goes only to loopback, never to a broadcast.
+    static void linkAufLoopback(quint16 port);
+    // A port free for TCP and UDP on 127.0.0.1 right now; 0 if none was found.
+    static quint16 freierPort();
+
 Q_SIGNALS:
     void beendetChanged();
 

@@ -64,18 +64,7 @@ public:
                 });
             }
         });
-        TTetheringObj &link = oTethering();
-        link.setIntervalle(300, 200, 200, 200, 1500);
-        link.setIstOnline([] { return true; });
-        TTetheringManager &m = *link.TetheringManager1();
-        m.setDiscoveryPort(port);
-        m.setDatagramSender([&m](const QByteArray &d, const QHostAddress &ziel, quint16 p, bool rundruf) {
-            return !rundruf && ziel.isLoopback() && m.sendeDirekt(d, ziel, p);
-        });
-        ToSetupApp a = oSetups().GetApp();
-        a.PC_IP = QStringLiteral("127.0.0.1");
-        oSetups().setApp(a);
-        oSetups().GlobCall = QStringLiteral("DL1ABC");
+        UiTestUmgebung::linkAufLoopback(port);
         return true;
     }
     Q_INVOKABLE void gegenstelleWeg()
