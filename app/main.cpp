@@ -1,6 +1,7 @@
 #include "AppServices.h"
 
 #include "ErrorReport.h"
+#include "TBefehlszeile.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "TWebObj.h"
@@ -41,6 +42,8 @@ long spitzeKb()
 
 int main(int argc, char *argv[])
 {
+    if (const int rc = TBefehlszeile::ohneFenster(argc, argv); rc >= 0)
+        return rc;
     QElapsedTimer seitStart;
     seitStart.start();
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -48,7 +51,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Brisko"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvin"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brisko"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("brisko"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quorvin.Brisko"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Brisko/qml/images/brisko.svg")));
 
     const bool selfTest = app.arguments().contains(QStringLiteral("--self-test"));

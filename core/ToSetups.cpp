@@ -31,6 +31,22 @@ QString ToSetups::MitTrenner(const QString &dir)
     return dir + u'/';
 }
 
+bool ToSetups::MenueStartOrdner(const QString &home, QString &fehler)
+{
+    QString wert;
+    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey),
+                                          QString::fromLatin1(kRegistryWert), wert)
+        && !wert.isEmpty()) {
+        return true;
+    }
+    const QString ordner = QDir(home).filePath(QStringLiteral("Brisko"));
+    if (!QDir().mkpath(ordner) || !QDir::setCurrent(ordner)) {
+        fehler = QStringLiteral("Fehler beim Erstellen des Ordners %1").arg(ordner);
+        return false;
+    }
+    return true;
+}
+
 void ToSetups::init(const QString &dirDaten)
 {
     dirs = ToSetupDirs();

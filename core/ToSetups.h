@@ -77,6 +77,14 @@ public:
     // the files go into the named folder and not next to it.
     [[nodiscard]] static QString MitTrenner(const QString &dir);
 
+    // For a start from the desktop menu, where the working directory is
+    // arbitrary: when no data directory is configured, "<home>/Brisko"
+    // (created when missing) becomes the working directory, which ToSetups()
+    // then takes. A configured folder is left to ToSetups() as it is. False,
+    // with the German reason in fehler, when the folder cannot be made or
+    // entered; the working directory is then unchanged.
+    static bool MenueStartOrdner(const QString &home, QString &fehler);
+
     // Shorthand for GetDirs().DirDaten: every file of the program is this
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }

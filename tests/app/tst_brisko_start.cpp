@@ -1,5 +1,6 @@
 // Starts the real program: a second Brisko on the same data directory must
-// refuse to run instead of writing the logbook behind the first one's back.
+// refuse to run instead of writing the logbook behind the first one's back;
+// the menu start finds its data folder; --help and --version need no display.
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +54,83 @@ private Q_SLOTS:
         dritte.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--self-test")});
         QVERIFY(dritte.waitForFinished(30000));
         QCOMPARE(dritte.exitCode(), 0);
+    }
+
+    // --help and --version print and end before a platform plugin loads: a
+    // platform that does not exist would otherwise abort the program.
+    void helpAndVersionWithoutDisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<QString>("enthaelt");
+        QTest::newRow("--help") << "--help" << "Aufruf: brisko [OPTION]..." << "--adif-import DATEI";
+        QTest::newRow("-h") << "-h" << "Aufruf: brisko [OPTION]..." << "--menue";
+        QTest::newRow("--version") << "--version" << "brisko (Brisko) 1." << "Copyright (C)";
+        QTest::newRow("-V") << "-V" << "brisko (Brisko) 1." << "Copyright (C)";
+    }
+
+    void helpAndVersionWithoutDisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, anfang);
+        QFETCH(QString, enthaelt);
+        QTemporaryDir arbeit;
+        QProcessEnvironment env = umgebung();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine-anzeige"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(arbeit.path());
+        p.start(QStringLiteral(BRISKO_EXE), {option});
+        QVERIFY(p.waitForFinished(30000));
+        const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(aus.startsWith(anfang), qPrintable(aus));
+        QVERIFY2(aus.contains(enthaelt), qPrintable(aus));
+        QVERIFY(p.readAllStandardError().isEmpty());
+        // Nothing of a start happened in the working directory.
+        QVERIFY(QDir(arbeit.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // Started from the menu, Brisko works in the configured data folder, else
+    // in ~/Brisko (created), never in the working directory it was given.
+    void menuStartChoosesDataFolder_data()
+    {
+        QTest::addColumn<bool>("konfiguriert");
+        QTest::newRow("nothing configured: ~/Brisko") << false;
+        QTest::newRow("configured folder") << true;
+    }
+
+    void menuStartChoosesDataFolder()
+    {
+        QFETCH(bool, konfiguriert);
+        QTemporaryDir arbeit;
+        QTemporaryDir eingestellt;
+        const QString standard = m_home.filePath(QStringLiteral("Brisko"));
+        QDir(standard).removeRecursively();
+        const QString conf = m_home.filePath(QStringLiteral("config/Quorvin/BRISKO.conf"));
+        QFile::remove(conf);
+        if (konfiguriert) {
+            QVERIFY(QDir().mkpath(QFileInfo(conf).path()));
+            QFile f(conf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[1]\nDatenverzeichnis=" + eingestellt.path().toUtf8() + "\n");
+        }
+        const QString daten = konfiguriert ? eingestellt.path() : standard;
+
+        QProcess p;
+        p.setProcessEnvironment(umgebung());
+        p.setWorkingDirectory(arbeit.path());
+        p.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--menue")});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(daten + QStringLiteral("/.brisko.lock")), 20000);
+        QVERIFY(!QFileInfo::exists(arbeit.filePath(QStringLiteral(".brisko.lock"))));
+        QCOMPARE(QFileInfo::exists(standard), !konfiguriert);
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+        QFile::remove(conf);
     }
 };
 

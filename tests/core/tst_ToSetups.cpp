@@ -24,6 +24,8 @@ private Q_SLOTS:
     void dataDirectory();
     void defaults();
     void accessorAndReplace();
+    void menueStartOrdner_data();
+    void menueStartOrdner();
 
 private:
     std::optional<QTemporaryDir> m_tmp;
@@ -148,6 +150,59 @@ void tst_ToSetups::accessorAndReplace()
     s.setApp(app);
     QCOMPARE(oSetups().GetApp().PC_IP, QStringLiteral("192.168.1.20"));
     QCOMPARE(oSetups().GetApp().Bluetooth, true);
+}
+
+// A start from the menu: the configured folder wins; otherwise <home>/Brisko
+// is made (keeping what is in it) and taken; a file in its place is refused
+// without leaving the working directory. vorher: what <home>/Brisko is
+// before ("-" missing, "ordner" with a logbook, "datei" a plain file).
+void tst_ToSetups::menueStartOrdner_data()
+{
+    QTest::addColumn<QString>("konfiguriert");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("nothing configured, folder missing") << "" << "-" << true << "<home>/Brisko/";
+    QTest::newRow("nothing configured, folder with a logbook") << "" << "ordner" << true << "<home>/Brisko/";
+    QTest::newRow("configured folder wins") << "/daten/funk" << "-" << true << "/daten/funk/";
+    QTest::newRow("a file where the folder belongs") << "" << "datei" << false << "<arbeit>/";
+}
+
+void tst_ToSetups::menueStartOrdner()
+{
+    QFETCH(QString, konfiguriert);
+    QFETCH(QString, vorher);
+    QFETCH(bool, ok);
+    QFETCH(QString, erwartet);
+    if (!konfiguriert.isEmpty())
+        QVERIFY(RegistryStore::writeValue(RegistryStore::Scope::User, kKey, kWert, konfiguriert));
+    const QString home = m_tmp->filePath(QStringLiteral("home"));
+    const QString ordner = home + QStringLiteral("/Brisko");
+    QVERIFY(QDir().mkpath(home));
+    const QString logbuch = ordner + QStringLiteral("/logbuch.csv");
+    if (vorher == QLatin1String("ordner")) {
+        QVERIFY(QDir().mkpath(ordner));
+        QFile f(logbuch);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1;x\r\n");
+    } else if (vorher == QLatin1String("datei")) {
+        QFile f(ordner);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    erwartet.replace(QStringLiteral("<home>"), home);
+    erwartet.replace(QStringLiteral("<arbeit>"), QDir::currentPath());
+
+    QString fehler;
+    QCOMPARE(ToSetups::MenueStartOrdner(home, fehler), ok);
+    QCOMPARE(fehler.isEmpty(), ok);
+    if (!ok)
+        QVERIFY2(fehler.contains(ordner), qPrintable(fehler));
+    QCOMPARE(ToSetups().DirDaten(), erwartet);
+    // Only the unconfigured start makes the folder.
+    QCOMPARE(QFileInfo(ordner).isDir(), konfiguriert.isEmpty() && ok);
+    if (vorher == QLatin1String("ordner"))
+        QCOMPARE(QFileInfo(logbuch).size(), qint64(5));
 }
 
 QTEST_GUILESS_MAIN(tst_ToSetups)
