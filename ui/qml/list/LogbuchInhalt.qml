@@ -35,11 +35,21 @@ Rectangle {
     }
 
     // A closed dialog (the delete question) leaves the focus nowhere on
-    // the screen: it goes back to the list. Checked once the focus has
-    // settled, as a move between two items passes through nowhere.
+    // the screen (on the window's root or content item): it goes back to
+    // the list. Checked once the focus has settled, as a move between two
+    // items passes through nowhere.
     function fokusNirgends() {
         const w = Window.window
-        return w !== null && (!w.activeFocusItem || w.activeFocusItem === w.contentItem)
+        if (!w)
+            return false
+        const a = w.activeFocusItem
+        if (!a)
+            return true
+        for (let i = browLogbuchUG.parent; i; i = i.parent) {
+            if (i === a)
+                return true
+        }
+        return false
     }
     function fokusZurueckholen() {
         if (fokusNirgends())

@@ -524,6 +524,44 @@ TestCase {
         tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
     }
 
+    // Presses a key in the program's own dialog while its question waits
+    // (the question runs a nested event loop until it is answered).
+    Timer {
+        id: dialogTaste
+        property int taste: Qt.Key_Return
+        interval: 20
+        repeat: true
+        onTriggered: {
+            const d = findChild(testCase.Window.window.contentItem, "Meldung")
+            if (d && d.opened) {
+                stop()
+                testCase.keyClick(taste)
+            }
+        }
+    }
+
+    // With the program's own dialog the focus comes back to the list after
+    // the question, answered by Escape ("Nein") or Enter ("Ja").
+    function test_tastaturEchteFrage() {
+        const f = liste(480, 800, [qsoA, qsoB, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        TestUmgebung.echteDialoge(true)
+        tryVerify(() => lv.activeFocus)
+        keyClick(Qt.Key_Down)
+        for (const taste of [Qt.Key_Escape, Qt.Key_Return]) {
+            dialogTaste.taste = taste
+            dialogTaste.start()
+            keyClick(Qt.Key_Delete)
+            tryVerify(() => findChild(f, "Meldung") === null)
+            tryVerify(() => lv.activeFocus)
+        }
+        compare(TestUmgebung.leseZeilen("logbuch.csv"), [qsoA, qsoC])
+        compare(lv.currentIndex, 1)
+        keyClick(Qt.Key_Up)
+        compare(findChild(f, "llogbuchcall").text, "F5CCC")
+        TestUmgebung.echteDialoge(false)
+    }
+
     function test_sucheLage_data() {
         return [{tag: "480", breite: 480}, {tag: "1280", breite: 1280}]
     }
