@@ -128,8 +128,11 @@ Rectangle {
                 browLogbuchUG.tippeInSuche(event.text)
             event.accepted = w !== TQSOListe.TasteNichtGenutzt
         }
-        // Only the rows on screen (and a few beyond) exist.
+        // Only the rows on screen exist: rows built ahead beyond the edges
+        // tripled the cost of a jump (End, Home) and rows come from the
+        // reuse pool when the list scrolls.
         reuseItems: true
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
         highlight: Rectangle { color: "#D6EBFF" }
