@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitelListe = QStringLiteral("QSO-Liste");
@@ -204,6 +206,8 @@ void TQSOListe::LadeQSOListe()
 void TQSOListe::FuelleQSOListe()
 {
     const int gemerkt = m_ausgewaehlt;
+    const int gemerkteZeile = m_model.Tag(m_ausgewaehlt);
+    const int zeilenVorher = m_model.gesamt();
     QString fehler;
     switch (m_model.Lade(Pfad(), &fehler)) {
     case TLogbuchListe::Ladeergebnis::Fehlt:
@@ -221,7 +225,16 @@ void TQSOListe::FuelleQSOListe()
     // With a search the heading counts the rows found as well.
     if (m_model.gefiltert())
         Q_EMIT ueberschriftChanged();
-    m_ausgewaehlt = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
+    // While no line went away, the selected line holds the same QSO (or
+    // its changed form, which replaced it in place) even when newer QSOs
+    // were added or a search moved it: it stays selected. After a delete
+    // the row index stays, which shows the next older QSO.
+    int row = -1;
+    if (gemerkteZeile >= 0 && m_model.gesamt() >= zeilenVorher)
+        row = m_model.RowZuTag(gemerkteZeile);
+    if (row < 0)
+        row = gemerkt >= 0 && gemerkt < n ? gemerkt : (n > 0 ? 0 : -1);
+    m_ausgewaehlt = row;
     // Also for the same index: the view's own index was reset with the model.
     Q_EMIT ausgewaehltChanged();
     setCall(QString());
@@ -240,6 +253,59 @@ void TQSOListe::ListViewLogbuchItemClick(int row)
         return;
     setAusgewaehlt(row);
     ZeigeAuswahl();
+}
+
+void TQSOListe::Waehle(int row)
+{
+    const int n = m_model.rowCount();
+    if (n == 0)
+        return;
+    setAusgewaehlt(std::clamp(row, 0, n - 1));
+    ZeigeAuswahl();
+}
+
+int TQSOListe::Taste(int key, int modifiers, const QString &text, int seitenZeilen)
+{
+    // Combinations with Ctrl, Alt or Meta belong to others (shortcuts).
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return TasteNichtGenutzt;
+    const int seite = std::max(1, seitenZeilen);
+    const int n = m_model.rowCount();
+    // Without a selection every move starts above the first row.
+    const int jetzt = m_ausgewaehlt;
+    switch (key) {
+    case Qt::Key_Up:
+        Waehle(jetzt < 0 ? 0 : jetzt - 1);
+        return TasteGenutzt;
+    case Qt::Key_Down:
+        Waehle(jetzt + 1);
+        return TasteGenutzt;
+    case Qt::Key_PageUp:
+        Waehle(jetzt < 0 ? 0 : jetzt - seite);
+        return TasteGenutzt;
+    case Qt::Key_PageDown:
+        Waehle(jetzt < 0 ? seite - 1 : jetzt + seite);
+        return TasteGenutzt;
+    case Qt::Key_Home:
+        Waehle(0);
+        return TasteGenutzt;
+    case Qt::Key_End:
+        Waehle(n - 1);
+        return TasteGenutzt;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        btnqsoansichtClick();
+        return TasteGenutzt;
+    case Qt::Key_Delete:
+        Loeschen();
+        return TasteGenutzt;
+    default:
+        break;
+    }
+    if (text.size() == 1 && text.at(0).isLetterOrNumber())
+        return TasteSucht;
+    return TasteNichtGenutzt;
 }
 
 void TQSOListe::Loeschen()
@@ -266,6 +332,7 @@ void TQSOListe::LoescheQSO(int antwort)
         }
     }
     LadeQSOListe();
+    Q_EMIT loeschenBestaetigt();
 }
 
 void TQSOListe::Aendern()

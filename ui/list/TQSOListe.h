@@ -58,6 +58,16 @@ public:
     static constexpr int kYKopf = 18;
     static constexpr int kYZeile = 8;
 
+    // What a key pressed in the list did (Taste).
+    enum Tastenwirkung {
+        TasteNichtGenutzt = 0,
+        TasteGenutzt = 1,
+        // A letter or digit: the view moves the focus to the search field
+        // and types it there.
+        TasteSucht = 2,
+    };
+    Q_ENUM(Tastenwirkung)
+
     // The list works on "logbuch.csv" in dirDaten and asks and tells the user
     // through meldungen (not owned, must outlive the list).
     TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QObject *parent = nullptr);
@@ -105,6 +115,12 @@ public:
     Q_INVOKABLE void FuelleQSOListe();
     // A click on a row: it becomes the selection, its call shows.
     Q_INVOKABLE void ListViewLogbuchItemClick(int row);
+    // A key pressed while the list has the focus (Qt::Key, modifiers, its
+    // text; seitenZeilen: the rows one page shows). Up/Down move the
+    // selection by a row, Page Up/Page Down by a page, Home/End to the
+    // newest/oldest QSO; Enter/Space open the QSO view, Delete asks to
+    // delete. Acts on the rows shown, so also on a search's rows.
+    Q_INVOKABLE int Taste(int key, int modifiers, const QString &text, int seitenZeilen);
     // "Löschen": asks, then LoescheQSO with the answer.
     Q_INVOKABLE void Loeschen();
     // The answer to the delete question: on yes the selected QSO's line goes
@@ -141,10 +157,15 @@ Q_SIGNALS:
     // The content form opens the QSO view after QSOInEingabe with these
     // values (empty for an empty list: nothing is copied).
     void qsoAnsichtAngefordert(const QStringList &werte);
+    // The delete question was answered yes and the list loaded again; a
+    // QSO view of the deleted QSO closes.
+    void loeschenBestaetigt();
 
 private:
     void setCall(const QString &c);
     void setAusgewaehlt(int row);
+    // Selects row (clamped to the rows) and shows its call.
+    void Waehle(int row);
     void ZeigeAuswahl();
     [[nodiscard]] QString Pfad() const;
 

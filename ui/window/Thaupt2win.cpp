@@ -63,6 +63,11 @@ Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
             [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
     connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
+    // Deleted from its view (Delete key): the view of a QSO that is gone closes.
+    connect(&m_liste, &TQSOListe::loeschenBestaetigt, this, [this] {
+        if (m_LayoutQSOAnsicht.offen())
+            btnQSOAnsichtZurueckClick();
+    });
     connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
         m_eingabe.AendereQSO(werte);
     });

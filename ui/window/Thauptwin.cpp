@@ -402,6 +402,9 @@ bool Thauptwin::FormKeyUp(int key, bool keyboardVisible)
     case Qt::Key_F12:
         if (m_ToolBtn2->sichtbar() && m_ToolBtn2->aktiv())
             ToolBtn2Click();
+        // The QSO view hides the tool buttons; F12 still changes its QSO.
+        else if (m_inhalt && m_inhalt->LayoutQSOAnsicht()->offen())
+            m_inhalt->Liste().Aendern();
         return true;
     default:
         return false;

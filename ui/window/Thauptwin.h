@@ -172,7 +172,8 @@ public:
     Q_INVOKABLE void ToolBtn2Click();
     Q_INVOKABLE void btnsqlmonitorClick() {}
     Q_INVOKABLE void ListViewHauptmenueItemClick(int tag);
-    // Key released: back key and Escape step back, F12 is ToolBtn2.
+    // Key released: back key and Escape step back, F12 is ToolBtn2 (in the
+    // QSO view, where the tool buttons are hidden: change its QSO).
     // Returns whether the key was used. keyboardVisible: the on-screen
     // keyboard is up (the back key then belongs to it).
     Q_INVOKABLE bool FormKeyUp(int key, bool keyboardVisible = false);

@@ -84,6 +84,12 @@ private Q_SLOTS:
     void sucheUeberschriftUndAuswahl();
     void sucheLoeschenUndAendern_data();
     void sucheLoeschenUndAendern();
+    void tasten_data();
+    void tasten();
+    void tastenOeffnenUndLoeschen_data();
+    void tastenOeffnenUndLoeschen();
+    void auswahlFolgtZeile_data();
+    void auswahlFolgtZeile();
 
 private:
     QString pfad() const { return TLogbuch(m_dir->path()).Pfad(); }
@@ -443,6 +449,179 @@ void tst_TQSOListe::sucheLoeschenUndAendern()
     QCOMPARE(m_liste->model()->Werte(0).join(u';'), QString::fromLatin1(kA));
     QCOMPARE(m_liste->model()->Werte(1).join(u';'), QString::fromLatin1(kA));
     QCOMPARE(m_liste->filter(), QStringLiteral("dl1aaa"));
+}
+
+// Ten QSOs, calls "Q0" (line 0, oldest) ... "Q9" (newest, row 0); the odd
+// ones in SSB, the even ones in CW.
+QByteArray zehn()
+{
+    QByteArray b;
+    for (int i = 0; i < 10; ++i)
+        b += "Q" + QByteArray::number(i) + ";01.02.2024;10:00;" + (i % 2 ? "SSB" : "CW") + ";7.012;599;599;;;;;;;\r\n";
+    return b;
+}
+
+void tst_TQSOListe::tasten_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("start"); // row clicked first, -1: none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wirkung");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("call");
+    const int ja = TQSOListe::TasteGenutzt;
+    const int nein = TQSOListe::TasteNichtGenutzt;
+    const int sucht = TQSOListe::TasteSucht;
+    const QByteArray d = zehn();
+    const QString a;
+    // Pages of 4 rows.
+    QTest::newRow("down") << d << a << 0 << int(Qt::Key_Down) << 0 << a << ja << 1 << "Q8";
+    QTest::newRow("up") << d << a << 3 << int(Qt::Key_Up) << 0 << a << ja << 2 << "Q7";
+    QTest::newRow("up at the top") << d << a << 0 << int(Qt::Key_Up) << 0 << a << ja << 0 << "Q9";
+    QTest::newRow("down at the end") << d << a << 9 << int(Qt::Key_Down) << 0 << a << ja << 9 << "Q0";
+    QTest::newRow("page down") << d << a << 1 << int(Qt::Key_PageDown) << 0 << a << ja << 5 << "Q4";
+    QTest::newRow("page down past the end") << d << a << 7 << int(Qt::Key_PageDown) << 0 << a << ja << 9 << "Q0";
+    QTest::newRow("page up") << d << a << 6 << int(Qt::Key_PageUp) << 0 << a << ja << 2 << "Q7";
+    QTest::newRow("page up past the top") << d << a << 2 << int(Qt::Key_PageUp) << 0 << a << ja << 0 << "Q9";
+    QTest::newRow("home") << d << a << 6 << int(Qt::Key_Home) << 0 << a << ja << 0 << "Q9";
+    QTest::newRow("end") << d << a << 2 << int(Qt::Key_End) << 0 << a << ja << 9 << "Q0";
+    QTest::newRow("shift down") << d << a << 0 << int(Qt::Key_Down) << int(Qt::ShiftModifier) << a << ja << 1 << "Q8";
+    QTest::newRow("ctrl down is not the list's") << d << a << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << a
+                                                 << nein << 0 << "Q9";
+    QTest::newRow("letter searches") << d << a << 4 << int(Qt::Key_D) << 0 << "d" << sucht << 4 << "Q5";
+    QTest::newRow("digit searches") << d << a << 4 << int(Qt::Key_7) << 0 << "7" << sucht << 4 << "Q5";
+    QTest::newRow("umlaut searches") << d << a << 4 << int(Qt::Key_Odiaeresis) << int(Qt::ShiftModifier) << QStringLiteral("Ö")
+                                     << sucht << 4 << "Q5";
+    QTest::newRow("slash does nothing") << d << a << 4 << int(Qt::Key_Slash) << 0 << "/" << nein << 4 << "Q5";
+    QTest::newRow("alt letter does nothing") << d << a << 4 << int(Qt::Key_D) << int(Qt::AltModifier) << "d" << nein
+                                             << 4 << "Q5";
+    // In a search the keys move over the rows found.
+    QTest::newRow("search: down") << d << "ssb" << 0 << int(Qt::Key_Down) << 0 << a << ja << 1 << "Q7";
+    QTest::newRow("search: page down") << d << "ssb" << 0 << int(Qt::Key_PageDown) << 0 << a << ja << 4 << "Q1";
+    QTest::newRow("search: end") << d << "cw" << 0 << int(Qt::Key_End) << 0 << a << ja << 4 << "Q0";
+    // Nothing to move over: nothing selected, nothing breaks.
+    QTest::newRow("empty: down") << QByteArray() << a << -1 << int(Qt::Key_Down) << 0 << a << ja << -1 << "";
+    QTest::newRow("empty: end") << QByteArray() << a << -1 << int(Qt::Key_End) << 0 << a << ja << -1 << "";
+    QTest::newRow("search finds none: home") << d << "x" << -1 << int(Qt::Key_Home) << 0 << a << ja << -1 << "";
+}
+
+// Moves over the rows shown; the heading's call follows the selection.
+void tst_TQSOListe::tasten()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, filter);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, wirkung);
+    QFETCH(int, row);
+    QFETCH(QString, call);
+    schreibe(datei);
+    m_liste->LadeQSOListe();
+    m_liste->setFilter(filter);
+    if (start >= 0)
+        m_liste->ListViewLogbuchItemClick(start);
+    QCOMPARE(m_liste->Taste(key, modifiers, text, 4), wirkung);
+    QCOMPARE(m_liste->ausgewaehlt(), row);
+    QCOMPARE(m_liste->call(), call);
+    QVERIFY(m_meldungen.log.isEmpty());
+}
+
+void tst_TQSOListe::tastenOeffnenUndLoeschen_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QByteArray>("danach");
+    QTest::newRow("enter opens") << QString() << int(Qt::Key_Return) << 0 << zeilen({kA, kB, kC});
+    QTest::newRow("keypad enter opens") << QString() << int(Qt::Key_Enter) << 0 << zeilen({kA, kB, kC});
+    QTest::newRow("space opens") << QString() << int(Qt::Key_Space) << 0 << zeilen({kA, kB, kC});
+    QTest::newRow("delete, yes") << QString() << int(Qt::Key_Delete) << int(TQSOListeMeldungen::kJa)
+                                 << zeilen({kB, kC});
+    QTest::newRow("delete, no") << QString() << int(Qt::Key_Delete) << int(TQSOListeMeldungen::kNein)
+                                << zeilen({kA, kB, kC});
+    QTest::newRow("delete in a search") << QStringLiteral("cw") << int(Qt::Key_Delete)
+                                        << int(TQSOListeMeldungen::kJa) << zeilen({kA, kC});
+}
+
+// Enter and Space open the view of the selected QSO; Delete asks as the
+// button does (yes the default) and deletes exactly that QSO.
+void tst_TQSOListe::tastenOeffnenUndLoeschen()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, key);
+    QFETCH(int, antwort);
+    QFETCH(QByteArray, danach);
+    schreibe(zeilen({kA, kB, kC}));
+    m_liste->LadeQSOListe();
+    m_liste->setFilter(filter);
+    m_liste->Taste(Qt::Key_End, 0, QString(), 4);
+    const QStringList auswahl = m_liste->WerteDerAuswahl();
+    QSignalSpy ansicht(m_liste.get(), &TQSOListe::qsoAnsichtAngefordert);
+    QSignalSpy geloescht(m_liste.get(), &TQSOListe::loeschenBestaetigt);
+    m_meldungen.naechsteAntwort = antwort;
+    const int row = m_liste->ausgewaehlt();
+    QCOMPARE(m_liste->Taste(key, key == Qt::Key_Enter ? int(Qt::KeypadModifier) : 0, QString(), 4),
+             int(TQSOListe::TasteGenutzt));
+    QCOMPARE(datei(), danach);
+    if (key == Qt::Key_Delete) {
+        QCOMPARE(m_meldungen.log.size(), 1);
+        QCOMPARE(m_meldungen.log.at(0).ueberschrift, QStringLiteral("QSO löschen?"));
+        QVERIFY(m_meldungen.log.at(0).frage);
+        QVERIFY(m_meldungen.log.at(0).jaVorgabe);
+        QCOMPARE(ansicht.count(), 0);
+        QCOMPARE(geloescht.count(), antwort == TQSOListeMeldungen::kJa ? 1 : 0);
+    } else {
+        QCOMPARE(ansicht.count(), 1);
+        QCOMPARE(ansicht.at(0).at(0).toStringList(), auswahl);
+        QCOMPARE(m_liste->ausgewaehlt(), row);
+        QVERIFY(m_meldungen.log.isEmpty());
+    }
+}
+
+void tst_TQSOListe::auswahlFolgtZeile_data()
+{
+    const QByteArray kD = "G4DDD;04.02.2024;13:00;CW;7.012;599;599;;;;;;;";
+    const QByteArray kB2 = QByteArray(kB).replace("Bernd", "Berta");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("werte");
+    // kB is selected (line 1) before the file changes.
+    QTest::newRow("changed in place") << QString() << zeilen({kA, kB2, kC}) << 1 << QString::fromLatin1(kB2);
+    QTest::newRow("newer QSOs added") << QString() << zeilen({kA, kB, kC, kD, kD}) << 3 << QString::fromLatin1(kB);
+    QTest::newRow("changed in a search") << QStringLiteral("cw") << zeilen({kA, kB2, kC, kD})
+                                         << 1 << QString::fromLatin1(kB2);
+    // Lines went away: the row index stays (the next older QSO).
+    QTest::newRow("a line deleted") << QString() << zeilen({kA, kC}) << 1 << QString::fromLatin1(kA);
+    // The changed QSO left the search: the row index stays.
+    QTest::newRow("changed out of the search") << QStringLiteral("oe2") << zeilen({kA, QByteArray(kB2).replace("OE2", "OE5"), kC})
+                                               << -1 << QString();
+}
+
+// After the list loads again (a change saved, QSOs added) the selected
+// QSO stays selected by its line while no line went away.
+void tst_TQSOListe::auswahlFolgtZeile()
+{
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, neu);
+    QFETCH(int, row);
+    QFETCH(QString, werte);
+    schreibe(zeilen({kA, kB, kC}));
+    m_liste->LadeQSOListe();
+    m_liste->setFilter(filter);
+    m_liste->ListViewLogbuchItemClick(m_liste->model()->RowZuTag(1));
+    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kB));
+    schreibe(neu);
+    QSignalSpy ausgewaehlt(m_liste.get(), &TQSOListe::ausgewaehltChanged);
+    m_liste->LadeQSOListe();
+    QCOMPARE(m_liste->ausgewaehlt(), row);
+    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), werte);
+    QVERIFY(ausgewaehlt.count() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TQSOListe)

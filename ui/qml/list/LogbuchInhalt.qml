@@ -4,11 +4,72 @@ import Brisko
 
 // Body of the logbook screen below its header bar: the search strip, the
 // caption item and the list, newest QSO first, with the columns placed for
-// the width.
+// the width. While the screen is the top one the list has the keyboard
+// focus (TQSOListe.Taste says what a key does); a letter or digit moves
+// the focus to the search field and types there.
 Rectangle {
     id: browLogbuchUG
     objectName: "browLogbuchUG"
     color: "white"
+
+    // False while another screen (the QSO view) lies over the list.
+    property bool oben: true
+    readonly property bool fokusZiel: visible && oben
+    onFokusZielChanged: if (fokusZiel) Qt.callLater(fokusSpaeter)
+
+    function fokusZurListe() {
+        if (fokusZiel)
+            listViewLogbuch.forceActiveFocus()
+    }
+    // Deferred: the user may have gone to the search field meanwhile.
+    function fokusSpaeter() {
+        if (!logbuchSuche.feld.activeFocus)
+            fokusZurListe()
+    }
+
+    function tippeInSuche(text) {
+        const feld = logbuchSuche.feld
+        feld.forceActiveFocus()
+        feld.cursorPosition = feld.length
+        feld.insert(feld.length, text)
+    }
+
+    // A closed dialog (the delete question) leaves the focus nowhere on
+    // the screen (on the window's root or content item): it goes back to
+    // the list. Checked once the focus has settled, as a move between two
+    // items passes through nowhere.
+    function fokusNirgends() {
+        const w = Window.window
+        if (!w)
+            return false
+        const a = w.activeFocusItem
+        if (!a)
+            return true
+        for (let i = browLogbuchUG.parent; i; i = i.parent) {
+            if (i === a)
+                return true
+        }
+        return false
+    }
+    function fokusZurueckholen() {
+        if (fokusNirgends())
+            fokusZurListe()
+    }
+    Connections {
+        target: browLogbuchUG.Window.window
+        function onActiveFocusItemChanged() {
+            if (browLogbuchUG.fokusZiel && browLogbuchUG.fokusNirgends())
+                Qt.callLater(browLogbuchUG.fokusZurueckholen)
+        }
+    }
+    // The list (re)loaded: opened, or a QSO deleted.
+    Connections {
+        target: TQSOListe
+        function onAnzahlGezaehlt() {
+            if (browLogbuchUG.fokusZiel)
+                Qt.callLater(browLogbuchUG.fokusSpaeter)
+        }
+    }
 
     Binding {
         target: TQSOListe
@@ -20,6 +81,7 @@ Rectangle {
     LogbuchSuche {
         id: logbuchSuche
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        onZurListe: browLogbuchUG.fokusZurListe()
     }
 
     ListView {
@@ -52,11 +114,25 @@ Rectangle {
         }
         clip: true
         model: TQSOListe.model
+        // Every move goes through TQSOListe, so the binding stays.
         currentIndex: TQSOListe.ausgewaehlt
+        keyNavigationEnabled: false
         highlightMoveDuration: 0
         highlightFollowsCurrentItem: true
-        // Only the rows on screen (and a few beyond) exist.
+        readonly property int zeilenHoehe: 40
+        // Page Up/Page Down move by the rows the list shows whole.
+        readonly property int seitenZeilen: Math.max(1, Math.floor(height / zeilenHoehe))
+        Keys.onPressed: (event) => {
+            const w = TQSOListe.Taste(event.key, event.modifiers, event.text, seitenZeilen)
+            if (w === TQSOListe.TasteSucht)
+                browLogbuchUG.tippeInSuche(event.text)
+            event.accepted = w !== TQSOListe.TasteNichtGenutzt
+        }
+        // Only the rows on screen exist: rows built ahead beyond the edges
+        // tripled the cost of a jump (End, Home) and rows come from the
+        // reuse pool when the list scrolls.
         reuseItems: true
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
         highlight: Rectangle { color: "#D6EBFF" }
@@ -66,7 +142,7 @@ Rectangle {
             required property int index
             required property var felder
             width: ListView.view.width
-            height: 40
+            height: ListView.view.zeilenHoehe
             LogbuchSpalten {
                 anchors.fill: parent
                 texte: zeile.felder
@@ -78,7 +154,10 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: TQSOListe.ListViewLogbuchItemClick(zeile.index)
+                onClicked: {
+                    TQSOListe.ListViewLogbuchItemClick(zeile.index)
+                    browLogbuchUG.fokusZurListe()
+                }
             }
         }
     }

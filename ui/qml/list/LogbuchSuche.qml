@@ -12,6 +12,8 @@ Rectangle {
     color: "white"
 
     property alias feld: eLogbuchSuche
+    // Escape in an empty field, Enter or Down: back to the list.
+    signal zurListe()
 
     Rectangle {
         id: rahmen
@@ -20,6 +22,13 @@ Rectangle {
         color: eLogbuchSuche.activeFocus ? "white" : "#F1F1F1"
         border.color: eLogbuchSuche.activeFocus ? Stil.kopfBlau : Stil.linienFarbe
         border.width: eLogbuchSuche.activeFocus ? 2 : 1
+
+        // The text field leaves Escape to its parents; taken here, it
+        // reaches the field as a key press instead of the window's back step.
+        Keys.onShortcutOverride: (event) => {
+            if (event.key === Qt.Key_Escape && eLogbuchSuche.activeFocus)
+                event.accepted = true
+        }
 
         Image {
             id: lupe
@@ -55,9 +64,18 @@ Rectangle {
             // Every keystroke filters (the text is not composed first).
             onTextChanged: if (text !== TQSOListe.filter) TQSOListe.filter = text
             onAccepted: {
-                focus = false
                 Qt.inputMethod.hide()
+                suche.zurListe()
             }
+            // The first Escape empties the search, the second returns to
+            // the list (the frame keeps it from the window's back step).
+            Keys.onEscapePressed: {
+                if (text.length > 0)
+                    TQSOListe.FilterLeeren()
+                else
+                    suche.zurListe()
+            }
+            Keys.onDownPressed: suche.zurListe()
         }
 
         ToolButton {

@@ -33,6 +33,11 @@ Rectangle {
         }
     }
 
+    // Opened, the view has the keys: Delete asks to delete its QSO (F12
+    // and Escape are the window's).
+    onVisibleChanged: if (visible) Qt.callLater(ansicht.forceActiveFocus)
+    Keys.onDeletePressed: TQSOListe.Loeschen()
+
     readonly property bool inAnsicht: Thaupt2win.RectQSOEingabeInAnsicht
     onInAnsichtChanged: ausleihen()
     onKoerperChanged: ausleihen()

@@ -39,6 +39,7 @@ Item {
             LogbuchKopfRechts {}
         }
         LogbuchInhalt {
+            oben: !Thaupt2win.LayoutQSOAnsicht.sichtbar
             anchors.top: panelLogbuchZurueck.bottom
             anchors.left: parent.left
             anchors.right: parent.right

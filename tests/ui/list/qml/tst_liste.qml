@@ -39,8 +39,11 @@ TestCase {
 
     // The program's window with the logbook screen open on these lines.
     function liste(w, h, zeilen) {
-        verify(TestUmgebung.schreibeZeilen("logbuch.csv", zeilen))
         const f = fenster(w, h)
+        // No selection left from an earlier test: the list starts empty.
+        verify(TestUmgebung.schreibeZeilen("logbuch.csv", []))
+        TQSOListe.FuelleQSOListe()
+        verify(TestUmgebung.schreibeZeilen("logbuch.csv", zeilen))
         Thaupt2win.StartQSOListe()
         const lv = findChild(f, "ListViewLogbuch")
         tryCompare(lv, "count", zeilen.length)
@@ -361,9 +364,202 @@ TestCase {
         tryCompare(lv, "count", 4)
         compare(kopf.text, "QSO-Liste  (4 QSO)")
         verify(!findChild(f, "lLogbuchKeinTreffer").visible)
+        // The second Escape in the field returns to the list, the next
+        // one leaves it.
+        keyClick(Qt.Key_Escape)
+        verify(lv.activeFocus)
+        verify(Thaupt2win.LayoutLogbuch.sichtbar)
         keyClick(Qt.Key_Escape)
         tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
         verify(!Thaupt2win.LayoutLogbuch.sichtbar)
+    }
+
+    // 100 000 QSOs "C0" (oldest) ... "C99999" (newest, the first row).
+    function grossesLogbuch() {
+        const z = []
+        for (let i = 0; i < 100000; ++i)
+            z.push("C" + i + ";01.02.2024;10:00;CW;7.012;599;599;;;;;;DK9XY;JO31AB")
+        return z
+    }
+
+    // The selected row lies whole inside the list's visible part.
+    function imBild(lv) {
+        const item = lv.currentItem
+        verify(item, "current item")
+        verify(item.y >= lv.contentY - 0.5, "above the view")
+        verify(item.y + item.height <= lv.contentY + lv.height + 0.5, "below the view")
+    }
+
+    function gewaehlt(lv, row, call) {
+        compare(TQSOListe.ausgewaehlt, row)
+        compare(lv.currentIndex, row)
+        compare(findChild(testCase.Window.window.contentItem, "llogbuchcall").text, call)
+        waitForRendering(lv)
+        imBild(lv)
+    }
+
+    // The list by keys alone, on a large log: move, page, home/end, the
+    // QSO view and back, F12 and Delete there too, delete with the
+    // question, search by typing and Escape out of the search.
+    function test_tastatur() {
+        const f = liste(1280, 800, grossesLogbuch())
+        const lv = findChild(f, "ListViewLogbuch")
+        const feld = findChild(f, "eLogbuchSuche")
+        tryVerify(() => lv.activeFocus)
+        gewaehlt(lv, 0, "C99999")
+
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        gewaehlt(lv, 2, "C99997")
+        keyClick(Qt.Key_Up)
+        gewaehlt(lv, 1, "C99998")
+        const seite = lv.seitenZeilen
+        verify(seite >= 10)
+        keyClick(Qt.Key_PageDown)
+        gewaehlt(lv, 1 + seite, "C" + (99998 - seite))
+        keyClick(Qt.Key_PageDown)
+        gewaehlt(lv, 1 + 2 * seite, "C" + (99998 - 2 * seite))
+        keyClick(Qt.Key_PageUp)
+        gewaehlt(lv, 1 + seite, "C" + (99998 - seite))
+        keyClick(Qt.Key_End)
+        gewaehlt(lv, 99999, "C0")
+        keyClick(Qt.Key_PageDown)
+        gewaehlt(lv, 99999, "C0")
+        keyClick(Qt.Key_Up)
+        gewaehlt(lv, 99998, "C1")
+        keyClick(Qt.Key_Home)
+        gewaehlt(lv, 0, "C99999")
+        keyClick(Qt.Key_Down)
+
+        // Enter opens the view of the selected QSO; Escape returns to the
+        // list with the selection and the focus where they were. Space
+        // opens it as well.
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(Thaupt2win.eingabe.eCall, "C99998")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        tryVerify(() => lv.activeFocus)
+        gewaehlt(lv, 1, "C99998")
+        compare(findChild(f, "ToolBtn1").text, "Löschen")
+        verify(findChild(f, "ToolBtn2").visible)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => lv.activeFocus)
+
+        // Delete asks; "Nein" keeps the QSO, "Ja" (the default) deletes it
+        // and the next older QSO takes its row.
+        TestUmgebung.antworten([7])
+        keyClick(Qt.Key_Delete)
+        const d = TestUmgebung.dialogListe()
+        compare(d.length, 1)
+        compare(d[0].text, "QSO löschen?\r\n\r\nSoll das selektierte QSO aus der Liste gelöscht werden?")
+        compare(d[0].vorgabe, 6)
+        compare(lv.count, 100000)
+        TestUmgebung.antworten([6])
+        keyClick(Qt.Key_Delete)
+        tryCompare(lv, "count", 99999)
+        compare(findChild(f, "lLogbuchUeberschrift").text, "QSO-Liste  (99999 QSO)")
+        gewaehlt(lv, 1, "C99997")
+        verify(lv.activeFocus)
+
+        // In the view: Delete asks and, on yes, the view of the deleted QSO
+        // closes; F12 changes the QSO shown.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(Thaupt2win.eingabe.eCall, "C99996")
+        TestUmgebung.antworten([6])
+        keyClick(Qt.Key_Delete)
+        tryCompare(lv, "count", 99998)
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        tryVerify(() => lv.activeFocus)
+        gewaehlt(lv, 2, "C99995")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        keyClick(Qt.Key_F12)
+        tryVerify(() => Thaupt2win.eingabe.aendernqso)
+        verify(Thaupt2win.LayoutQSOEingabe.sichtbar)
+        compare(Thaupt2win.eingabe.eCall, "C99995")
+        compare(findChild(f, "ToolBtn1").text, "Abbruch")
+        // Saved and back in the list: the changed QSO is still selected.
+        Thaupt2win.eingabe.eName = "Berta"
+        keyClick(Qt.Key_F12)
+        TestUmgebung.hinweisBestaetigen(1)
+        Thaupt2win.StartQSOListe()
+        tryVerify(() => lv.activeFocus)
+        gewaehlt(lv, 2, "C99995")
+        compare(TQSOListe.WerteDerAuswahl()[7], "Berta")
+
+        // A letter or digit goes to the search field; the keys then act on
+        // the rows found. Escape empties the search, then returns to the list.
+        for (const c of "c1234")
+            keyClick(c)
+        verify(feld.activeFocus)
+        compare(TQSOListe.filter, "c1234")
+        tryCompare(lv, "count", 11)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => lv.activeFocus)
+        gewaehlt(lv, 0, "C12349")
+        keyClick(Qt.Key_End)
+        gewaehlt(lv, 10, "C1234")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(Thaupt2win.eingabe.eCall, "C1234")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => lv.activeFocus)
+        keyClick("9")
+        verify(feld.activeFocus)
+        compare(feld.text, "c12349")
+        tryCompare(lv, "count", 1)
+        keyClick(Qt.Key_Escape)
+        compare(feld.text, "")
+        tryCompare(lv, "count", 99998)
+        verify(feld.activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(lv.activeFocus)
+        verify(Thaupt2win.LayoutLogbuch.sichtbar)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
+    }
+
+    // Presses a key in the program's own dialog while its question waits
+    // (the question runs a nested event loop until it is answered).
+    Timer {
+        id: dialogTaste
+        property int taste: Qt.Key_Return
+        interval: 20
+        repeat: true
+        onTriggered: {
+            const d = findChild(testCase.Window.window.contentItem, "Meldung")
+            if (d && d.opened) {
+                stop()
+                testCase.keyClick(taste)
+            }
+        }
+    }
+
+    // With the program's own dialog the focus comes back to the list after
+    // the question, answered by Escape ("Nein") or Enter ("Ja").
+    function test_tastaturEchteFrage() {
+        const f = liste(480, 800, [qsoA, qsoB, qsoC])
+        const lv = findChild(f, "ListViewLogbuch")
+        TestUmgebung.echteDialoge(true)
+        tryVerify(() => lv.activeFocus)
+        keyClick(Qt.Key_Down)
+        for (const taste of [Qt.Key_Escape, Qt.Key_Return]) {
+            dialogTaste.taste = taste
+            dialogTaste.start()
+            keyClick(Qt.Key_Delete)
+            tryVerify(() => findChild(f, "Meldung") === null)
+            tryVerify(() => lv.activeFocus)
+        }
+        compare(TestUmgebung.leseZeilen("logbuch.csv"), [qsoA, qsoC])
+        compare(lv.currentIndex, 1)
+        keyClick(Qt.Key_Up)
+        compare(findChild(f, "llogbuchcall").text, "F5CCC")
+        TestUmgebung.echteDialoge(false)
     }
 
     function test_sucheLage_data() {
