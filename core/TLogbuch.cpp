@@ -976,6 +976,40 @@ bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig
            TLogbuch::Rueckgaengig &r)
 {
     r = {};
+    {
+        // The usual file (CR LF only): the line and its neighbours found on
+        // the bytes, as the write itself finds it, without splitting the file.
+        const Bytefassung d(pfad);
+        if (!d.datei.exists || !d.datei.ok)
+            return false;
+        if (d.aufBytes) {
+            qsizetype anfang = 0;
+            qsizetype ende = 0;
+            if (!d.finde(vierzehn(werte), anfang, ende))
+                return false;
+            const QByteArrayView b(d.datei.bytes);
+            r.art = art;
+            r.zeile = d.zeileBei(anfang);
+            r.altBytes = b.sliced(anfang, ende - 2 - anfang).toByteArray();
+            r.altText = d.zeileAlsText(r.altBytes);
+            r.encoding = int(d.encoding);
+            r.hatVorher = anfang > d.bom;
+            if (r.hatVorher) {
+                // Every line ends in CR LF: the one above ends at anfang.
+                const auto *lf = static_cast<const char *>(
+                    memrchr(b.data() + d.bom, '\n', size_t(anfang - 1 - d.bom)));
+                const qsizetype start = lf ? lf - b.data() + 1 : d.bom;
+                r.vorher = TLogbuch::QSOFelder(d.zeileAlsText(b.sliced(start, anfang - 2 - start)));
+            }
+            r.hatNachher = ende < b.size();
+            if (r.hatNachher) {
+                const auto *lf = static_cast<const char *>(memchr(b.data() + ende, '\n', size_t(b.size() - ende)));
+                const qsizetype bis = lf - b.data() - 1; // its CR
+                r.nachher = TLogbuch::QSOFelder(d.zeileAlsText(b.sliced(ende, bis - ende)));
+            }
+            return true;
+        }
+    }
     const Zeilenliste f(pfad);
     if (!f.datei.exists || !f.datei.ok)
         return false;
