@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <string.h> // memrchr
 
@@ -1057,7 +1058,7 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte, Rueckgaengig &r)
     return ok;
 }
 
-int TLogbuch::MacheRueckgaengig(const Rueckgaengig &r, QString &fehler)
+int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
 {
     fehler.clear();
     if (r.art == Rueckgaengig::Nichts) {
@@ -1103,7 +1104,8 @@ int TLogbuch::MacheRueckgaengig(const Rueckgaengig &r, QString &fehler)
     if (!f.schreibe(m_pfad, r, stelle, ersetzen))
         return kSchreibfehler;
     const int anzahl = ersetzen ? n : n + 1;
+    const QString alt = std::exchange(r, {}).altText;
     if (beobachtet())
-        melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, m_pfad, stelle, r.altText, anzahl);
+        melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, m_pfad, stelle, alt, anzahl);
     return anzahl;
 }

@@ -120,7 +120,9 @@ public:
     // by their 14 values; a change is undone on the changed line. The number
     // of lines; kNichtGefunden (nothing written, fehler =
     // kRueckgaengigNichtMoeglich) when the place is gone; kSchreibfehler.
-    int MacheRueckgaengig(const Rueckgaengig &r, QString &fehler);
+    // A record is used once: r is cleared when the old line is back, so a
+    // second call cannot put it in twice.
+    int MacheRueckgaengig(Rueckgaengig &r, QString &fehler);
 
     // Called before every write of a logbook file, on the writing thread
     // (the daily backup). One hook; an empty function removes it.

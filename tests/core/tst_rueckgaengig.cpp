@@ -115,6 +115,9 @@ void tst_Rueckgaengig::loeschen()
         QCOMPARE(n, int(erwartet.size()));
         QVERIFY(fehler.isEmpty());
         QCOMPARE(readBytes(lb.Pfad()), datei(erwartet));
+        // Used once: a second undo puts nothing in twice.
+        QCOMPARE(lb.MacheRueckgaengig(r, fehler), TLogbuch::kNichtGefunden);
+        QCOMPARE(readBytes(lb.Pfad()), datei(erwartet));
     }
 }
 
