@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <string.h> // memrchr
 
@@ -94,7 +95,42 @@ void melde(TLogbuch::Schreibvorgang::Art art, const QString &pfad, int zeile, co
         f(v);
 }
 
+struct Vorhaken
+{
+    QMutex mutex;
+    TLogbuch::VorDemSchreiben hook;
+    std::atomic<bool> gesetzt{false};
+};
+
+Vorhaken &vorhaken()
+{
+    static Vorhaken v;
+    return v;
+}
+
+void vorDemSchreiben(const QString &pfad)
+{
+    Vorhaken &v = vorhaken();
+    if (!v.gesetzt.load(std::memory_order_relaxed))
+        return;
+    TLogbuch::VorDemSchreiben f;
+    {
+        QMutexLocker lock(&v.mutex);
+        f = v.hook;
+    }
+    if (f)
+        f(pfad);
+}
+
 } // namespace
+
+void TLogbuch::SetzeVorDemSchreiben(VorDemSchreiben hook)
+{
+    Vorhaken &v = vorhaken();
+    QMutexLocker lock(&v.mutex);
+    v.gesetzt.store(bool(hook));
+    v.hook = std::move(hook);
+}
 
 int TLogbuch::BeobachterAnmelden(Beobachter beobachter)
 {
@@ -641,6 +677,7 @@ QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
 int TLogbuch::HaengeQSOAn(const QString &zeile)
 {
     const QString neu = ToStrings::Einzeilig(zeile);
+    vorDemSchreiben(m_pfad);
     const int n = haengeAn(neu);
     if (n > 0 && beobachtet())
         melde(Schreibvorgang::Angehaengt, m_pfad, n - 1, neu, n);
@@ -683,6 +720,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 {
     const QString neu = ToStrings::Einzeilig(neueZeile);
     const auto v = vierzehn(werte);
+    vorDemSchreiben(m_pfad);
     {
         const Bytefassung d(m_pfad);
         if (!d.datei.exists)
@@ -739,6 +777,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
 {
     const auto v = vierzehn(werte);
+    vorDemSchreiben(m_pfad);
     {
         const Bytefassung d(m_pfad);
         if (!d.datei.exists)
@@ -845,4 +884,228 @@ int TLogbuch::ZaehleQSO(bool &exists) const
     const TextFile::Content c = TextFile::read(m_pfad);
     exists = c.exists && c.ok;
     return exists ? int(c.lines.size()) : 0;
+}
+
+// --- Undo ------------------------------------------------------------------
+
+const QString TLogbuch::kRueckgaengigNichtMoeglich =
+    QStringLiteral("Rückgängig nicht möglich: Das Logbuch wurde inzwischen geändert.");
+
+namespace {
+
+// The logbook as lines for the undo: each line's text, and for a
+// Windows-1252 or UTF-8 file each line's bytes as read, so every line the
+// undo does not touch is written back as it was.
+struct Zeilenliste
+{
+    TextFile::Bytes datei;
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+    qsizetype bom = 0;
+    bool aufBytes = false;
+    QStringList texte;
+    QList<QByteArray> roh;
+
+    explicit Zeilenliste(const QString &pfad)
+        : datei(TextFile::readBytes(pfad))
+    {
+        if (!datei.exists || !datei.ok)
+            return;
+        encoding = TextFile::detect(datei.bytes, &bom);
+        aufBytes = encoding == TextFile::Encoding::Windows1252 || encoding == TextFile::Encoding::Utf8Bom;
+        if (!aufBytes) {
+            texte = TextFile::splitLines(TextFile::decode(datei.bytes));
+            return;
+        }
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+        const QByteArrayView rumpf = QByteArrayView(datei.bytes).sliced(bom);
+        qsizetype pos = 0;
+        QByteArrayView z;
+        while (TextFile::nextLine(rumpf, pos, z)) {
+            roh.append(z.toByteArray());
+            texte.append(encoding == TextFile::Encoding::Windows1252 ? TextFile::fromWindows1252(z)
+                                                                     : QString(utf8.decode(z)));
+        }
+    }
+
+    bool gleich(int i, const QStringList &werte) const
+    {
+        return i >= 0 && i < texte.size() && zeileGleich(texte.at(i), vierzehn(werte));
+    }
+
+    // Line i becomes the old line (ersetzen) or the old line goes in before
+    // line i; the file is written whole and atomically.
+    bool schreibe(const QString &pfad, const TLogbuch::Rueckgaengig &r, int i, bool ersetzen)
+    {
+        QByteArray z;
+        bool alsBytes = aufBytes;
+        if (alsBytes) {
+            if (!r.altBytes.isEmpty() && r.encoding == int(encoding))
+                z = r.altBytes;
+            else if (TextFile::encodeLine(r.altText, encoding, z))
+                z.chop(2); // its CR LF
+            else
+                alsBytes = false; // the file becomes UTF-8, as on any write of such a line
+        }
+        if (ersetzen)
+            texte[i] = r.altText;
+        else
+            texte.insert(i, r.altText);
+        if (!alsBytes)
+            return ::schreibe(pfad, texte, encoding);
+        if (ersetzen)
+            roh[i] = z;
+        else
+            roh.insert(i, z);
+        QByteArray neu;
+        qsizetype groesse = bom;
+        for (const QByteArray &b : std::as_const(roh))
+            groesse += b.size() + 2;
+        neu.reserve(groesse);
+        neu.append(QByteArrayView(datei.bytes).first(bom));
+        for (const QByteArray &b : std::as_const(roh)) {
+            neu.append(b);
+            neu.append("\r\n", 2);
+        }
+        return schreibeTeile(pfad, {neu});
+    }
+};
+
+// What undoing needs, taken from the file before the write: the line the
+// store's own search takes (the same rule, on the same file).
+bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig::Art art,
+           TLogbuch::Rueckgaengig &r)
+{
+    r = {};
+    {
+        // The usual file (CR LF only): the line and its neighbours found on
+        // the bytes, as the write itself finds it, without splitting the file.
+        const Bytefassung d(pfad);
+        if (!d.datei.exists || !d.datei.ok)
+            return false;
+        if (d.aufBytes) {
+            qsizetype anfang = 0;
+            qsizetype ende = 0;
+            if (!d.finde(vierzehn(werte), anfang, ende))
+                return false;
+            const QByteArrayView b(d.datei.bytes);
+            r.art = art;
+            r.zeile = d.zeileBei(anfang);
+            r.altBytes = b.sliced(anfang, ende - 2 - anfang).toByteArray();
+            r.altText = d.zeileAlsText(r.altBytes);
+            r.encoding = int(d.encoding);
+            r.hatVorher = anfang > d.bom;
+            if (r.hatVorher) {
+                // Every line ends in CR LF: the one above ends at anfang.
+                const auto *lf = static_cast<const char *>(
+                    memrchr(b.data() + d.bom, '\n', size_t(anfang - 1 - d.bom)));
+                const qsizetype start = lf ? lf - b.data() + 1 : d.bom;
+                r.vorher = TLogbuch::QSOFelder(d.zeileAlsText(b.sliced(start, anfang - 2 - start)));
+            }
+            r.hatNachher = ende < b.size();
+            if (r.hatNachher) {
+                const auto *lf = static_cast<const char *>(memchr(b.data() + ende, '\n', size_t(b.size() - ende)));
+                const qsizetype bis = lf - b.data() - 1; // its CR
+                r.nachher = TLogbuch::QSOFelder(d.zeileAlsText(b.sliced(ende, bis - ende)));
+            }
+            return true;
+        }
+    }
+    const Zeilenliste f(pfad);
+    if (!f.datei.exists || !f.datei.ok)
+        return false;
+    const int i = TLogbuch::FindeQSOZeile(f.texte, werte);
+    if (i < 0)
+        return false;
+    r.art = art;
+    r.zeile = i;
+    r.altText = f.texte.at(i);
+    if (f.aufBytes)
+        r.altBytes = f.roh.at(i);
+    r.encoding = int(f.encoding);
+    r.hatVorher = i > 0;
+    if (r.hatVorher)
+        r.vorher = TLogbuch::QSOFelder(f.texte.at(i - 1));
+    r.hatNachher = i + 1 < f.texte.size();
+    if (r.hatNachher)
+        r.nachher = TLogbuch::QSOFelder(f.texte.at(i + 1));
+    return true;
+}
+
+} // namespace
+
+int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile, Rueckgaengig &r)
+{
+    Rueckgaengig m;
+    merke(m_pfad, werte, Rueckgaengig::Geaendert, m);
+    const int n = ErsetzeQSO(werte, neueZeile);
+    r = {};
+    if (n > 0 && m.art != Rueckgaengig::Nichts) {
+        r = std::move(m);
+        r.neueZeile = ToStrings::Einzeilig(neueZeile);
+    }
+    return n;
+}
+
+bool TLogbuch::LoescheQSOZeile(const QStringList &werte, Rueckgaengig &r)
+{
+    Rueckgaengig m;
+    merke(m_pfad, werte, Rueckgaengig::Geloescht, m);
+    const bool ok = LoescheQSOZeile(werte);
+    r = {};
+    if (ok && m.art != Rueckgaengig::Nichts)
+        r = std::move(m);
+    return ok;
+}
+
+int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
+{
+    fehler.clear();
+    if (r.art == Rueckgaengig::Nichts) {
+        fehler = kRueckgaengigNichtMoeglich;
+        return kNichtGefunden;
+    }
+    vorDemSchreiben(m_pfad);
+    Zeilenliste f(m_pfad);
+    if (!f.datei.ok) {
+        meldeLesefehler(f.datei.error);
+        return kSchreibfehler;
+    }
+    const int n = int(f.texte.size());
+    int stelle = -1;
+    if (r.art == Rueckgaengig::Geaendert) {
+        // The changed line, at its place or found by its values.
+        const QStringList neu = QSOFelder(r.neueZeile);
+        stelle = f.gleich(r.zeile, neu) ? r.zeile : FindeQSOZeile(f.texte, neu);
+    } else {
+        const auto passt = [&](int i) {
+            return i >= 0 && i <= n && (r.hatVorher ? f.gleich(i - 1, r.vorher) : i == 0)
+                   && (r.hatNachher ? f.gleich(i, r.nachher) : i == n);
+        };
+        if (passt(r.zeile)) {
+            stelle = r.zeile;
+        } else if (r.hatVorher || r.hatNachher) {
+            if (r.hatVorher) {
+                const int k = FindeQSOZeile(f.texte, r.vorher);
+                if (k >= 0)
+                    stelle = k + 1;
+            }
+            if (stelle < 0 && r.hatNachher)
+                stelle = FindeQSOZeile(f.texte, r.nachher);
+        } else {
+            stelle = 0; // it was the only line: it goes back first
+        }
+    }
+    if (stelle < 0) {
+        fehler = kRueckgaengigNichtMoeglich;
+        return kNichtGefunden;
+    }
+    const bool ersetzen = r.art == Rueckgaengig::Geaendert;
+    if (!f.schreibe(m_pfad, r, stelle, ersetzen))
+        return kSchreibfehler;
+    const int anzahl = ersetzen ? n : n + 1;
+    const QString alt = std::exchange(r, {}).altText;
+    if (beobachtet())
+        melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, m_pfad, stelle, alt, anzahl);
+    return anzahl;
 }

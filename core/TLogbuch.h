@@ -93,6 +93,42 @@ public:
     // written) or the write failed.
     bool LoescheQSOZeile(const QStringList &werte);
 
+    // What undoing a delete or a change needs: the old line as it was
+    // stored, where it stood and the lines around it.
+    struct Rueckgaengig
+    {
+        enum Art { Nichts, Geloescht, Geaendert };
+        Art art = Nichts;
+        int zeile = -1;          // 0-based line the QSO had
+        QString altText;         // the old line
+        QByteArray altBytes;     // its bytes as stored (no break); empty for a UTF-16 file
+        int encoding = 0;        // TextFile::Encoding of the file then
+        QString neueZeile;       // after a change: the line stored in its place
+        bool hatVorher = false;  // the line above, by its 14 values
+        QStringList vorher;
+        bool hatNachher = false; // the line below
+        QStringList nachher;
+    };
+    // The text when the place of the old line cannot be found any more.
+    static const QString kRueckgaengigNichtMoeglich;
+    // As ErsetzeQSO / LoescheQSOZeile; on success r holds what undoing needs
+    // (cleared otherwise).
+    int ErsetzeQSO(const QStringList &werte, const QString &neueZeile, Rueckgaengig &r);
+    bool LoescheQSOZeile(const QStringList &werte, Rueckgaengig &r);
+    // Puts the old line back, byte for byte, where it was: at its line when
+    // the lines around it are still there, else next to its neighbours found
+    // by their 14 values; a change is undone on the changed line. The number
+    // of lines; kNichtGefunden (nothing written, fehler =
+    // kRueckgaengigNichtMoeglich) when the place is gone; kSchreibfehler.
+    // A record is used once: r is cleared when the old line is back, so a
+    // second call cannot put it in twice.
+    int MacheRueckgaengig(Rueckgaengig &r, QString &fehler);
+
+    // Called before every write of a logbook file, on the writing thread
+    // (the daily backup). One hook; an empty function removes it.
+    using VorDemSchreiben = std::function<void(const QString &pfad)>;
+    static void SetzeVorDemSchreiben(VorDemSchreiben hook);
+
     // Number of lines (an empty file has 0); exists false when there is no
     // file or it cannot be read.
     [[nodiscard]] int ZaehleQSO(bool &exists) const;
@@ -102,11 +138,11 @@ public:
     // the program makes (the entry saves and changes, the list deletes).
     struct Schreibvorgang
     {
-        enum Art { Angehaengt, Ersetzt, Geloescht };
+        enum Art { Angehaengt, Ersetzt, Geloescht, Eingefuegt };
         Art art = Angehaengt;
         QString pfad;      // the file written
-        int zeile = 0;     // 0-based line appended, replaced or removed
-        QString neueZeile; // the line as stored (append, replace)
+        int zeile = 0;     // 0-based line appended, replaced, removed or inserted
+        QString neueZeile; // the line as stored (append, replace, insert)
         int anzahl = 0;    // number of lines after the write
     };
     using Beobachter = std::function<void(const Schreibvorgang &)>;

@@ -464,6 +464,16 @@ struct TRufIndex::Daten
         frei = e;
     }
 
+    // An empty line goes in before line zeile; later lines move down.
+    void fuegeZeileEin(int zeile)
+    {
+        zeilen.insert(zeilen.begin() + zeile, -1);
+        for (Eintrag &x : eintraege) {
+            if (x.ruf >= 0 && x.zeile >= zeile)
+                ++x.zeile;
+        }
+    }
+
     void loescheZeile(int zeile)
     {
         entferne(zeile);
@@ -795,6 +805,9 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
     case TLogbuch::Schreibvorgang::Geloescht:
         passt = passt && v.zeile >= 0 && v.zeile < vorher && v.anzahl == vorher - 1;
         break;
+    case TLogbuch::Schreibvorgang::Eingefuegt:
+        passt = passt && v.zeile >= 0 && v.zeile <= vorher && v.anzahl == vorher + 1;
+        break;
     }
     if (!passt) {
         m_veraltet = true;
@@ -812,6 +825,10 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
         break;
     case TLogbuch::Schreibvorgang::Geloescht:
         d.loescheZeile(v.zeile);
+        break;
+    case TLogbuch::Schreibvorgang::Eingefuegt:
+        d.fuegeZeileEin(v.zeile);
+        d.nimmAuf(v.zeile, TLogbuch::QSOFelder(v.neueZeile));
         break;
     }
     d.stand = stempel(m_pfad);

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void frequenzWieStr2Double();
     void frage_data();
     void frage();
+    void letzterQSO_data();
+    void letzterQSO();
     void ohneDenGeaendertenQSO();
     void imHintergrund();
     void dateiVonAussen_data();
@@ -148,6 +150,8 @@ void TstTRufIndex::basisrufzeichen_data()
     QTest::newRow("lower case") << u"ea8/dl1abc/p"_s << u"DL1ABC"_s;
     QTest::newRow("prefix with digit is shorter") << u"VK9/DL1AB"_s << u"DL1AB"_s;
     QTest::newRow("suffix with digit is shorter") << u"DL1AB/VK9X"_s << u"DL1AB"_s;
+    QTest::newRow("equally long parts: the first") << u"DL1AB/OE1XY"_s << u"DL1AB"_s;
+    QTest::newRow("part without a digit is no call") << u"W1AW/MOBILE"_s << u"W1AW"_s;
     QTest::newRow("region digit") << u"DL1ABC/3"_s << u"DL1ABC"_s;
     QTest::newRow("trailing slash") << u"DL1ABC/"_s << u"DL1ABC"_s;
     QTest::newRow("no part looks like a call") << u"QRP/ABCD"_s << u"ABCD"_s;
@@ -234,6 +238,7 @@ void TstTRufIndex::frage_data()
     QTest::newRow("other band") << u"DL1ABC"_s << u"28,500"_s << u"SSB"_s << 4 << 20240512 << false << 0;
     QTest::newRow("lower case in the file") << u"DL1ABC"_s << u"21,200"_s << u"SSB"_s << 4 << 20240512 << true << 20221224;
     QTest::newRow("other mode") << u"DL1ABC"_s << u"14,074"_s << u"FT8"_s << 4 << 20240512 << false << 0;
+    QTest::newRow("other mode on a worked band") << u"DL1ABC"_s << u"7,150"_s << u"SSB"_s << 4 << 20240512 << false << 0;
     QTest::newRow("no frequency") << u"DL1ABC"_s << QString() << u"SSB"_s << 4 << 20240512 << false << 0;
     QTest::newRow("new call") << u"DK5XY"_s << u"14,250"_s << u"SSB"_s << 0 << 0 << false << 0;
     QTest::newRow("line with quotes") << u"OE3ZZZ"_s << u"3,7"_s << u"SSB"_s << 1 << 20200101 << true << 20200101;
@@ -280,6 +285,35 @@ void TstTRufIndex::frage()
         QCOMPARE(a.letztes.band, band("20m"));
         QCOMPARE(a.letztes.mode, u"SSB"_s);
     }
+}
+
+void TstTRufIndex::letzterQSO_data()
+{
+    QTest::addColumn<QString>("utc0");
+    QTest::addColumn<QString>("utc1");
+    QTest::addColumn<int>("zeileNr");
+    QTest::addColumn<int>("minuten");
+    QTest::newRow("later time wins") << u"12:00"_s << u"23:59"_s << 1 << 23 * 60 + 59;
+    QTest::newRow("24:00 is no time") << u"12:00"_s << u"24:00"_s << 0 << 12 * 60;
+    QTest::newRow("minute 60 is no time") << u"12:00"_s << u"12:60"_s << 0 << 12 * 60;
+}
+
+// Two QSOs of one day: the later valid time is the latest QSO.
+void TstTRufIndex::letzterQSO()
+{
+    QFETCH(QString, utc0);
+    QFETCH(QString, utc1);
+    QFETCH(int, zeileNr);
+    QFETCH(int, minuten);
+    QTemporaryDir dir;
+    const QString pfad = schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc0, u"SSB"_s, u"14,205"_s),
+                                        zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc1, u"SSB"_s, u"14,205"_s)});
+    TRufIndex index(pfad);
+    index.BaueJetzt();
+    const TRufIndex::Auskunft a = index.Frage(u"DL1ABC"_s, band("20m"), u"SSB"_s);
+    QCOMPARE(a.anzahl, 2);
+    QCOMPARE(a.letztes.zeile, zeileNr);
+    QCOMPARE(a.letztes.minuten, minuten);
 }
 
 void TstTRufIndex::ohneDenGeaendertenQSO()

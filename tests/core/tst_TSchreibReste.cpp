@@ -102,6 +102,14 @@ void tst_TSchreibReste::lockRemovesOnlyLeftovers()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("DL1ABC;24.12.2023\r\n");
     }
+    // The backups' folder is never cleaned, not even a name of leftover form.
+    const QStringList sicherungen = {QStringLiteral("Sicherungen/logbuch-2026-12-13-100000.csv"),
+                                     QStringLiteral("Sicherungen/logbuch.csv.sZDBMj")};
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Sicherungen")));
+    for (const QString &n : sicherungen) {
+        QFile f(dir.filePath(n));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
 
     TDatenLock sperre(dir.path());
     QVERIFY(sperre.tryLock());
@@ -112,7 +120,7 @@ void tst_TSchreibReste::lockRemovesOnlyLeftovers()
     QCOMPARE(entfernt, erwartet);
     for (const QString &n : reste)
         QVERIFY2(!QFile::exists(dir.filePath(n)), qPrintable(n));
-    for (const QString &n : bleiben)
+    for (const QString &n : bleiben + sicherungen)
         QVERIFY2(QFile::exists(dir.filePath(n)), qPrintable(n));
 
     // A second Brisko that is refused must not touch the folder.

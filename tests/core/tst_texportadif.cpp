@@ -816,6 +816,9 @@ void tst_TExportADIF::vollerDatentraegerMittenImExport()
     QCOMPARE(m_notices->notizen.size(), 1);
     QVERIFY2(m_notices->notizen[0].text.contains(QStringLiteral("konnte nicht geschrieben werden")),
              qPrintable(m_notices->notizen[0].text));
+    // The notice names the reason, not only the failure.
+    QVERIFY2(m_notices->notizen[0].text.contains(QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß?")),
+             qPrintable(m_notices->notizen[0].text));
     QCOMPARE(QDir(m_desktop).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BRISKO_EXPORT.ADI")});
 
     // with room, the same export goes through

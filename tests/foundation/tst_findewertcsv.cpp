@@ -39,6 +39,7 @@ void TstFindeWertCSV::field_data()
 
     // keepBlank: without dotrim one leading blank survives on values of 3+
     QTest::newRow("keep blank") << "a;  Hans ;c" << 2 << false << " Hans" << true;
+    QTest::newRow("keep blank three characters") << "a; Max;c" << 2 << false << " Max" << true;
     QTest::newRow("keep blank short value") << "a; Jo;c" << 2 << false << "Jo" << true;
     QTest::newRow("keep blank needs leading blank") << "a;\tHans;c" << 2 << false << "Hans" << true;
     QTest::newRow("keep blank only blanks") << "a;    ;c" << 2 << false << "" << true;

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -13,7 +14,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using Enc = TextFile::Encoding;
 using TestSupport::readBytes;
@@ -27,9 +30,20 @@ namespace {
 // under a small file-size limit (set in the child before exec).
 constexpr char kChildEnv[] = "BRISKO_TEXTFILE_CHILD_TARGET";
 constexpr char kChildLinesEnv[] = "BRISKO_TEXTFILE_CHILD_LINES";
+// Set: the child gives up root for an unprivileged user first, so that
+// folder permissions bind it.
+constexpr char kChildNobodyEnv[] = "BRISKO_TEXTFILE_CHILD_NOBODY";
+constexpr uid_t kNobody = 65534;
 
 int childMain()
 {
+    if (qEnvironmentVariableIsSet(kChildNobodyEnv) && geteuid() == 0) {
+        if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0
+            || setresuid(kNobody, kNobody, kNobody) != 0) {
+            std::fputs("cannot drop root", stdout);
+            return 3;
+        }
+    }
     const QString target = qEnvironmentVariable(kChildEnv);
     const int count = qEnvironmentVariableIntValue(kChildLinesEnv);
     QStringList lines;
@@ -434,34 +448,60 @@ private slots:
     void failedWriteKeepsOldFile_data()
     {
         QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("folderReadOnly");
+        // A real write failure: the child may write at most 4 KiB per file.
         // Far beyond the limit: the failure shows while writing.
-        QTest::newRow("several hundred KiB") << 5000;
+        QTest::newRow("several hundred KiB") << 5000 << false;
         // Just beyond the limit and smaller than a write buffer: the short
         // write only shows when the buffer is flushed at commit time.
-        QTest::newRow("a little over 4 KiB") << 60;
+        QTest::newRow("a little over 4 KiB") << 60 << false;
+        // No temporary file can be made: the write must fail, never fall
+        // back to writing over the old file in place (the file itself is
+        // writable). The child runs as an unprivileged user, so this holds
+        // for root too.
+        QTest::newRow("folder not writable") << 1 << true;
     }
 
     void failedWriteKeepsOldFile()
     {
-        // A real write failure: the child may write at most 4 KiB per file.
-        // SIGXFSZ is ignored so the write fails with EFBIG instead of killing
-        // the child; root is bound too.
         QFETCH(int, lines);
-        QVERIFY(QDir(m_dir.path()).mkpath("limited"));
-        const QString target = path("limited/logbuch.csv");
-        const QByteArray old = u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
+        QFETCH(bool, folderReadOnly);
+        // The folder must be reachable for the unprivileged child.
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString folder = top.filePath("limited");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/logbuch.csv";
+        const QByteArray old = folderReadOnly ? u8("alt\r\n")
+                                              : u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
         QVERIFY(writeBytes(target, old));
+        const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                       | QFile::WriteOther | QFile::ExeOther;
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, all); });
+        if (folderReadOnly) {
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                      | QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(folder, all & ~(QFile::WriteOwner | QFile::WriteOther)));
+        }
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kChildEnv, target);
         env.insert(kChildLinesEnv, QString::number(lines));
+        if (folderReadOnly) {
+            env.insert(kChildNobodyEnv, "1");
+        } else {
+            // SIGXFSZ is ignored so the write fails with EFBIG instead of
+            // killing the child; root is bound too.
+            child.setChildProcessModifier([] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit lim{4096, 4096};
+                setrlimit(RLIMIT_FSIZE, &lim);
+            });
+        }
         child.setProcessEnvironment(env);
-        child.setChildProcessModifier([] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit lim{4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &lim);
-        });
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -471,7 +511,7 @@ private slots:
         QVERIFY2(error.contains("logbuch.csv"), qPrintable(error));
         QVERIFY2(error.contains("konnte nicht gespeichert werden"), qPrintable(error));
         // No temporary file is left behind next to the logbook.
-        QCOMPARE(QDir(path("limited")).entryList(QDir::Files | QDir::Hidden), QStringList{"logbuch.csv"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"logbuch.csv"});
     }
 
     // utf8KeepsBytes promises that decoding and encoding give the bytes back;

@@ -313,12 +313,14 @@ void TstToStrings::strToFloat_data()
     QTest::newRow("comma: negative") << true << "-2,5" << -2.5;
     QTest::newRow("comma: empty") << true << "" << 0.0;
     QTest::newRow("comma: blanks") << true << "   " << 0.0;
+    QTest::newRow("comma: point first") << true << ".5" << 0.5;
     QTest::newRow("point: thousands and decimal") << false << "1,234.5" << 1234.5;
     QTest::newRow("point: comma as decimal") << false << "14,074" << 14.074;
     QTest::newRow("point: own separator") << false << "14.074" << 14.074;
     QTest::newRow("point: exponent") << false << "1e3" << 1000.0;
     QTest::newRow("point: khz") << false << "14074" << 14074.0;
     QTest::newRow("point: empty") << false << "" << 0.0;
+    QTest::newRow("point: comma first") << false << ",5" << 0.5;
 }
 
 void TstToStrings::strToFloat()

@@ -432,6 +432,7 @@ void TstToModi::inMode_data()
     QTest::newRow("USB LSB") << "USB" << "LSB" << true;
     QTest::newRow("LSB J3E") << "LSB" << "J3E" << true;
     QTest::newRow("J3E SSB") << "J3E" << "SSB" << true;
+    QTest::newRow("SSB LSB") << "SSB" << "LSB" << true;
     QTest::newRow("J3E CW") << "J3E" << "CW" << false;
     QTest::newRow("slash in m2 is not cut") << "CW" << "CW/QRP" << false;
     QTest::newRow("empty m1") << "" << "CW" << false;
