@@ -50,7 +50,7 @@ bool kontinent(QByteArrayView v)
 
 // Additions after a call that name no place: portable, mobile, QRP, lighthouse,
 // licence classes awaiting their call (US "/AE", "/AG"), event tags. A part of
-// one letter is always taken as such an addition.
+// one letter after the call is always taken as such an addition.
 bool istZusatz(QByteArrayView p)
 {
     static const char *const z[] = {"QRP", "QRPP", "LH", "LGT", "YOTA", "FF", "AE", "AG", "SOTA", "POTA"};
@@ -245,9 +245,9 @@ bool TLaenderDatei::leseAlias(QByteArrayView token, int land)
     e.nITU = qint16(l.nITU);
     e.kont[0] = char(l.sKontinent.at(0).toLatin1());
     e.kont[1] = char(l.sKontinent.at(1).toLatin1());
-    e.dBreite = float(l.dBreite);
-    e.dLaengeWest = float(l.dLaengeWest);
-    e.dUTC = float(l.dUTC);
+    e.dBreite = (l.dBreite);
+    e.dLaengeWest = (l.dLaengeWest);
+    e.dUTC = (l.dUTC);
 
     qsizetype p = n;
     while (p < token.size()) {
@@ -281,14 +281,14 @@ bool TLaenderDatei::leseAlias(QByteArrayView token, int land)
             double lon = 0;
             if (s < 0 || !kommazahl(inhalt.first(s), d) || !kommazahl(inhalt.sliced(s + 1), lon))
                 return false;
-            e.dBreite = float(d);
-            e.dLaengeWest = float(lon);
+            e.dBreite = (d);
+            e.dLaengeWest = (lon);
             break;
         }
         default:
             if (!kommazahl(inhalt, d))
                 return false;
-            e.dUTC = float(d);
+            e.dUTC = (d);
             break;
         }
         p = q + 1;
@@ -358,17 +358,13 @@ TLaenderDatei::Treffer TLaenderDatei::Suche(QStringView call) const
 {
     char puffer[64];
     qsizetype n = 0;
-    for (QChar ch : call) {
+    for (QChar ch : call.trimmed()) {
         const char16_t u = ch.unicode();
-        if (u <= ' ' && n == 0)
-            continue;
         char c;
         if (u >= 'a' && u <= 'z')
             c = char(u - 'a' + 'A');
         else if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/')
             c = char(u);
-        else if (u <= ' ')
-            break; // trailing blanks end the call
         else
             return {};
         if (n == qsizetype(sizeof puffer))
@@ -419,9 +415,11 @@ TLaenderDatei::Treffer TLaenderDatei::Suche(QStringView call) const
             t.bMobil = true;
             return t;
         }
-        if (p.size() == 1 && istZiffer(p[0]))
+        // Before the call a part always names the place ("F/DL1ABC"); after
+        // it, a digit names the call area and additions name none.
+        if (i > basis && p.size() == 1 && istZiffer(p[0]))
             ziffer = p[0];
-        else if (!istZusatz(p) && praefixTeil.isEmpty())
+        else if ((i < basis || !istZusatz(p)) && praefixTeil.isEmpty())
             praefixTeil = p;
     }
 

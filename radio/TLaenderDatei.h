@@ -100,9 +100,9 @@ private:
         qint16 nCQ = 0;
         qint16 nITU = 0;
         char kont[2] = {0, 0};
-        float dBreite = 0;
-        float dLaengeWest = 0;
-        float dUTC = 0;
+        double dBreite = 0;
+        double dLaengeWest = 0;
+        double dUTC = 0;
     };
 
     void neuesLand(Land land, const QByteArray &praefix);
