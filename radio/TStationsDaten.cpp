@@ -130,7 +130,7 @@ TStationsDaten::Daten TStationsDaten::Lade(const QString &datenOrdner, const QSt
             d.doks = doks;
     }
 
-    d.paketFehlt = !paketDa && !best;
+    d.paketFehlt = !paketDa;
     for (const QString &f : std::as_const(d.fehler))
         qCWarning(lcRadio).noquote() << f;
     return d;

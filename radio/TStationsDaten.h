@@ -15,9 +15,9 @@
 // file, MASTER.SCP and the DOK list of Debian's hamradio-files package. A
 // cty.csv / cty.dat / MASTER.SCP in the data folder wins when its version
 // line is newer than the package's. A cty.dat gets its entity numbers from a
-// cty.csv by primary prefix. Without the package (and without files of its
-// own in the data folder) PaketFehlt() is set and the rest of the program
-// works on without the data.
+// cty.csv by primary prefix. Without the package's country file PaketFehlt()
+// is set (files of the data folder are still used) and the rest of the
+// program works on without the data.
 class TStationsDaten : public QObject
 {
     Q_OBJECT
