@@ -1,6 +1,7 @@
 #include "TLaenderDatei.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -134,16 +135,14 @@ bool TLaenderDatei::LeseText(QByteArrayView text, Format format)
 {
     m_laender.clear();
     m_eintraege.clear();
-    m_prefixe.clear();
-    m_exakt.clear();
     m_maxPrefix = 0;
     m_version = 0;
     m_fehlerzeilen = 0;
-    // About one prefix or call per 11 bytes in both forms: one allocation
-    // instead of repeated rehashing.
+    // About one prefix or call per 11 bytes in both forms (a third of them
+    // prefixes): sized once instead of growing.
     m_eintraege.reserve(size_t(text.size() / 11));
-    m_exakt.reserve(text.size() / 14);
-    m_prefixe.reserve(text.size() / 30);
+    m_exakt.leere(int(text.size() / 14));
+    m_prefixe.leere(int(text.size() / 30));
 
     // Each record ends with ';'. CSV: ten comma fields, the last the list of
     // prefixes and calls separated by blanks. DAT: eight colon fields, then
@@ -224,12 +223,18 @@ bool TLaenderDatei::leseAlias(QByteArrayView token, int land)
     qsizetype n = 0;
     while (n < token.size() && !QByteArrayView("([<{~").contains(token[n]))
         ++n;
-    const QByteArray name = token.first(n).toByteArray().toUpper();
-    if (name.isEmpty())
+    char puffer[64];
+    if (n == 0 || n > qsizetype(sizeof puffer))
         return false;
-    for (char c : name)
+    for (qsizetype i = 0; i < n; ++i) {
+        char c = token[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
         if (!istZiffer(c) && !istBuchstabe(c) && c != '/')
             return false;
+        puffer[i] = c;
+    }
+    const QByteArrayView name(puffer, n);
 
     if (exakt) {
         if (const int v = versionsruf(name)) {
@@ -294,13 +299,10 @@ bool TLaenderDatei::leseAlias(QByteArrayView token, int land)
         p = q + 1;
     }
 
-    m_eintraege.push_back(e);
-    const int idx = int(m_eintraege.size()) - 1;
     // The first entry of a prefix or call wins, as a reader going through
     // the file in order would find it.
-    auto &tafel = exakt ? m_exakt : m_prefixe;
-    if (!tafel.contains(name)) {
-        tafel.insert(name, idx);
+    if ((exakt ? m_exakt : m_prefixe).fuegeEin(name, int(m_eintraege.size()))) {
+        m_eintraege.push_back(e);
         if (!exakt)
             m_maxPrefix = std::max(m_maxPrefix, int(name.size()));
     }
@@ -323,13 +325,76 @@ int TLaenderDatei::UebernimmNummern(const TLaenderDatei &csv)
     return n;
 }
 
+void TLaenderDatei::Tafel::leere(int erwartet)
+{
+    schluessel.clear();
+    schluessel.reserve(qsizetype(erwartet) * 8);
+    size_t n = 64;
+    while (n < size_t(erwartet) * 2)
+        n *= 2;
+    plaetze.assign(n, Platz{});
+    anzahl = 0;
+}
+
+quint32 TLaenderDatei::Tafel::streuwert(QByteArrayView key)
+{
+    quint32 h = 2166136261u; // FNV-1a
+    for (char c : key) {
+        h ^= quint8(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+bool TLaenderDatei::Tafel::fuegeEin(QByteArrayView key, int eintrag)
+{
+    if (size_t(anzahl + 1) * 2 > plaetze.size()) {
+        // Keep the load at most one half.
+        std::vector<Platz> alt(plaetze.size() * 2);
+        alt.swap(plaetze);
+        const size_t maske = plaetze.size() - 1;
+        for (const Platz &p : alt) {
+            if (p.eintrag < 0)
+                continue;
+            size_t i = p.streu & maske;
+            while (plaetze[i].eintrag >= 0)
+                i = (i + 1) & maske;
+            plaetze[i] = p;
+        }
+    }
+    const quint32 h = streuwert(key);
+    const size_t maske = plaetze.size() - 1;
+    size_t i = h & maske;
+    for (; plaetze[i].eintrag >= 0; i = (i + 1) & maske) {
+        const Platz &p = plaetze[i];
+        if (p.streu == h && QByteArrayView(schluessel.constData() + p.anfang, p.laenge) == key)
+            return false;
+    }
+    plaetze[i] = Platz{h, quint32(schluessel.size()), qint32(key.size()), eintrag};
+    schluessel.append(key.data(), key.size());
+    ++anzahl;
+    return true;
+}
+
+int TLaenderDatei::Tafel::suche(QByteArrayView key) const
+{
+    if (plaetze.empty())
+        return -1;
+    const quint32 h = streuwert(key);
+    const size_t maske = plaetze.size() - 1;
+    for (size_t i = h & maske; plaetze[i].eintrag >= 0; i = (i + 1) & maske) {
+        const Platz &p = plaetze[i];
+        if (p.streu == h && QByteArrayView(schluessel.constData() + p.anfang, p.laenge) == key)
+            return p.eintrag;
+    }
+    return -1;
+}
+
 int TLaenderDatei::suchePrefix(QByteArrayView call) const
 {
-    for (qsizetype n = std::min<qsizetype>(call.size(), m_maxPrefix); n > 0; --n) {
-        const auto it = m_prefixe.constFind(QByteArray::fromRawData(call.data(), n));
-        if (it != m_prefixe.cend())
-            return it.value();
-    }
+    for (qsizetype n = std::min<qsizetype>(call.size(), m_maxPrefix); n > 0; --n)
+        if (const int i = m_prefixe.suche(call.first(n)); i >= 0)
+            return i;
     return -1;
 }
 
@@ -375,8 +440,8 @@ TLaenderDatei::Treffer TLaenderDatei::Suche(QStringView call) const
     if (ruf.isEmpty())
         return {};
 
-    if (const auto it = m_exakt.constFind(QByteArray::fromRawData(puffer, n)); it != m_exakt.cend())
-        return treffer(it.value());
+    if (const int i = m_exakt.suche(ruf); i >= 0)
+        return treffer(i);
 
     QByteArrayView teile[8];
     int anzahl = 0;
@@ -440,8 +505,8 @@ TLaenderDatei::Treffer TLaenderDatei::Suche(QStringView call) const
             verschoben.append(ziffer);
         return treffer(suchePrefix(verschoben));
     }
-    if (const auto it = m_exakt.constFind(QByteArray::fromRawData(b.data(), b.size())); it != m_exakt.cend())
-        return treffer(it.value());
+    if (const int i = m_exakt.suche(b); i >= 0)
+        return treffer(i);
     return treffer(suchePrefix(b));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -89,8 +88,8 @@ public:
     [[nodiscard]] static int Landkennung(const Treffer &t);
 
     [[nodiscard]] int Fehlerzeilen() const { return m_fehlerzeilen; }
-    [[nodiscard]] int AnzahlPrefixe() const { return int(m_prefixe.size()); }
-    [[nodiscard]] int AnzahlExakt() const { return int(m_exakt.size()); }
+    [[nodiscard]] int AnzahlPrefixe() const { return m_prefixe.anzahl; }
+    [[nodiscard]] int AnzahlExakt() const { return m_exakt.anzahl; }
 
 private:
     // A prefix or exact call with its values after overrides.
@@ -105,6 +104,29 @@ private:
         double dUTC = 0;
     };
 
+    // Open-addressing table from a call or prefix to an entry, the keys in
+    // one byte block: hashing and allocating 26 000 small QByteArray keys
+    // would be most of the loading time.
+    struct Tafel
+    {
+        struct Platz
+        {
+            quint32 streu = 0;
+            quint32 anfang = 0;
+            qint32 laenge = 0;
+            qint32 eintrag = -1; // -1: empty
+        };
+        QByteArray schluessel;
+        std::vector<Platz> plaetze; // size a power of two
+        int anzahl = 0;
+
+        void leere(int erwartet);
+        // False when the key is there already (the first one stays).
+        bool fuegeEin(QByteArrayView key, int eintrag);
+        [[nodiscard]] int suche(QByteArrayView key) const;
+        [[nodiscard]] static quint32 streuwert(QByteArrayView key);
+    };
+
     void neuesLand(Land land, const QByteArray &praefix);
     bool leseAlias(QByteArrayView token, int land);
     [[nodiscard]] int suchePrefix(QByteArrayView call) const;
@@ -112,8 +134,8 @@ private:
 
     std::vector<Land> m_laender;
     std::vector<Eintrag> m_eintraege;
-    QHash<QByteArray, int> m_prefixe; // prefix → index into m_eintraege
-    QHash<QByteArray, int> m_exakt;   // exact call → index into m_eintraege
+    Tafel m_prefixe; // prefix → index into m_eintraege
+    Tafel m_exakt;   // exact call → index into m_eintraege
     int m_maxPrefix = 0;
     int m_version = 0;
     int m_fehlerzeilen = 0;
