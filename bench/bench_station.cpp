@@ -1,12 +1,19 @@
+#include "BenchLogbuch.h"
 #include "TDOKVerlauf.h"
 #include "TLaenderDatei.h"
+#include "TLogbuch.h"
+#include "TRufIndex.h"
 #include "TRufVorschlaege.h"
 #include "TStationsDaten.h"
+#include "ToBaender.h"
+#include "ToStrings.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The station data of the hamradio-files package: loading, one country
 // look-up, call suggestions. Plain Google Benchmark times (wall and CPU).
@@ -120,6 +127,34 @@ void BM_Vorschlaege(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Vorschlaege)->Unit(benchmark::kMicrosecond);
+
+// What a typed text costs with the log behind it: the matching calls of the
+// call index of a generated logbook, then the suggestions.
+void BM_VorschlaegeMitLogbuch(benchmark::State &state)
+{
+    ToStrings strings;
+    ToBaender baender;
+    QTemporaryDir dir(BenchLogbuch::ordnerVorlage());
+    const TLogbuch lb(dir.path());
+    {
+        QFile f(lb.Pfad());
+        if (!f.open(QIODevice::WriteOnly) || f.write(BenchLogbuch::erzeuge(int(state.range(0))).bytes) < 0) {
+            state.SkipWithError("cannot write the logbook");
+            return;
+        }
+    }
+    TRufIndex index(lb.Pfad());
+    index.BaueJetzt();
+    const TRufVorschlaege &s = scp();
+    const QStringList texte{"ABC", "1AB", "DL1", "K1Z", "QQX", "/P"};
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const QString &t = texte[i];
+        benchmark::DoNotOptimize(s.Vorschlaege(t, index.RufeMitTeil(t, TRufVorschlaege::kHoechstens)));
+        i = (i + 1) % texte.size();
+    }
+}
+BENCHMARK(BM_VorschlaegeMitLogbuch)->Arg(100000)->ArgName("qsos")->Unit(benchmark::kMicrosecond);
 
 void BM_DOK(benchmark::State &state)
 {
