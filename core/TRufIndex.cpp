@@ -4,6 +4,7 @@
 #include "ToBaender.h"
 #include "ToStrings.h"
 
+#include <QByteArrayMatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -847,6 +848,36 @@ QList<TRufIndex::QSO> TRufIndex::QSOs(QStringView call) const
     for (qint32 e = m_daten->rufe[size_t(ruf)].kopf; e >= 0; e = m_daten->eintraege[size_t(e)].naechster)
         r.append(Daten::alsQSO(m_daten->eintraege[size_t(e)], m_daten->modi));
     return r;
+}
+
+QStringList TRufIndex::RufeMitTeil(QStringView teil, int hoechstens) const
+{
+    QStringList out;
+    const QByteArray k = teil.trimmed().toString().toUpper().toUtf8();
+    if (!Bereit() || !m_daten->lesbar || k.isEmpty() || hoechstens <= 0)
+        return out;
+    // The calls lie one after the other in one block, in the order of the
+    // list: a hit is mapped to its call by halving over the starts, and
+    // a hit across two calls is no hit.
+    const Daten &d = *m_daten;
+    const QByteArrayMatcher matcher(k);
+    qsizetype pos = 0;
+    while (out.size() < hoechstens) {
+        const qsizetype treffer = matcher.indexIn(d.schluessel, pos);
+        if (treffer < 0)
+            break;
+        const auto it = std::upper_bound(d.rufe.begin(), d.rufe.end(), quint64(treffer),
+                                         [](quint64 p, const Daten::Ruf &r) { return p < r.anfang; });
+        const Daten::Ruf &r = *(it - 1);
+        if (quint64(treffer) + quint64(k.size()) > quint64(r.anfang) + r.laenge) {
+            pos = treffer + 1;
+            continue;
+        }
+        if (r.kopf >= 0)
+            out << QString::fromUtf8(d.text(r));
+        pos = qsizetype(r.anfang + r.laenge);
+    }
+    return out;
 }
 
 namespace {

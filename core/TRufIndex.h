@@ -82,6 +82,12 @@ public:
     // All QSOs with the base call of this call (any order); empty when not
     // ready.
     [[nodiscard]] QList<QSO> QSOs(QStringView call) const;
+    // Base calls of the log containing the text (upper case, blanks around
+    // it ignored), at most hoechstens, in the order the index first saw them
+    // (the file's order after a build); calls whose QSOs were all deleted are
+    // left out. Empty when not
+    // ready. For the call suggestions (TRufVorschlaege).
+    [[nodiscard]] QStringList RufeMitTeil(QStringView teil, int hoechstens) const;
     // Count, latest QSO and a dupe on the band and mode given (band
     // kKeinBand or an empty mode: no dupe). ausgenommen: the 14 values of a
     // stored QSO that does not count (the one being changed); one matching

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void letzterQSO_data();
     void letzterQSO();
     void ohneDenGeaendertenQSO();
+    void rufeMitTeil_data();
+    void rufeMitTeil();
     void imHintergrund();
     void dateiVonAussen_data();
     void dateiVonAussen();
@@ -314,6 +316,44 @@ void TstTRufIndex::letzterQSO()
     QCOMPARE(a.anzahl, 2);
     QCOMPARE(a.letztes.zeile, zeileNr);
     QCOMPARE(a.letztes.minuten, minuten);
+}
+
+void TstTRufIndex::rufeMitTeil_data()
+{
+    QTest::addColumn<QString>("teil");
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<QStringList>("rufe");
+    QTest::newRow("contains, file order") << u"abc"_s << 6 << QStringList{u"DL1ABC"_s, u"K1ABC"_s, u"OH1ABC"_s};
+    QTest::newRow("base calls once") << u"DL1"_s << 6 << QStringList{u"DL1ABC"_s};
+    QTest::newRow("at most") << u"1"_s << 2 << QStringList{u"DL1ABC"_s, u"K1ABC"_s};
+    // The calls lie side by side in the index: "ABCK1" spans DL1ABC and K1ABC.
+    QTest::newRow("not across two calls") << u"ABCK1"_s << 6 << QStringList{};
+    QTest::newRow("deleted call") << u"XYZ"_s << 6 << QStringList{};
+    QTest::newRow("blank") << u" "_s << 6 << QStringList{};
+}
+
+void TstTRufIndex::rufeMitTeil()
+{
+    QFETCH(QString, teil);
+    QFETCH(int, hoechstens);
+    QFETCH(QStringList, rufe);
+
+    QTemporaryDir dir;
+    const QString pfad = schreibe(dir, {
+        zeile(u"DL1ABC/P"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s),
+        zeile(u"K1ABC"_s, u"01.03.2023"_s, u"10:05"_s, u"CW"_s, u"7,020"_s),
+        zeile(u"EA8/DL1ABC"_s, u"01.03.2023"_s, u"10:10"_s, u"CW"_s, u"7,020"_s),
+        zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s),
+        zeile(u"oh1abc"_s, u"01.03.2023"_s, u"10:20"_s, u"CW"_s, u"7,020"_s),
+    });
+    TRufIndex index(pfad);
+    index.BaueJetzt();
+    QVERIFY(index.Bereit());
+    // A call whose only QSO is deleted is no suggestion.
+    TLogbuch lb(dir.path());
+    QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s))));
+    QVERIFY(index.Bereit());
+    QCOMPARE(index.RufeMitTeil(teil, hoechstens), rufe);
 }
 
 void TstTRufIndex::ohneDenGeaendertenQSO()

@@ -1,0 +1,58 @@
+#include "TDOKVerlauf.h"
+
+#include "TLaenderDatei.h"
+
+#include <QFile>
+
+bool TDOKVerlauf::LeseText(QByteArrayView text)
+{
+    m_dok.clear();
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype ende = text.indexOf('\n', pos);
+        if (ende < 0)
+            ende = text.size();
+        const QByteArrayView zeile = text.sliced(pos, ende - pos).trimmed();
+        pos = ende + 1;
+        if (zeile.isEmpty() || zeile.startsWith('#'))
+            continue;
+        const qsizetype komma = zeile.indexOf(',');
+        if (komma <= 0)
+            continue;
+        const QString ruf = QString::fromLatin1(zeile.first(komma).trimmed()).toUpper();
+        // Further fields, if a later file has them, are not the DOK.
+        QByteArrayView rest = zeile.sliced(komma + 1);
+        if (const qsizetype k = rest.indexOf(','); k >= 0)
+            rest = rest.first(k);
+        const QString dok = QString::fromLatin1(rest.trimmed()).toUpper();
+        if (!dok.isEmpty() && !m_dok.contains(ruf))
+            m_dok.insert(ruf, dok);
+    }
+    return !m_dok.isEmpty();
+}
+
+bool TDOKVerlauf::LeseDatei(const QString &pfad, QString *fehler)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+        return false;
+    }
+    if (!LeseText(f.readAll())) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei %1 enthält keine DOKs.").arg(pfad);
+        return false;
+    }
+    return true;
+}
+
+QString TDOKVerlauf::DOK(QStringView call) const
+{
+    const QString ruf = call.trimmed().toString().toUpper();
+    if (ruf.isEmpty())
+        return {};
+    if (const auto it = m_dok.constFind(ruf); it != m_dok.cend())
+        return it.value();
+    return m_dok.value(TLaenderDatei::Basisruf(ruf));
+}
