@@ -1,6 +1,7 @@
 #include "AppServices.h"
 
 #include "ErrorReport.h"
+#include "TADIFImportBefehl.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "TWebObj.h"
@@ -41,6 +42,9 @@ long spitzeKb()
 
 int main(int argc, char *argv[])
 {
+    // Needs no display: handled before any GUI object exists.
+    if (TADIFImportBefehl::Angefordert(argc, argv))
+        return TADIFImportBefehl::Ausfuehren(argc, argv);
     QElapsedTimer seitStart;
     seitStart.start();
     QQuickStyle::setStyle(QStringLiteral("Material"));
