@@ -2,7 +2,6 @@
 
 #include "TLogbuch.h"
 #include "TextFile.h"
-#include "ToBaender.h"
 #include "ToStrings.h"
 
 #include <QDate>
@@ -49,7 +48,36 @@ int zahl(QStringView s)
     return r;
 }
 
-// Index of the band holding the frequency (MHz, comma or point), lower edge
+// The bands of ADIF with their edges in MHz; the lower edge is written as a
+// frequency for a QSO that gives only its BAND.
+struct AdifBand
+{
+    const char *name;
+    const char *anfang; // as the logbook writes a frequency
+    double von;
+    double bis;
+};
+constexpr AdifBand kBaender[] = {
+    {"2190m", "0,1357", 0.1357, 0.1378},    {"630m", "0,472", 0.472, 0.479},
+    {"560m", "0,501", 0.501, 0.504},        {"160m", "1,800", 1.8, 2.0},
+    {"80m", "3,500", 3.5, 4.0},             {"60m", "5,060", 5.06, 5.45},
+    {"40m", "7,000", 7.0, 7.3},             {"30m", "10,100", 10.1, 10.15},
+    {"20m", "14,000", 14.0, 14.35},         {"17m", "18,068", 18.068, 18.168},
+    {"15m", "21,000", 21.0, 21.45},         {"12m", "24,890", 24.89, 24.99},
+    {"10m", "28,000", 28.0, 29.7},          {"8m", "40,000", 40.0, 45.0},
+    {"6m", "50,000", 50.0, 54.0},           {"5m", "54,000001", 54.000001, 69.9},
+    {"4m", "70,000", 70.0, 71.0},           {"2m", "144,000", 144.0, 148.0},
+    {"1.25m", "222,000", 222.0, 225.0},     {"70cm", "420,000", 420.0, 450.0},
+    {"33cm", "902,000", 902.0, 928.0},      {"23cm", "1240,000", 1240.0, 1300.0},
+    {"13cm", "2300,000", 2300.0, 2450.0},   {"9cm", "3300,000", 3300.0, 3500.0},
+    {"6cm", "5650,000", 5650.0, 5925.0},    {"3cm", "10000,000", 10000.0, 10500.0},
+    {"1.25cm", "24000,000", 24000.0, 24250.0}, {"6mm", "47000,000", 47000.0, 47200.0},
+    {"4mm", "75500,000", 75500.0, 81000.0}, {"2.5mm", "119980,000", 119980.0, 123000.0},
+    {"2mm", "134000,000", 134000.0, 149000.0}, {"1mm", "241000,000", 241000.0, 250000.0},
+    {"submm", "300000,000", 300000.0, 7500000.0},
+};
+
+// Index of the band holding the frequency (MHz, comma or point), both edges
 // included; -1 when none or no number.
 int bandIndex(const QString &freq)
 {
@@ -61,10 +89,8 @@ int bandIndex(const QString &freq)
     const double f = t.toDouble(&ok);
     if (!ok)
         return -1;
-    const ToBaender &b = oBaender();
-    for (int i = 0; i < kAnzBaender; ++i) {
-        const TTrv5Band &band = b.arrBaender[size_t(i)];
-        if (band.dFreqMin <= f && f <= band.dFreqMax)
+    for (int i = 0; i < int(std::size(kBaender)); ++i) {
+        if (kBaender[i].von <= f && f <= kBaender[i].bis)
             return i;
     }
     return -1;
@@ -129,18 +155,9 @@ TADIFImport::TADIFImport(TLogbuch &logbuch)
 QString TADIFImport::Bandanfang(const QString &band)
 {
     const QString name = band.trimmed();
-    if (name.isEmpty())
-        return {};
-    const ToBaender &b = oBaender();
-    for (const TTrv5Band &eintrag : b.arrBaender) {
-        if (eintrag.sNameADIF.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        // Three decimals as typed in the logbook, more where the edge needs them.
-        QString t = QString::number(eintrag.dFreqMin, 'f', 6);
-        while (t.endsWith(u'0') && t.size() - t.indexOf(u'.') > 4)
-            t.chop(1);
-        t.replace(u'.', u',');
-        return t;
+    for (const AdifBand &b : kBaender) {
+        if (name.compare(QLatin1String(b.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(b.anfang);
     }
     return {};
 }
@@ -158,8 +175,9 @@ QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Sat
             da[size_t(s)] = true;
         }
     }
+    // Trimmed as the store trims, so an empty value is one the store would read as empty.
     const auto wert = [&](Slot s) {
-        return da[s] ? leser.text(roh[s]).trimmed() : QString();
+        return da[s] ? TLogbuch::Lesewert(leser.text(roh[s])) : QString();
     };
     const auto einerVon = [&](Slot erst, Slot sonst) {
         QString w = wert(erst);
@@ -222,9 +240,6 @@ QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Sat
     q[TLogbuch::kBemerkung] = einerVon(sComment, sNotes);
     q[TLogbuch::kMeinCall] = einerVon(sStationCall, sOperator);
     q[TLogbuch::kMeinLoc] = einerVon(sMyGrid, sOwnGrid);
-    // As the store will read them back (line breaks as blanks, ';' as ',').
-    for (QString &f : q)
-        f = TLogbuch::Lesewert(f);
     return q;
 }
 

@@ -24,7 +24,9 @@ class TLogbuch;
 // store stores them (TLogbuch::Lesewert). A record without CALL, or with a
 // date or time that is not one, is refused with its number and reason.
 //
-// Needs oStrings() and oBaender().
+// A band is one of ADIF's band table (edges included), so the dupe check and
+// the lower edge of BAND follow ADIF, not the operator's IARU region.
+// Needs oStrings() (the store's field reader).
 class TADIFImport
 {
 public:

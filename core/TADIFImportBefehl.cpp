@@ -5,7 +5,6 @@
 #include "TDatenLock.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
-#include "ToBaender.h"
 #include "ToDates.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
@@ -59,7 +58,6 @@ int TADIFImportBefehl::Ausfuehren(int argc, char **argv)
         aus(stderr, QStringLiteral("Brisko läuft bereits mit diesem Datenordner."));
         return 2;
     }
-    ToBaender baender;
 
     QStringList gemeldet;
     ErrorReport::setHandler([&gemeldet](const QString &text) { gemeldet.append(text); });
