@@ -6,12 +6,13 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <vector>
 
 namespace {
 
@@ -26,9 +27,18 @@ constexpr QByteArrayView kNamen[kSlots] = {
     "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES", "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE",
 };
 
+// The slot of a tag name; candidates by length first (called for every field).
 int slot(QByteArrayView name)
 {
-    for (int i = 0; i < kSlots; ++i) {
+    static const auto nachLaenge = [] {
+        std::array<std::vector<int>, 20> r;
+        for (int i = 0; i < kSlots; ++i)
+            r[size_t(kNamen[i].size())].push_back(i);
+        return r;
+    }();
+    if (name.size() >= qsizetype(nachLaenge.size()))
+        return -1;
+    for (const int i : nachLaenge[size_t(name.size())]) {
         if (TADIFLeser::nameIst(name, kNamen[i]))
             return i;
     }
@@ -79,15 +89,20 @@ constexpr AdifBand kBaender[] = {
 
 // Index of the band holding the frequency (MHz, comma or point), both edges
 // included; -1 when none or no number.
-int bandIndex(const QString &freq)
+int bandIndex(QStringView freq)
 {
-    if (freq.isEmpty())
+    char zahlText[32];
+    if (freq.isEmpty() || freq.size() >= qsizetype(sizeof zahlText))
         return -1;
-    QString t = freq;
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double f = t.toDouble(&ok);
-    if (!ok)
+    for (qsizetype i = 0; i < freq.size(); ++i) {
+        const char16_t c = freq[i].unicode();
+        if (c >= 0x80)
+            return -1;
+        zahlText[i] = c == u',' ? '.' : char(c);
+    }
+    double f = 0;
+    const auto [ende, fehler] = std::from_chars(zahlText, zahlText + freq.size(), f);
+    if (fehler != std::errc() || ende != zahlText + freq.size())
         return -1;
     for (int i = 0; i < int(std::size(kBaender)); ++i) {
         if (kBaender[i].von <= f && f <= kBaender[i].bis)
@@ -96,32 +111,99 @@ int bandIndex(const QString &freq)
     return -1;
 }
 
-// What makes two QSOs the same: call, date, UTC, band (the frequency's text
-// outside every band) and mode.
-QString dupeSchluessel(const QString &call, const QString &datum, const QString &utc, const QString &freq,
-                       const QString &mode)
+void haengeGrossAn(QString &ziel, QStringView s)
 {
-    const int band = bandIndex(freq);
-    QString k;
-    k.reserve(call.size() + datum.size() + utc.size() + mode.size() + freq.size() + 8);
-    k += call.toUpper();
+    const qsizetype p = ziel.size();
+    ziel.append(s);
+    QChar *z = ziel.data() + p;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = z[i].unicode();
+        if (u >= u'a' && u <= u'z')
+            z[i] = QChar(char16_t(u - 0x20));
+        else if (u >= 0x80)
+            z[i] = z[i].toUpper();
+    }
+}
+
+// What makes two QSOs the same: call, date, UTC, band (the frequency's text
+// outside every band) and mode; call and mode without regard to case.
+void dupeSchluessel(QString &k, QStringView call, QStringView datum, QStringView utc, QStringView freq,
+                    QStringView mode)
+{
+    k.resize(0);
+    haengeGrossAn(k, call);
     k += u'\x1f';
     k += datum;
     k += u'\x1f';
     k += utc;
     k += u'\x1f';
+    const int band = bandIndex(freq);
     if (band >= 0) {
         k += u'#';
-        k += QString::number(band);
+        k += QChar(char16_t(u'A' + band));
     } else {
-        QString f = freq;
-        f.replace(u'.', u',');
-        k += f;
+        const qsizetype p = k.size();
+        k.append(freq);
+        std::replace(k.begin() + p, k.end(), QChar(u'.'), QChar(u','));
     }
     k += u'\x1f';
-    k += mode.toUpper();
-    return k;
+    haengeGrossAn(k, mode);
 }
+
+// The dupe keys met so far: all keys in one text, an open-addressing table
+// of their indices, compared by hash first. No allocation per key, which a
+// set of strings would make for every QSO of a large file.
+class Schluessel
+{
+public:
+    explicit Schluessel(qsizetype erwartet)
+    {
+        m_tabelle.assign(size_t(std::bit_ceil(size_t(std::max<qsizetype>(erwartet * 2, 64)))), -1);
+        m_eintraege.reserve(size_t(erwartet));
+    }
+    // True when the key was there already; otherwise it is added.
+    bool vorhandenSonstDazu(QStringView k)
+    {
+        const size_t h = qHash(k);
+        const size_t maske = m_tabelle.size() - 1;
+        for (size_t i = h & maske;; i = (i + 1) & maske) {
+            const qint32 e = m_tabelle[i];
+            if (e < 0) {
+                m_tabelle[i] = qint32(m_eintraege.size());
+                m_eintraege.push_back({h, m_text.size(), k.size()});
+                m_text.append(k);
+                if (m_eintraege.size() * 2 > m_tabelle.size())
+                    wachse();
+                return false;
+            }
+            const Eintrag &x = m_eintraege[size_t(e)];
+            if (x.hash == h && QStringView(m_text).sliced(x.anfang, x.laenge) == k)
+                return true;
+        }
+    }
+
+private:
+    struct Eintrag
+    {
+        size_t hash;
+        qsizetype anfang;
+        qsizetype laenge;
+    };
+    void wachse()
+    {
+        m_tabelle.assign(m_tabelle.size() * 2, -1);
+        const size_t maske = m_tabelle.size() - 1;
+        for (size_t e = 0; e < m_eintraege.size(); ++e) {
+            size_t i = m_eintraege[e].hash & maske;
+            while (m_tabelle[i] >= 0)
+                i = (i + 1) & maske;
+            m_tabelle[i] = qint32(e);
+        }
+    }
+    std::vector<qint32> m_tabelle;
+    std::vector<Eintrag> m_eintraege;
+    QString m_text;
+};
 
 // yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
 qint64 zeitpunkt(QStringView datum, QStringView utc)
@@ -145,6 +227,156 @@ QString qsos(int n)
     return anzahlText(n) + (n == 1 ? QStringLiteral(" QSO") : QStringLiteral(" QSOs"));
 }
 
+// A trimmed value the store writes as it is, but for ';' -> ',': no double
+// quote, no line break, no surrogate (TLogbuch::Feldtext changes nothing else).
+bool einfach(QStringView w)
+{
+    for (const QChar c : w) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\r' || u == u'\n' || (u >= 0xD800 && u <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
+// The record's values decoded into one buffer, and the record line built
+// from them: the buffers keep their memory from record to record.
+struct Arbeit
+{
+    QString werte;
+    std::array<qsizetype, kSlots> von{};
+    std::array<qsizetype, kSlots> laenge{};
+    QString zeile;
+    std::array<qsizetype, TLogbuch::kFelder + 1> feld{}; // start of each field in zeile, then its end + 1
+    int felder = 0;
+    bool ausBand = false;
+
+    void lade(const TADIFLeser &leser, const TADIFLeser::Satz &satz)
+    {
+        werte.resize(0);
+        von.fill(-1);
+        for (const TADIFLeser::Feld &f : satz.felder) {
+            const int s = slot(f.name);
+            if (s < 0)
+                continue;
+            von[size_t(s)] = werte.size();
+            leser.haengeTextAn(werte, f.wert);
+            laenge[size_t(s)] = werte.size() - von[size_t(s)];
+        }
+    }
+    // The trimmed value of a slot as the reader gives it (empty when absent).
+    QStringView roh(Slot s) const
+    {
+        return von[s] < 0 ? QStringView() : ToStrings::trimView(QStringView(werte).sliced(von[s], laenge[s]));
+    }
+    // The value as the store reads it back (TLogbuch::Lesewert).
+    QString lesewert(Slot s) const { return TLogbuch::Lesewert(roh(s).toString()); }
+    bool leer(Slot s) const
+    {
+        const QStringView w = roh(s);
+        return w.isEmpty() || (!einfach(w) && lesewert(s).isEmpty());
+    }
+    Slot einerVon(Slot erst, Slot sonst) const { return leer(erst) ? sonst : erst; }
+
+    // Appends a field to zeile as TLogbuch::QSOZeile writes the Lesewert of
+    // the value (with '.' as ',' for a frequency).
+    void feldAn(QStringView w, bool punktAlsKomma = false)
+    {
+        if (felder > 0)
+            zeile += u';';
+        feld[size_t(felder++)] = zeile.size();
+        w = ToStrings::trimView(w);
+        if (einfach(w)) {
+            const qsizetype p = zeile.size();
+            zeile.append(w);
+            for (QChar *c = zeile.data() + p, *e = zeile.data() + zeile.size(); c != e; ++c) {
+                if (*c == u';' || (punktAlsKomma && *c == u'.'))
+                    *c = u',';
+            }
+            return;
+        }
+        QString t = TLogbuch::Lesewert(w.toString());
+        if (punktAlsKomma)
+            t.replace(u'.', u',');
+        zeile += TLogbuch::Feldtext(t);
+    }
+    QStringView feldText(int i) const
+    {
+        return QStringView(zeile).sliced(feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
+    }
+
+    // The record line of the record's QSO; false and grund when it is refused.
+    bool baue(QString &grund)
+    {
+        grund.clear();
+        ausBand = false;
+        zeile.resize(0);
+        felder = 0;
+        if (leer(sCall)) {
+            grund = QStringLiteral("kein Rufzeichen (CALL)");
+            return false;
+        }
+        feldAn(roh(sCall));
+
+        const QStringView datum = roh(sDatum);
+        if (leer(sDatum)) {
+            feldAn(QStringView());
+        } else {
+            const bool form = datum.size() == 8 && nurZiffern(datum);
+            if (!form || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
+                grund = QStringLiteral("ungültiges Datum QSO_DATE \"%1\"").arg(lesewert(sDatum).left(40));
+                return false;
+            }
+            const char16_t d[10] = {datum[6].unicode(), datum[7].unicode(), u'.', datum[4].unicode(), datum[5].unicode(),
+                                    u'.', datum[0].unicode(), datum[1].unicode(), datum[2].unicode(), datum[3].unicode()};
+            feldAn(QStringView(d, 10));
+        }
+        const QStringView zeit = roh(sZeit);
+        if (leer(sZeit)) {
+            feldAn(QStringView());
+        } else {
+            const bool form = (zeit.size() == 4 || zeit.size() == 6) && nurZiffern(zeit);
+            if (!form || zahl(zeit.sliced(0, 2)) > 23 || zahl(zeit.sliced(2, 2)) > 59
+                || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
+                grund = QStringLiteral("ungültige Uhrzeit TIME_ON \"%1\"").arg(lesewert(sZeit).left(40));
+                return false;
+            }
+            const char16_t t[5] = {zeit[0].unicode(), zeit[1].unicode(), u':', zeit[2].unicode(), zeit[3].unicode()};
+            feldAn(QStringView(t, 5));
+        }
+
+        // SSB stays SSB (USB, LSB); CW, AM and FM keep their mode; any other
+        // mode is named by its submode: FT4, PSK31.
+        const QStringView mode = roh(sMode);
+        const bool analog = mode.compare(u"SSB", Qt::CaseInsensitive) == 0 || mode.compare(u"CW", Qt::CaseInsensitive) == 0
+                            || mode.compare(u"AM", Qt::CaseInsensitive) == 0
+                            || mode.compare(u"FM", Qt::CaseInsensitive) == 0;
+        if (analog || leer(sSubmode))
+            feldAn(roh(leer(sMode) ? sSubmode : sMode));
+        else
+            feldAn(roh(sSubmode));
+
+        if (leer(sFreq)) {
+            const QString band = TADIFImport::Bandanfang(lesewert(sBand));
+            ausBand = !band.isEmpty();
+            feldAn(band);
+        } else {
+            feldAn(roh(sFreq), true);
+        }
+        feldAn(roh(sRSTs));
+        feldAn(roh(sRSTr));
+        feldAn(roh(sName));
+        feldAn(roh(sQTH));
+        feldAn(roh(sLoc));
+        feldAn(roh(sDOK));
+        feldAn(roh(einerVon(sComment, sNotes)));
+        feldAn(roh(einerVon(sStationCall, sOperator)));
+        feldAn(roh(einerVon(sMyGrid, sOwnGrid)));
+        feld[TLogbuch::kFelder] = zeile.size() + 1;
+        return true;
+    }
+};
+
 } // namespace
 
 TADIFImport::TADIFImport(TLogbuch &logbuch)
@@ -164,83 +396,11 @@ QString TADIFImport::Bandanfang(const QString &band)
 
 QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Satz &satz, QString &grund, bool &ausBand)
 {
-    grund.clear();
-    ausBand = false;
-    std::array<QByteArrayView, kSlots> roh{};
-    std::array<bool, kSlots> da{};
-    for (const TADIFLeser::Feld &f : satz.felder) {
-        const int s = slot(f.name);
-        if (s >= 0) {
-            roh[size_t(s)] = f.wert;
-            da[size_t(s)] = true;
-        }
-    }
-    // Trimmed as the store trims, so an empty value is one the store would read as empty.
-    const auto wert = [&](Slot s) {
-        return da[s] ? TLogbuch::Lesewert(leser.text(roh[s])) : QString();
-    };
-    const auto einerVon = [&](Slot erst, Slot sonst) {
-        QString w = wert(erst);
-        return w.isEmpty() ? wert(sonst) : w;
-    };
-
-    QStringList q;
-    q.resize(TLogbuch::kFelder);
-    q[TLogbuch::kCall] = wert(sCall);
-    if (q[TLogbuch::kCall].isEmpty()) {
-        grund = QStringLiteral("kein Rufzeichen (CALL)");
-        return {};
-    }
-    const QString datum = wert(sDatum);
-    if (!datum.isEmpty()) {
-        const QDate d = datum.size() == 8 && nurZiffern(datum)
-                            ? QDate(zahl(QStringView(datum).sliced(0, 4)), zahl(QStringView(datum).sliced(4, 2)),
-                                    zahl(QStringView(datum).sliced(6, 2)))
-                            : QDate();
-        if (!d.isValid()) {
-            grund = QStringLiteral("ungültiges Datum QSO_DATE \"%1\"").arg(datum.left(40));
-            return {};
-        }
-        q[TLogbuch::kDatum] = d.toString(QStringLiteral("dd.MM.yyyy"));
-    }
-    const QString zeit = wert(sZeit);
-    if (!zeit.isEmpty()) {
-        const bool form = (zeit.size() == 4 || zeit.size() == 6) && nurZiffern(zeit);
-        const QStringView z(zeit);
-        if (!form || zahl(z.sliced(0, 2)) > 23 || zahl(z.sliced(2, 2)) > 59
-            || (zeit.size() == 6 && zahl(z.sliced(4, 2)) > 59)) {
-            grund = QStringLiteral("ungültige Uhrzeit TIME_ON \"%1\"").arg(zeit.left(40));
-            return {};
-        }
-        q[TLogbuch::kUTC] = zeit.first(2) + u':' + zeit.sliced(2, 2);
-    }
-
-    const QString mode = wert(sMode);
-    const QString submode = wert(sSubmode);
-    const QString modeGross = mode.toUpper();
-    if (modeGross == u"SSB" || submode.isEmpty() || modeGross == u"CW" || modeGross == u"AM" || modeGross == u"FM")
-        q[TLogbuch::kMode] = mode.isEmpty() ? submode : mode;
-    else
-        q[TLogbuch::kMode] = submode; // the digital mode's own name: FT4, PSK31
-
-    QString freq = wert(sFreq);
-    if (freq.isEmpty()) {
-        freq = Bandanfang(wert(sBand));
-        ausBand = !freq.isEmpty();
-    } else {
-        freq.replace(u'.', u',');
-    }
-    q[TLogbuch::kFreq] = freq;
-    q[TLogbuch::kRSTs] = wert(sRSTs);
-    q[TLogbuch::kRSTr] = wert(sRSTr);
-    q[TLogbuch::kName] = wert(sName);
-    q[TLogbuch::kQTH] = wert(sQTH);
-    q[TLogbuch::kLoc] = wert(sLoc);
-    q[TLogbuch::kDOK] = wert(sDOK);
-    q[TLogbuch::kBemerkung] = einerVon(sComment, sNotes);
-    q[TLogbuch::kMeinCall] = einerVon(sStationCall, sOperator);
-    q[TLogbuch::kMeinLoc] = einerVon(sMyGrid, sOwnGrid);
-    return q;
+    Arbeit a;
+    a.lade(leser, satz);
+    const bool ok = a.baue(grund);
+    ausBand = a.ausBand;
+    return ok ? TLogbuch::QSOFelder(a.zeile) : QStringList();
 }
 
 TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad) const
@@ -283,7 +443,10 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
         QString zeile;
     };
     std::vector<Neu> neue;
-    QSet<QString> schluessel;
+    neue.reserve(size_t(adif.size() / 200));
+    // Room for a record every 200 bytes to start with.
+    Schluessel schluessel(adif.size() / 200);
+    QString k;
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
         // Only once the file holds a QSO: a file without one needs no logbook.
@@ -294,51 +457,48 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             logbuchOk = false;
             return;
         }
-        schluessel.reserve(zeilen.size());
         std::array<QStringView, TLogbuch::kFelder> v;
         for (const QString &z : zeilen) {
-            if (TLogbuch::QSOFelderOhneQuotes(z, v)) {
-                schluessel.insert(dupeSchluessel(v[TLogbuch::kCall].toString(), v[TLogbuch::kDatum].toString(),
-                                                 v[TLogbuch::kUTC].toString(), v[TLogbuch::kFreq].toString(),
-                                                 v[TLogbuch::kMode].toString()));
-            } else {
-                const QStringList f = TLogbuch::QSOFelder(z);
-                schluessel.insert(dupeSchluessel(f[TLogbuch::kCall], f[TLogbuch::kDatum], f[TLogbuch::kUTC],
-                                                 f[TLogbuch::kFreq], f[TLogbuch::kMode]));
+            QStringList gelesen;
+            if (!TLogbuch::QSOFelderOhneQuotes(z, v)) {
+                gelesen = TLogbuch::QSOFelder(z);
+                for (int i = 0; i < TLogbuch::kFelder; ++i)
+                    v[size_t(i)] = gelesen.at(i);
             }
+            dupeSchluessel(k, v[TLogbuch::kCall], v[TLogbuch::kDatum], v[TLogbuch::kUTC], v[TLogbuch::kFreq],
+                           v[TLogbuch::kMode]);
+            schluessel.vorhandenSonstDazu(k);
         }
     };
 
+    Arbeit a;
     QString grund;
     leser.lies(
         [&](const TADIFLeser::Satz &satz) {
-            bool ausBand = false;
-            const QStringList q = Abbilden(leser, satz, grund, ausBand);
-            if (q.isEmpty()) {
+            a.lade(leser, satz);
+            if (!a.baue(grund)) {
                 e.abgelehnt.append({satz.nummer, grund});
                 return;
             }
             if (!logbuchGelesen)
                 ladeLogbuch();
-            const QString k = dupeSchluessel(q[TLogbuch::kCall], q[TLogbuch::kDatum], q[TLogbuch::kUTC],
-                                             q[TLogbuch::kFreq], q[TLogbuch::kMode]);
-            if (schluessel.contains(k)) {
+            dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
+                           a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
+            if (schluessel.vorhandenSonstDazu(k)) {
                 ++e.schonDa;
                 return;
             }
-            schluessel.insert(k);
-            if (ausBand)
+            if (a.ausBand)
                 ++e.ausBand;
-            neue.push_back({zeitpunkt(q[TLogbuch::kDatum], q[TLogbuch::kUTC]), TLogbuch::QSOZeile(q)});
+            neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
+                            QString(a.zeile.constData(), a.zeile.size())});
         },
         [&](const TADIFLeser::Fehler &f) { e.abgelehnt.append({f.nummer, f.grund}); });
 
-    std::stable_sort(neue.begin(), neue.end(), [](const Neu &a, const Neu &b) { return a.zeitpunkt < b.zeitpunkt; });
+    std::stable_sort(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; });
     e.neue.reserve(qsizetype(neue.size()));
     for (Neu &n : neue)
         e.neue.append(std::move(n.zeile));
-    std::sort(e.abgelehnt.begin(), e.abgelehnt.end(),
-              [](const Abgelehnt &a, const Abgelehnt &b) { return a.nummer < b.nummer; });
     e.gefunden = leser.saetze();
     e.fehlerhaft = int(e.abgelehnt.size());
     e.lesbar = leser.adifGefunden();

@@ -2,6 +2,9 @@
 
 #include "TextFile.h"
 
+#include <QStringDecoder>
+
+#include <array>
 #include <cstring>
 
 namespace {
@@ -130,7 +133,42 @@ TADIFLeser::TADIFLeser(QByteArray bytes)
 
 QString TADIFLeser::text(QByteArrayView wert) const
 {
-    return m_kodierung == Kodierung::Utf8 ? QString::fromUtf8(wert) : TextFile::fromWindows1252(wert);
+    QString t;
+    haengeTextAn(t, wert);
+    return t;
+}
+
+void TADIFLeser::haengeTextAn(QString &ziel, QByteArrayView wert) const
+{
+    static const std::array<char16_t, 256> ansi = [] {
+        std::array<char16_t, 256> a{};
+        QByteArray alle(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            alle[i] = char(i);
+        const QString t = TextFile::fromWindows1252(alle);
+        for (int i = 0; i < 256; ++i)
+            a[size_t(i)] = t.at(i).unicode();
+        return a;
+    }();
+    const qsizetype alt = ziel.size();
+    const auto *b = reinterpret_cast<const unsigned char *>(wert.data());
+    const qsizetype n = wert.size();
+    ziel.resize(alt + n); // UTF-8 never needs more units than bytes
+    char16_t *z = reinterpret_cast<char16_t *>(ziel.data()) + alt;
+    qsizetype i = 0;
+    for (; i < n && b[i] < 0x80; ++i)
+        z[i] = b[i];
+    if (i == n)
+        return;
+    if (m_kodierung == Kodierung::Windows1252) {
+        for (; i < n; ++i)
+            z[i] = ansi[b[i]];
+        return;
+    }
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QChar *ende = utf8.appendToBuffer(reinterpret_cast<QChar *>(z + i), wert.sliced(i));
+    ziel.resize(ende - ziel.constData());
 }
 
 bool TADIFLeser::nameIst(QByteArrayView name, QByteArrayView gross)

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] Kodierung kodierung() const { return m_kodierung; }
     // The decoded text of a value.
     [[nodiscard]] QString text(QByteArrayView wert) const;
+    // The same appended to ziel (no text of its own for each value).
+    void haengeTextAn(QString &ziel, QByteArrayView wert) const;
 
     // Walks the whole file: satz for each readable record, fehler for each
     // one that cannot be read, in file order. The views of a Satz live as

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -681,10 +682,13 @@ int TLogbuch::haengeAn(const QString &neu)
 
 int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
 {
-    QStringList neu;
-    neu.reserve(zeilen.size());
-    for (const QString &z : zeilen)
-        neu.append(ToStrings::Einzeilig(z));
+    // Copied only where a line break has to go.
+    QStringList neu = zeilen;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString &z = zeilen.at(i);
+        if (std::any_of(z.cbegin(), z.cend(), ToStrings::IstZeilenumbruch))
+            neu[i] = ToStrings::Einzeilig(z);
+    }
     if (neu.isEmpty()) {
         bool exists = false;
         return ZaehleQSO(exists);
