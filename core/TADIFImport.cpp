@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,40 +112,36 @@ int bandIndex(QStringView freq)
     return -1;
 }
 
-void haengeGrossAn(QString &ziel, QStringView s)
+void haengeGrossAn(std::u16string &ziel, QStringView s)
 {
-    const qsizetype p = ziel.size();
-    ziel.append(s);
-    QChar *z = ziel.data() + p;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t u = z[i].unicode();
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
         if (u >= u'a' && u <= u'z')
-            z[i] = QChar(char16_t(u - 0x20));
-        else if (u >= 0x80)
-            z[i] = z[i].toUpper();
+            ziel += char16_t(u - 0x20);
+        else
+            ziel += u < 0x80 ? u : c.toUpper().unicode();
     }
 }
 
 // What makes two QSOs the same: call, date, UTC, band (the frequency's text
 // outside every band) and mode; call and mode without regard to case.
-void dupeSchluessel(QString &k, QStringView call, QStringView datum, QStringView utc, QStringView freq,
+void dupeSchluessel(std::u16string &k, QStringView call, QStringView datum, QStringView utc, QStringView freq,
                     QStringView mode)
 {
-    k.resize(0);
+    k.clear();
     haengeGrossAn(k, call);
     k += u'\x1f';
-    k += datum;
+    k.append(datum.utf16(), size_t(datum.size()));
     k += u'\x1f';
-    k += utc;
+    k.append(utc.utf16(), size_t(utc.size()));
     k += u'\x1f';
     const int band = bandIndex(freq);
     if (band >= 0) {
         k += u'#';
-        k += QChar(char16_t(u'A' + band));
+        k += char16_t(u'A' + band);
     } else {
-        const qsizetype p = k.size();
-        k.append(freq);
-        std::replace(k.begin() + p, k.end(), QChar(u'.'), QChar(u','));
+        for (const QChar c : freq)
+            k += c == u'.' ? u',' : c.unicode();
     }
     k += u'\x1f';
     haengeGrossAn(k, mode);
@@ -158,51 +155,60 @@ class Schluessel
 public:
     explicit Schluessel(qsizetype erwartet)
     {
-        m_tabelle.assign(size_t(std::bit_ceil(size_t(std::max<qsizetype>(erwartet * 2, 64)))), -1);
+        m_tabelle.assign(std::bit_ceil(size_t(std::max<qsizetype>(erwartet * 2, 64))), Platz{0, -1});
         m_eintraege.reserve(size_t(erwartet));
     }
     // True when the key was there already; otherwise it is added.
-    bool vorhandenSonstDazu(QStringView k)
+    bool vorhandenSonstDazu(const std::u16string &k)
     {
-        const size_t h = qHash(k);
+        const QStringView v(k.data(), qsizetype(k.size()));
+        const size_t h = qHash(v);
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
-            const qint32 e = m_tabelle[i];
-            if (e < 0) {
-                m_tabelle[i] = qint32(m_eintraege.size());
+            const Platz p = m_tabelle[i];
+            if (p.eintrag < 0) {
+                m_tabelle[i] = {quint32(h), qint32(m_eintraege.size())};
                 m_eintraege.push_back({h, m_text.size(), k.size()});
                 m_text.append(k);
                 if (m_eintraege.size() * 2 > m_tabelle.size())
                     wachse();
                 return false;
             }
-            const Eintrag &x = m_eintraege[size_t(e)];
-            if (x.hash == h && QStringView(m_text).sliced(x.anfang, x.laenge) == k)
+            if (p.hash != quint32(h))
+                continue;
+            const Eintrag &x = m_eintraege[size_t(p.eintrag)];
+            if (x.hash == h && m_text.compare(x.anfang, x.laenge, k) == 0)
                 return true;
         }
     }
 
 private:
+    // The table holds part of each hash, so a probe rarely looks further.
+    struct Platz
+    {
+        quint32 hash;
+        qint32 eintrag;
+    };
     struct Eintrag
     {
         size_t hash;
-        qsizetype anfang;
-        qsizetype laenge;
+        size_t anfang;
+        size_t laenge;
     };
     void wachse()
     {
-        m_tabelle.assign(m_tabelle.size() * 2, -1);
+        m_tabelle.assign(m_tabelle.size() * 2, Platz{0, -1});
         const size_t maske = m_tabelle.size() - 1;
         for (size_t e = 0; e < m_eintraege.size(); ++e) {
             size_t i = m_eintraege[e].hash & maske;
-            while (m_tabelle[i] >= 0)
+            while (m_tabelle[i].eintrag >= 0)
                 i = (i + 1) & maske;
-            m_tabelle[i] = qint32(e);
+            m_tabelle[i] = {quint32(m_eintraege[e].hash), qint32(e)};
         }
     }
-    std::vector<qint32> m_tabelle;
+    std::vector<Platz> m_tabelle;
     std::vector<Eintrag> m_eintraege;
-    QString m_text;
+    std::u16string m_text;
 };
 
 // yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
@@ -246,8 +252,8 @@ struct Arbeit
     QString werte;
     std::array<qsizetype, kSlots> von{};
     std::array<qsizetype, kSlots> laenge{};
-    QString zeile;
-    std::array<qsizetype, TLogbuch::kFelder + 1> feld{}; // start of each field in zeile, then its end + 1
+    std::u16string zeile;
+    std::array<size_t, TLogbuch::kFelder + 1> feld{}; // start of each field in zeile, then its end + 1
     int felder = 0;
     bool ausBand = false;
 
@@ -287,22 +293,21 @@ struct Arbeit
         feld[size_t(felder++)] = zeile.size();
         w = ToStrings::trimView(w);
         if (einfach(w)) {
-            const qsizetype p = zeile.size();
-            zeile.append(w);
-            for (QChar *c = zeile.data() + p, *e = zeile.data() + zeile.size(); c != e; ++c) {
-                if (*c == u';' || (punktAlsKomma && *c == u'.'))
-                    *c = u',';
+            for (const QChar c : w) {
+                const char16_t u = c.unicode();
+                zeile += (u == u';' || (punktAlsKomma && u == u'.')) ? u',' : u;
             }
             return;
         }
         QString t = TLogbuch::Lesewert(w.toString());
         if (punktAlsKomma)
             t.replace(u'.', u',');
-        zeile += TLogbuch::Feldtext(t);
+        const QString f = TLogbuch::Feldtext(t);
+        zeile.append(reinterpret_cast<const char16_t *>(f.utf16()), size_t(f.size()));
     }
     QStringView feldText(int i) const
     {
-        return QStringView(zeile).sliced(feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
+        return QStringView(zeile.data() + feld[size_t(i)], qsizetype(feld[size_t(i) + 1] - 1 - feld[size_t(i)]));
     }
 
     // The record line of the record's QSO; false and grund when it is refused.
@@ -310,7 +315,7 @@ struct Arbeit
     {
         grund.clear();
         ausBand = false;
-        zeile.resize(0);
+        zeile.clear();
         felder = 0;
         if (leer(sCall)) {
             grund = QStringLiteral("kein Rufzeichen (CALL)");
@@ -400,7 +405,7 @@ QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Sat
     a.lade(leser, satz);
     const bool ok = a.baue(grund);
     ausBand = a.ausBand;
-    return ok ? TLogbuch::QSOFelder(a.zeile) : QStringList();
+    return ok ? TLogbuch::QSOFelder(QStringView(a.zeile.data(), qsizetype(a.zeile.size()))) : QStringList();
 }
 
 TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad) const
@@ -446,7 +451,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     neue.reserve(size_t(adif.size() / 200));
     // Room for a record every 200 bytes to start with.
     Schluessel schluessel(adif.size() / 200);
-    QString k;
+    std::u16string k;
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
         // Only once the file holds a QSO: a file without one needs no logbook.
@@ -491,7 +496,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             if (a.ausBand)
                 ++e.ausBand;
             neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                            QString(a.zeile.constData(), a.zeile.size())});
+                            QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
         },
         [&](const TADIFLeser::Fehler &f) { e.abgelehnt.append({f.nummer, f.grund}); });
 
