@@ -1,6 +1,7 @@
 #include "AppServices.h"
 
 #include "ErrorReport.h"
+#include "TADIFImportBefehl.h"
 #include "TBefehlszeile.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
 {
     if (const int rc = TBefehlszeile::ohneFenster(argc, argv); rc >= 0)
         return rc;
+    // Needs no display: handled before any GUI object exists.
+    if (TADIFImportBefehl::Angefordert(argc, argv))
+        return TADIFImportBefehl::Ausfuehren(argc, argv);
     QElapsedTimer seitStart;
     seitStart.start();
     QQuickStyle::setStyle(QStringLiteral("Material"));

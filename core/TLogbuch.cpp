@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -714,6 +715,69 @@ int TLogbuch::haengeAn(const QString &neu)
     if (!schreibe(m_pfad, zeilen, c.exists ? c.encoding : TextFile::Encoding::Windows1252))
         return kSchreibfehler;
     return int(zeilen.size());
+}
+
+int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
+{
+    // Copied only where a line break has to go.
+    QStringList neu = zeilen;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString &z = zeilen.at(i);
+        if (std::any_of(z.cbegin(), z.cend(), ToStrings::IstZeilenumbruch))
+            neu[i] = ToStrings::Einzeilig(z);
+    }
+    if (neu.isEmpty()) {
+        bool exists = false;
+        return ZaehleQSO(exists);
+    }
+    const qsizetype dazu = neu.size();
+    qsizetype anzahl = -1;
+    {
+        const Bytefassung d(m_pfad);
+        if (!d.datei.ok) {
+            meldeLesefehler(d.datei.error);
+            return kSchreibfehler;
+        }
+        QByteArray z;
+        const auto kodiere = [&](TextFile::Encoding encoding) {
+            z.clear();
+            for (const QString &zeile : std::as_const(neu)) {
+                if (!TextFile::appendEncoded(zeile, encoding, z))
+                    return false;
+                z.append("\r\n", 2);
+            }
+            return true;
+        };
+        if (!d.datei.exists) {
+            if (kodiere(TextFile::Encoding::Windows1252))
+                anzahl = schreibeTeile(m_pfad, {z}) ? dazu : kSchreibfehler;
+        } else if (d.aufBytes && kodiere(d.encoding)) {
+            anzahl = schreibeTeile(m_pfad, {d.datei.bytes, z}) ? d.zeilen + dazu : kSchreibfehler;
+        } else if (d.zeilenweise && kodiere(d.encoding)) {
+            const QList<QByteArrayView> liste = d.byteZeilen();
+            anzahl = schreibeTeile(m_pfad, {d.neuAusZeilen(liste, -1, z)}) ? liste.size() + dazu : kSchreibfehler;
+        }
+    }
+    if (anzahl == -1) {
+        // Any other file, or lines Windows-1252 cannot hold (the whole file
+        // becomes UTF-8): through the decoded lines.
+        TextFile::Content c = TextFile::read(m_pfad);
+        if (!c.ok) {
+            meldeLesefehler(c.error);
+            return kSchreibfehler;
+        }
+        QStringList alle = c.exists ? std::move(c.lines) : QStringList();
+        alle.append(neu);
+        if (!schreibe(m_pfad, alle, c.exists ? c.encoding : TextFile::Encoding::Windows1252))
+            return kSchreibfehler;
+        anzahl = alle.size();
+    }
+    if (anzahl > 0 && beobachtet()) {
+        const qsizetype erste = anzahl - dazu;
+        for (qsizetype i = 0; i < dazu; ++i)
+            melde(Schreibvorgang::Angehaengt, m_pfad, int(erste + i), neu.at(i), int(erste + i + 1));
+    }
+    return int(anzahl);
 }
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)

@@ -85,6 +85,11 @@ public:
     // Appends a record line (creating the file); the new number of lines, or
     // kSchreibfehler.
     int HaengeQSOAn(const QString &zeile);
+    // Appends several record lines in one write (creating the file), so a
+    // large import replaces the file once: the new number of lines, or
+    // kSchreibfehler (the file stays as it was). Observers hear of each
+    // appended line in order. Nothing to append writes nothing.
+    int HaengeQSOsAn(const QStringList &zeilen);
     // Replaces the line of the stored QSO (identified by its 14 values as
     // read) with a new record line: the number of lines, kNichtGefunden
     // (nothing written), or kSchreibfehler.

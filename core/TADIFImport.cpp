@@ -1,0 +1,556 @@
+#include "TADIFImport.h"
+
+#include "TLogbuch.h"
+#include "TextFile.h"
+#include "ToStrings.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Slot {
+    sCall, sDatum, sZeit, sMode, sSubmode, sFreq, sBand, sRSTs, sRSTr, sName, sQTH, sLoc, sDOK, sComment, sNotes,
+    sStationCall, sOperator, sMyGrid, sOwnGrid,
+    kSlots
+};
+
+constexpr QByteArrayView kNamen[kSlots] = {
+    "CALL", "QSO_DATE", "TIME_ON", "MODE", "SUBMODE", "FREQ", "BAND", "RST_SENT", "RST_RCVD", "NAME", "QTH",
+    "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES", "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE",
+};
+
+// The slot of a tag name; candidates by length first (called for every field).
+int slot(QByteArrayView name)
+{
+    static const auto nachLaenge = [] {
+        std::array<std::vector<int>, 20> r;
+        for (int i = 0; i < kSlots; ++i)
+            r[size_t(kNamen[i].size())].push_back(i);
+        return r;
+    }();
+    if (name.size() >= qsizetype(nachLaenge.size()))
+        return -1;
+    for (const int i : nachLaenge[size_t(name.size())]) {
+        if (TADIFLeser::nameIst(name, kNamen[i]))
+            return i;
+    }
+    return -1;
+}
+
+bool nurZiffern(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+int zahl(QStringView s)
+{
+    int r = 0;
+    for (QChar c : s)
+        r = r * 10 + (c.unicode() - u'0');
+    return r;
+}
+
+// The bands of ADIF with their edges in MHz; the lower edge is written as a
+// frequency for a QSO that gives only its BAND.
+struct AdifBand
+{
+    const char *name;
+    const char *anfang; // as the logbook writes a frequency
+    double von;
+    double bis;
+};
+constexpr AdifBand kBaender[] = {
+    {"2190m", "0,1357", 0.1357, 0.1378},    {"630m", "0,472", 0.472, 0.479},
+    {"560m", "0,501", 0.501, 0.504},        {"160m", "1,800", 1.8, 2.0},
+    {"80m", "3,500", 3.5, 4.0},             {"60m", "5,060", 5.06, 5.45},
+    {"40m", "7,000", 7.0, 7.3},             {"30m", "10,100", 10.1, 10.15},
+    {"20m", "14,000", 14.0, 14.35},         {"17m", "18,068", 18.068, 18.168},
+    {"15m", "21,000", 21.0, 21.45},         {"12m", "24,890", 24.89, 24.99},
+    {"10m", "28,000", 28.0, 29.7},          {"8m", "40,000", 40.0, 45.0},
+    {"6m", "50,000", 50.0, 54.0},           {"5m", "54,000001", 54.000001, 69.9},
+    {"4m", "70,000", 70.0, 71.0},           {"2m", "144,000", 144.0, 148.0},
+    {"1.25m", "222,000", 222.0, 225.0},     {"70cm", "420,000", 420.0, 450.0},
+    {"33cm", "902,000", 902.0, 928.0},      {"23cm", "1240,000", 1240.0, 1300.0},
+    {"13cm", "2300,000", 2300.0, 2450.0},   {"9cm", "3300,000", 3300.0, 3500.0},
+    {"6cm", "5650,000", 5650.0, 5925.0},    {"3cm", "10000,000", 10000.0, 10500.0},
+    {"1.25cm", "24000,000", 24000.0, 24250.0}, {"6mm", "47000,000", 47000.0, 47200.0},
+    {"4mm", "75500,000", 75500.0, 81000.0}, {"2.5mm", "119980,000", 119980.0, 123000.0},
+    {"2mm", "134000,000", 134000.0, 149000.0}, {"1mm", "241000,000", 241000.0, 250000.0},
+    {"submm", "300000,000", 300000.0, 7500000.0},
+};
+
+// Index of the band holding the frequency (MHz, comma or point), both edges
+// included; -1 when none or no number.
+int bandIndex(QStringView freq)
+{
+    char zahlText[32];
+    if (freq.isEmpty() || freq.size() >= qsizetype(sizeof zahlText))
+        return -1;
+    for (qsizetype i = 0; i < freq.size(); ++i) {
+        const char16_t c = freq[i].unicode();
+        if (c >= 0x80)
+            return -1;
+        zahlText[i] = c == u',' ? '.' : char(c);
+    }
+    double f = 0;
+    const auto [ende, fehler] = std::from_chars(zahlText, zahlText + freq.size(), f);
+    if (fehler != std::errc() || ende != zahlText + freq.size())
+        return -1;
+    for (int i = 0; i < int(std::size(kBaender)); ++i) {
+        if (kBaender[i].von <= f && f <= kBaender[i].bis)
+            return i;
+    }
+    return -1;
+}
+
+void haengeGrossAn(std::u16string &ziel, QStringView s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            ziel += char16_t(u - 0x20);
+        else
+            ziel += u < 0x80 ? u : c.toUpper().unicode();
+    }
+}
+
+// What makes two QSOs the same: call, date, UTC, band (the frequency's text
+// outside every band) and mode; call and mode without regard to case.
+void dupeSchluessel(std::u16string &k, QStringView call, QStringView datum, QStringView utc, QStringView freq,
+                    QStringView mode)
+{
+    k.clear();
+    haengeGrossAn(k, call);
+    k += u'\x1f';
+    k.append(datum.utf16(), size_t(datum.size()));
+    k += u'\x1f';
+    k.append(utc.utf16(), size_t(utc.size()));
+    k += u'\x1f';
+    const int band = bandIndex(freq);
+    if (band >= 0) {
+        k += u'#';
+        k += char16_t(u'A' + band);
+    } else {
+        for (const QChar c : freq)
+            k += c == u'.' ? u',' : c.unicode();
+    }
+    k += u'\x1f';
+    haengeGrossAn(k, mode);
+}
+
+// The dupe keys met so far: all keys in one text, an open-addressing table
+// of their indices, compared by hash first. No allocation per key, which a
+// set of strings would make for every QSO of a large file.
+class Schluessel
+{
+public:
+    explicit Schluessel(qsizetype erwartet)
+    {
+        m_tabelle.assign(std::bit_ceil(size_t(std::max<qsizetype>(erwartet * 2, 64))), Platz{0, -1});
+        m_eintraege.reserve(size_t(erwartet));
+    }
+    // True when the key was there already; otherwise it is added.
+    bool vorhandenSonstDazu(const std::u16string &k)
+    {
+        const QStringView v(k.data(), qsizetype(k.size()));
+        const size_t h = qHash(v);
+        const size_t maske = m_tabelle.size() - 1;
+        for (size_t i = h & maske;; i = (i + 1) & maske) {
+            const Platz p = m_tabelle[i];
+            if (p.eintrag < 0) {
+                m_tabelle[i] = {quint32(h), qint32(m_eintraege.size())};
+                m_eintraege.push_back({h, m_text.size(), k.size()});
+                m_text.append(k);
+                if (m_eintraege.size() * 2 > m_tabelle.size())
+                    wachse();
+                return false;
+            }
+            if (p.hash != quint32(h))
+                continue;
+            const Eintrag &x = m_eintraege[size_t(p.eintrag)];
+            if (x.hash == h && m_text.compare(x.anfang, x.laenge, k) == 0)
+                return true;
+        }
+    }
+
+private:
+    // The table holds part of each hash, so a probe rarely looks further.
+    struct Platz
+    {
+        quint32 hash;
+        qint32 eintrag;
+    };
+    struct Eintrag
+    {
+        size_t hash;
+        size_t anfang;
+        size_t laenge;
+    };
+    void wachse()
+    {
+        m_tabelle.assign(m_tabelle.size() * 2, Platz{0, -1});
+        const size_t maske = m_tabelle.size() - 1;
+        for (size_t e = 0; e < m_eintraege.size(); ++e) {
+            size_t i = m_eintraege[e].hash & maske;
+            while (m_tabelle[i].eintrag >= 0)
+                i = (i + 1) & maske;
+            m_tabelle[i] = {quint32(m_eintraege[e].hash), qint32(e)};
+        }
+    }
+    std::vector<Platz> m_tabelle;
+    std::vector<Eintrag> m_eintraege;
+    std::u16string m_text;
+};
+
+// yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
+qint64 zeitpunkt(QStringView datum, QStringView utc)
+{
+    qint64 d = 0;
+    if (datum.size() == 10)
+        d = qint64(zahl(datum.sliced(6, 4))) * 10000 + zahl(datum.sliced(3, 2)) * 100 + zahl(datum.sliced(0, 2));
+    qint64 t = 0;
+    if (utc.size() == 5)
+        t = zahl(utc.sliced(0, 2)) * 100 + zahl(utc.sliced(3, 2));
+    return d * 10000 + t;
+}
+
+QString anzahlText(int n)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(n);
+}
+
+QString qsos(int n)
+{
+    return anzahlText(n) + (n == 1 ? QStringLiteral(" QSO") : QStringLiteral(" QSOs"));
+}
+
+// A trimmed value the store writes as it is, but for ';' -> ',': no double
+// quote, no line break, no surrogate (TLogbuch::Feldtext changes nothing else).
+bool einfach(QStringView w)
+{
+    for (const QChar c : w) {
+        const char16_t u = c.unicode();
+        if (u == u'"' || u == u'\r' || u == u'\n' || (u >= 0xD800 && u <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
+// The record's values decoded into one buffer, and the record line built
+// from them: the buffers keep their memory from record to record.
+struct Arbeit
+{
+    QString werte;
+    std::array<qsizetype, kSlots> von{};
+    std::array<qsizetype, kSlots> laenge{};
+    std::u16string zeile;
+    std::array<size_t, TLogbuch::kFelder + 1> feld{}; // start of each field in zeile, then its end + 1
+    int felder = 0;
+    bool ausBand = false;
+
+    void lade(const TADIFLeser &leser, const TADIFLeser::Satz &satz)
+    {
+        werte.resize(0);
+        von.fill(-1);
+        for (const TADIFLeser::Feld &f : satz.felder) {
+            const int s = slot(f.name);
+            if (s < 0)
+                continue;
+            von[size_t(s)] = werte.size();
+            leser.haengeTextAn(werte, f.wert);
+            laenge[size_t(s)] = werte.size() - von[size_t(s)];
+        }
+    }
+    // The trimmed value of a slot as the reader gives it (empty when absent).
+    QStringView roh(Slot s) const
+    {
+        return von[s] < 0 ? QStringView() : ToStrings::trimView(QStringView(werte).sliced(von[s], laenge[s]));
+    }
+    // The value as the store reads it back (TLogbuch::Lesewert).
+    QString lesewert(Slot s) const { return TLogbuch::Lesewert(roh(s).toString()); }
+    bool leer(Slot s) const
+    {
+        const QStringView w = roh(s);
+        return w.isEmpty() || (!einfach(w) && lesewert(s).isEmpty());
+    }
+    Slot einerVon(Slot erst, Slot sonst) const { return leer(erst) ? sonst : erst; }
+
+    // Appends a field to zeile as TLogbuch::QSOZeile writes the Lesewert of
+    // the value (with '.' as ',' for a frequency).
+    void feldAn(QStringView w, bool punktAlsKomma = false)
+    {
+        if (felder > 0)
+            zeile += u';';
+        feld[size_t(felder++)] = zeile.size();
+        w = ToStrings::trimView(w);
+        if (einfach(w)) {
+            for (const QChar c : w) {
+                const char16_t u = c.unicode();
+                zeile += (u == u';' || (punktAlsKomma && u == u'.')) ? u',' : u;
+            }
+            return;
+        }
+        QString t = TLogbuch::Lesewert(w.toString());
+        if (punktAlsKomma)
+            t.replace(u'.', u',');
+        const QString f = TLogbuch::Feldtext(t);
+        zeile.append(reinterpret_cast<const char16_t *>(f.utf16()), size_t(f.size()));
+    }
+    QStringView feldText(int i) const
+    {
+        return QStringView(zeile.data() + feld[size_t(i)], qsizetype(feld[size_t(i) + 1] - 1 - feld[size_t(i)]));
+    }
+
+    // The record line of the record's QSO; false and grund when it is refused.
+    bool baue(QString &grund)
+    {
+        grund.clear();
+        ausBand = false;
+        zeile.clear();
+        felder = 0;
+        if (leer(sCall)) {
+            grund = QStringLiteral("kein Rufzeichen (CALL)");
+            return false;
+        }
+        feldAn(roh(sCall));
+
+        const QStringView datum = roh(sDatum);
+        if (leer(sDatum)) {
+            feldAn(QStringView());
+        } else {
+            const bool form = datum.size() == 8 && nurZiffern(datum);
+            if (!form || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
+                grund = QStringLiteral("ungültiges Datum QSO_DATE \"%1\"").arg(lesewert(sDatum).left(40));
+                return false;
+            }
+            const char16_t d[10] = {datum[6].unicode(), datum[7].unicode(), u'.', datum[4].unicode(), datum[5].unicode(),
+                                    u'.', datum[0].unicode(), datum[1].unicode(), datum[2].unicode(), datum[3].unicode()};
+            feldAn(QStringView(d, 10));
+        }
+        const QStringView zeit = roh(sZeit);
+        if (leer(sZeit)) {
+            feldAn(QStringView());
+        } else {
+            const bool form = (zeit.size() == 4 || zeit.size() == 6) && nurZiffern(zeit);
+            if (!form || zahl(zeit.sliced(0, 2)) > 23 || zahl(zeit.sliced(2, 2)) > 59
+                || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
+                grund = QStringLiteral("ungültige Uhrzeit TIME_ON \"%1\"").arg(lesewert(sZeit).left(40));
+                return false;
+            }
+            const char16_t t[5] = {zeit[0].unicode(), zeit[1].unicode(), u':', zeit[2].unicode(), zeit[3].unicode()};
+            feldAn(QStringView(t, 5));
+        }
+
+        // SSB stays SSB (USB, LSB); CW, AM and FM keep their mode; any other
+        // mode is named by its submode: FT4, PSK31.
+        const QStringView mode = roh(sMode);
+        const bool analog = mode.compare(u"SSB", Qt::CaseInsensitive) == 0 || mode.compare(u"CW", Qt::CaseInsensitive) == 0
+                            || mode.compare(u"AM", Qt::CaseInsensitive) == 0
+                            || mode.compare(u"FM", Qt::CaseInsensitive) == 0;
+        if (analog || leer(sSubmode))
+            feldAn(roh(leer(sMode) ? sSubmode : sMode));
+        else
+            feldAn(roh(sSubmode));
+
+        if (leer(sFreq)) {
+            const QString band = TADIFImport::Bandanfang(lesewert(sBand));
+            ausBand = !band.isEmpty();
+            feldAn(band);
+        } else {
+            feldAn(roh(sFreq), true);
+        }
+        feldAn(roh(sRSTs));
+        feldAn(roh(sRSTr));
+        feldAn(roh(sName));
+        feldAn(roh(sQTH));
+        feldAn(roh(sLoc));
+        feldAn(roh(sDOK));
+        feldAn(roh(einerVon(sComment, sNotes)));
+        feldAn(roh(einerVon(sStationCall, sOperator)));
+        feldAn(roh(einerVon(sMyGrid, sOwnGrid)));
+        feld[TLogbuch::kFelder] = zeile.size() + 1;
+        return true;
+    }
+};
+
+} // namespace
+
+TADIFImport::TADIFImport(TLogbuch &logbuch)
+    : m_logbuch(logbuch)
+{
+}
+
+QString TADIFImport::Bandanfang(const QString &band)
+{
+    const QString name = band.trimmed();
+    for (const AdifBand &b : kBaender) {
+        if (name.compare(QLatin1String(b.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(b.anfang);
+    }
+    return {};
+}
+
+QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Satz &satz, QString &grund, bool &ausBand)
+{
+    Arbeit a;
+    a.lade(leser, satz);
+    const bool ok = a.baue(grund);
+    ausBand = a.ausBand;
+    return ok ? TLogbuch::QSOFelder(QStringView(a.zeile.data(), qsizetype(a.zeile.size()))) : QStringList();
+}
+
+TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad) const
+{
+    Ergebnis e;
+    const QFileInfo info(adifPfad);
+    if (info.isDir()) {
+        e.fehler = QStringLiteral("%1 ist ein Ordner, keine ADIF-Datei.").arg(adifPfad);
+        return e;
+    }
+    const TextFile::Bytes b = TextFile::readBytes(adifPfad);
+    if (!b.exists) {
+        e.fehler = QStringLiteral("Die Datei %1 gibt es nicht.").arg(adifPfad);
+        return e;
+    }
+    if (!b.ok) {
+        e.fehler = b.error;
+        return e;
+    }
+    e = PruefeBytes(b.bytes);
+    if (!e.lesbar && e.fehler.isEmpty())
+        e.fehler = QStringLiteral("Die Datei %1 enthält keine ADIF-Daten.").arg(adifPfad);
+    return e;
+}
+
+TADIFImport::Ergebnis TADIFImport::PruefeBytes(const QByteArray &adif) const
+{
+    return pruefe(adif);
+}
+
+TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
+{
+    Ergebnis e;
+    bool logbuchOk = true;
+    TADIFLeser leser(adif);
+
+    struct Neu
+    {
+        qint64 zeitpunkt;
+        QString zeile;
+    };
+    std::vector<Neu> neue;
+    neue.reserve(size_t(adif.size() / 200));
+    // Room for a record every 200 bytes to start with.
+    Schluessel schluessel(adif.size() / 200);
+    std::u16string k;
+    bool logbuchGelesen = false;
+    const auto ladeLogbuch = [&] {
+        // Only once the file holds a QSO: a file without one needs no logbook.
+        logbuchGelesen = true;
+        bool exists = false;
+        const QStringList zeilen = m_logbuch.LadeLogbuchZeilen(exists);
+        if (!exists && QFileInfo::exists(m_logbuch.Pfad())) {
+            logbuchOk = false;
+            return;
+        }
+        std::array<QStringView, TLogbuch::kFelder> v;
+        for (const QString &z : zeilen) {
+            QStringList gelesen;
+            if (!TLogbuch::QSOFelderOhneQuotes(z, v)) {
+                gelesen = TLogbuch::QSOFelder(z);
+                for (int i = 0; i < TLogbuch::kFelder; ++i)
+                    v[size_t(i)] = gelesen.at(i);
+            }
+            dupeSchluessel(k, v[TLogbuch::kCall], v[TLogbuch::kDatum], v[TLogbuch::kUTC], v[TLogbuch::kFreq],
+                           v[TLogbuch::kMode]);
+            schluessel.vorhandenSonstDazu(k);
+        }
+    };
+
+    Arbeit a;
+    QString grund;
+    leser.lies(
+        [&](const TADIFLeser::Satz &satz) {
+            a.lade(leser, satz);
+            if (!a.baue(grund)) {
+                e.abgelehnt.append({satz.nummer, grund});
+                return;
+            }
+            if (!logbuchGelesen)
+                ladeLogbuch();
+            dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
+                           a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
+            if (schluessel.vorhandenSonstDazu(k)) {
+                ++e.schonDa;
+                return;
+            }
+            if (a.ausBand)
+                ++e.ausBand;
+            neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
+                            QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
+        },
+        [&](const TADIFLeser::Fehler &f) { e.abgelehnt.append({f.nummer, f.grund}); });
+
+    std::stable_sort(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; });
+    e.neue.reserve(qsizetype(neue.size()));
+    for (Neu &n : neue)
+        e.neue.append(std::move(n.zeile));
+    e.gefunden = leser.saetze();
+    e.fehlerhaft = int(e.abgelehnt.size());
+    e.lesbar = leser.adifGefunden();
+    if (!logbuchOk) {
+        // Without its lines no dupe can be found, and nothing may be written over it.
+        e.lesbar = false;
+        e.neue.clear();
+        e.fehler = QStringLiteral("Das Logbuch %1 kann nicht gelesen werden. Das Logbuch wurde nicht verändert.")
+                       .arg(m_logbuch.Pfad());
+    }
+    return e;
+}
+
+bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e)
+{
+    e = Pruefe(adifPfad);
+    if (!e.lesbar)
+        return false;
+    if (e.neue.isEmpty())
+        return true;
+    // Read once more by the append: the file may hold QSOs only now (the
+    // data folder's lock keeps other Brisko programs out).
+    const int n = m_logbuch.HaengeQSOsAn(e.neue);
+    if (n < 0) {
+        e.fehler = QStringLiteral("Das Logbuch %1 konnte nicht geschrieben werden. Das Logbuch wurde nicht verändert.")
+                       .arg(m_logbuch.Pfad());
+        return false;
+    }
+    e.geschrieben = true;
+    return true;
+}
+
+QString TADIFImport::Zusammenfassung(const Ergebnis &e)
+{
+    QString t = QStringLiteral("%1 gefunden, %2 schon im Logbuch, %3 fehlerhaft")
+                    .arg(qsos(e.gefunden), anzahlText(e.schonDa), anzahlText(e.fehlerhaft));
+    const int neu = int(e.neue.size());
+    if (e.geschrieben || neu == 0)
+        t += QStringLiteral("\n%1 ins Logbuch übernommen.").arg(qsos(e.geschrieben ? neu : 0));
+    else
+        t += QStringLiteral("\n%1 neu.").arg(qsos(neu));
+    if (e.ausBand > 0)
+        t += QStringLiteral("\n%1 ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.").arg(qsos(e.ausBand));
+    return t;
+}
+
+QString TADIFImport::AbgelehntText(const Abgelehnt &a)
+{
+    return QStringLiteral("Datensatz %1: %2").arg(anzahlText(a.nummer), a.grund);
+}

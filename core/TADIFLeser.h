@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <functional>
+
+// Reads an ADIF file (.adi) record by record, on its bytes.
+//
+// - The header (text and tags up to <EOH>) is optional; its fields are dropped.
+// - Tags in any case: <NAME:LEN>, <NAME:LEN:TYPE>, <EOR>, <EOH>. Text between
+//   tags is ignored, and so is a tag without a length other than <EOR>/<EOH>.
+// - Encoding: UTF-8 with or without BOM (a file that is well-formed UTF-8),
+//   UTF-16 with BOM, else Windows-1252.
+// - Lengths in a UTF-8 file may count bytes, UTF-16 units or code points;
+//   where the readings differ, the one after which the next tag (or the end)
+//   follows wins.
+// - A record that cannot be read is reported with its number and a German
+//   reason, and reading goes on after its <EOR>: a length past the end of
+//   the file, a tag without '>', a field longer than kMaxFeldLaenge, a NUL
+//   byte in a value, a last record without <EOR>. Every step moves forward,
+//   so any input ends in time linear in its size.
+class TADIFLeser
+{
+public:
+    enum class Kodierung { Windows1252, Utf8 };
+    // Longer values are refused: no field of a QSO needs more.
+    static constexpr qsizetype kMaxFeldLaenge = 1024 * 1024;
+
+    struct Feld
+    {
+        QByteArrayView name; // as written, any case
+        QByteArrayView wert; // the value's bytes in the file's encoding
+    };
+    struct Satz
+    {
+        int nummer = 0; // 1-based, counting readable and unreadable records
+        QVarLengthArray<Feld, 32> felder;
+    };
+    struct Fehler
+    {
+        int nummer = 0;
+        QString grund;
+    };
+
+    explicit TADIFLeser(QByteArray bytes);
+
+    [[nodiscard]] Kodierung kodierung() const { return m_kodierung; }
+    // The decoded text of a value.
+    [[nodiscard]] QString text(QByteArrayView wert) const;
+    // The same appended to ziel (no text of its own for each value).
+    void haengeTextAn(QString &ziel, QByteArrayView wert) const;
+
+    // Walks the whole file: satz for each readable record, fehler for each
+    // one that cannot be read, in file order. The views of a Satz live as
+    // long as the reader.
+    void lies(const std::function<void(const Satz &)> &satz, const std::function<void(const Fehler &)> &fehler);
+
+    // After lies(): records met (readable and not), and whether anything of
+    // ADIF was found at all (a header end, a record or a broken tag).
+    [[nodiscard]] int saetze() const { return m_saetze; }
+    [[nodiscard]] bool adifGefunden() const { return m_adifGefunden; }
+
+    // Case-insensitive comparison of a tag name with an upper-case ASCII name.
+    [[nodiscard]] static bool nameIst(QByteArrayView name, QByteArrayView gross);
+
+private:
+    qsizetype wertEnde(qsizetype start, qsizetype laenge) const;
+    bool folgtTag(qsizetype pos) const;
+    qsizetype nachEOR(qsizetype ab) const;
+    qsizetype nachEOH(qsizetype ab) const;
+
+    QByteArray m_bytes;
+    qsizetype m_start = 0; // after the mark
+    Kodierung m_kodierung = Kodierung::Windows1252;
+    int m_saetze = 0;
+    bool m_adifGefunden = false;
+};

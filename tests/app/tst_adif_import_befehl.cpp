@@ -1,0 +1,111 @@
+// `brisko --adif-import FILE` as a user runs it: without a display, in the
+// data folder, with its lock; the summary on stdout, refused records on
+// stderr, and the exit codes 0, 1 and 2.
+
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_AdifImportBefehl : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    QProcessEnvironment umgebung() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_home.filePath(QStringLiteral("etc")));
+        // No display at all: a window system connection would fail here.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        return env;
+    }
+
+private Q_SLOTS:
+    void aufruf_data();
+    void aufruf();
+};
+
+void tst_AdifImportBefehl::aufruf_data()
+{
+    QTest::addColumn<QStringList>("argumente"); // "DATEI": the foreign logger's file, copied into the data folder
+    QTest::addColumn<bool>("gesperrt");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<int>("zeilen"); // logbook lines afterwards (1 before)
+
+    QTest::newRow("import") << QStringList{"--adif-import", "DATEI"} << false << 0
+                            << "4 QSOs gefunden, 0 schon im Logbuch, 1 fehlerhaft\n3 QSOs ins Logbuch übernommen.\n"
+                               "1 QSO ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.\n"
+                            << "Datensatz 4: ungültige Uhrzeit TIME_ON \"2561\"\n" << 4;
+    QTest::newRow("path relative to the working folder")
+        << QStringList{"--adif-import", "fremd.adi"} << false << 0 << "3 QSOs ins Logbuch übernommen." << "Datensatz 4"
+        << 4;
+    QTest::newRow("file missing") << QStringList{"--adif-import", "fehlt.adi"} << false << 1 << ""
+                                  << "fehlt.adi gibt es nicht" << 1;
+    QTest::newRow("no file named") << QStringList{"--adif-import"} << false << 1 << ""
+                                   << "Aufruf: brisko --adif-import DATEI" << 1;
+    QTest::newRow("data folder in use") << QStringList{"--adif-import", "DATEI"} << true << 2 << ""
+                                        << "Brisko läuft bereits mit diesem Datenordner.\n" << 1;
+}
+
+void tst_AdifImportBefehl::aufruf()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, gesperrt);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
+    QFETCH(int, zeilen);
+
+    QTemporaryDir daten;
+    QVERIFY(daten.isValid());
+    const QString adif = daten.filePath(QStringLiteral("fremd.adi"));
+    QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/fremd_logger.adi"), adif));
+    const QByteArray alt = "DL1AB;05.03.2021;07:09;SSB;14,200;;;;;;;;;\r\n";
+    const QString logbuch = daten.filePath(QStringLiteral("logbuch.csv"));
+    {
+        QFile f(logbuch);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    QLockFile sperre(daten.filePath(QStringLiteral(".brisko.lock")));
+    if (gesperrt)
+        QVERIFY(sperre.tryLock(0));
+
+    for (QString &a : argumente) {
+        if (a == u"DATEI")
+            a = adif;
+    }
+    QProcess p;
+    p.setProcessEnvironment(umgebung());
+    p.setWorkingDirectory(daten.path());
+    p.start(QStringLiteral(BRISKO_EXE), argumente);
+    QVERIFY(p.waitForFinished(60000));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == exitCode, qPrintable(QString::number(p.exitCode()) + u' ' + err));
+    if (ausgabe.isEmpty())
+        QVERIFY2(aus.isEmpty(), qPrintable(aus));
+    else
+        QVERIFY2(aus.contains(ausgabe), qPrintable(aus));
+    QVERIFY2(err.contains(fehler), qPrintable(err));
+
+    QFile f(logbuch);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray jetzt = f.readAll();
+    QCOMPARE(int(jetzt.count("\r\n")), zeilen);
+    QVERIFY(jetzt.startsWith(alt));
+}
+
+QTEST_GUILESS_MAIN(tst_AdifImportBefehl)
+#include "tst_adif_import_befehl.moc"

@@ -1,0 +1,460 @@
+// The ADIF import: the mapping of a record to the 14 fields, the round trip
+// of the program's own export, a file as other loggers write it, dupes,
+// the order of the appended QSOs, the one write of the store's bulk append
+// (encodings, observers), and files that cannot be read at all.
+
+#include "ErrorReport.h"
+#include "TADIFImport.h"
+#include "TExportADIF.h"
+#include "TLogbuch.h"
+#include "TextFile.h"
+#include "ToDates.h"
+#include "ToStrings.h"
+#include "UnixSocketFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibeDatei(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList logZeilen(const TLogbuch &logbuch)
+{
+    bool exists = false;
+    return logbuch.LadeLogbuchZeilen(exists);
+}
+
+} // namespace
+
+class tst_TADIFImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void abbilden_data();
+    void abbilden();
+    void rundreiseDesExports();
+    void rundreiseUtf8();
+    void andererLogger();
+    void dupesUndReihenfolge();
+    void zusammenfassung_data();
+    void zusammenfassung();
+    void nichtLesbar_data();
+    void nichtLesbar();
+    void logbuchNichtLesbar();
+    void sammelAnhaengen_data();
+    void sammelAnhaengen();
+
+private:
+    std::unique_ptr<ToStrings> m_strings;
+    std::unique_ptr<ToDates> m_dates; // the export's date pictures
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_gemeldet;
+};
+
+void tst_TADIFImport::init()
+{
+    m_strings = std::make_unique<ToStrings>();
+    m_dates = std::make_unique<ToDates>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_gemeldet.clear();
+    ErrorReport::setHandler([this](const QString &t) { m_gemeldet.append(t); });
+}
+
+void tst_TADIFImport::cleanup()
+{
+    ErrorReport::setHandler({});
+    m_dir.reset();
+    m_dates.reset();
+    m_strings.reset();
+}
+
+void tst_TADIFImport::abbilden_data()
+{
+    QTest::addColumn<QByteArray>("satz");
+    QTest::addColumn<QString>("zeile"); // the record line, empty when refused
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<bool>("ausBand");
+
+    QTest::newRow("every field")
+        << QByteArray("<CALL:6>DL1ABC<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<RST_SENT:2>59"
+                      "<RST_RCVD:2>57<NAME:4>Hans<QTH:4>Bonn<GRIDSQUARE:6>JO30NR<DARC_DOK:3>G01<COMMENT:3>tnx"
+                      "<STATION_CALLSIGN:6>DK9XYZ<MY_GRIDSQUARE:6>JO31AB<EOR>")
+        << "DL1ABC;05.03.2021;07:09;SSB;14,200;59;57;Hans;Bonn;JO30NR;G01;tnx;DK9XYZ;JO31AB" << "" << false;
+    QTest::newRow("only the call") << QByteArray("<CALL:5>DL1AB<EOR>") << "DL1AB;;;;;;;;;;;;;" << "" << false;
+    QTest::newRow("time with seconds") << QByteArray("<CALL:5>DL1AB<TIME_ON:6>235959<EOR>")
+                                       << "DL1AB;;23:59;;;;;;;;;;;" << "" << false;
+    QTest::newRow("values trimmed") << QByteArray("<CALL:7> DL1AB <NAME:6>  Max <EOR>")
+                                    << "DL1AB;;;;;;;Max;;;;;;" << "" << false;
+    QTest::newRow("unknown fields ignored") << QByteArray("<CALL:5>DL1AB<APP_X_Y:3>abc<QSL_RCVD:1>Y<EOR>")
+                                            << "DL1AB;;;;;;;;;;;;;" << "" << false;
+
+    // Mode and submode.
+    QTest::newRow("MFSK + FT4") << QByteArray("<CALL:5>DL1AB<MODE:4>MFSK<SUBMODE:3>FT4<EOR>")
+                                << "DL1AB;;;FT4;;;;;;;;;;" << "" << false;
+    QTest::newRow("PSK + PSK31") << QByteArray("<CALL:5>DL1AB<MODE:3>PSK<SUBMODE:5>PSK31<EOR>")
+                                 << "DL1AB;;;PSK31;;;;;;;;;;" << "" << false;
+    QTest::newRow("SSB + USB") << QByteArray("<CALL:5>DL1AB<MODE:3>SSB<SUBMODE:3>USB<EOR>")
+                               << "DL1AB;;;SSB;;;;;;;;;;" << "" << false;
+    QTest::newRow("SSB + LSB, lower case") << QByteArray("<CALL:5>DL1AB<MODE:3>ssb<SUBMODE:3>LSB<EOR>")
+                                           << "DL1AB;;;ssb;;;;;;;;;;" << "" << false;
+    QTest::newRow("CW + PCW") << QByteArray("<CALL:5>DL1AB<MODE:2>CW<SUBMODE:3>PCW<EOR>")
+                              << "DL1AB;;;CW;;;;;;;;;;" << "" << false;
+    QTest::newRow("mode without submode") << QByteArray("<CALL:5>DL1AB<MODE:3>FT8<EOR>")
+                                          << "DL1AB;;;FT8;;;;;;;;;;" << "" << false;
+    QTest::newRow("submode without mode") << QByteArray("<CALL:5>DL1AB<SUBMODE:3>FT4<EOR>")
+                                          << "DL1AB;;;FT4;;;;;;;;;;" << "" << false;
+
+    // Frequency and band.
+    QTest::newRow("FREQ wins over BAND") << QByteArray("<CALL:5>DL1AB<BAND:3>40m<FREQ:5>7.010<EOR>")
+                                         << "DL1AB;;;;7,010;;;;;;;;;" << "" << false;
+    QTest::newRow("BAND only") << QByteArray("<CALL:5>DL1AB<BAND:3>20M<EOR>") << "DL1AB;;;;14,000;;;;;;;;;"
+                               << "" << true;
+    QTest::newRow("BAND 2190m") << QByteArray("<CALL:5>DL1AB<BAND:5>2190m<EOR>") << "DL1AB;;;;0,1357;;;;;;;;;"
+                                << "" << true;
+    QTest::newRow("unknown BAND") << QByteArray("<CALL:5>DL1AB<BAND:4>99cm<EOR>") << "DL1AB;;;;;;;;;;;;;" << ""
+                                  << false;
+
+    // Alternatives and texts the store changes.
+    QTest::newRow("NOTES when no COMMENT") << QByteArray("<CALL:5>DL1AB<NOTES:12>line1\r\nline2<EOR>")
+                                           << "DL1AB;;;;;;;;;;;line1  line2;;" << "" << false;
+    QTest::newRow("COMMENT before NOTES") << QByteArray("<CALL:5>DL1AB<NOTES:1>n<COMMENT:1>c<EOR>")
+                                          << "DL1AB;;;;;;;;;;;c;;" << "" << false;
+    QTest::newRow("';' becomes ','") << QByteArray("<CALL:5>DL1AB<COMMENT:5>a;b;c<EOR>")
+                                     << "DL1AB;;;;;;;;;;;a,b,c;;" << "" << false;
+    QTest::newRow("OPERATOR when no STATION_CALLSIGN") << QByteArray("<CALL:5>DL1AB<OPERATOR:5>DK1OP<EOR>")
+                                                       << "DL1AB;;;;;;;;;;;;DK1OP;" << "" << false;
+    QTest::newRow("STATION_CALLSIGN before OPERATOR")
+        << QByteArray("<CALL:5>DL1AB<OPERATOR:5>DK1OP<STATION_CALLSIGN:5>DL0XX<EOR>") << "DL1AB;;;;;;;;;;;;DL0XX;"
+        << "" << false;
+    QTest::newRow("OWN_GRIDSQUARE") << QByteArray("<CALL:5>DL1AB<OWN_GRIDSQUARE:4>JO31<EOR>")
+                                    << "DL1AB;;;;;;;;;;;;;JO31" << "" << false;
+    QTest::newRow("MY_GRIDSQUARE before OWN_GRIDSQUARE")
+        << QByteArray("<CALL:5>DL1AB<OWN_GRIDSQUARE:4>JO31<MY_GRIDSQUARE:4>JN58<EOR>") << "DL1AB;;;;;;;;;;;;;JN58"
+        << "" << false;
+
+    // Refused.
+    QTest::newRow("no CALL") << QByteArray("<QSO_DATE:8>20210305<EOR>") << "" << "kein Rufzeichen (CALL)" << false;
+    QTest::newRow("empty CALL") << QByteArray("<CALL:0><QSO_DATE:8>20210305<EOR>") << ""
+                                << "kein Rufzeichen (CALL)" << false;
+    QTest::newRow("no such day") << QByteArray("<CALL:5>DL1AB<QSO_DATE:8>20210230<EOR>") << ""
+                                 << "ungültiges Datum QSO_DATE \"20210230\"" << false;
+    QTest::newRow("date with dashes") << QByteArray("<CALL:5>DL1AB<QSO_DATE:10>2021-03-05<EOR>") << ""
+                                      << "ungültiges Datum QSO_DATE \"2021-03-05\"" << false;
+    QTest::newRow("hour 24") << QByteArray("<CALL:5>DL1AB<TIME_ON:4>2400<EOR>") << ""
+                             << "ungültige Uhrzeit TIME_ON \"2400\"" << false;
+    QTest::newRow("minute 60") << QByteArray("<CALL:5>DL1AB<TIME_ON:6>126000<EOR>") << ""
+                               << "ungültige Uhrzeit TIME_ON \"126000\"" << false;
+    QTest::newRow("time of three digits") << QByteArray("<CALL:5>DL1AB<TIME_ON:3>123<EOR>") << ""
+                                          << "ungültige Uhrzeit TIME_ON \"123\"" << false;
+}
+
+void tst_TADIFImport::abbilden()
+{
+    QFETCH(QByteArray, satz);
+    QFETCH(QString, zeile);
+    QFETCH(QString, grund);
+    QFETCH(bool, ausBand);
+    TADIFLeser leser(satz);
+    int saetze = 0;
+    leser.lies(
+        [&](const TADIFLeser::Satz &s) {
+            ++saetze;
+            QString g;
+            bool band = true;
+            const QStringList q = TADIFImport::Abbilden(leser, s, g, band);
+            QCOMPARE(g, grund);
+            QCOMPARE(q.isEmpty() ? QString() : TLogbuch::QSOZeile(q), zeile);
+            QCOMPARE(band, ausBand);
+        },
+        [](const TADIFLeser::Fehler &f) { QFAIL(qPrintable(f.grund)); });
+    QCOMPARE(saetze, 1);
+}
+
+// What the export writes, the import reads back to the same QSOs: exporting
+// them again gives the export's record lines.
+void tst_TADIFImport::rundreiseDesExports()
+{
+    TLogbuch logbuch(m_dir->path());
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"), e));
+    QCOMPARE(e.gefunden, 4);
+    QCOMPARE(e.fehlerhaft, 0);
+    QVERIFY(e.geschrieben);
+
+    const QStringList export_ = TextFile::read(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi")).lines.mid(1);
+    QStringList wieder;
+    for (const QString &z : logZeilen(logbuch))
+        wieder.append(TExportADIF::ADIFZeile(TLogbuch::QSOFelder(z)));
+    QCOMPARE(wieder.size(), export_.size());
+    for (const QString &z : export_)
+        QVERIFY2(wieder.contains(z), qPrintable(z));
+
+    // The logbook the export was made of, but sorted by date and time, the
+    // frequency with a comma, and an unreadable date and time left empty.
+    const QStringList erwartet = {
+        "F5XYZ;;;SSB;3,650;59;59;Éric;Paris;JN18;;;DK9XYZ;JO31AB",
+        "OE3KLM;31.01.2021;23:59;CW;7,025;599;579;;Wien;JN88EF;;;DK9XYZ;JO31AB",
+        "G4ABC;01.02.2021;12:00;FT8;14,074;-10;-12;Peter;;IO91;;tnx fer QSO;DK9XYZ;",
+        "DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;Jürgen;München;JN58TD;C12;Grüße an alle;DK9XYZ;JO31AB",
+    };
+    QCOMPARE(logZeilen(logbuch), erwartet);
+    QCOMPARE(TextFile::detect(bytesOf(logbuch.Pfad())), TextFile::Encoding::Windows1252);
+
+    // A second import finds them all in the logbook and writes nothing.
+    const QByteArray vorher = bytesOf(logbuch.Pfad());
+    QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"), e));
+    QCOMPARE(e.schonDa, 4);
+    QVERIFY(e.neue.isEmpty());
+    QVERIFY(!e.geschrieben);
+    QCOMPARE(bytesOf(logbuch.Pfad()), vorher);
+}
+
+// The export writes UTF-8 with BOM and counts UTF-16 units when a text does
+// not fit Windows-1252; the import reads such a file back to the same lines.
+void tst_TADIFImport::rundreiseUtf8()
+{
+    const QStringList log = {
+        TLogbuch::QSOZeile({"SP5ABC", "01.05.2022", "10:00", "SSB", "14,250", "59", "59", "Łukasz", "Łódź", "KO02",
+                            "", "73 😀 ✓", "DK9XYZ", "JO31AB"}),
+        TLogbuch::QSOZeile({"JA1XYZ", "02.05.2022", "11:30", "CW", "21,030", "599", "599", "太郎", "東京", "PM95",
+                            "", "", "DK9XYZ", ""}),
+    };
+    QStringList adif = {QStringLiteral("<EOH>")};
+    for (const QString &z : log)
+        adif.append(TExportADIF::ADIFZeile(TLogbuch::QSOFelder(z)));
+    const QString datei = m_dir->filePath(QStringLiteral("export.adi"));
+    QVERIFY(TextFile::write(datei, adif, TextFile::Encoding::Utf8Bom));
+
+    QDir(m_dir->path()).mkdir(QStringLiteral("log"));
+    TLogbuch logbuch(m_dir->filePath(QStringLiteral("log")));
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(datei, e));
+    QCOMPARE(e.fehlerhaft, 0);
+    QCOMPARE(logZeilen(logbuch), log);
+    QCOMPARE(TextFile::detect(bytesOf(logbuch.Pfad())), TextFile::Encoding::Utf8Bom);
+}
+
+// Lower-case tags, a header with text, <eor> on its own line, typed tags,
+// application fields, UTF-8 lengths in bytes, SUBMODE, BAND without FREQ.
+void tst_TADIFImport::andererLogger()
+{
+    TLogbuch logbuch(m_dir->path());
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/fremd_logger.adi"), e));
+    QCOMPARE(logZeilen(logbuch),
+             QStringList({"W1AW;11.06.2023;23:10;FT4;21,000;-05;+02;;;;;first line  second line;DK9XYZ;",
+                          "9A1A;12.06.2023;07:00;PSK31;14,070;;;;;;Z99;;DK9XYZ;",
+                          "DL5XYZ;12.06.2023;18:45;SSB;14,2055;59;57;Jörg;Köln;JO30pw;;Grüße, bis bald;DK9XYZ;JO31ab"}));
+    QCOMPARE(e.gefunden, 4);
+    QCOMPARE(e.ausBand, 1);
+    QCOMPARE(e.abgelehnt.size(), 1);
+    QCOMPARE(TADIFImport::AbgelehntText(e.abgelehnt.first()),
+             QStringLiteral("Datensatz 4: ungültige Uhrzeit TIME_ON \"2561\""));
+}
+
+void tst_TADIFImport::dupesUndReihenfolge()
+{
+    TLogbuch logbuch(m_dir->path());
+    const QStringList alt = {
+        TLogbuch::QSOZeile({"DL1AB", "05.03.2021", "07:09", "SSB", "14,200"}),
+        TLogbuch::QSOZeile({"DL9ZZ", "01.01.2020", "00:00", "CW", "7,010"}),
+    };
+    QVERIFY(TextFile::write(logbuch.Pfad(), alt));
+    const QByteArray adif =
+        "<EOH>"
+        // Dupes of the first QSO: call and mode in other case, another
+        // frequency of the same band, the band only.
+        "<CALL:5>dl1ab<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>ssb<FREQ:6>14.250<EOR>"
+        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:6>070955<MODE:3>SSB<BAND:3>20m<EOR>"
+        // Not dupes: another band, minute, day or mode.
+        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:5>7.100<EOR>"
+        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0710<MODE:3>SSB<FREQ:6>14.200<EOR>"
+        "<CALL:5>DL1AB<QSO_DATE:8>20210304<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<EOR>"
+        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:2>FM<FREQ:6>14.200<EOR>"
+        // Twice in the file: taken once.
+        "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.510<EOR>"
+        "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.520<EOR>";
+    const QString datei = m_dir->filePath(QStringLiteral("neu.adi"));
+    schreibeDatei(datei, adif);
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(datei, e));
+    QCOMPARE(e.gefunden, 8);
+    QCOMPARE(e.schonDa, 3);
+    // The old lines stay where they were; the new ones follow, sorted.
+    QCOMPARE(logZeilen(logbuch),
+             alt + QStringList({"DL2CD;01.01.2019;12:00;CW;3,510;;;;;;;;;",
+                                "DL1AB;04.03.2021;07:09;SSB;14,200;;;;;;;;;",
+                                "DL1AB;05.03.2021;07:09;SSB;7,100;;;;;;;;;",
+                                "DL1AB;05.03.2021;07:09;FM;14,200;;;;;;;;;",
+                                "DL1AB;05.03.2021;07:10;SSB;14,200;;;;;;;;;"}));
+}
+
+void tst_TADIFImport::zusammenfassung_data()
+{
+    QTest::addColumn<int>("gefunden");
+    QTest::addColumn<int>("schonDa");
+    QTest::addColumn<int>("fehlerhaft");
+    QTest::addColumn<int>("neu");
+    QTest::addColumn<int>("ausBand");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("preview") << 1234 << 12 << 3 << 1219 << 0 << false
+                             << "1.234 QSOs gefunden, 12 schon im Logbuch, 3 fehlerhaft\n1.219 QSOs neu.";
+    QTest::newRow("imported") << 1234 << 12 << 3 << 1219 << 0 << true
+                              << "1.234 QSOs gefunden, 12 schon im Logbuch, 3 fehlerhaft\n"
+                                 "1.219 QSOs ins Logbuch übernommen.";
+    QTest::newRow("one, from its band") << 1 << 0 << 0 << 1 << 1 << true
+                                        << "1 QSO gefunden, 0 schon im Logbuch, 0 fehlerhaft\n"
+                                           "1 QSO ins Logbuch übernommen.\n"
+                                           "1 QSO ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.";
+    QTest::newRow("nothing new") << 2 << 2 << 0 << 0 << 0 << false
+                                 << "2 QSOs gefunden, 2 schon im Logbuch, 0 fehlerhaft\n"
+                                    "0 QSOs ins Logbuch übernommen.";
+}
+
+void tst_TADIFImport::zusammenfassung()
+{
+    QFETCH(int, gefunden);
+    QFETCH(int, schonDa);
+    QFETCH(int, fehlerhaft);
+    QFETCH(int, neu);
+    QFETCH(int, ausBand);
+    QFETCH(bool, geschrieben);
+    QFETCH(QString, text);
+    TADIFImport::Ergebnis e;
+    e.lesbar = true;
+    e.gefunden = gefunden;
+    e.schonDa = schonDa;
+    e.fehlerhaft = fehlerhaft;
+    e.neue = QStringList(neu, QStringLiteral("X"));
+    e.ausBand = ausBand;
+    e.geschrieben = geschrieben;
+    QCOMPARE(TADIFImport::Zusammenfassung(e), text);
+}
+
+void tst_TADIFImport::nichtLesbar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt"); // written to the file unless empty
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("missing") << "fehlt.adi" << QByteArray() << "gibt es nicht";
+    QTest::newRow("a folder") << "ordner" << QByteArray() << "ist ein Ordner";
+    QTest::newRow("no ADIF in it") << "bild.adi" << QByteArray("\x89PNG\r\n\x1a\n plain text, no tags") << "keine ADIF-Daten";
+    QTest::newRow("empty") << "leer.adi" << QByteArray("") << "keine ADIF-Daten";
+    QTest::newRow("a socket") << "socket.adi" << QByteArray() << "socket.adi";
+}
+
+void tst_TADIFImport::nichtLesbar()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, fehler);
+    const QString datei = m_dir->filePath(name);
+    if (name == u"ordner")
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    if (name == u"leer.adi" || !inhalt.isEmpty())
+        schreibeDatei(datei, inhalt);
+    std::unique_ptr<UnixSocketFile> socket;
+    if (name == u"socket.adi")
+        socket = std::make_unique<UnixSocketFile>(datei);
+
+    TLogbuch logbuch(m_dir->path());
+    const QByteArray alt = "DL1AB;05.03.2021;07:09;SSB;14,200;;;;;;;;;\r\n";
+    schreibeDatei(logbuch.Pfad(), alt);
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(!import.Importiere(datei, e));
+    QVERIFY(!e.lesbar);
+    QVERIFY2(e.fehler.contains(fehler), qPrintable(e.fehler));
+    QCOMPARE(bytesOf(logbuch.Pfad()), alt);
+}
+
+// A logbook that exists but cannot be read is never written over.
+void tst_TADIFImport::logbuchNichtLesbar()
+{
+    TLogbuch logbuch(m_dir->path());
+    const UnixSocketFile socket(logbuch.Pfad());
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(!import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"), e));
+    QVERIFY(!e.lesbar);
+    QVERIFY2(e.fehler.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(e.fehler));
+    QVERIFY(QFileInfo(logbuch.Pfad()).exists() && !QFileInfo(logbuch.Pfad()).isFile());
+}
+
+void tst_TADIFImport::sammelAnhaengen_data()
+{
+    QTest::addColumn<QByteArray>("alt"); // "-": no file
+    QTest::addColumn<QStringList>("neu");
+    QTest::addColumn<QByteArray>("erwartet");
+
+    const QString a = QStringLiteral("A;01.01.2021;10:00;CW;7,010;;;;;;;;;");
+    const QString b = QStringLiteral("B;01.01.2021;10:01;CW;7,010;;;Jörg;;;;;;");
+    const QString pl = QStringLiteral("C;01.01.2021;10:02;CW;7,010;;;Łukasz;;;;;;");
+    const QByteArray altAnsi = "X;;;;;;;;;;;;;\r\nY;;;;;;;;;;;;;\r\n";
+    QTest::newRow("no file yet") << QByteArray("-") << QStringList{a, b} << QByteArray(a.toLatin1() + "\r\nB;01.01.2021;10:01;CW;7,010;;;J\xF6rg;;;;;;\r\n");
+    QTest::newRow("Windows-1252 file") << altAnsi << QStringList{a} << QByteArray(altAnsi + a.toLatin1() + "\r\n");
+    QTest::newRow("without a last line break")
+        << QByteArray("X;;;;;;;;;;;;;") << QStringList{a} << QByteArray("X;;;;;;;;;;;;;\r\n" + a.toLatin1() + "\r\n");
+    QTest::newRow("a text Windows-1252 cannot hold")
+        << altAnsi << QStringList{b, pl}
+        << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\nY;;;;;;;;;;;;;\r\n" + b.toUtf8() + "\r\n" + pl.toUtf8() + "\r\n");
+    QTest::newRow("UTF-8 file") << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\n") << QStringList{pl}
+                                << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\n" + pl.toUtf8() + "\r\n");
+    QTest::newRow("UTF-8 file with LF only") << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\nY\n") << QStringList{pl}
+                                             << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\nY\r\n" + pl.toUtf8() + "\r\n");
+    QTest::newRow("a line break in a line") << QByteArray("-") << QStringList{"A;;;;;;;;;;;x\r\ny;;"}
+                                            << QByteArray("A;;;;;;;;;;;x  y;;\r\n");
+}
+
+// One write for all lines, in the file's encoding; observers hear of each line.
+void tst_TADIFImport::sammelAnhaengen()
+{
+    QFETCH(QByteArray, alt);
+    QFETCH(QStringList, neu);
+    QFETCH(QByteArray, erwartet);
+    TLogbuch logbuch(m_dir->path());
+    if (alt != "-")
+        schreibeDatei(logbuch.Pfad(), alt);
+    const int vorher = int(logZeilen(logbuch).size());
+    QList<TLogbuch::Schreibvorgang> gehoert;
+    const int id = TLogbuch::BeobachterAnmelden([&](const TLogbuch::Schreibvorgang &v) { gehoert.append(v); });
+    const int n = logbuch.HaengeQSOsAn(neu);
+    TLogbuch::BeobachterAbmelden(id);
+    QCOMPARE(bytesOf(logbuch.Pfad()), erwartet);
+    QCOMPARE(n, vorher + int(neu.size()));
+    QCOMPARE(gehoert.size(), neu.size());
+    for (qsizetype i = 0; i < neu.size(); ++i) {
+        QCOMPARE(gehoert.at(i).art, TLogbuch::Schreibvorgang::Angehaengt);
+        QCOMPARE(gehoert.at(i).zeile, vorher + int(i));
+        QCOMPARE(gehoert.at(i).anzahl, vorher + int(i) + 1);
+        QCOMPARE(gehoert.at(i).neueZeile, ToStrings::Einzeilig(neu.at(i)));
+    }
+    QVERIFY(m_gemeldet.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_TADIFImport)
+#include "tst_TADIFImport.moc"
