@@ -732,6 +732,7 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
     }
     const qsizetype dazu = neu.size();
     qsizetype anzahl = -1;
+    vorDemSchreiben(m_pfad);
     {
         const Bytefassung d(m_pfad);
         if (!d.datei.ok) {
