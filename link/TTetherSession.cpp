@@ -486,7 +486,7 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         m_eingang.erhalten += f.teil.size();
         if (m_eingang.datei) {
             if (m_eingang.datei->write(f.teil) != f.teil.size())
-                return fehler(QStringLiteral("Empfangsdatei kann nicht geschrieben werden"));
+                return fehler(QStringLiteral("Empfangsdatei kann nicht gespeichert werden"));
         } else {
             m_eingang.puffer.append(f.teil);
         }
@@ -504,7 +504,7 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         fertig.wert.DataType = TResourceType::Stream;
         if (m_eingang.datei) {
             if (!m_eingang.datei->flush())
-                return fehler(QStringLiteral("Empfangsdatei kann nicht geschrieben werden"));
+                return fehler(QStringLiteral("Empfangsdatei kann nicht gespeichert werden"));
             m_eingang.datei->close();
             fertig.wert.AsFile = m_eingang.datei->fileName();
             m_eingang.datei.reset();

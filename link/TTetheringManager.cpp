@@ -166,8 +166,10 @@ void TTetheringManager::setEnabled(bool an)
         s->beenden(TTetherFrame::Shutdown);
         s->deleteLater();
     }
-    if (m_server)
-        m_server->close();
+    for (QTcpServer *srv : std::as_const(m_servers))
+        srv->close();
+    for (QUdpSocket *u : std::as_const(m_lauscher))
+        u->close();
     if (m_udp)
         m_udp->close();
 }
@@ -176,7 +178,7 @@ void TTetheringManager::stelleUdpBereit()
 {
     if (!m_udp) {
         m_udp = new QUdpSocket(this);
-        connect(m_udp, &QUdpSocket::readyRead, this, &TTetheringManager::onDatagramme);
+        connect(m_udp, &QUdpSocket::readyRead, this, [this] { onDatagramme(m_udp); });
     }
     if (m_udp->state() != QAbstractSocket::BoundState)
         m_udp->bind(QHostAddress::AnyIPv4, 0);
@@ -187,29 +189,33 @@ bool TTetheringManager::Listen(const QHostAddress &addr, quint16 port)
     if (port == 0)
         port = m_discoveryPort;
     m_enabled = true;
-    if (!m_server) {
-        m_server = new QTcpServer(this);
-        connect(m_server, &QTcpServer::newConnection, this, &TTetheringManager::onNeueVerbindung);
-    }
-    if (!m_server->listen(addr, port)) {
-        m_errorString = m_server->errorString();
+    auto *server = new QTcpServer(this);
+    connect(server, &QTcpServer::newConnection, this, [this, server] { onNeueVerbindung(server); });
+    if (!server->listen(addr, port)) {
+        m_errorString = server->errorString();
+        delete server;
         return false;
     }
-    if (!m_udp) {
-        m_udp = new QUdpSocket(this);
-        connect(m_udp, &QUdpSocket::readyRead, this, &TTetheringManager::onDatagramme);
-    }
-    if (!m_udp->bind(addr, port)) {
-        m_errorString = m_udp->errorString();
-        m_server->close();
+    auto *udp = new QUdpSocket(this);
+    connect(udp, &QUdpSocket::readyRead, this, [this, udp] { onDatagramme(udp); });
+    if (!udp->bind(addr, port)) {
+        m_errorString = udp->errorString();
+        delete udp;
+        delete server;
         return false;
     }
+    m_servers.append(server);
+    m_lauscher.append(udp);
     return true;
 }
 
 quint16 TTetheringManager::listenPort() const
 {
-    return m_server && m_server->isListening() ? m_server->serverPort() : 0;
+    for (const QTcpServer *srv : m_servers) {
+        if (srv->isListening())
+            return srv->serverPort();
+    }
+    return 0;
 }
 
 QByteArray TTetheringManager::eigenesAntwortDatagramm() const
@@ -305,17 +311,17 @@ void TTetheringManager::AutoConnect(int timeoutMs, const QString &target)
     m_suchTimer.start(qMax(0, qMin(timeoutMs, m_discoveryWindow)));
 }
 
-void TTetheringManager::onDatagramme()
+void TTetheringManager::onDatagramme(QUdpSocket *udp)
 {
-    while (m_udp && m_udp->hasPendingDatagrams()) {
-        const QNetworkDatagram dg = m_udp->receiveDatagram(kMaxDatagramm + 1);
+    while (udp && udp->state() == QAbstractSocket::BoundState && udp->hasPendingDatagrams()) {
+        const QNetworkDatagram dg = udp->receiveDatagram(kMaxDatagramm + 1);
         Datagramm d;
         if (!m_enabled || !leseDatagramm(dg.data(), d) || d.managerId == m_id)
             continue;
         if (d.typ == kProbe) {
             // Answers are small, but a forged source must not turn this side into an amplifier.
             if (listenPort() != 0 && antwortErlaubt(dg.senderAddress()))
-                m_udp->writeDatagram(eigenesAntwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
+                udp->writeDatagram(eigenesAntwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
             continue;
         }
         if (d.port == 0)
@@ -439,10 +445,10 @@ void TTetheringManager::beendeAutoConnect(bool melden)
     Q_EMIT OnEndAutoConnect();
 }
 
-void TTetheringManager::onNeueVerbindung()
+void TTetheringManager::onNeueVerbindung(QTcpServer *server)
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QTcpSocket *socket = m_server->nextPendingConnection();
+    while (server->hasPendingConnections()) {
+        QTcpSocket *socket = server->nextPendingConnection();
         int ungepaart = 0;
         int vonDort = 0;
         for (TTetherSession *s : std::as_const(m_sessions)) {

@@ -85,7 +85,8 @@ public:
     void SucheSchliessen();
 
     // Listening side: answers probes and accepts sessions on addr:port
-    // (port 0 = kDiscoveryPort). False with the reason in errorString().
+    // (port 0 = kDiscoveryPort); call once per address. False with the
+    // reason in errorString().
     bool Listen(const QHostAddress &addr, quint16 port = 0);
     [[nodiscard]] quint16 listenPort() const;
     [[nodiscard]] QString errorString() const { return m_errorString; }
@@ -179,12 +180,12 @@ private:
     };
 
     void stelleUdpBereit();
-    void onDatagramme();
+    void onDatagramme(QUdpSocket *udp);
     void beendeSuche();
     void pruefeAutoConnectEnde();
     void beendeAutoConnect(bool melden);
     TTetherSession *neueSession(class QTcpSocket *socket, bool client);
-    void onNeueVerbindung();
+    void onNeueVerbindung(QTcpServer *server);
     void onFrame(TTetherSession *s, const TTetherFrame &f);
     void sendeProfile(TTetherSession *s);
     [[nodiscard]] QList<TTetherSession *> gepaarteSessions() const;
@@ -216,8 +217,10 @@ private:
     int m_maxSessions = 8;
     int m_handshakeLimit = 3000;
     TDatagramSender m_sender;
-    QUdpSocket *m_udp = nullptr;
-    QTcpServer *m_server = nullptr;
+    QUdpSocket *m_udp = nullptr; // the probing side's socket
+    QList<QTcpServer *> m_servers; // the listening side: one server and one
+    QList<QUdpSocket *> m_lauscher; // discovery socket per address
+
     QList<TTetherSession *> m_sessions;
     QList<TTetheringAppProfile *> m_profile;
     AutoConnectLauf m_ac;
