@@ -444,12 +444,14 @@ void TTetherSession::verwirfEingang()
 {
     if (m_eingang.datei) {
         m_eingang.datei->close();
-        m_eingang.datei->remove();
+        QFile::remove(m_eingang.pfad);
         m_eingang.datei.reset();
     }
+    m_eingang.pfad.clear();
     m_eingang.puffer.clear();
     m_eingang.aktiv = false;
     m_eingang.erhalten = 0;
+    m_eingang.fehler.clear();
 }
 
 void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
@@ -471,12 +473,16 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         m_eingang.aktiv = true;
         m_eingang.kopf = f;
         m_eingang.erhalten = 0;
+        m_eingang.fehler.clear();
         if (!m_streamOrdner.isEmpty()) {
             auto datei = std::make_unique<QTemporaryFile>(QDir(m_streamOrdner).filePath(QStringLiteral(".empfang-XXXXXX")));
-            if (!datei->open())
-                return fehler(QStringLiteral("Empfangsdatei kann nicht angelegt werden"));
-            datei->setAutoRemove(false);
-            m_eingang.datei = std::move(datei);
+            if (datei->open()) {
+                datei->setAutoRemove(false);
+                m_eingang.pfad = datei->fileName(); // gives the file its name now
+                m_eingang.datei = std::move(datei);
+            } else {
+                m_eingang.fehler = QStringLiteral("Empfangsdatei kann nicht angelegt werden: ") + datei->errorString();
+            }
         }
         return;
     }
@@ -485,9 +491,15 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
             return fehler(QStringLiteral("Datenstrom ungültig"));
         m_eingang.erhalten += f.teil.size();
         if (m_eingang.datei) {
-            if (m_eingang.datei->write(f.teil) != f.teil.size())
-                return fehler(QStringLiteral("Empfangsdatei kann nicht gespeichert werden"));
-        } else {
+            if (m_eingang.datei->write(f.teil) != f.teil.size()) {
+                // A full disk here is no fault of the remote: the value is dropped, the session stays.
+                m_eingang.fehler = QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ")
+                    + m_eingang.datei->errorString();
+                m_eingang.datei->close();
+                QFile::remove(m_eingang.pfad);
+                m_eingang.datei.reset();
+            }
+        } else if (m_eingang.fehler.isEmpty()) {
             m_eingang.puffer.append(f.teil);
         }
         return;
@@ -495,6 +507,12 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
     case TTetherFrame::StreamEnde: {
         if (!m_eingang.aktiv || m_eingang.erhalten != qint64(m_eingang.kopf.laenge))
             return fehler(QStringLiteral("Datenstrom ungültig"));
+        if (!m_eingang.fehler.isEmpty()) {
+            const QString text = m_eingang.fehler;
+            verwirfEingang();
+            Q_EMIT streamVerworfen(text);
+            return;
+        }
         TTetherFrame fertig;
         fertig.typ = m_eingang.kopf.art;
         fertig.zielProfil = m_eingang.kopf.zielProfil;
@@ -503,10 +521,15 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         fertig.hint = m_eingang.kopf.hint;
         fertig.wert.DataType = TResourceType::Stream;
         if (m_eingang.datei) {
-            if (!m_eingang.datei->flush())
-                return fehler(QStringLiteral("Empfangsdatei kann nicht gespeichert werden"));
+            if (!m_eingang.datei->flush()) {
+                const QString text = QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ")
+                    + m_eingang.datei->errorString();
+                verwirfEingang();
+                Q_EMIT streamVerworfen(text);
+                return;
+            }
             m_eingang.datei->close();
-            fertig.wert.AsFile = m_eingang.datei->fileName();
+            fertig.wert.AsFile = m_eingang.pfad;
             m_eingang.datei.reset();
         } else {
             fertig.wert.AsStream = std::move(m_eingang.puffer);

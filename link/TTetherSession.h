@@ -82,6 +82,8 @@ Q_SIGNALS:
     void unpairEmpfangen();
     void shutdownEmpfangen();
     void fehlerEmpfangen(const QString &text);
+    // A received stream value could not be stored on this side and was dropped.
+    void streamVerworfen(const QString &text);
     void geschlossen();
 
 private:
@@ -99,6 +101,8 @@ private:
         qint64 erhalten = 0;
         QByteArray puffer;
         std::unique_ptr<QFile> datei;
+        QString pfad;
+        QString fehler; // the value could not be stored here: its pieces are read and dropped
     };
 
     void onConnected();

@@ -533,6 +533,7 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
             Q_EMIT OnAuthErrorFromRemote(s->gegenstelle());
     });
     connect(s, &TTetherSession::commFehler, this, &TTetheringManager::OnCommError);
+    connect(s, &TTetherSession::streamVerworfen, this, &TTetheringManager::OnError);
     connect(s, &TTetherSession::profileEmpfangen, this, &TTetheringManager::pruefeAutoConnectEnde);
     connect(s, &TTetherSession::frameEmpfangen, this, [this, s](const TTetherFrame &f) { onFrame(s, f); });
     connect(s, &TTetherSession::fehlerEmpfangen, this, [this, s](const QString &text) {

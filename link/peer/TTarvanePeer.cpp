@@ -124,6 +124,8 @@ TTarvanePeer::TTarvanePeer(const Optionen &o, QObject *parent)
                               : QStringLiteral("Kopplung abgelehnt: anderes Rufzeichen bei %1 von %2")
                                     .arg(m.ManagerText, m.Address.toString()));
     });
+    connect(m_manager, &TTetheringManager::OnError, this,
+            [](const QString &t) { log(QStringLiteral("Datei kann nicht gespeichert werden: ") + t); });
     connect(m_manager, &TTetheringManager::OnCommError, this,
             [this](const QString &t) { kopplungAbgelehnt(QStringLiteral("Verbindungsfehler: ") + t); });
 }

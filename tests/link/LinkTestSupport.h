@@ -5,6 +5,7 @@
 // free loopback port and the real tarvane-peer process.
 
 #include "TExportNotices.h"
+#include "TKopplungsSchluessel.h"
 #include "TestSupport.h"
 #include "TFileBaseObj.h"
 #include "TProtObj.h"
@@ -18,6 +19,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -93,14 +95,56 @@ inline quint16 freierPort()
     return 0;
 }
 
+// The config and data folders of the peers a test process starts: all of
+// them share one key unless a test gives another folder.
+inline QString peerKonfig()
+{
+    static QTemporaryDir d;
+    return d.path();
+}
+
+inline QProcessEnvironment peerUmgebung(const QString &ordner)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/data"));
+    return env;
+}
+
+// Runs tarvane-peer with these arguments in that folder; its exit code, and its output in ausgabe.
+inline int peerAufruf(const QStringList &args, QString *ausgabe = nullptr, const QString &ordner = peerKonfig())
+{
+    QProcess p;
+    p.setProcessEnvironment(peerUmgebung(ordner));
+    p.start(QStringLiteral(TARVANE_PEER_BIN), args);
+    if (!p.waitForFinished(10000))
+        return -1;
+    if (ausgabe)
+        *ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The key the peers of that folder use (made on first use, as the peer's first start does).
+inline QByteArray peerSchluessel(const QString &ordner = peerKonfig())
+{
+    QString text;
+    peerAufruf({QStringLiteral("--show-key")}, &text, ordner);
+    QByteArray k;
+    if (TKopplungsSchluessel::Lies(text.trimmed(), k) != TKopplungsSchluessel::Pruefung::Ok)
+        return {};
+    return k;
+}
+
 // The real desktop-side peer on 127.0.0.1.
 struct Peer
 {
     QProcess proc;
     QString log;
+    QString ordner = peerKonfig();
 
     bool start(const QStringList &args)
     {
+        proc.setProcessEnvironment(peerUmgebung(ordner));
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&proc, &QProcess::readyReadStandardError, &proc,
                          [this] { log += QString::fromUtf8(proc.readAllStandardError()); });

@@ -1,6 +1,7 @@
 // The whole PC link against the real tarvane-peer process on 127.0.0.1.
 
 #include "FileSizeLimit.h"
+#include "TKopplungsSchluessel.h"
 #include "LinkTestSupport.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringForm.h"
@@ -40,9 +41,11 @@ class tst_TarvanePeerLink : public QObject
     QString importDir;
     QString serveDir;
 
-    bool starteApp(const QString &call)
+    bool starteApp(const QString &call, const QByteArray &schluessel = peerSchluessel())
     {
         d->setups->GlobCall = call;
+        if (!schluessel.isEmpty() && !link->SchluesselEintragen(schluessel))
+            return false;
         d->setPcIp(QStringLiteral("127.0.0.1"));
         form->InitTetheringManager();
         form->InitTetheringProfile(QStringLiteral("AppTRV"));
@@ -80,6 +83,11 @@ class tst_TarvanePeerLink : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The peers' key exists before any peer starts (one test limits the file size).
+        QVERIFY(!peerSchluessel().isEmpty());
+    }
     void init()
     {
         d = std::make_unique<Dienste>();
@@ -220,22 +228,55 @@ private Q_SLOTS:
         form->btnTetheringAbbruchClick();
     }
 
-    void falschesPasswortKoppeltNie()
+    // The app pairs only with the key the PC shows and the same callsign; each
+    // refusal has its own status text, and nothing reaches the PC.
+    void koppeltNie_data()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("richtigerSchluessel");
+        QTest::addColumn<bool>("mitSchluessel");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("peerLog");
+        QTest::newRow("other call") << "DL9XYZ" << true << true
+                                    << "Fehler bei Verbindung zu TARVANE (PC) [anderes Rufzeichen am PC]"
+                                    << "anderes Rufzeichen";
+        QTest::newRow("wrong key") << "DL1ABC" << false << true
+                                   << "Fehler bei Verbindung zu TARVANE (PC) [PC-Schlüssel falsch]"
+                                   << "falscher Schlüssel";
+        QTest::newRow("no key") << "DL1ABC" << false << false
+                                << "Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen" << QString();
+    }
+    void koppeltNie()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, richtigerSchluessel);
+        QFETCH(bool, mitSchluessel);
+        QFETCH(QString, status);
+        QFETCH(QString, peerLog);
         QVERIFY(startePeer(QStringLiteral("DL1ABC")));
-        QVERIFY(starteApp(QStringLiteral("DL9XYZ")));
+        QByteArray schluessel = richtigerSchluessel ? peerSchluessel() : TKopplungsSchluessel::Neu();
+        if (!mitSchluessel)
+            schluessel.clear();
+        QVERIFY(starteApp(call, schluessel));
         QVERIFY(schreibeAppLogbuch(kAppLogbuch));
         QSignalSpy gekoppelt(link.get(), &TTetheringObj::gepaart);
         form->SendeAppLogbuch();
-        QVERIFY(QTest::qWaitFor(
-            [this] { return texte.contains(QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) [Passwort]")); },
-            10000));
-        QVERIFY(QTest::qWaitFor([this] { return peer->log.contains(QLatin1String("falsches Passwort")); }, 5000));
-        // The recovery cycle tries again; it never pairs.
+        QVERIFY2(QTest::qWaitFor([&] { return texte.contains(status); }, 10000), qPrintable(texte.join(u" / ")));
+        if (!peerLog.isEmpty())
+            QVERIFY(QTest::qWaitFor([&] { return peer->log.contains(peerLog); }, 5000));
+        // The recovery cycle tries again (without a key nothing is tried); it never pairs.
         QTest::qWait(2500);
         QCOMPARE(gekoppelt.size(), 0);
         QVERIFY(link->Status.Paired != eTetherStatusPaired_Paired);
         QVERIFY(importDateien().isEmpty());
+        QVERIFY(!peer->log.contains(QLatin1String("gekoppelt")));
+        if (!mitSchluessel) {
+            QVERIFY(funk->gesendet.isEmpty());
+            // Typing the key later starts the waiting send.
+            QVERIFY(form->schluesselEintragen(TKopplungsSchluessel::Anzeige(peerSchluessel()).toLower()));
+            QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+            QCOMPARE(importDateien().size(), 1);
+        }
         form->btnTetheringAbbruchClick();
     }
 
@@ -437,19 +478,38 @@ private Q_SLOTS:
         QVERIFY(koppeln());
     }
 
-    void peerNimmtBegrenztVieleVerbindungen()
+    // One address that holds connections open (and never proves the key) gets
+    // only two places; the app from another address still pairs and sends.
+    void eineAdresseSperrtNichtAus()
     {
         QVERIFY(startePeer(QStringLiteral("DL1ABC")));
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 8; ++i) {
             sockets.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(sockets.back()->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
             sockets.back()->connectToHost(QHostAddress::LocalHost, port);
             QVERIFY(sockets.back()->waitForConnected(3000));
         }
         QVERIFY(QTest::qWaitFor([&] { return sockets.back()->state() == QAbstractSocket::UnconnectedState; }, 3000));
         QTest::qWait(200);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(sockets[i]->state(), QAbstractSocket::ConnectedState);
+        int offen = 0;
+        for (const auto &s : sockets)
+            offen += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        QCOMPARE(offen, 2);
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+        // The two that never proved anything are dropped after the pairing time limit.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const auto &s : sockets) {
+                    if (s->state() == QAbstractSocket::ConnectedState)
+                        return false;
+                }
+                return true;
+            },
+            6000));
     }
 };
 
