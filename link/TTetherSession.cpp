@@ -253,19 +253,44 @@ void TTetherSession::pumpe()
             m_warteBytes -= klar.size();
             m_ausgang.pop_front();
         }
-        const QByteArray kopf = kopfFuer(klar.size() + kTag);
-        QByteArray frame = kopf;
-        frame.resize(4 + klar.size() + kTag);
-        unsigned long long len = 0;
-        const QByteArray nonce = nonceAus(m_sendeZaehler++);
-        crypto_aead_chacha20poly1305_ietf_encrypt(
-            reinterpret_cast<unsigned char *>(frame.data() + 4), &len,
-            reinterpret_cast<const unsigned char *>(klar.constData()), size_t(klar.size()),
-            reinterpret_cast<const unsigned char *>(kopf.constData()), size_t(kopf.size()), nullptr,
-            reinterpret_cast<const unsigned char *>(nonce.constData()),
-            reinterpret_cast<const unsigned char *>(m_sendeKey.constData()));
+        const QByteArray frame = versiegle(m_sendeKey, m_sendeZaehler++, klar);
         m_socket->write(frame);
     }
+}
+
+QByteArray TTetherSession::versiegle(const QByteArray &key, quint64 zaehler, const QByteArray &klar)
+{
+    const QByteArray kopf = kopfFuer(klar.size() + kTag);
+    QByteArray frame = kopf;
+    frame.resize(4 + klar.size() + kTag);
+    unsigned long long len = 0;
+    const QByteArray nonce = nonceAus(zaehler);
+    crypto_aead_chacha20poly1305_ietf_encrypt(
+        reinterpret_cast<unsigned char *>(frame.data() + 4), &len,
+        reinterpret_cast<const unsigned char *>(klar.constData()), size_t(klar.size()),
+        reinterpret_cast<const unsigned char *>(kopf.constData()), size_t(kopf.size()), nullptr,
+        reinterpret_cast<const unsigned char *>(nonce.constData()),
+        reinterpret_cast<const unsigned char *>(key.constData()));
+    return frame;
+}
+
+bool TTetherSession::oeffne(const QByteArray &key, quint64 zaehler, const QByteArray &payload, QByteArray &klar)
+{
+    if (payload.size() < kTag || key.size() != crypto_aead_chacha20poly1305_ietf_KEYBYTES)
+        return false;
+    // The length header is authenticated too: the counter is the nonce, so a
+    // replayed, reordered or altered frame fails here.
+    const QByteArray kopf = kopfFuer(payload.size());
+    const QByteArray nonce = nonceAus(zaehler);
+    klar = QByteArray(payload.size() - kTag, '\0');
+    unsigned long long len = 0;
+    return crypto_aead_chacha20poly1305_ietf_decrypt(
+               reinterpret_cast<unsigned char *>(klar.data()), &len, nullptr,
+               reinterpret_cast<const unsigned char *>(payload.constData()), size_t(payload.size()),
+               reinterpret_cast<const unsigned char *>(kopf.constData()), size_t(kopf.size()),
+               reinterpret_cast<const unsigned char *>(nonce.constData()),
+               reinterpret_cast<const unsigned char *>(key.constData()))
+        == 0;
 }
 
 void TTetherSession::onReadyRead()
@@ -290,21 +315,8 @@ void TTetherSession::onReadyRead()
             return;
         }
         if (gepaart()) {
-            if (payload.size() < kTag) {
-                fehler(QStringLiteral("Datenblock verfälscht"));
-                return;
-            }
-            const QByteArray kopf = kopfFuer(payload.size());
-            const QByteArray nonce = nonceAus(m_empfangsZaehler);
-            QByteArray klar(payload.size() - kTag, '\0');
-            unsigned long long len = 0;
-            if (crypto_aead_chacha20poly1305_ietf_decrypt(
-                    reinterpret_cast<unsigned char *>(klar.data()), &len, nullptr,
-                    reinterpret_cast<const unsigned char *>(payload.constData()), size_t(payload.size()),
-                    reinterpret_cast<const unsigned char *>(kopf.constData()), size_t(kopf.size()),
-                    reinterpret_cast<const unsigned char *>(nonce.constData()),
-                    reinterpret_cast<const unsigned char *>(m_empfangsKey.constData()))
-                != 0) {
+            QByteArray klar;
+            if (!oeffne(m_empfangsKey, m_empfangsZaehler, payload, klar)) {
                 fehler(QStringLiteral("Datenblock verfälscht"));
                 return;
             }

@@ -67,8 +67,13 @@ public:
     // The transcript both proofs and the session keys are bound to.
     static QByteArray protokoll(const QString &clientId, const QString &serverId, const QString &clientCall,
                                 const QString &serverCall, const QByteArray &nonceC, const QByteArray &nonceS);
-    // Keyed BLAKE2b (32 bytes) of label | transcript.
+    // Keyed BLAKE2b (32 bytes) of label | transcript. Labels: "C", "S" (the
+    // proofs), "R" (a refusal that names the call), "K-C2S", "K-S2C" (the keys
+    // of the two directions).
     static QByteArray beweis(const QByteArray &schluessel, const char *label, const QByteArray &protokoll);
+    // One encrypted frame (header and sealed payload) of a direction, and its opening.
+    static QByteArray versiegle(const QByteArray &key, quint64 zaehler, const QByteArray &klar);
+    static bool oeffne(const QByteArray &key, quint64 zaehler, const QByteArray &payload, QByteArray &klar);
 
 Q_SIGNALS:
     void gepaartSignal();

@@ -10,6 +10,7 @@
 #include "TFileBaseObj.h"
 #include "TProtObj.h"
 #include "TTetherFrame.h"
+#include "TTetherSession.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
 #include "ToDates.h"
@@ -180,6 +181,8 @@ struct FakeServer
     std::function<void(QTcpSocket *)> verhalten;
     // Answers to each probe, each from another manager id (a flood when > 1).
     int antwortenJeProbe = 1;
+    // The version the answers name (1: a peer of the older protocol).
+    quint16 antwortVersion = TTetherFrame::kVersion;
     int proben = 0;
     int verbindungen = 0;
 
@@ -194,8 +197,10 @@ struct FakeServer
                 ++proben;
                 for (int i = 0; i < antwortenJeProbe; ++i) {
                     const QString id = i == 0 ? QStringLiteral("fake-id") : QStringLiteral("fake-id-%1").arg(i);
-                    udp.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port),
-                                      dg.senderAddress(), quint16(dg.senderPort()));
+                    QByteArray antwort = TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port);
+                    antwort[4] = char(antwortVersion >> 8); // the version follows the 4-byte magic
+                    antwort[5] = char(antwortVersion & 0xFF);
+                    udp.writeDatagram(antwort, dg.senderAddress(), quint16(dg.senderPort()));
                 }
             }
         });
@@ -206,6 +211,42 @@ struct FakeServer
             }
         });
         return true;
+    }
+};
+
+// One side of a pairing played by hand: transcript, proofs and the keys of
+// both directions, with their counters.
+struct HandKopplung
+{
+    QByteArray schluessel;
+    QString clientId;
+    QString serverId;
+    QString clientCall;
+    QString serverCall;
+    QByteArray nonceC;
+    QByteArray nonceS;
+    bool alsServer = true;
+    quint64 gesendet = 0;
+    quint64 empfangen = 0;
+
+    [[nodiscard]] QByteArray protokoll() const
+    {
+        return TTetherSession::protokoll(clientId, serverId, clientCall, serverCall, nonceC, nonceS);
+    }
+    [[nodiscard]] QByteArray beweis(const char *label) const
+    {
+        return TTetherSession::beweis(schluessel, label, protokoll());
+    }
+    // The next frame this side sends, sealed.
+    QByteArray versiegle(const TTetherFrame &f)
+    {
+        return TTetherSession::versiegle(beweis(alsServer ? "K-S2C" : "K-C2S"), gesendet++, f.payload());
+    }
+    bool oeffne(const QByteArray &payload, TTetherFrame &f)
+    {
+        QByteArray klar;
+        return TTetherSession::oeffne(beweis(alsServer ? "K-C2S" : "K-S2C"), empfangen++, payload, klar)
+            && TTetherFrame::decode(klar, f);
     }
 };
 
