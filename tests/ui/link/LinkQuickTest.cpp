@@ -1,5 +1,6 @@
 // Qt Quick Test main of the link's views: the shared UI test set-up and the
 // singleton LinkTest, which puts the link into a given status.
+#include "TKopplungsSchluessel.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
 #include "ToSetups.h"
@@ -65,7 +66,8 @@ public:
             }
         });
         UiTestUmgebung::linkAufLoopback(port);
-        return true;
+        // With a key the link tries to pair (and meets the garbage).
+        return oTethering().SchluesselEintragen(TKopplungsSchluessel::Neu());
     }
     Q_INVOKABLE void gegenstelleWeg()
     {
