@@ -101,6 +101,11 @@ void TTetheringManager::SucheSchliessen()
         m_udp->close();
 }
 
+quint16 TTetheringManager::suchPort() const
+{
+    return m_udp && m_udp->state() == QAbstractSocket::BoundState ? m_udp->localPort() : 0;
+}
+
 bool TTetheringManager::antwortErlaubt(const QHostAddress &quelle)
 {
     const qint64 sekunde = QDateTime::currentMSecsSinceEpoch() / 1000;

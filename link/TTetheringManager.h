@@ -83,6 +83,8 @@ public:
     void setMaxWarteschlange(qint64 bytes) { m_maxWarte = bytes; }
     // Closes the discovery socket of a manager that does not listen.
     void SucheSchliessen();
+    // The local port answers to a probe come back to (0 while closed).
+    [[nodiscard]] quint16 suchPort() const;
 
     // Listening side: answers probes and accepts sessions on addr:port
     // (port 0 = kDiscoveryPort); call once per address. False with the

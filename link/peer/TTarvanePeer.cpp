@@ -336,8 +336,7 @@ void TTarvanePeer::importiere(const QString &datei, const QString &basis, const 
         QString fehler;
         if (!HaengeAn(datei, QDir(m_o.importDir).filePath(QStringLiteral("import.adi")), fehler)) {
             QFile::remove(datei);
-            log(QStringLiteral("%1 nicht übernommen, import.adi kann nicht gespeichert werden: %2")
-                    .arg(meldeName, fehler));
+            log(QStringLiteral("%1 nicht übernommen: %2").arg(meldeName, fehler));
             return;
         }
     }
