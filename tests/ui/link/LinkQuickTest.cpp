@@ -69,6 +69,8 @@ public:
         // With a key the link tries to pair (and meets the garbage).
         return oTethering().SchluesselEintragen(TKopplungsSchluessel::Neu());
     }
+    // A key as tarvane-peer shows it.
+    Q_INVOKABLE QString neuerSchluessel() const { return TKopplungsSchluessel::Anzeige(TKopplungsSchluessel::Neu()); }
     Q_INVOKABLE void gegenstelleWeg()
     {
         m_tcp.reset();
