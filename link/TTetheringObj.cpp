@@ -223,14 +223,17 @@ bool TTetheringObj::SchluesselEintragen(const QByteArray &schluessel, QString *f
     }
     Prot(QStringLiteral("Schlüssel"), QStringLiteral("eingetragen"));
     kopplungAnwenden();
-    if (Status.Error == eTetherStatusError_KeinSchluessel || Status.Error == eTetherStatusError_OnAuthError)
+    // The bar changes only where it showed the missing or wrong key; before the first export it stays hidden.
+    const bool warFehler =
+        Status.Error == eTetherStatusError_KeinSchluessel || Status.Error == eTetherStatusError_OnAuthError;
+    if (warFehler)
         Status.Error = eTetherStatusError_None;
     bool wartet = false;
     for (const auto &e : std::as_const(arrDateiholen))
         wartet = wartet || e->Status == eTetherFortschritt_WarteAufVerbindung;
     if (wartet && m_gebundenerManager)
         AutoConnect_();
-    else
+    else if (warFehler)
         ZeigeStatus();
     return true;
 }
@@ -245,6 +248,8 @@ void TTetheringObj::KopplungAufheben()
     alleEntkoppeln();
     Kopplung().loeschen();
     kopplungAnwenden();
+    if (LetzteConnectadresse == QLatin1String("-"))
+        return; // the link was never used: no bar to show
     Status.Error = eTetherStatusError_KeinSchluessel;
     ZeigeStatus();
 }
