@@ -160,6 +160,10 @@ bool TTarvanePeer::start()
         log(QStringLiteral("Import-Ordner kann nicht angelegt werden: ") + m_o.importDir);
         return false;
     }
+    // Uploads cut off by an earlier end of the program are not kept.
+    const QDir import(m_o.importDir);
+    for (const QString &rest : import.entryList({QStringLiteral(".empfang-*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(import.filePath(rest));
     for (const QString &a : std::as_const(m_o.listen)) {
         QHostAddress adresse;
         if (!adresse.setAddress(a.trimmed())) {
