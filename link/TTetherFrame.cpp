@@ -50,6 +50,15 @@ bool leseProfile(QDataStream &s, QList<TTetheringProfileInfo> &profiles)
 
 QByteArray TTetherFrame::encode() const
 {
+    const QByteArray p = payload();
+    QByteArray frame(4, '\0');
+    qToBigEndian<quint32>(quint32(p.size()), frame.data());
+    frame.append(p);
+    return frame;
+}
+
+QByteArray TTetherFrame::payload() const
+{
     QByteArray payload;
     {
         QDataStream s(&payload, QIODevice::WriteOnly);
@@ -58,11 +67,20 @@ QByteArray TTetherFrame::encode() const
         switch (typ) {
         case Hello:
         case Challenge:
-            s << version << managerId << managerText << nonce;
+            s << version << managerId << managerText << call << nonce;
             break;
         case Auth:
         case AuthOk:
             s << proof;
+            break;
+        case AuthFail:
+            s << grund << proof;
+            break;
+        case StreamStart:
+            s << quint8(art) << zielProfil << quellProfil << name << hint << laenge;
+            break;
+        case StreamTeil:
+            s << teil;
             break;
         case Profiles:
             schreibeProfile(s, profiles);
@@ -77,16 +95,13 @@ QByteArray TTetherFrame::encode() const
         case Error:
             s << text;
             break;
-        case AuthFail:
         case UnPair:
         case Shutdown:
+        case StreamEnde:
             break;
         }
     }
-    QByteArray frame(4, '\0');
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
-    frame.append(payload);
-    return frame;
+    return payload;
 }
 
 bool TTetherFrame::decode(const QByteArray &payload, TTetherFrame &out)
@@ -102,13 +117,30 @@ bool TTetherFrame::decode(const QByteArray &payload, TTetherFrame &out)
     switch (t) {
     case Hello:
     case Challenge:
-        s >> out.version >> out.managerId >> out.managerText >> out.nonce;
+        s >> out.version;
+        if (s.status() == QDataStream::Ok && out.version != kVersion)
+            return true; // the caller refuses the version
+        s >> out.managerId >> out.managerText >> out.call >> out.nonce;
         if (out.nonce.size() != kNonceBytes)
             return false;
         break;
     case Auth:
     case AuthOk:
         s >> out.proof;
+        break;
+    case AuthFail:
+        s >> out.grund >> out.proof;
+        break;
+    case StreamStart: {
+        quint8 art = 0;
+        s >> art >> out.zielProfil >> out.quellProfil >> out.name >> out.hint >> out.laenge;
+        if (art != Resource && art != Stream)
+            return false;
+        out.art = Typ(art);
+        break;
+    }
+    case StreamTeil:
+        s >> out.teil;
         break;
     case Profiles:
         if (!leseProfile(s, out.profiles))
@@ -130,9 +162,9 @@ bool TTetherFrame::decode(const QByteArray &payload, TTetherFrame &out)
     case Error:
         s >> out.text;
         break;
-    case AuthFail:
     case UnPair:
     case Shutdown:
+    case StreamEnde:
         break;
     default:
         return false;

@@ -43,6 +43,9 @@ struct TResourceValue
     TResourceType DataType = TResourceType::Data;
     QString AsString;    // for Data
     QByteArray AsStream; // for Stream
+    // For a Stream received into a file (tarvane-peer): the file's path; AsStream
+    // stays empty and the receiver owns the file.
+    QString AsFile;
 
     static TResourceValue Text(const QString &s)
     {

@@ -50,8 +50,8 @@ bool TTetheringAppProfile::setzeWert(const QString &name, const TResourceValue &
     TLocalResource *r = FindByName(name);
     if (!r)
         return false;
-    // The receiver drops a frame over its cap; do not send what it cannot take.
-    if (m_manager && wert.AsStream.size() + wert.AsString.size() * 2 + 4096 > m_manager->maxPayload())
+    // The receiver drops a value over its cap; do not send what it cannot take.
+    if (m_manager && !m_manager->passt(wert))
         return false;
     r->Value = wert;
     r->ResType = wert.DataType;
@@ -85,7 +85,8 @@ QList<TTetheringProfileInfo> TTetheringAppProfile::ConnectedProfiles() const
 bool TTetheringAppProfile::SendStream(const TTetheringProfileInfo &ziel, const QString &beschreibung,
                                       const QByteArray &bytes)
 {
-    if (!m_manager || !m_enabled || bytes.size() + beschreibung.size() * 2 + 4096 > m_manager->maxPayload())
+    if (!m_manager || !m_enabled || !m_manager->passt(TResourceValue::Stream(bytes))
+        || beschreibung.size() > 4096)
         return false;
     return m_manager->sendeStream(this, ziel, beschreibung, bytes);
 }

@@ -1,6 +1,7 @@
 #include "TTetheringForm.h"
 
 #include "TExportNotices.h"
+#include "TKopplungsSchluessel.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
@@ -35,7 +36,7 @@ bool TTetheringForm::RufzeichenVorhanden()
         return true;
     m_hinweise.Hinweis(QStringLiteral("TARVANE"),
                        QStringLiteral("Bitte zuerst das eigene Rufzeichen unter \"Eigene Angaben\" eintragen. "
-                                      "Es ist das Kennwort für die Verbindung zu TARVANE (PC)."));
+                                      "Es muss dem Rufzeichen gleichen, mit dem TARVANE (PC) gestartet ist."));
     return false;
 }
 
@@ -193,4 +194,41 @@ void TTetheringForm::Verbergen()
 void TTetheringForm::LayoutAppLogbuchHinweisSchliessen()
 {
     setLayer(false);
+}
+
+bool TTetheringForm::schluesselVorhanden() const
+{
+    return m_link.HatSchluessel();
+}
+
+QString TTetheringForm::schluesselHinweis() const
+{
+    return QStringLiteral("Der PC zeigt den Schlüssel beim Start von tarvane-peer und mit \"tarvane-peer --show-key\".");
+}
+
+bool TTetheringForm::schluesselEintragen(const QString &text)
+{
+    QByteArray k;
+    const auto p = TKopplungsSchluessel::Lies(text, k);
+    if (p != TKopplungsSchluessel::Pruefung::Ok) {
+        m_schluesselMeldung = TKopplungsSchluessel::Meldung(p);
+        Q_EMIT schluesselChanged();
+        return false;
+    }
+    QString fehler;
+    if (!m_link.SchluesselEintragen(k, &fehler)) {
+        m_schluesselMeldung = QStringLiteral("Der PC-Schlüssel kann nicht gespeichert werden: ") + fehler;
+        Q_EMIT schluesselChanged();
+        return false;
+    }
+    m_schluesselMeldung.clear();
+    Q_EMIT schluesselChanged();
+    return true;
+}
+
+void TTetheringForm::kopplungAufheben()
+{
+    m_link.KopplungAufheben();
+    m_schluesselMeldung.clear();
+    Q_EMIT schluesselChanged();
 }

@@ -31,6 +31,10 @@ class TTetheringForm : public QObject, public TExportLink
     Q_PROPERTY(QString hinweisLayerUeberschrift READ hinweisLayerUeberschrift CONSTANT)
     Q_PROPERTY(QString hinweisLayerText READ hinweisLayerText CONSTANT)
     Q_PROPERTY(QString editIPText READ editIPText NOTIFY editIPTextChanged)
+    // The PC key field of the export screen.
+    Q_PROPERTY(bool schluesselVorhanden READ schluesselVorhanden NOTIFY schluesselChanged)
+    Q_PROPERTY(QString schluesselMeldung READ schluesselMeldung NOTIFY schluesselChanged)
+    Q_PROPERTY(QString schluesselHinweis READ schluesselHinweis CONSTANT)
 
 public:
     static constexpr QRgb kFarbeOffen = 0xFF3CBD0A;
@@ -65,6 +69,15 @@ public:
     // The back button of the notice layer.
     Q_INVOKABLE void LayoutAppLogbuchHinweisSchliessen();
 
+    // "PC-Schlüssel": takes a typed key; false with the reason in schluesselMeldung
+    // (a typo is named, never tried against the PC).
+    Q_INVOKABLE bool schluesselEintragen(const QString &text);
+    // "Kopplung aufheben": forgets key and PC, so a new key can be typed.
+    Q_INVOKABLE void kopplungAufheben();
+    [[nodiscard]] bool schluesselVorhanden() const;
+    [[nodiscard]] QString schluesselMeldung() const { return m_schluesselMeldung; }
+    [[nodiscard]] QString schluesselHinweis() const;
+
     // Status bar sizing: the label gets the content width less both buttons
     // (48 wide each), the bar the label's height plus 5 above and below, at least 48.
     Q_INVOKABLE static double LabelBreite(double inhaltBreite) { return inhaltBreite - 2 * 48.0; }
@@ -92,6 +105,7 @@ Q_SIGNALS:
     void fortschrittChanged();
     void hinweisLayerChanged();
     void editIPTextChanged();
+    void schluesselChanged();
 
 private:
     void setCmd(bool an);
@@ -110,4 +124,5 @@ private:
     bool m_spinnerVisible = false;
     bool m_spinnerRunning = false;
     bool m_layer = false;
+    QString m_schluesselMeldung;
 };

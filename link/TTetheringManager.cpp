@@ -5,6 +5,7 @@
 #include "TTetheringAppProfile.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QTcpServer>
@@ -20,6 +21,7 @@ constexpr qsizetype kMaxDatagramm = 1024;
 
 struct Datagramm
 {
+    quint16 version = 0;
     quint8 typ = 0;
     QString managerId;
     QString managerText;
@@ -31,7 +33,7 @@ QByteArray baueDatagramm(const Datagramm &d)
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_0);
-    s << kMagic << TTetherFrame::kVersion << d.typ << d.managerId << d.managerText << d.port;
+    s << kMagic << d.version << d.typ << d.managerId << d.managerText << d.port;
     return b;
 }
 
@@ -42,9 +44,10 @@ bool leseDatagramm(const QByteArray &b, Datagramm &d)
     QDataStream s(b);
     s.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
-    quint16 version = 0;
-    s >> magic >> version >> d.typ >> d.managerId >> d.managerText >> d.port;
-    return s.status() == QDataStream::Ok && s.atEnd() && magic == kMagic && version == TTetherFrame::kVersion
+    s >> magic >> d.version >> d.typ >> d.managerId >> d.managerText >> d.port;
+    // An answer of an older version is read too, so the app can name it.
+    return s.status() == QDataStream::Ok && s.atEnd() && magic == kMagic
+        && (d.version == TTetherFrame::kVersion || (d.version < TTetherFrame::kVersion && d.typ == kAntwort))
         && (d.typ == kProbe || d.typ == kAntwort) && !d.managerId.isEmpty();
 }
 } // namespace
@@ -52,7 +55,7 @@ bool leseDatagramm(const QByteArray &b, Datagramm &d)
 TTetheringManager::TTetheringManager(QObject *parent)
     : QObject(parent)
     , m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
-    , m_maxPayload(TTetherFrame::kMaxPayload)
+    , m_maxPayload(TTetherFrame::kMaxStream)
 {
     qRegisterMetaType<TTetheringManagerInfo>();
     qRegisterMetaType<TTetheringProfileInfo>();
@@ -81,6 +84,54 @@ TTetheringManager::TTetheringManager(QObject *parent)
     m_sender = [this](const QByteArray &daten, const QHostAddress &ziel, quint16 port, bool) {
         return sendeDirekt(daten, ziel, port);
     };
+}
+
+bool TTetheringManager::passt(const TResourceValue &wert) const
+{
+    if (wert.DataType == TResourceType::Stream)
+        return wert.AsStream.size() <= m_maxPayload;
+    // A text travels in one frame.
+    const qint64 n = wert.AsString.size() * 2 + 4096;
+    return n <= m_maxPayload && n <= TTetherFrame::kMaxPayload - 64;
+}
+
+void TTetheringManager::SucheSchliessen()
+{
+    if (m_udp && listenPort() == 0)
+        m_udp->close();
+}
+
+quint16 TTetheringManager::suchPort() const
+{
+    return m_udp && m_udp->state() == QAbstractSocket::BoundState ? m_udp->localPort() : 0;
+}
+
+bool TTetheringManager::antwortErlaubt(const QHostAddress &quelle)
+{
+    const qint64 sekunde = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (m_antworten.size() > 4096)
+        m_antworten.clear(); // a spread of forged sources only resets the counts
+    bool ok = false;
+    quint32 v4 = quelle.toIPv4Address(&ok);
+    if (!ok)
+        v4 = qHash(quelle);
+    auto &e = m_antworten[v4];
+    if (e.first != sekunde)
+        e = {sekunde, 0};
+    return ++e.second <= m_antwortRate;
+}
+
+bool TTetheringManager::zielPasst(const QHostAddress &absender) const
+{
+    if (m_ziele.isEmpty())
+        return true;
+    if (m_zieleRundruf) {
+        // The whole local network, or a subnet "a.b.c.0" (probed at a.b.c.255).
+        if (m_ziele.size() != 1 || m_ziele.first() == QHostAddress(QHostAddress::Broadcast))
+            return true;
+        return (absender.toIPv4Address() & 0xFFFFFF00u) == (m_ziele.first().toIPv4Address() & 0xFFFFFF00u);
+    }
+    return m_ziele.contains(absender);
 }
 
 bool TTetheringManager::sendeDirekt(const QByteArray &daten, const QHostAddress &ziel, quint16 port)
@@ -120,8 +171,10 @@ void TTetheringManager::setEnabled(bool an)
         s->beenden(TTetherFrame::Shutdown);
         s->deleteLater();
     }
-    if (m_server)
-        m_server->close();
+    for (QTcpServer *srv : std::as_const(m_servers))
+        srv->close();
+    for (QUdpSocket *u : std::as_const(m_lauscher))
+        u->close();
     if (m_udp)
         m_udp->close();
 }
@@ -130,7 +183,7 @@ void TTetheringManager::stelleUdpBereit()
 {
     if (!m_udp) {
         m_udp = new QUdpSocket(this);
-        connect(m_udp, &QUdpSocket::readyRead, this, &TTetheringManager::onDatagramme);
+        connect(m_udp, &QUdpSocket::readyRead, this, [this] { onDatagramme(m_udp); });
     }
     if (m_udp->state() != QAbstractSocket::BoundState)
         m_udp->bind(QHostAddress::AnyIPv4, 0);
@@ -141,29 +194,33 @@ bool TTetheringManager::Listen(const QHostAddress &addr, quint16 port)
     if (port == 0)
         port = m_discoveryPort;
     m_enabled = true;
-    if (!m_server) {
-        m_server = new QTcpServer(this);
-        connect(m_server, &QTcpServer::newConnection, this, &TTetheringManager::onNeueVerbindung);
-    }
-    if (!m_server->listen(addr, port)) {
-        m_errorString = m_server->errorString();
+    auto *server = new QTcpServer(this);
+    connect(server, &QTcpServer::newConnection, this, [this, server] { onNeueVerbindung(server); });
+    if (!server->listen(addr, port)) {
+        m_errorString = server->errorString();
+        delete server;
         return false;
     }
-    if (!m_udp) {
-        m_udp = new QUdpSocket(this);
-        connect(m_udp, &QUdpSocket::readyRead, this, &TTetheringManager::onDatagramme);
-    }
-    if (!m_udp->bind(addr, port)) {
-        m_errorString = m_udp->errorString();
-        m_server->close();
+    auto *udp = new QUdpSocket(this);
+    connect(udp, &QUdpSocket::readyRead, this, [this, udp] { onDatagramme(udp); });
+    if (!udp->bind(addr, port)) {
+        m_errorString = udp->errorString();
+        delete udp;
+        delete server;
         return false;
     }
+    m_servers.append(server);
+    m_lauscher.append(udp);
     return true;
 }
 
 quint16 TTetheringManager::listenPort() const
 {
-    return m_server && m_server->isListening() ? m_server->serverPort() : 0;
+    for (const QTcpServer *srv : m_servers) {
+        if (srv->isListening())
+            return srv->serverPort();
+    }
+    return 0;
 }
 
 QByteArray TTetheringManager::eigenesAntwortDatagramm() const
@@ -173,13 +230,13 @@ QByteArray TTetheringManager::eigenesAntwortDatagramm() const
 
 QByteArray TTetheringManager::ProbeDatagramm(const QString &managerId, const QString &managerText)
 {
-    return baueDatagramm({kProbe, managerId, managerText, 0});
+    return baueDatagramm({TTetherFrame::kVersion, kProbe, managerId, managerText, 0});
 }
 
 QByteArray TTetheringManager::AntwortDatagramm(const QString &managerId, const QString &managerText,
                                                quint16 sessionPort)
 {
-    return baueDatagramm({kAntwort, managerId, managerText, sessionPort});
+    return baueDatagramm({TTetherFrame::kVersion, kAntwort, managerId, managerText, sessionPort});
 }
 
 QList<QHostAddress> TTetheringManager::NetzRundrufAdressen()
@@ -246,6 +303,8 @@ void TTetheringManager::AutoConnect(int timeoutMs, const QString &target)
     m_ac.offen.clear();
     bool rundruf = false;
     const QList<QHostAddress> ziele = ZielAdressen(target, rundruf);
+    m_ziele = ziele;
+    m_zieleRundruf = rundruf;
     m_ac.einzelziel = !rundruf && ziele.size() == 1;
     if (ziele.isEmpty())
         Q_EMIT OnError(QStringLiteral("Keine gültige Adresse: ") + target);
@@ -257,16 +316,17 @@ void TTetheringManager::AutoConnect(int timeoutMs, const QString &target)
     m_suchTimer.start(qMax(0, qMin(timeoutMs, m_discoveryWindow)));
 }
 
-void TTetheringManager::onDatagramme()
+void TTetheringManager::onDatagramme(QUdpSocket *udp)
 {
-    while (m_udp && m_udp->hasPendingDatagrams()) {
-        const QNetworkDatagram dg = m_udp->receiveDatagram(kMaxDatagramm + 1);
+    while (udp && udp->state() == QAbstractSocket::BoundState && udp->hasPendingDatagrams()) {
+        const QNetworkDatagram dg = udp->receiveDatagram(kMaxDatagramm + 1);
         Datagramm d;
         if (!m_enabled || !leseDatagramm(dg.data(), d) || d.managerId == m_id)
             continue;
         if (d.typ == kProbe) {
-            if (listenPort() != 0)
-                m_udp->writeDatagram(eigenesAntwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
+            // Answers are small, but a forged source must not turn this side into an amplifier.
+            if (listenPort() != 0 && antwortErlaubt(dg.senderAddress()))
+                udp->writeDatagram(eigenesAntwortDatagramm(), dg.senderAddress(), quint16(dg.senderPort()));
             continue;
         }
         if (d.port == 0)
@@ -282,22 +342,30 @@ void TTetheringManager::onDatagramme()
                 info.Address = QHostAddress(v4);
         }
         info.Port = d.port;
+        // With an address typed only that address counts, and once paired only the pinned peer.
+        if (!zielPasst(info.Address) || (!m_gepinnt.isEmpty() && info.ManagerIdentifier != m_gepinnt))
+            continue;
+        if (d.version != TTetherFrame::kVersion) {
+            if (m_ac.aktiv && m_ac.sucht)
+                Q_EMIT OnPairingRefused(info, TTetherFrame::GrundVersion);
+            continue;
+        }
         if (m_ac.aktiv && m_ac.sucht) {
             bool bekannt = false;
             for (const auto &g : std::as_const(m_ac.gefunden))
-                bekannt = bekannt || g.ManagerIdentifier == info.ManagerIdentifier;
-            // Each manager found gets a connection: a flood of answers with
-            // made-up identities must not open hundreds of them.
+                bekannt = bekannt
+                    || (g.ManagerIdentifier == info.ManagerIdentifier && g.Address == info.Address && g.Port == info.Port);
+            // Each answer gets a connection (a forged one with the same id
+            // must not crowd out the real peer), but a flood of answers must
+            // not open hundreds of them.
             if (!bekannt && m_ac.gefunden.size() < m_maxSessions)
                 m_ac.gefunden.append(info);
             if (m_ac.einzelziel)
                 QMetaObject::invokeMethod(this, &TTetheringManager::beendeSuche, Qt::QueuedConnection);
             continue;
         }
-        bool gepaart = false;
-        for (const auto &p : PairedManagers())
-            gepaart = gepaart || p.ManagerIdentifier == info.ManagerIdentifier;
-        if (!gepaart)
+        // An unsolicited answer never disturbs a pairing; while none runs it may start one.
+        if (gepaarteSessions().isEmpty() && !m_ac.aktiv)
             Q_EMIT OnNewManager(info);
     }
 }
@@ -319,7 +387,11 @@ void TTetheringManager::beendeSuche()
         for (const auto &p : gepaart)
             schon = schon || p.ManagerIdentifier == m.ManagerIdentifier;
         if (schon) {
-            schonGepaart.append(m);
+            bool doppelt = false;
+            for (const auto &g : std::as_const(schonGepaart))
+                doppelt = doppelt || g.ManagerIdentifier == m.ManagerIdentifier;
+            if (!doppelt)
+                schonGepaart.append(m);
             continue;
         }
         auto *socket = new QTcpSocket;
@@ -378,11 +450,21 @@ void TTetheringManager::beendeAutoConnect(bool melden)
     Q_EMIT OnEndAutoConnect();
 }
 
-void TTetheringManager::onNeueVerbindung()
+void TTetheringManager::onNeueVerbindung(QTcpServer *server)
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QTcpSocket *socket = m_server->nextPendingConnection();
-        if (!m_enabled || m_sessions.size() >= m_maxSessions) {
+    while (server->hasPendingConnections()) {
+        QTcpSocket *socket = server->nextPendingConnection();
+        int ungepaart = 0;
+        int vonDort = 0;
+        for (TTetherSession *s : std::as_const(m_sessions)) {
+            if (s->gepaart())
+                continue;
+            ++ungepaart;
+            if (s->gegenstelle().Address.isEqual(socket->peerAddress(), QHostAddress::TolerantConversion))
+                ++vonDort;
+        }
+        // One address cannot hold all the places: each has only a few until it proves the key.
+        if (!m_enabled || ungepaart >= m_maxUngepaart || vonDort >= m_maxProAdresse) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -396,13 +478,35 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
 {
     auto *s = new TTetherSession(socket, client ? TTetherSession::Rolle::Client : TTetherSession::Rolle::Server,
                                  m_id, m_text, m_maxPayload, this);
+    socket->setReadBufferSize(4 * TTetherFrame::kMaxPayload);
     m_sessions.append(s);
-    s->setPasswortQuelle([this](const TTetheringManagerInfo &m) {
+    s->setSchluessel(m_schluessel);
+    s->setRufzeichenQuelle([this](const TTetheringManagerInfo &m) {
         QString p = m_password;
         Q_EMIT OnRequestManagerPassword(m.ManagerIdentifier, p);
         return p;
     });
-    connect(s, &TTetherSession::gepaartSignal, this, [this, s] {
+    if (client)
+        s->setErwarteteId(m_gepinnt);
+    s->setStreamOrdner(m_streamOrdner);
+    if (m_maxWarte > 0)
+        s->setMaxWarteschlange(m_maxWarte);
+    s->setLeerlaufLimit(m_leerlaufLimit);
+    connect(s, &TTetherSession::abgelehnt, this,
+            [this, s](int grund) { Q_EMIT OnPairingRefused(s->gegenstelle(), grund); });
+    connect(s, &TTetherSession::gepaartSignal, this, [this, s, client] {
+        if (!client && gepaarteSessions().size() > m_maxSessions) {
+            // The paired places are bounded too; an older pairing to the same manager is replaced below.
+            bool ersetzt = false;
+            for (TTetherSession *alt : std::as_const(m_sessions))
+                ersetzt = ersetzt
+                    || (alt != s && alt->gepaart()
+                        && alt->gegenstelle().ManagerIdentifier == s->gegenstelle().ManagerIdentifier);
+            if (!ersetzt) {
+                s->beenden(TTetherFrame::UnPair);
+                return;
+            }
+        }
         // One pairing per remote manager: an older session to it is ended.
         for (TTetherSession *alt : m_sessions) {
             if (alt != s && alt->gepaart()
@@ -434,6 +538,7 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
             Q_EMIT OnAuthErrorFromRemote(s->gegenstelle());
     });
     connect(s, &TTetherSession::commFehler, this, &TTetheringManager::OnCommError);
+    connect(s, &TTetherSession::streamVerworfen, this, &TTetheringManager::OnError);
     connect(s, &TTetherSession::profileEmpfangen, this, &TTetheringManager::pruefeAutoConnectEnde);
     connect(s, &TTetherSession::frameEmpfangen, this, [this, s](const TTetherFrame &f) { onFrame(s, f); });
     connect(s, &TTetherSession::fehlerEmpfangen, this, [this, s](const QString &text) {

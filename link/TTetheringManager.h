@@ -3,6 +3,7 @@
 #include "TTetherTypes.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -40,8 +41,18 @@ public:
     // any running auto-connect; switching on only makes the manager usable.
     [[nodiscard]] bool Enabled() const { return m_enabled; }
     void setEnabled(bool an);
+    // The station callsign: both sides must name the same one (an identity
+    // check, not a secret). Asked for through OnRequestManagerPassword.
     [[nodiscard]] QString Password() const { return m_password; }
     void setPassword(const QString &p) { m_password = p; }
+    // The 128-bit pairing key; without one nothing pairs.
+    void setSchluessel(const QByteArray &k) { m_schluessel = k; }
+    [[nodiscard]] bool hatSchluessel() const { return m_schluessel.size() == 16; }
+    // Client: the one peer id that counts (empty: the first that proves the key).
+    void setGepinnteId(const QString &id) { m_gepinnt = id; }
+    [[nodiscard]] QString gepinnteId() const { return m_gepinnt; }
+    // A fixed id instead of a fresh one per start (tarvane-peer keeps its own).
+    void setIdentifier(const QString &id) { m_id = id; }
     // Only "Network" is known; the text is kept for the caller.
     [[nodiscard]] QString AllowedAdapters() const { return m_adapters; }
     void setAllowedAdapters(const QString &a) { m_adapters = a; }
@@ -60,19 +71,41 @@ public:
     // How long the probe waits for answers at most (less when the time-out
     // of AutoConnect is shorter; a single address ends at its answer).
     void setDiscoveryWindow(int ms) { m_discoveryWindow = ms; }
-    // Largest accepted payload of one frame.
+    // Largest value (text or stream) sent or received; frames stay within
+    // TTetherFrame::kMaxPayload, larger streams travel in pieces.
     void setMaxPayload(qint64 bytes) { m_maxPayload = bytes; }
     [[nodiscard]] qint64 maxPayload() const { return m_maxPayload; }
+    // Whether a value can be sent.
+    [[nodiscard]] bool passt(const TResourceValue &wert) const;
+    // Received stream values go to files in this folder (the receiver owns them).
+    void setStreamOrdner(const QString &ordner) { m_streamOrdner = ordner; }
+    // Bytes one session may have waiting to be sent; more ends it.
+    void setMaxWarteschlange(qint64 bytes) { m_maxWarte = bytes; }
+    // Closes the discovery socket of a manager that does not listen.
+    void SucheSchliessen();
+    // The local port answers to a probe come back to (0 while closed).
+    [[nodiscard]] quint16 suchPort() const;
 
     // Listening side: answers probes and accepts sessions on addr:port
-    // (port 0 = kDiscoveryPort). False with the reason in errorString().
+    // (port 0 = kDiscoveryPort); call once per address. False with the
+    // reason in errorString().
     bool Listen(const QHostAddress &addr, quint16 port = 0);
     [[nodiscard]] quint16 listenPort() const;
     [[nodiscard]] QString errorString() const { return m_errorString; }
-    // At most this many sessions accepted, and managers contacted per auto-connect.
+    // At most this many paired sessions, and managers contacted per auto-connect.
     void setMaxSessions(int n) { m_maxSessions = n; }
+    // Accepted sessions that have not paired yet: at most this many per remote address, and in all.
+    void setMaxUngepaart(int proAdresse, int gesamt)
+    {
+        m_maxProAdresse = proAdresse;
+        m_maxUngepaart = gesamt;
+    }
     // An accepted session that has not paired within this time is dropped.
     void setHandshakeLimit(int ms) { m_handshakeLimit = ms; }
+    // A paired session without a frame from the remote for this long is ended (0: never).
+    void setLeerlaufLimit(int ms) { m_leerlaufLimit = ms; }
+    // Probe answers per source address and second.
+    void setAntwortRate(int proSekunde) { m_antwortRate = proSekunde; }
 
     // Finds the managers at target (empty: the local network; an address;
     // "a.b.c.0": that subnet), pairs with those that accept the password and
@@ -130,6 +163,10 @@ Q_SIGNALS:
     // Local: the remote's proof did not match ours; remote: it refused ours.
     void OnAuthErrorFromLocal(const TTetheringManagerInfo &manager);
     void OnAuthErrorFromRemote(const TTetheringManagerInfo &manager);
+    // The remote proved the key but names another callsign (grund
+    // TTetherFrame::GrundRufzeichen), or speaks another protocol version
+    // (GrundVersion, also for a discovery answer of an older version).
+    void OnPairingRefused(const TTetheringManagerInfo &manager, int grund);
     // A paired remote refused a request (an Error frame).
     void OnRemoteError(const QString &managerIdentifier, const QString &text);
 
@@ -145,19 +182,33 @@ private:
     };
 
     void stelleUdpBereit();
-    void onDatagramme();
+    void onDatagramme(QUdpSocket *udp);
     void beendeSuche();
     void pruefeAutoConnectEnde();
     void beendeAutoConnect(bool melden);
     TTetherSession *neueSession(class QTcpSocket *socket, bool client);
-    void onNeueVerbindung();
+    void onNeueVerbindung(QTcpServer *server);
     void onFrame(TTetherSession *s, const TTetherFrame &f);
     void sendeProfile(TTetherSession *s);
     [[nodiscard]] QList<TTetherSession *> gepaarteSessions() const;
     [[nodiscard]] QByteArray eigenesAntwortDatagramm() const;
 
+    [[nodiscard]] bool antwortErlaubt(const QHostAddress &quelle);
+    [[nodiscard]] bool zielPasst(const QHostAddress &absender) const;
+
     bool m_enabled = false;
     QString m_password;
+    QByteArray m_schluessel;
+    QString m_gepinnt;
+    QString m_streamOrdner;
+    qint64 m_maxWarte = 0;
+    int m_maxProAdresse = 2;
+    int m_maxUngepaart = 32;
+    int m_leerlaufLimit = 0;
+    int m_antwortRate = 5;
+    QHash<quint32, QPair<qint64, int>> m_antworten; // IPv4 source -> (second, answers)
+    QList<QHostAddress> m_ziele;
+    bool m_zieleRundruf = false;
     QString m_adapters = QStringLiteral("Network");
     QString m_text;
     QString m_id;
@@ -166,10 +217,12 @@ private:
     int m_discoveryWindow = 2000;
     qint64 m_maxPayload;
     int m_maxSessions = 8;
-    int m_handshakeLimit = 10000;
+    int m_handshakeLimit = 3000;
     TDatagramSender m_sender;
-    QUdpSocket *m_udp = nullptr;
-    QTcpServer *m_server = nullptr;
+    QUdpSocket *m_udp = nullptr; // the probing side's socket
+    QList<QTcpServer *> m_servers; // the listening side: one server and one
+    QList<QUdpSocket *> m_lauscher; // discovery socket per address
+
     QList<TTetherSession *> m_sessions;
     QList<TTetheringAppProfile *> m_profile;
     AutoConnectLauf m_ac;

@@ -1,6 +1,8 @@
 #include "TTetheringObj.h"
 
 #include "TExportNotices.h"
+#include "TKopplungsSpeicher.h"
+#include "TTetherFrame.h"
 #include "TProtObj.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringManager.h"
@@ -144,6 +146,8 @@ void TTetheringObj::InitTetheringManager(TTetheringManager *tm, const QString &p
 {
     passwort = passwort_;
     tm->setPassword(passwort_);
+    tm->setSchluessel(Kopplung().schluessel());
+    tm->setGepinnteId(Kopplung().id());
     // The link is switched on by the export that needs it; nothing else enables it.
     tm->setEnabled(true);
     if (m_gebundenerManager == tm)
@@ -165,6 +169,7 @@ void TTetheringObj::InitTetheringManager(TTetheringManager *tm, const QString &p
     connect(tm, &TTetheringManager::OnRequestManagerPassword, this, &TTetheringObj::OnRequestManagerPassword,
             Qt::DirectConnection);
     connect(tm, &TTetheringManager::OnUnPairManager, this, &TTetheringObj::OnUnpaired);
+    connect(tm, &TTetheringManager::OnPairingRefused, this, &TTetheringObj::OnPairingRefused);
 }
 
 void TTetheringObj::InitTetheringProfile(TTetheringAppProfile *tp, const QString &group)
@@ -178,6 +183,103 @@ void TTetheringObj::InitTetheringProfile(TTetheringAppProfile *tp, const QString
         m_gebundenesProfil->disconnect(this);
     m_gebundenesProfil = tp;
     connect(tp, &TTetheringAppProfile::OnResourceReceived, this, &TTetheringObj::OnResourceReceived);
+}
+
+TKopplungsSpeicher &TTetheringObj::Kopplung()
+{
+    const QString pfad = oSetups().DirDaten() + kKopplungsDatei;
+    if (!m_kopplung || m_kopplung->pfad() != pfad) {
+        m_kopplung = std::make_unique<TKopplungsSpeicher>(pfad);
+        m_kopplung->laden();
+    }
+    return *m_kopplung;
+}
+
+bool TTetheringObj::HatSchluessel()
+{
+    return Kopplung().hatSchluessel();
+}
+
+void TTetheringObj::kopplungAnwenden()
+{
+    TKopplungsSpeicher &k = Kopplung();
+    for (TTetheringManager *m : {m_manager, m_gebundenerManager}) {
+        if (!m)
+            continue;
+        m->setSchluessel(k.schluessel());
+        m->setGepinnteId(k.id());
+    }
+}
+
+bool TTetheringObj::SchluesselEintragen(const QByteArray &schluessel, QString *fehler)
+{
+    TKopplungsSpeicher &k = Kopplung();
+    if (k.schluessel() != schluessel)
+        k.setId(QString()); // a new key may belong to another PC: pinned anew at the next pairing
+    k.setSchluessel(schluessel);
+    if (!k.speichern(fehler)) {
+        k.laden();
+        return false;
+    }
+    Prot(QStringLiteral("Schlüssel"), QStringLiteral("eingetragen"));
+    kopplungAnwenden();
+    // The bar changes only where it showed the missing or wrong key; before the first export it stays hidden.
+    const bool warFehler =
+        Status.Error == eTetherStatusError_KeinSchluessel || Status.Error == eTetherStatusError_OnAuthError;
+    if (warFehler)
+        Status.Error = eTetherStatusError_None;
+    bool wartet = false;
+    for (const auto &e : std::as_const(arrDateiholen))
+        wartet = wartet || e->Status == eTetherFortschritt_WarteAufVerbindung;
+    if (wartet && m_gebundenerManager)
+        AutoConnect_();
+    else if (warFehler)
+        ZeigeStatus();
+    return true;
+}
+
+void TTetheringObj::KopplungAufheben()
+{
+    Prot(QStringLiteral("Schlüssel"), QStringLiteral("Kopplung aufgehoben"));
+    TimerDoAutoconnect.stop();
+    TimerDoResetAll.stop();
+    if (m_gebundenerManager)
+        m_gebundenerManager->AutoConnectAbbrechen();
+    alleEntkoppeln();
+    Kopplung().loeschen();
+    kopplungAnwenden();
+    if (LetzteConnectadresse == QLatin1String("-"))
+        return; // the link was never used: no bar to show
+    Status.Error = eTetherStatusError_KeinSchluessel;
+    ZeigeStatus();
+}
+
+void TTetheringObj::OnPairingRefused(const TTetheringManagerInfo &manager, int grund)
+{
+    Prot(QStringLiteral("OnPairingRefused"), manager.ManagerText + QStringLiteral(" ") + QString::number(grund));
+    if (Status.Paired == eTetherStatusPaired_Paired)
+        return;
+    Status.Error = grund == TTetherFrame::GrundVersion ? eTetherStatusError_AltesProtokoll
+                                                         : eTetherStatusError_AnderesRufzeichen;
+    ZeigeStatus();
+}
+
+void TTetheringObj::sucheSchliessenWennFertig()
+{
+    for (const auto &e : std::as_const(arrDateiholen)) {
+        switch (e->Status) {
+        case eTetherFortschritt_WarteAufVerbindung:
+        case eTetherFortschritt_Verbunden:
+        case eTetherFortschritt_Angefordert:
+        case eTetherFortschritt_StartEmpfang:
+        case eTetherFortschritt_Sende:
+            return;
+        default:
+            break;
+        }
+    }
+    if (m_gebundenerManager)
+        m_gebundenerManager->SucheSchliessen();
 }
 
 void TTetheringObj::OnRequestManagerPassword(const QString &managerIdentifier, QString &password)
@@ -197,6 +299,14 @@ void TTetheringObj::AutoConnect_()
     }
     if (Status.Paired == eTetherStatusPaired_Unpaired || Status.Paired == eTetherStatusPaired_Shutdown)
         Status.Paired = eTetherStatusPaired_None;
+    if (!HatSchluessel()) {
+        // Nothing to pair with: the status asks for the key, and no recovery cycle runs.
+        Status.Verbinde = eTetherStatusVerbinde_NichtBeimVerbinden;
+        Status.Error = eTetherStatusError_KeinSchluessel;
+        LetzteConnectadresse = pcIp;
+        ZeigeStatus();
+        return;
+    }
     Status.Verbinde = eTetherStatusVerbinde_Autoconnect;
     Status.Error = eTetherStatusError_None;
     ZeigeStatus();
@@ -301,6 +411,8 @@ void TTetheringObj::AbbruchDatenaustausch()
     TimerSendeHolen.stop();
     const auto liste = arrDateiholen;
     arrDateiholen.clear();
+    if (m_gebundenerManager)
+        m_gebundenerManager->SucheSchliessen();
     for (const auto &e : liste) {
         switch (e->Status) {
         case eTetherFortschritt_Empfangen:
@@ -328,7 +440,13 @@ QString TTetheringObj::GetStatusHinweis() const
     case eTetherStatusError_OnCommError:
         return kVerbindungFehler + QStringLiteral(" [Comm]");
     case eTetherStatusError_OnAuthError:
-        return kVerbindungFehler + QStringLiteral(" [Passwort]");
+        return kVerbindungFehler + QStringLiteral(" [PC-Schlüssel falsch]");
+    case eTetherStatusError_KeinSchluessel:
+        return QStringLiteral("Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen");
+    case eTetherStatusError_AnderesRufzeichen:
+        return kVerbindungFehler + QStringLiteral(" [anderes Rufzeichen am PC]");
+    case eTetherStatusError_AltesProtokoll:
+        return kVerbindungFehler + QStringLiteral(" [TARVANE (PC) zu alt]");
     case eTetherStatusError_None:
         break;
     }
@@ -369,6 +487,9 @@ QString TTetheringObj::GetStatusHinweis() const
 void TTetheringObj::OnNewManager(const TTetheringManagerInfo &manager)
 {
     Prot(QStringLiteral("OnNewManager"), manager.ManagerText);
+    // A running pairing is never reset by an answer from outside.
+    if (Status.Paired == eTetherStatusPaired_Paired)
+        return;
     Status_SetLastEmpfang();
     ZeigeStatus();
     if (Status.Verbinde != eTetherStatusVerbinde_Abbruch)
@@ -419,6 +540,14 @@ void TTetheringObj::OnPaired(const TTetheringManagerInfo &manager)
     Status.connected = eTetherStatusConnected_Testok;
     Status.Error = eTetherStatusError_None;
     Status_SetLastEmpfang();
+    // The first PC that proves the key is the one from now on.
+    TKopplungsSpeicher &k = Kopplung();
+    if (k.hatSchluessel() && k.id().isEmpty() && !manager.ManagerIdentifier.isEmpty()) {
+        k.setId(manager.ManagerIdentifier);
+        if (!k.speichern())
+            Prot(QStringLiteral("OnPaired"), QStringLiteral("PC-Kennung nicht gespeichert"));
+        kopplungAnwenden();
+    }
     const auto liste = arrDateiholen;
     for (const auto &e : liste) {
         if (e->Status == eTetherFortschritt_WarteAufVerbindung) {
@@ -735,6 +864,7 @@ void TTetheringObj::OnReceivedDatenaustausch(const TRemoteResource &AResource)
                 e->Status = eTetherFortschritt_GesendetUndImportiert;
             }
         }
+        sucheSchliessenWennFertig();
     }
 }
 

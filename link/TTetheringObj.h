@@ -13,6 +13,7 @@
 #include <memory>
 
 class TExportNotices;
+class TKopplungsSpeicher;
 class TTetheringAppProfile;
 class TTetheringManager;
 
@@ -46,6 +47,12 @@ enum enumTetherStatusError : quint8 {
     eTetherStatusError_OnError,
     eTetherStatusError_OnCommError,
     eTetherStatusError_OnAuthError,
+    // The app has no pairing key yet.
+    eTetherStatusError_KeinSchluessel,
+    // The PC proved the key but names another callsign.
+    eTetherStatusError_AnderesRufzeichen,
+    // The PC speaks an older version of the link protocol.
+    eTetherStatusError_AltesProtokoll,
 };
 
 // The link status; all zero at start.
@@ -119,6 +126,8 @@ public:
     static inline const QString kUserLogbuchAenderungen = QStringLiteral("userlogbuchaenderungen.csv");
     static inline const QString kPrefixDateiZuApp = QStringLiteral("DateiZuApp_");
     static constexpr int kAutoConnectTimeout = 10000;
+    // The PC's pairing key and the id of the paired PC, in the data folder.
+    static inline const QString kKopplungsDatei = QStringLiteral("pc-kopplung.conf");
 
     explicit TTetheringObj(QObject *parent = nullptr);
     ~TTetheringObj() override;
@@ -170,6 +179,17 @@ public:
     void OnCommError(const QString &text);
     void OnAuthError(const TTetheringManagerInfo &manager);
     void OnRequestManagerPassword(const QString &managerIdentifier, QString &password);
+    // The PC proved the key but names another call, or speaks an older protocol.
+    void OnPairingRefused(const TTetheringManagerInfo &manager, int grund);
+
+    // --- pairing key
+    // The kept pairing (loaded from the data folder on first use).
+    [[nodiscard]] TKopplungsSpeicher &Kopplung();
+    [[nodiscard]] bool HatSchluessel();
+    // Keeps a typed key (a new one forgets the paired PC) and starts waiting transfers.
+    bool SchluesselEintragen(const QByteArray &schluessel, QString *fehler = nullptr);
+    // "Kopplung aufheben": ends the pairing and forgets key and PC.
+    void KopplungAufheben();
 
     // --- file exchange
     void SendeDatei(const QString &LokalDateiName, TTetherFortschrittProc OnFortschritt);
@@ -216,6 +236,8 @@ private:
     void neuerEintrag(const std::shared_ptr<TTetherDateiHolen> &e);
     void hinweis(const QString &ueberschrift, const QString &text);
     void alleEntkoppeln();
+    void kopplungAnwenden();
+    void sucheSchliessenWennFertig();
     static void timerAn(QTimer &t);
 
     TTetheringManager *m_manager = nullptr;
@@ -226,6 +248,7 @@ private:
     std::function<bool()> m_istOnline;
     std::function<bool(const QString &, const QByteArray &)> m_schreiber;
     int m_autoConnectTimeout = kAutoConnectTimeout;
+    std::unique_ptr<TKopplungsSpeicher> m_kopplung;
 };
 
 // The program's link object; qFatal()s when none exists.

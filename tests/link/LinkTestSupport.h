@@ -5,10 +5,12 @@
 // free loopback port and the real tarvane-peer process.
 
 #include "TExportNotices.h"
+#include "TKopplungsSchluessel.h"
 #include "TestSupport.h"
 #include "TFileBaseObj.h"
 #include "TProtObj.h"
 #include "TTetherFrame.h"
+#include "TTetherSession.h"
 #include "TTetheringManager.h"
 #include "TWebObj.h"
 #include "ToDates.h"
@@ -18,6 +20,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -93,14 +96,56 @@ inline quint16 freierPort()
     return 0;
 }
 
+// The config and data folders of the peers a test process starts: all of
+// them share one key unless a test gives another folder.
+inline QString peerKonfig()
+{
+    static QTemporaryDir d;
+    return d.path();
+}
+
+inline QProcessEnvironment peerUmgebung(const QString &ordner)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), ordner + QStringLiteral("/data"));
+    return env;
+}
+
+// Runs tarvane-peer with these arguments in that folder; its exit code, and its output in ausgabe.
+inline int peerAufruf(const QStringList &args, QString *ausgabe = nullptr, const QString &ordner = peerKonfig())
+{
+    QProcess p;
+    p.setProcessEnvironment(peerUmgebung(ordner));
+    p.start(QStringLiteral(TARVANE_PEER_BIN), args);
+    if (!p.waitForFinished(10000))
+        return -1;
+    if (ausgabe)
+        *ausgabe = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The key the peers of that folder use (made on first use, as the peer's first start does).
+inline QByteArray peerSchluessel(const QString &ordner = peerKonfig())
+{
+    QString text;
+    peerAufruf({QStringLiteral("--show-key")}, &text, ordner);
+    QByteArray k;
+    if (TKopplungsSchluessel::Lies(text.trimmed(), k) != TKopplungsSchluessel::Pruefung::Ok)
+        return {};
+    return k;
+}
+
 // The real desktop-side peer on 127.0.0.1.
 struct Peer
 {
     QProcess proc;
     QString log;
+    QString ordner = peerKonfig();
 
     bool start(const QStringList &args)
     {
+        proc.setProcessEnvironment(peerUmgebung(ordner));
         proc.setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(&proc, &QProcess::readyReadStandardError, &proc,
                          [this] { log += QString::fromUtf8(proc.readAllStandardError()); });
@@ -136,6 +181,8 @@ struct FakeServer
     std::function<void(QTcpSocket *)> verhalten;
     // Answers to each probe, each from another manager id (a flood when > 1).
     int antwortenJeProbe = 1;
+    // The version the answers name (1: a peer of the older protocol).
+    quint16 antwortVersion = TTetherFrame::kVersion;
     int proben = 0;
     int verbindungen = 0;
 
@@ -150,8 +197,10 @@ struct FakeServer
                 ++proben;
                 for (int i = 0; i < antwortenJeProbe; ++i) {
                     const QString id = i == 0 ? QStringLiteral("fake-id") : QStringLiteral("fake-id-%1").arg(i);
-                    udp.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port),
-                                      dg.senderAddress(), quint16(dg.senderPort()));
+                    QByteArray antwort = TTetheringManager::AntwortDatagramm(id, QStringLiteral("Fake"), port);
+                    antwort[4] = char(antwortVersion >> 8); // the version follows the 4-byte magic
+                    antwort[5] = char(antwortVersion & 0xFF);
+                    udp.writeDatagram(antwort, dg.senderAddress(), quint16(dg.senderPort()));
                 }
             }
         });
@@ -162,6 +211,42 @@ struct FakeServer
             }
         });
         return true;
+    }
+};
+
+// One side of a pairing played by hand: transcript, proofs and the keys of
+// both directions, with their counters.
+struct HandKopplung
+{
+    QByteArray schluessel;
+    QString clientId;
+    QString serverId;
+    QString clientCall;
+    QString serverCall;
+    QByteArray nonceC;
+    QByteArray nonceS;
+    bool alsServer = true;
+    quint64 gesendet = 0;
+    quint64 empfangen = 0;
+
+    [[nodiscard]] QByteArray protokoll() const
+    {
+        return TTetherSession::protokoll(clientId, serverId, clientCall, serverCall, nonceC, nonceS);
+    }
+    [[nodiscard]] QByteArray beweis(const char *label) const
+    {
+        return TTetherSession::beweis(schluessel, label, protokoll());
+    }
+    // The next frame this side sends, sealed.
+    QByteArray versiegle(const TTetherFrame &f)
+    {
+        return TTetherSession::versiegle(beweis(alsServer ? "K-S2C" : "K-C2S"), gesendet++, f.payload());
+    }
+    bool oeffne(const QByteArray &payload, TTetherFrame &f)
+    {
+        QByteArray klar;
+        return TTetherSession::oeffne(beweis(alsServer ? "K-C2S" : "K-S2C"), empfangen++, payload, klar)
+            && TTetherFrame::decode(klar, f);
     }
 };
 

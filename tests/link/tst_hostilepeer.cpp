@@ -1,11 +1,13 @@
 // A hostile or broken counterpart on 127.0.0.1, seen from the user's side:
 // the app sends its logbook and meets a peer that answers with garbage, frames
-// too large or cut off, a wrong password, a replayed proof, messages before the
-// pairing, silence, or a flood of managers. The app never pairs, the status
+// too large or cut off, a refusal, a replayed proof, a fake PC that knows the
+// callsign but not the key, an older protocol, messages before the pairing,
+// silence, or a flood of managers. The app never pairs, the status
 // bar names the error, and once the real desktop peer answers on that port the
 // same send goes through.
 
 #include "LinkTestSupport.h"
+#include "TKopplungsSchluessel.h"
 #include "TTetherSession.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringForm.h"
@@ -21,7 +23,19 @@ namespace {
 const QByteArray kInhalt = "<EOH>\r\n<CALL:5>DL1AB  <QSO_DATE:8>20240101  <EOR> \r\n";
 const QString kPasswort = QStringLiteral("DL1ABC");
 
-enum Art { Muell, ZuGross, GrossVorDerKopplung, Abgeschnitten, FalschesPasswort, AltesAuthOk, VorDerKopplung, Stumm, Flut };
+enum Art {
+    Muell,
+    ZuGross,
+    GrossVorDerKopplung,
+    Abgeschnitten,
+    Abgelehnt,
+    AltesAuthOk,
+    OhneSchluessel,
+    AltesProtokoll,
+    VorDerKopplung,
+    Stumm,
+    Flut
+};
 
 TTetherFrame challenge(const QByteArray &nonce)
 {
@@ -29,6 +43,7 @@ TTetherFrame challenge(const QByteArray &nonce)
     c.typ = TTetherFrame::Challenge;
     c.managerId = QStringLiteral("fake-id");
     c.managerText = QStringLiteral("Fake");
+    c.call = kPasswort;
     c.nonce = nonce;
     return c;
 }
@@ -83,8 +98,11 @@ private Q_SLOTS:
         QTest::newRow("60 MiB frame before pairing")
             << int(GrossVorDerKopplung) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("frame cut off, connection gone") << int(Abgeschnitten) << fehler + QStringLiteral("[Comm]");
-        QTest::newRow("wrong password") << int(FalschesPasswort) << fehler + QStringLiteral("[Passwort]");
-        QTest::newRow("replayed server proof") << int(AltesAuthOk) << fehler + QStringLiteral("[Passwort]");
+        QTest::newRow("refused") << int(Abgelehnt) << fehler + QStringLiteral("[PC-Schlüssel falsch]");
+        QTest::newRow("replayed server proof") << int(AltesAuthOk) << fehler + QStringLiteral("[PC-Schlüssel falsch]");
+        QTest::newRow("fake PC knows the call, not the key")
+            << int(OhneSchluessel) << fehler + QStringLiteral("[PC-Schlüssel falsch]");
+        QTest::newRow("older protocol") << int(AltesProtokoll) << fehler + QStringLiteral("[TARVANE (PC) zu alt]");
         QTest::newRow("profiles before pairing") << int(VorDerKopplung) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("silent") << int(Stumm) << QStringLiteral("TARVANE (PC) antwortet nicht");
         QTest::newRow("flood of managers") << int(Flut) << QStringLiteral("TARVANE (PC) antwortet nicht");
@@ -98,18 +116,32 @@ private Q_SLOTS:
         const quint16 port = fake->port;
         if (art == Flut)
             fake->antwortenJeProbe = 300;
-        // A proof the server side gave in an earlier session (other client nonce).
+        if (art == AltesProtokoll)
+            fake->antwortVersion = 1;
+        const QByteArray schluessel = peerSchluessel();
         const QByteArray nonceS(TTetherFrame::kNonceBytes, 's');
-        const QByteArray altesAuthOk =
-            TTetherSession::beweis(kPasswort, 'S', nonceS, QByteArray(TTetherFrame::kNonceBytes, 'a'));
+        // A proof the real PC gave in an earlier session (other client nonce).
+        const QByteArray altesAuthOk = HandKopplung{schluessel, QStringLiteral("app"), QStringLiteral("fake-id"),
+                                                    kPasswort, kPasswort, QByteArray(TTetherFrame::kNonceBytes, 'a'),
+                                                    nonceS}
+                                           .beweis("S");
         QList<QTcpSocket *> offen;
+        int nachAuth = 0; // bytes the app sent after its proof
+        int *nachAuthZaehler = &nachAuth;
         fake->verhalten = [&, art](QTcpSocket *s) {
             offen.append(s);
             auto *reader = new TTetherFrameReader;
             QObject::connect(s, &QObject::destroyed, [reader] { delete reader; });
             QObject::connect(s, &QTcpSocket::readyRead, s, [=] {
+                if (s->property("auth").toBool()) {
+                    *nachAuthZaehler += int(s->readAll().size());
+                    return;
+                }
                 const TTetherFrame f = lese(s, *reader);
                 if (f.typ == TTetherFrame::Hello) {
+                    s->setProperty("id", f.managerId);
+                    s->setProperty("call", f.call);
+                    s->setProperty("nonce", f.nonce);
                     switch (Art(art)) {
                     case Muell:
                         s->write(QByteArray("\x00\x00\x00\x05\xEE\x01\x02\x03\x04GET / HTTP/1.0\r\n\r\n", 27));
@@ -136,18 +168,33 @@ private Q_SLOTS:
                     }
                     case Stumm:
                     case Flut:
+                    case AltesProtokoll:
                         return;
-                    case FalschesPasswort:
+                    case Abgelehnt:
                     case AltesAuthOk:
+                    case OhneSchluessel:
                         s->write(challenge(nonceS).encode());
                         return;
                     }
                 }
                 if (f.typ == TTetherFrame::Auth) {
+                    s->setProperty("auth", true);
                     TTetherFrame antwort;
-                    antwort.typ = art == FalschesPasswort ? TTetherFrame::AuthFail : TTetherFrame::AuthOk;
+                    antwort.typ = art == Abgelehnt ? TTetherFrame::AuthFail : TTetherFrame::AuthOk;
+                    if (art == Abgelehnt) {
+                        // A refusal that claims "other call" without proving the key.
+                        antwort.grund = TTetherFrame::GrundRufzeichen;
+                        antwort.proof = QByteArray(32, 'r');
+                    }
                     if (art == AltesAuthOk)
                         antwort.proof = altesAuthOk;
+                    if (art == OhneSchluessel) {
+                        // The fake proves what it can: the right call and nonces, a guessed key.
+                        antwort.proof = HandKopplung{TKopplungsSchluessel::Neu(), s->property("id").toString(),
+                                                     QStringLiteral("fake-id"), s->property("call").toString(),
+                                                     kPasswort, s->property("nonce").toByteArray(), nonceS}
+                                            .beweis("S");
+                    }
                     s->write(antwort.encode());
                     TTetherFrame p;
                     p.typ = TTetherFrame::Profiles;
@@ -158,6 +205,7 @@ private Q_SLOTS:
         link->TetheringManager1()->setDiscoveryPort(port);
         d->setPcIp(QStringLiteral("127.0.0.1"));
         d->setups->GlobCall = kPasswort;
+        QVERIFY(link->SchluesselEintragen(schluessel));
         form->InitTetheringManager();
         form->InitTetheringProfile(QStringLiteral("AppTRV"));
         QVERIFY(TestSupport::writeBytes(d->dir() + TTetheringObj::kAppLogbuch, kInhalt));
@@ -179,6 +227,8 @@ private Q_SLOTS:
         for (QTcpSocket *s : std::as_const(offen))
             nochOffen += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
         QVERIFY2(nochOffen <= 8, qPrintable(QString::number(nochOffen)));
+        // Nothing of the logbook, not even the profiles, went to the fake PC.
+        QCOMPARE(nachAuth, 0);
 
         // The real desktop program takes the port over: the waiting send goes through.
         fake.reset();

@@ -1,14 +1,21 @@
 // The whole PC link against the real tarvane-peer process on 127.0.0.1.
 
 #include "FileSizeLimit.h"
+#include "BriskoVersion.h"
+#include "TKopplungsSchluessel.h"
+#include "TTarvanePeer.h"
 #include "LinkTestSupport.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringForm.h"
 #include "TTetheringObj.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QNetworkDatagram>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace LinkTest;
 
@@ -40,9 +47,11 @@ class tst_TarvanePeerLink : public QObject
     QString importDir;
     QString serveDir;
 
-    bool starteApp(const QString &call)
+    bool starteApp(const QString &call, const QByteArray &schluessel = peerSchluessel())
     {
         d->setups->GlobCall = call;
+        if (!schluessel.isEmpty() && !link->SchluesselEintragen(schluessel))
+            return false;
         d->setPcIp(QStringLiteral("127.0.0.1"));
         form->InitTetheringManager();
         form->InitTetheringProfile(QStringLiteral("AppTRV"));
@@ -80,6 +89,11 @@ class tst_TarvanePeerLink : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The peers' key exists before any peer starts (one test limits the file size).
+        QVERIFY(!peerSchluessel().isEmpty());
+    }
     void init()
     {
         d = std::make_unique<Dienste>();
@@ -220,22 +234,55 @@ private Q_SLOTS:
         form->btnTetheringAbbruchClick();
     }
 
-    void falschesPasswortKoppeltNie()
+    // The app pairs only with the key the PC shows and the same callsign; each
+    // refusal has its own status text, and nothing reaches the PC.
+    void koppeltNie_data()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("richtigerSchluessel");
+        QTest::addColumn<bool>("mitSchluessel");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("peerLog");
+        QTest::newRow("other call") << "DL9XYZ" << true << true
+                                    << "Fehler bei Verbindung zu TARVANE (PC) [anderes Rufzeichen am PC]"
+                                    << "anderes Rufzeichen";
+        QTest::newRow("wrong key") << "DL1ABC" << false << true
+                                   << "Fehler bei Verbindung zu TARVANE (PC) [PC-Schlüssel falsch]"
+                                   << "falscher Schlüssel";
+        QTest::newRow("no key") << "DL1ABC" << false << false
+                                << "Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen" << QString();
+    }
+    void koppeltNie()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, richtigerSchluessel);
+        QFETCH(bool, mitSchluessel);
+        QFETCH(QString, status);
+        QFETCH(QString, peerLog);
         QVERIFY(startePeer(QStringLiteral("DL1ABC")));
-        QVERIFY(starteApp(QStringLiteral("DL9XYZ")));
+        QByteArray schluessel = richtigerSchluessel ? peerSchluessel() : TKopplungsSchluessel::Neu();
+        if (!mitSchluessel)
+            schluessel.clear();
+        QVERIFY(starteApp(call, schluessel));
         QVERIFY(schreibeAppLogbuch(kAppLogbuch));
         QSignalSpy gekoppelt(link.get(), &TTetheringObj::gepaart);
         form->SendeAppLogbuch();
-        QVERIFY(QTest::qWaitFor(
-            [this] { return texte.contains(QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) [Passwort]")); },
-            10000));
-        QVERIFY(QTest::qWaitFor([this] { return peer->log.contains(QLatin1String("falsches Passwort")); }, 5000));
-        // The recovery cycle tries again; it never pairs.
+        QVERIFY2(QTest::qWaitFor([&] { return texte.contains(status); }, 10000), qPrintable(texte.join(u" / ")));
+        if (!peerLog.isEmpty())
+            QVERIFY(QTest::qWaitFor([&] { return peer->log.contains(peerLog); }, 5000));
+        // The recovery cycle tries again (without a key nothing is tried); it never pairs.
         QTest::qWait(2500);
         QCOMPARE(gekoppelt.size(), 0);
         QVERIFY(link->Status.Paired != eTetherStatusPaired_Paired);
         QVERIFY(importDateien().isEmpty());
+        QVERIFY(!peer->log.contains(QLatin1String("gekoppelt")));
+        if (!mitSchluessel) {
+            QVERIFY(funk->gesendet.isEmpty());
+            // Typing the key later starts the waiting send.
+            QVERIFY(form->schluesselEintragen(TKopplungsSchluessel::Anzeige(peerSchluessel()).toLower()));
+            QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+            QCOMPARE(importDateien().size(), 1);
+        }
         form->btnTetheringAbbruchClick();
     }
 
@@ -437,19 +484,277 @@ private Q_SLOTS:
         QVERIFY(koppeln());
     }
 
-    void peerNimmtBegrenztVieleVerbindungen()
+    // One address that holds connections open (and never proves the key) gets
+    // only two places; the app from another address still pairs and sends.
+    void eineAdresseSperrtNichtAus()
     {
         QVERIFY(startePeer(QStringLiteral("DL1ABC")));
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 8; ++i) {
             sockets.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(sockets.back()->bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
             sockets.back()->connectToHost(QHostAddress::LocalHost, port);
             QVERIFY(sockets.back()->waitForConnected(3000));
         }
         QVERIFY(QTest::qWaitFor([&] { return sockets.back()->state() == QAbstractSocket::UnconnectedState; }, 3000));
         QTest::qWait(200);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(sockets[i]->state(), QAbstractSocket::ConnectedState);
+        int offen = 0;
+        for (const auto &s : sockets)
+            offen += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        QCOMPARE(offen, 2);
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+        // The two that never proved anything are dropped after the pairing time limit.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const auto &s : sockets) {
+                    if (s->state() == QAbstractSocket::ConnectedState)
+                        return false;
+                }
+                return true;
+            },
+            6000));
+    }
+
+    // The command line in the usual GNU form, options from the config file,
+    // exit codes 0 / 1 (runtime) / 2 (usage).
+    void aufruf_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("konfig");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << "Aufruf: tarvane-peer [OPTION]...";
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0
+                                 << "tarvane-peer (Brisko) " + BriskoVersion::text();
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray() << 2 << "unbekannte Option";
+        QTest::newRow("no call") << QStringList{} << QByteArray() << 2 << "--call fehlt";
+        QTest::newRow("bad port") << QStringList{"--call", "DL1ABC", "--port", "70000"} << QByteArray() << 2
+                                  << "ungültiger Port";
+        QTest::newRow("bad port in the config file") << QStringList{"--call", "DL1ABC"} << QByteArray("port=abc\n")
+                                                     << 2 << "ungültiger Port";
+        QTest::newRow("address not to be opened")
+            << QStringList{"--call", "DL1ABC", "--listen", "192.0.2.1", "--port", "47"} << QByteArray() << 1
+            << "Port kann nicht geöffnet werden";
+        QTest::newRow("key cannot be kept") << QStringList{"--show-key"} << QByteArray("kein Ordner") << 1
+                                            << "Schlüssel kann nicht gespeichert werden";
+    }
+    void aufruf()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, konfig);
+        QFETCH(int, code);
+        QFETCH(QString, ausgabe);
+        QTemporaryDir ordner;
+        if (QTest::currentDataTag() == QLatin1String("key cannot be kept")) {
+            // The config folder is a file: nothing can be kept there.
+            QVERIFY(TestSupport::writeBytes(ordner.filePath(QStringLiteral("config")), konfig));
+        } else if (!konfig.isEmpty()) {
+            QVERIFY(QDir().mkpath(ordner.filePath(QStringLiteral("config/tarvane-peer"))));
+            QVERIFY(TestSupport::writeBytes(ordner.filePath(QStringLiteral("config/tarvane-peer/tarvane-peer.conf")),
+                                            konfig));
+        }
+        QString text;
+        QCOMPARE(peerAufruf(args, &text, ordner.path()), code);
+        QVERIFY2(text.contains(ausgabe), qPrintable(text));
+    }
+
+    // --show-key shows the key the first start made; --new-key makes another,
+    // with which the app's old key no longer pairs.
+    void neuerSchluessel()
+    {
+        QTemporaryDir ordner;
+        const QByteArray erster = peerSchluessel(ordner.path());
+        QCOMPARE(erster.size(), 16);
+        QCOMPARE(peerSchluessel(ordner.path()), erster);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(ordner.filePath(QStringLiteral("config/tarvane-peer/kopplung.conf"))).constData(),
+                        &st),
+                 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QString text;
+        QCOMPARE(peerAufruf({QStringLiteral("--new-key")}, &text, ordner.path()), 0);
+        QByteArray zweiter;
+        QCOMPARE(TKopplungsSchluessel::Lies(text.trimmed(), zweiter), TKopplungsSchluessel::Pruefung::Ok);
+        QVERIFY(zweiter != erster);
+        QCOMPARE(peerSchluessel(ordner.path()), zweiter);
+    }
+
+    // Options from the config file, the command line winning; without
+    // --import-dir the import goes to $XDG_DATA_HOME/tarvane-peer/import.
+    void konfigDateiUndVorgabeOrdner()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir().mkpath(ordner.filePath(QStringLiteral("config/tarvane-peer"))));
+        QVERIFY(TestSupport::writeBytes(ordner.filePath(QStringLiteral("config/tarvane-peer/tarvane-peer.conf")),
+                                        "call=DL9XYZ\nlisten=127.0.0.1\nport=1\n"));
+        peer = std::make_unique<Peer>();
+        peer->ordner = ordner.path();
+        QVERIFY(peer->start({QStringLiteral("--call"), QStringLiteral("DL1ABC"), QStringLiteral("--port"),
+                             QString::number(port)}));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC"), peerSchluessel(ordner.path())));
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+        QCOMPARE(TestSupport::readBytes(ordner.filePath(QStringLiteral("data/tarvane-peer/import/import.adi"))),
+                 kAppLogbuch);
+    }
+
+    // What the peer appends to import.adi, and what it refuses.
+    void anhaengen_data()
+    {
+        QTest::addColumn<QByteArray>("empfangen");
+        QTest::addColumn<QString>("vorher"); // "", "datei", "link", "fifo"
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<QByteArray>("importDanach");
+        const QByteArray lang(700 * 1024, 'x'); // longer than the pieces it is read in
+        QTest::newRow("new import.adi gets a header")
+            << QByteArray("ADIF\n<EOH>\n\n<CALL:4>G0AA <EOR>\n  \n<CALL:4>G0AB <EOR>") << "" << true
+            << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n<CALL:4>G0AB <EOR>\r\n");
+        QTest::newRow("appended to an existing one")
+            << QByteArray("<eoh>\r\n<CALL:4>G0AA <EOR>\r\n") << "datei" << true
+            << QByteArray("<EOH>\r\n<CALL:4>F5XY <EOR>\r\n<CALL:4>G0AA <EOR>\r\n");
+        QTest::newRow("a long record in pieces")
+            << QByteArray("<EOH>\r\n<COMMENT:716800>" + lang + "<EOR>\r\n") << "" << true
+            << QByteArray("<EOH>\r\n<COMMENT:716800>" + lang + "<EOR>\r\n");
+        QTest::newRow("without <EOH>") << QByteArray("<CALL:4>G0AA <EOR>\r\n") << "datei" << false
+                                       << QByteArray("<EOH>\r\n<CALL:4>F5XY <EOR>\r\n");
+        QTest::newRow("without a record") << QByteArray("<EOH>\r\n<CALL:4>G0AA\r\n") << "" << false << QByteArray();
+        QTest::newRow("import.adi a symbolic link") << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "link"
+                                                    << false << QByteArray();
+        QTest::newRow("import.adi a FIFO") << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "fifo" << false
+                                           << QByteArray();
+    }
+    void anhaengen()
+    {
+        QFETCH(QByteArray, empfangen);
+        QFETCH(QString, vorher);
+        QFETCH(bool, angenommen);
+        QFETCH(QByteArray, importDanach);
+        const QString ein = d->tmp.filePath(QStringLiteral("empfangen.adi"));
+        const QString import = d->tmp.filePath(QStringLiteral("import.adi"));
+        const QString ziel = d->tmp.filePath(QStringLiteral("geheim.txt"));
+        QVERIFY(TestSupport::writeBytes(ein, empfangen));
+        QVERIFY(TestSupport::writeBytes(ziel, "geheim\n"));
+        if (vorher == QLatin1String("datei"))
+            QVERIFY(TestSupport::writeBytes(import, "<EOH>\r\n<CALL:4>F5XY <EOR>\r\n"));
+        else if (vorher == QLatin1String("link"))
+            QVERIFY(QFile::link(ziel, import));
+        else if (vorher == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(import).constData(), 0600), 0);
+        QString fehler;
+        QCOMPARE(TTarvanePeer::HaengeAn(ein, import, fehler), angenommen);
+        QCOMPARE(fehler.isEmpty(), angenommen);
+        if (vorher != QLatin1String("fifo"))
+            QCOMPARE(TestSupport::readBytes(QFileInfo(import).isSymLink() ? ziel : import),
+                     vorher == QLatin1String("link") ? QByteArray("geheim\n") : importDanach);
+    }
+
+    // An upload without <EOH> is refused and not confirmed; the app stays at "sent".
+    void uploadOhneKopfWirdNichtBestaetigt()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(schreibeAppLogbuch("<CALL:4>G0AA <EOR>\r\n"));
+        form->SendeAppLogbuch();
+        QVERIFY2(QTest::qWaitFor([this] { return peer->log.contains(QStringLiteral("nicht übernommen")); }, 15000),
+                 qPrintable(peer->log + texte.join(u'/')));
+        QTest::qWait(500);
+        QVERIFY(hinweise->liste.isEmpty());
+        QCOMPARE(link->arrDateiholen.last()->Status, eTetherFortschritt_Gesendet);
+        QVERIFY(importDateien().isEmpty());
+        QVERIFY(!QFile::exists(QDir(importDir).filePath(QStringLiteral("import.adi"))));
+        QCOMPARE(QDir(importDir).entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary file left
+    }
+
+    // Answers of other managers, sent to the app's discovery socket while it is
+    // paired, never end the pairing; the send still goes through.
+    void gefaelschteAntwortenStoerenNicht()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QVERIFY(koppeln());
+        QSignalSpy entkoppelt(link->TetheringManager1(), &TTetheringManager::OnUnPairManager);
+        const QString gepinnt = link->TetheringManager1()->gepinnteId();
+        QVERIFY(!gepinnt.isEmpty());
+        const quint16 ziel = link->TetheringManager1()->suchPort();
+        QVERIFY(ziel != 0);
+        QUdpSocket faelscher;
+        QVERIFY(faelscher.bind(QHostAddress::LocalHost, 0));
+        for (int i = 0; i < 20; ++i) {
+            const QString id = i % 2 == 0 ? gepinnt : QStringLiteral("fremd-%1").arg(i);
+            faelscher.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("TARVANE"), 9), QHostAddress::LocalHost,
+                                    ziel);
+            QTest::qWait(100);
+        }
+        QCOMPARE(entkoppelt.size(), 0);
+        QVERIFY(link->getOpen());
+        QVERIFY(!link->TimerDoResetAll.isActive());
+        QVERIFY(schreibeAppLogbuch(kAppLogbuch));
+        form->SendeAppLogbuch();
+        QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 1; }, 15000));
+        QCOMPARE(entkoppelt.size(), 0);
+    }
+
+    // A relay in the path that flips one byte after the pairing ends the
+    // session: nothing is imported and nothing confirmed.
+    void relaisKipptEinByte()
+    {
+        QVERIFY(startePeer(QStringLiteral("DL1ABC")));
+        // The relay answers the app's probe with its own port and forwards to the peer.
+        const quint16 relaisPort = freierPort();
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress::LocalHost, relaisPort));
+        connect(&udp, &QUdpSocket::readyRead, &udp, [&] {
+            while (udp.hasPendingDatagrams()) {
+                const QNetworkDatagram dg = udp.receiveDatagram();
+                udp.writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("relais"), QStringLiteral("TARVANE"),
+                                                                      relaisPort),
+                                  dg.senderAddress(), quint16(dg.senderPort()));
+            }
+        });
+        QTcpServer tcp;
+        QVERIFY(tcp.listen(QHostAddress::LocalHost, relaisPort));
+        qint64 weitergereicht = 0;
+        bool gekippt = false;
+        connect(&tcp, &QTcpServer::newConnection, &tcp, [&] {
+            while (QTcpSocket *app = tcp.nextPendingConnection()) {
+                auto *pc = new QTcpSocket(app);
+                pc->connectToHost(QHostAddress::LocalHost, port);
+                connect(pc, &QTcpSocket::readyRead, app, [=] { app->write(pc->readAll()); });
+                connect(app, &QTcpSocket::readyRead, pc, [&, app, pc] {
+                    QByteArray b = app->readAll();
+                    // Past the handshake and the profiles: inside the logbook.
+                    const qint64 stelle = 4000 - weitergereicht;
+                    if (!gekippt && stelle >= 0 && stelle < b.size()) {
+                        b[stelle] = char(b[stelle] ^ 0x20);
+                        gekippt = true;
+                    }
+                    weitergereicht += b.size();
+                    pc->write(b);
+                });
+                connect(app, &QTcpSocket::disconnected, pc, &QTcpSocket::disconnectFromHost);
+                connect(pc, &QTcpSocket::disconnected, app, &QTcpSocket::disconnectFromHost);
+            }
+        });
+        link->TetheringManager1()->setDiscoveryPort(relaisPort);
+        QVERIFY(starteApp(QStringLiteral("DL1ABC")));
+        QByteArray gross = "<EOH>\r\n";
+        for (int i = 0; i < 500; ++i)
+            gross += "<CALL:5>DL1AB  <QSO_DATE:8>20240101  <EOR> \r\n";
+        QVERIFY(schreibeAppLogbuch(gross));
+        form->SendeAppLogbuch();
+        QVERIFY2(QTest::qWaitFor([&] { return peer->log.contains(QStringLiteral("verfälscht")); }, 15000),
+                 qPrintable(peer->log + texte.join(u'/')));
+        QVERIFY(gekippt);
+        QTest::qWait(1000);
+        QVERIFY(!zustaende().contains(eTetherFortschritt_GesendetUndImportiert));
+        QVERIFY(hinweise->liste.isEmpty());
+        QVERIFY(importDateien().isEmpty());
+        QVERIFY(!QFile::exists(QDir(importDir).filePath(QStringLiteral("import.adi"))));
+        form->btnTetheringAbbruchClick();
     }
 };
 

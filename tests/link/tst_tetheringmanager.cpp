@@ -2,6 +2,7 @@
 // manager's behaviour towards broken or hostile remotes (all on 127.0.0.1).
 
 #include "LinkTestSupport.h"
+#include "TKopplungsSchluessel.h"
 #include "TTetherFrame.h"
 #include "TTetherSession.h"
 #include "TTetheringAppProfile.h"
@@ -28,7 +29,7 @@ private Q_SLOTS:
     void frameHinUndZurueck_data()
     {
         QTest::addColumn<int>("typ");
-        for (int t = TTetherFrame::Hello; t <= TTetherFrame::Error; ++t)
+        for (int t = TTetherFrame::Hello; t <= TTetherFrame::StreamEnde; ++t)
             QTest::newRow(qPrintable(QString::number(t))) << t;
     }
     void frameHinUndZurueck()
@@ -38,6 +39,11 @@ private Q_SLOTS:
         f.typ = TTetherFrame::Typ(typ);
         f.managerId = QStringLiteral("id");
         f.managerText = QStringLiteral("Text ä");
+        f.call = QStringLiteral("DL1ABC");
+        f.grund = TTetherFrame::GrundRufzeichen;
+        f.art = TTetherFrame::Stream;
+        f.laenge = 3;
+        f.teil = QByteArray("abc");
         f.nonce = QByteArray(TTetherFrame::kNonceBytes, 'n');
         f.proof = QByteArray(32, 'p');
         f.profiles = {{QString(), QStringLiteral("p1"), QStringLiteral("T"), QStringLiteral("AppTRV"),
@@ -158,7 +164,9 @@ private Q_SLOTS:
         FakeServer fake;
         QVERIFY(fake.start());
         const QString pw = QStringLiteral("DL1ABC");
-        fake.verhalten = [&](QTcpSocket *s) {
+        const QByteArray schluessel = TKopplungsSchluessel::Neu();
+        auto hand = std::make_shared<HandKopplung>();
+        fake.verhalten = [&, hand](QTcpSocket *s) {
             auto *reader = new TTetherFrameReader;
             QObject::connect(s, &QObject::destroyed, [reader] { delete reader; });
             QObject::connect(s, &QTcpSocket::readyRead, s, [=, &fake] {
@@ -171,21 +179,22 @@ private Q_SLOTS:
                         s->disconnectFromHost();
                         return;
                     }
+                    *hand = HandKopplung{schluessel, f.managerId, QStringLiteral("fake-id"), f.call, pw, f.nonce,
+                                         QByteArray(TTetherFrame::kNonceBytes, 's')};
                     TTetherFrame c;
                     c.typ = TTetherFrame::Challenge;
-                    c.managerId = QStringLiteral("fake-id");
-                    c.nonce = QByteArray(TTetherFrame::kNonceBytes, 's');
-                    s->setProperty("nonceC", f.nonce);
+                    c.managerId = hand->serverId;
+                    c.call = pw;
+                    c.nonce = hand->nonceS;
                     s->write(c.encode());
                 } else if (f.typ == TTetherFrame::Auth) {
                     TTetherFrame ok;
                     ok.typ = TTetherFrame::AuthOk;
-                    ok.proof = TTetherSession::beweis(pw, 'S', QByteArray(TTetherFrame::kNonceBytes, 's'),
-                                                      s->property("nonceC").toByteArray());
+                    ok.proof = hand->beweis("S");
                     s->write(ok.encode());
                     TTetherFrame profile;
                     profile.typ = TTetherFrame::Profiles;
-                    s->write(profile.encode());
+                    s->write(hand->versiegle(profile));
                     s->write(antwort);
                     s->flush();
                     s->disconnectFromHost();
@@ -194,6 +203,7 @@ private Q_SLOTS:
         };
         TTetheringManager m;
         m.setPassword(pw);
+        m.setSchluessel(schluessel);
         m.setDiscoveryPort(fake.port);
         m.setEnabled(true);
         QSignalSpy comm(&m, &TTetheringManager::OnCommError);
@@ -214,26 +224,52 @@ private Q_SLOTS:
         QVERIFY(fake.hellos[0] != fake.hellos[1]);
     }
 
-    // A proof recorded from a successful pairing does not open a second session.
-    void wiedereingespielteAnmeldungScheitert()
+    // A proof recorded from a successful pairing does not open a second
+    // session; once paired, a replayed, reordered, altered or oversized frame
+    // ends the session and is not delivered.
+    void nurFrischeBeweiseUndFrames_data()
     {
+        QTest::addColumn<QString>("angriff");
+        QTest::newRow("replayed frame") << "wiederholt";
+        QTest::newRow("frame out of order") << "vertauscht";
+        QTest::newRow("flipped byte") << "gekippt";
+        QTest::newRow("frame above 1 MiB") << "zu gross";
+    }
+    void nurFrischeBeweiseUndFrames()
+    {
+        QFETCH(QString, angriff);
+        const QByteArray schluessel = TKopplungsSchluessel::Neu();
         TTetheringManager server;
         server.setPassword(QStringLiteral("DL1ABC"));
+        server.setSchluessel(schluessel);
         const quint16 port = freierPort();
         QVERIFY(server.Listen(QHostAddress::LocalHost, port));
+        TTetheringAppProfile sp;
+        sp.setManager(&server);
+        sp.setGroup(QStringLiteral("AppTRV"));
+        sp.addResource(QStringLiteral("Datei"), TResourceKind::Mirror);
+        sp.setEnabled(true);
+        QSignalSpy empfangen(&sp, &TTetheringAppProfile::OnResourceReceived);
         QSignalSpy authFehler(&server, &TTetheringManager::OnAuthErrorFromLocal);
         QSignalSpy gepaart(&server, &TTetheringManager::OnPairedToRemote);
-        const QByteArray nonceC(TTetherFrame::kNonceBytes, 'c');
+        QSignalSpy comm(&server, &TTetheringManager::OnCommError);
         QByteArray aufgezeichnet;
         QList<QByteArray> serverNonces;
+        QTcpSocket s;
+        HandKopplung hand;
         for (int runde = 0; runde < 2; ++runde) {
-            QTcpSocket s;
+            if (runde == 1)
+                s.abort();
             s.connectToHost(QHostAddress::LocalHost, port);
             QVERIFY(s.waitForConnected(3000));
+            hand = HandKopplung{schluessel, QStringLiteral("angreifer"), QString(), QStringLiteral("DL1ABC"),
+                                QString(), QByteArray(TTetherFrame::kNonceBytes, 'c'), QByteArray()};
+            hand.alsServer = false;
             TTetherFrame hello;
             hello.typ = TTetherFrame::Hello;
-            hello.managerId = QStringLiteral("angreifer");
-            hello.nonce = nonceC;
+            hello.managerId = hand.clientId;
+            hello.call = hand.clientCall;
+            hello.nonce = hand.nonceC;
             s.write(hello.encode());
             TTetherFrameReader r;
             TTetherFrame c;
@@ -242,14 +278,13 @@ private Q_SLOTS:
                 return c.typ == TTetherFrame::Challenge;
             }, 3000));
             serverNonces.append(c.nonce);
+            hand.serverId = c.managerId;
+            hand.serverCall = c.call;
+            hand.nonceS = c.nonce;
             TTetherFrame auth;
             auth.typ = TTetherFrame::Auth;
-            if (runde == 0) {
-                auth.proof = TTetherSession::beweis(QStringLiteral("DL1ABC"), 'C', nonceC, c.nonce);
-                aufgezeichnet = auth.proof;
-            } else {
-                auth.proof = aufgezeichnet;
-            }
+            auth.proof = runde == 0 ? hand.beweis("C") : aufgezeichnet;
+            aufgezeichnet = auth.proof;
             s.write(auth.encode());
             TTetherFrame antwort;
             QVERIFY(QTest::qWaitFor([&] {
@@ -258,22 +293,141 @@ private Q_SLOTS:
             }, 3000));
             QCOMPARE(antwort.typ, runde == 0 ? TTetherFrame::AuthOk : TTetherFrame::AuthFail);
             if (runde == 0) {
+                QCOMPARE(antwort.proof, hand.beweis("S"));
                 TTetherFrame profile;
                 profile.typ = TTetherFrame::Profiles;
-                s.write(profile.encode());
+                TTetheringProfileInfo p;
+                p.ProfileIdentifier = QStringLiteral("app-profil");
+                p.ProfileGroup = QStringLiteral("AppTRV");
+                p.Resources.append({QStringLiteral("Datei"), TResourceKind::Shared});
+                profile.profiles.append(p);
+                s.write(hand.versiegle(profile));
                 QVERIFY(gepaart.wait(3000));
+                aufgezeichnet = auth.proof;
             }
         }
         QVERIFY(serverNonces[0] != serverNonces[1]);
         QCOMPARE(gepaart.size(), 1);
         QVERIFY(QTest::qWaitFor([&] { return authFehler.size() == 1; }, 3000));
+
+        // A new paired session, then one frame that must not pass.
+        s.abort();
+        s.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(s.waitForConnected(3000));
+        hand.nonceC = QByteArray(TTetherFrame::kNonceBytes, 'd');
+        hand.gesendet = 0;
+        hand.empfangen = 0;
+        TTetherFrame hello;
+        hello.typ = TTetherFrame::Hello;
+        hello.managerId = hand.clientId;
+        hello.call = hand.clientCall;
+        hello.nonce = hand.nonceC;
+        s.write(hello.encode());
+        TTetherFrameReader r;
+        TTetherFrame c;
+        QVERIFY(QTest::qWaitFor([&] {
+            c = lese(&s, r);
+            return c.typ == TTetherFrame::Challenge;
+        }, 3000));
+        hand.nonceS = c.nonce;
+        TTetherFrame auth;
+        auth.typ = TTetherFrame::Auth;
+        auth.proof = hand.beweis("C");
+        s.write(auth.encode());
+        TTetherFrame profile;
+        profile.typ = TTetherFrame::Profiles;
+        TTetheringProfileInfo p;
+        p.ProfileIdentifier = QStringLiteral("app-profil");
+        p.ProfileGroup = QStringLiteral("AppTRV");
+        p.Resources.append({QStringLiteral("Datei"), TResourceKind::Shared});
+        profile.profiles.append(p);
+        s.write(hand.versiegle(profile));
+        QVERIFY(gepaart.wait(3000));
+        TTetherFrame wert;
+        wert.typ = TTetherFrame::Resource;
+        wert.zielProfil = sp.Identifier();
+        wert.quellProfil = p.ProfileIdentifier;
+        wert.name = QStringLiteral("Datei");
+        wert.wert = TResourceValue::Text(QStringLiteral("echt"));
+        const QByteArray erster = hand.versiegle(wert);
+        s.write(erster);
+        QVERIFY(empfangen.wait(3000));
+        QCOMPARE(empfangen.size(), 1);
+        wert.wert = TResourceValue::Text(QStringLiteral("untergeschoben"));
+        if (angriff == QLatin1String("wiederholt")) {
+            s.write(erster);
+        } else if (angriff == QLatin1String("vertauscht")) {
+            ++hand.gesendet; // the frame of counter 2 arrives before that of 1
+            s.write(hand.versiegle(wert));
+        } else if (angriff == QLatin1String("gekippt")) {
+            QByteArray f = hand.versiegle(wert);
+            f[f.size() / 2] = char(f[f.size() / 2] ^ 0x01);
+            s.write(f);
+        } else {
+            s.write(QByteArray("\x00\x20\x00\x00", 4) + QByteArray(64 * 1024, 'z'));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 3000));
+        QVERIFY(!comm.isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(empfangen.size(), 1);
+        QVERIFY(server.PairedManagers().isEmpty());
+    }
+
+    // A remote that pairs and then never reads: the queue of what waits for
+    // it is bounded, and the session ends instead of growing.
+    void warteschlangeBegrenzt()
+    {
+        const QByteArray schluessel = TKopplungsSchluessel::Neu();
+        TTetheringManager server;
+        server.setPassword(QStringLiteral("pw"));
+        server.setSchluessel(schluessel);
+        server.setMaxWarteschlange(4 * 1024 * 1024);
+        const quint16 port = freierPort();
+        QVERIFY(server.Listen(QHostAddress::LocalHost, port));
+        TTetheringAppProfile sp;
+        sp.setManager(&server);
+        sp.setGroup(QStringLiteral("AppTRV"));
+        sp.addResource(QStringLiteral("Datei"), TResourceKind::Shared);
+        sp.setEnabled(true);
+        TTetheringManager app;
+        app.setPassword(QStringLiteral("pw"));
+        app.setSchluessel(schluessel);
+        app.setDiscoveryPort(port);
+        app.setEnabled(true);
+        TTetheringAppProfile ap;
+        ap.setManager(&app);
+        ap.setGroup(QStringLiteral("AppTRV"));
+        ap.addResource(QStringLiteral("Datei"), TResourceKind::Mirror);
+        ap.setEnabled(true);
+        QSignalSpy ende(&app, &TTetheringManager::OnEndAutoConnect);
+        app.AutoConnect(3000, QStringLiteral("127.0.0.1"));
+        QVERIFY(ende.wait(5000));
+        QCOMPARE(server.PairedManagers().size(), 1);
+        // The app stops reading.
+        const auto sockets = app.findChildren<QTcpSocket *>();
+        QCOMPARE(sockets.size(), 1);
+        sockets[0]->setReadBufferSize(1);
+        sockets[0]->blockSignals(true);
+        QSignalSpy comm(&server, &TTetheringManager::OnCommError);
+        const QByteArray block(1024 * 1024, 'x');
+        int gesendet = 0;
+        for (; gesendet < 200 && comm.isEmpty(); ++gesendet) {
+            sp.setStream(QStringLiteral("Datei"), block);
+            QTest::qWait(5);
+        }
+        QVERIFY2(!comm.isEmpty(), qPrintable(QString::number(gesendet)));
+        QCOMPARE(comm[0][0].toString(), QStringLiteral("Gegenstelle nimmt keine Daten an"));
+        QVERIFY(server.PairedManagers().isEmpty());
+        sockets[0]->blockSignals(false);
     }
 
     // Two managers in one process: shared values reach only the mirrors of the same group.
     void resourcenUndEntkoppeln()
     {
+        const QByteArray schluessel = TKopplungsSchluessel::Neu();
         TTetheringManager server;
         server.setPassword(QStringLiteral("pw"));
+        server.setSchluessel(schluessel);
         const quint16 port = freierPort();
         QVERIFY(server.Listen(QHostAddress::LocalHost, port));
         TTetheringAppProfile sp;
@@ -285,6 +439,7 @@ private Q_SLOTS:
 
         TTetheringManager app;
         app.setPassword(QStringLiteral("pw"));
+        app.setSchluessel(schluessel);
         app.setDiscoveryPort(port);
         app.setEnabled(true);
         TTetheringAppProfile ap;

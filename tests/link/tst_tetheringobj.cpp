@@ -3,6 +3,7 @@
 // that empties the list under a running step.
 
 #include "LinkTestSupport.h"
+#include "TKopplungsSchluessel.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringObj.h"
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
         link = std::make_unique<TTetheringObj>();
         link->setHinweise(&hinweise);
         link->setIstOnline([] { return true; });
+        QVERIFY(link->SchluesselEintragen(TKopplungsSchluessel::Neu()));
         // The profile is bound without a connect, so nothing leaves the process.
         link->InitTetheringProfile(link->TetheringAppProfileAppTRV(), QStringLiteral("AppTRV"));
         hinweise.liste.clear();
@@ -156,7 +158,17 @@ private Q_SLOTS:
                                   << "Keine Verbindung zu TARVANE (PC). [kein WLAN]";
         QTest::newRow("Passwort mit Netz")
             << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet) << ok
-            << eTetherStatusError_OnAuthError << "Fehler bei Verbindung zu TARVANE (PC) [Passwort]";
+            << eTetherStatusError_OnAuthError << "Fehler bei Verbindung zu TARVANE (PC) [PC-Schlüssel falsch]";
+        QTest::newRow("kein Schluessel")
+            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_NichtBeimVerbinden) << ok
+            << eTetherStatusError_KeinSchluessel << "Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen";
+        QTest::newRow("anderes Rufzeichen")
+            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet) << ok
+            << eTetherStatusError_AnderesRufzeichen
+            << "Fehler bei Verbindung zu TARVANE (PC) [anderes Rufzeichen am PC]";
+        QTest::newRow("aelteres Protokoll")
+            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_ManagerNichtGefunden) << ok
+            << eTetherStatusError_AltesProtokoll << "Fehler bei Verbindung zu TARVANE (PC) [TARVANE (PC) zu alt]";
         QTest::newRow("Autoconnect") << P(eTetherStatusPaired_Paired) << V(eTetherStatusVerbinde_Autoconnect) << ok
                                      << kein << "Aufbau der Verbindung zu TARVANE (PC)";
         QTest::newRow("MitReset") << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_AutoconnectMitReset)
@@ -364,6 +376,10 @@ private Q_SLOTS:
         QCOMPARE(link->Status.Verbinde, eTetherStatusVerbinde_AutoconnectBeendet);
         QVERIFY(link->TimerDoResetAll.isActive());
         link->TimerDoResetAll.stop();
+        // An answer from outside never resets a running pairing; once unpaired it reconnects.
+        link->OnNewManager({});
+        QVERIFY(!link->TimerDoResetAll.isActive());
+        link->Status.Paired = eTetherStatusPaired_Unpaired;
         link->OnNewManager({});
         QVERIFY(link->TimerDoResetAll.isActive());
         link->OnError(QStringLiteral("x"));

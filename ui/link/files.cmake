@@ -4,6 +4,7 @@ list(APPEND ui_sources
 )
 list(APPEND ui_qml
   qml/link/TetheringHinweis.qml
+  qml/link/PcSchluessel.qml
 )
 list(APPEND ui_resources
   qml/images/stopp.svg

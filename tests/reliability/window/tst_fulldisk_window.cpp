@@ -16,6 +16,7 @@
 #include "TLogbuchListe.h"
 #include "TQSOEingabe.h"
 #include "TQSOListe.h"
+#include "TKopplungsSchluessel.h"
 #include "TSchreibReste.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringLeiste.h"
@@ -364,7 +365,20 @@ private Q_SLOTS:
         QVERIFY(writeBytes(serve + u"/band.txt"_s, inhalt));
         const quint16 port = UiTestUmgebung::freierPort();
         QVERIFY(port != 0);
+        // The peer keeps its key in the temporary folder; the app is given that key.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_CONFIG_HOME"_s, tmp.filePath(u"config"_s));
+        env.insert(u"XDG_DATA_HOME"_s, tmp.filePath(u"data"_s));
+        QProcess zeige;
+        zeige.setProcessEnvironment(env);
+        zeige.start(QStringLiteral(TARVANE_PEER_BIN), {u"--show-key"_s});
+        QVERIFY(zeige.waitForFinished(5000));
+        QByteArray schluessel;
+        QCOMPARE(TKopplungsSchluessel::Lies(QString::fromLatin1(zeige.readAllStandardOutput()), schluessel),
+                 TKopplungsSchluessel::Pruefung::Ok);
+        QVERIFY(oTethering().SchluesselEintragen(schluessel));
         QProcess peer;
+        peer.setProcessEnvironment(env);
         QString log;
         connect(&peer, &QProcess::readyReadStandardError, &peer,
                 [&] { log += QString::fromUtf8(peer.readAllStandardError()); });

@@ -1,5 +1,6 @@
 // Qt Quick Test main of the link's views: the shared UI test set-up and the
 // singleton LinkTest, which puts the link into a given status.
+#include "TKopplungsSchluessel.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
 #include "ToSetups.h"
@@ -65,8 +66,11 @@ public:
             }
         });
         UiTestUmgebung::linkAufLoopback(port);
-        return true;
+        // With a key the link tries to pair (and meets the garbage).
+        return oTethering().SchluesselEintragen(TKopplungsSchluessel::Neu());
     }
+    // A key as tarvane-peer shows it.
+    Q_INVOKABLE QString neuerSchluessel() const { return TKopplungsSchluessel::Anzeige(TKopplungsSchluessel::Neu()); }
     Q_INVOKABLE void gegenstelleWeg()
     {
         m_tcp.reset();

@@ -228,6 +228,7 @@ Rectangle {
                         }
                     }
                 }
+                PcSchluessel { width: parent.width }
             }
         }
     }

@@ -45,7 +45,7 @@ TestCase {
             { tag: "kein WLAN", p: paired, v: nichtBeimVerbinden, c: testnichtok, e: 3,
               text: "Verbindung zu TARVANE (PC) beendet. [kein WLAN]", farbe: "#3d3c3c" },
             { tag: "Passwort", p: none, v: 4, c: testok, e: 3,
-              text: "Fehler bei Verbindung zu TARVANE (PC) [Passwort]", farbe: "#3d3c3c" },
+              text: "Fehler bei Verbindung zu TARVANE (PC) [PC-Schlüssel falsch]", farbe: "#3d3c3c" },
         ]
     }
 

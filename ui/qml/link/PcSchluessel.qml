@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Brisko
+
+// The "PC-Schlüssel" row of the export screen: the key that tarvane-peer shows
+// is typed once; afterwards "Kopplung aufheben" lets a new one be typed.
+// The rules (reading, checking, keeping the key) are TTetheringForm's.
+Item {
+    id: zeile
+    objectName: "liQSOExportPcSchluessel"
+    readonly property var form: TTetheringLeiste.form
+    height: spalte.implicitHeight + 26
+
+    function eintragen() {
+        if (zeile.form.schluesselEintragen(editPcSchluessel.text))
+            editPcSchluessel.text = ""
+    }
+
+    Column {
+        id: spalte
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 13
+        width: 260
+        spacing: 4
+
+        Label {
+            text: "PC-Schlüssel"
+            font.pixelSize: 16
+        }
+        Item {
+            visible: !zeile.form.schluesselVorhanden
+            width: parent.width
+            height: visible ? 40 : 0
+            TextField {
+                id: editPcSchluessel
+                objectName: "editPcSchluessel"
+                anchors.left: parent.left
+                anchors.right: btnPcSchluessel.left
+                anchors.verticalCenter: parent.verticalCenter
+                placeholderText: "XXXX-XXXX-…"
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
+                font.capitalization: Font.AllUppercase
+                topPadding: 4
+                bottomPadding: 4
+                onActiveFocusChanged: if (activeFocus) selectAll()
+                Keys.onReturnPressed: zeile.eintragen()
+                Keys.onEnterPressed: zeile.eintragen()
+            }
+            Button {
+                id: btnPcSchluessel
+                objectName: "btnPcSchluessel"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 40
+                text: "OK"
+                font.capitalization: Font.MixedCase
+                onClicked: zeile.eintragen()
+            }
+        }
+        Label {
+            objectName: "lPcSchluesselMeldung"
+            visible: text !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Material.color(Material.Red, Material.Shade800)
+            text: zeile.form.schluesselMeldung
+        }
+        Label {
+            visible: !zeile.form.schluesselVorhanden
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: Stil.detailFarbe
+            text: zeile.form.schluesselHinweis
+        }
+        Item {
+            visible: zeile.form.schluesselVorhanden
+            width: parent.width
+            height: visible ? 40 : 0
+            Label {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: "eingetragen"
+                font.pixelSize: 14
+                color: Stil.detailFarbe
+            }
+            Button {
+                objectName: "btnKopplungAufheben"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 40
+                text: "Kopplung aufheben"
+                font.capitalization: Font.MixedCase
+                onClicked: zeile.form.kopplungAufheben()
+            }
+        }
+    }
+}
