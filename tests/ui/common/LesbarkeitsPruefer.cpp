@@ -35,13 +35,17 @@ void ordne(QQuickItem *item, double deckkraft, const QRectF &clip, QList<Eintrag
     QList<QQuickItem *> kinder = item->childItems();
     std::stable_sort(kinder.begin(), kinder.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
     const QRectF kindClip = item->clip() ? sichtbar : clip;
+    // A control's background lies under the control's own drawing (a
+    // Label's background is its child).
+    const auto *hinten = item->property("background").value<QQuickItem *>();
+    auto unten = [hinten](QQuickItem *k) { return k->z() < 0 || k == hinten; };
     for (QQuickItem *k : kinder) {
-        if (k->z() < 0)
+        if (unten(k))
             ordne(k, deckkraft, kindClip, liste);
     }
     liste.append({item, deckkraft, sichtbar});
     for (QQuickItem *k : kinder) {
-        if (k->z() >= 0)
+        if (!unten(k))
             ordne(k, deckkraft, kindClip, liste);
     }
 }
@@ -85,7 +89,9 @@ double schriftGroesse(const QQuickItem *item, const QString &text)
     // fontSizeMode: anything but FixedSize (0) may shrink the font down to
     // minimumPixelSize to fit; measure what is left.
     if (item->property("fontSizeMode").toInt() != 0 && item->property("wrapMode").toInt() == 0) {
-        const double natuerlich = QFontMetricsF(font).horizontalAdvance(text);
+        double natuerlich = 0;
+        for (const QString &zeile : text.split(QLatin1Char('\n')))
+            natuerlich = std::max(natuerlich, QFontMetricsF(font).horizontalAdvance(zeile));
         const double platz = item->width() - item->property("leftPadding").toDouble()
             - item->property("rightPadding").toDouble();
         if (natuerlich > platz && natuerlich > 0)
@@ -156,17 +162,28 @@ bool istZiel(const QQuickItem *i)
 {
     if (i->inherits("QQuickFlickable") || i->inherits("QQuickOverlay") || i->inherits("QQuickPopupItem"))
         return false;
+    bool tippen = false;
+    for (QObject *k : i->children())
+        tippen = tippen || k->inherits("QQuickTapHandler");
+    if (tippen)
+        return true;
+    // The parts of a control (indicator, content) take no input of their own:
+    // the control's area is the target. A mouse area or control inside one does.
+    if (!i->inherits("QQuickControl") && !i->inherits("QQuickMouseArea") && !i->inherits("QQuickTextInput")) {
+        for (const QQuickItem *p = i->parentItem(); p; p = p->parentItem()) {
+            if (p->inherits("QQuickControl") && !p->inherits("QQuickPopupItem") && !p->inherits("QQuickPane")
+                && !p->inherits("QQuickOverlay"))
+                return false;
+        }
+    }
     if (istText(i)) {
         // Read-only texts take the mouse only to select.
         return i->inherits("QQuickTextInput") && !i->property("readOnly").toBool();
     }
-    if (i->acceptedMouseButtons() != Qt::NoButton || i->acceptTouchEvents())
-        return true;
-    for (QObject *k : i->children()) {
-        if (k->inherits("QQuickTapHandler"))
-            return true;
-    }
-    return false;
+    // A scroll bar is a second way to scroll: the content itself flicks.
+    if (i->inherits("QQuickScrollBar"))
+        return false;
+    return i->acceptedMouseButtons() != Qt::NoButton;
 }
 
 } // namespace

@@ -18,8 +18,8 @@ private Q_SLOTS:
         QTest::newRow("gleich") << QColor("#96C03B") << QColor("#96C03B") << 1.0;
         QTest::newRow("#777777 knapp darunter") << QColor("#777777") << QColor(Qt::white) << 4.48;
         QTest::newRow("#767676 knapp darueber") << QColor("#767676") << QColor(Qt::white) << 4.54;
-        QTest::newRow("Seitenfarbe QSO-Daten") << QColor(Qt::white) << QColor("#96C03B") << 2.12;
-        QTest::newRow("Seitenfarbe Gegenstation") << QColor(Qt::white) << QColor("#F7AB0D") << 1.95;
+        QTest::newRow("weiss auf hellgruen") << QColor(Qt::white) << QColor("#96C03B") << 2.12;
+        QTest::newRow("weiss auf orange") << QColor(Qt::white) << QColor("#F7AB0D") << 1.95;
         QTest::newRow("Alpha zaehlt nicht") << QColor(0, 0, 0, 10) << QColor(Qt::white) << 21.0;
     }
     void verhaeltnis()
@@ -56,26 +56,34 @@ private Q_SLOTS:
     }
 
     // The darker shade keeps the hue, reaches 4.5:1 and is the nearest one:
-    // one step lighter falls short. A colour that passes stays.
+    // one step lighter falls short. A colour that passes stays. The rows are
+    // the colours the screens had and the shades they show now.
     void dunklerBis_data()
     {
         QTest::addColumn<QColor>("farbe");
         QTest::addColumn<QColor>("gegen");
-        for (const char *f : {"#96C03B", "#F7AB0D", "#66A2D3", "#3CBD0A", "#19A3FF", "#2F81F6", "#808080"})
-            QTest::newRow(f) << QColor(f) << QColor(Qt::white);
-        QTest::newRow("auf grau") << QColor("#808080") << QColor("#EEEEEE");
-        QTest::newRow("schon gut") << QColor("#056AAD") << QColor(Qt::white);
+        QTest::addColumn<QColor>("erwartet");
+        const QColor weiss(Qt::white);
+        QTest::newRow("Seite QSO-Daten") << QColor("#96C03B") << weiss << QColor("#657F27");
+        QTest::newRow("Seite Gegenstation") << QColor("#F7AB0D") << weiss << QColor("#9F6C05");
+        QTest::newRow("Seite Bemerkungen") << QColor("#66A2D3") << weiss << QColor("#337BB3");
+        QTest::newRow("Leiste der PC-Verbindung") << QColor("#3CBD0A") << weiss << QColor("#2B8707");
+        QTest::newRow("Kopf der Auswahlbox") << QColor("#19A3FF") << weiss << QColor("#0079CA");
+        QTest::newRow("Version und Link") << QColor("#2F81F6") << weiss << QColor("#1170F5");
+        QTest::newRow("Hinweisgrau") << QColor("#808080") << weiss << QColor("#767676");
+        QTest::newRow("Hinweisgrau auf Suchfeld") << QColor("#808080") << QColor("#F1F1F1") << QColor("#6C6C6C");
+        QTest::newRow("schon gut") << QColor("#056AAD") << weiss << QColor("#056AAD");
     }
     void dunklerBis()
     {
         QFETCH(QColor, farbe);
         QFETCH(QColor, gegen);
+        QFETCH(QColor, erwartet);
         const QColor d = TKontrast::DunklerBis(farbe, gegen);
-        QVERIFY2(TKontrast::Verhaeltnis(d, gegen) >= TKontrast::kMindestKontrast, qPrintable(d.name()));
-        if (TKontrast::Verhaeltnis(farbe, gegen) >= TKontrast::kMindestKontrast) {
-            QCOMPARE(d, farbe.toRgb());
+        QCOMPARE(d.name(), erwartet.name());
+        QVERIFY(TKontrast::Verhaeltnis(d, gegen) >= TKontrast::kMindestKontrast);
+        if (d == farbe.toRgb())
             return;
-        }
         QVERIFY(TKontrast::Luminanz(d) < TKontrast::Luminanz(farbe));
         if (farbe.hslSaturation() > 0)
             QVERIFY2(qAbs(d.toHsl().hslHue() - farbe.toHsl().hslHue()) <= 2, qPrintable(d.name()));
