@@ -25,7 +25,7 @@ Button {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
-        minimumPixelSize: 8
+        minimumPixelSize: Stil.kleinsteSchrift
         elide: Text.ElideNone
     }
 }

@@ -150,6 +150,37 @@ TestCase {
         Thaupt2win.StartQSOEingabe()
     }
 
+    // A phone has no F12: below 480 wide the save button drops the key hint
+    // and keeps to one line; it comes back when the window grows.
+    function test_speichernSchmal_data() {
+        return [
+            { tag: "360", breite: 360, text: "Speichern" },
+            { tag: "479", breite: 479, text: "Speichern" },
+            { tag: "480", breite: 480, text: "Speichern [F12]" }
+        ]
+    }
+    function test_speichernSchmal(data) {
+        const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: data.breite, height: 800 })
+        Thauptwin.ShowWin()
+        Thaupt2win.StartQSOEingabe()
+        const knopf = findChild(f, "ToolBtn2")
+        tryCompare(knopf, "text", data.text)
+        if (data.breite < 480) {
+            waitForRendering(f)
+            compare(knopf.contentItem.lineCount, 1)
+            compare(knopf.contentItem.font.pixelSize, Stil.basis)
+        }
+        f.width = 800
+        tryCompare(knopf, "text", "Speichern [F12]")
+        f.width = data.breite
+        tryCompare(knopf, "text", data.text)
+        // Change mode keeps the rule.
+        Thaupt2win.eingabe.AendereQSO(qsos[0].split(";"))
+        tryCompare(knopf, "text", data.text)
+        Thaupt2win.StartQSOEingabe()
+    }
+
     function test_frage() {
         frageFenster = fenster()
         TestUmgebung.echteDialoge(true)
