@@ -71,7 +71,8 @@ private Q_SLOTS:
         QTest::newRow("Kopf der Auswahlbox") << QColor("#19A3FF") << weiss << QColor("#0079CA");
         QTest::newRow("Version und Link") << QColor("#2F81F6") << weiss << QColor("#1170F5");
         QTest::newRow("Hinweisgrau") << QColor("#808080") << weiss << QColor("#767676");
-        QTest::newRow("Hinweisgrau auf Suchfeld") << QColor("#808080") << QColor("#F1F1F1") << QColor("#6C6C6C");
+        QTest::newRow("Hinweisgrau auf hellgrau") << QColor("#808080") << QColor("#EEEEEE") << QColor("#6C6C6C");
+        QTest::newRow("Hinweisgrau auf Markierung") << QColor("#808080") << QColor("#E1E1E1") << QColor("#646464");
         QTest::newRow("schon gut") << QColor("#056AAD") << weiss << QColor("#056AAD");
     }
     void dunklerBis()
