@@ -212,7 +212,8 @@ Item {
             compare(f("layoutQSOEingabeTop").height, 40)
             var basis = s.basis
             fuzzyCompare(f("lQSOEingabeTop").font.pixelSize, basis * 1.3, 0.5)
-            fuzzyCompare(f("lqsoweiter").font.pixelSize, basis * 0.8, 0.5)
+            // 0.8 × base, but never under the 12 px every text keeps.
+            fuzzyCompare(f("lqsoweiter").font.pixelSize, Math.max(12, basis * 0.8), 0.5)
             // Four boxes one below the other.
             var namen = ["liQSOZFQSODaten", "liQSOZFGegenstation", "liQSOZFBemerkung", "liQSOZFEigDaten"]
             var hoehen = [254, 240, 138, 150]
