@@ -25,7 +25,7 @@ Button {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
-        minimumPixelSize: Stil.kleinsteSchrift
+        minimumPixelSize: 8
         elide: Text.ElideNone
     }
 }

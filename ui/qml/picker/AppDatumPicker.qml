@@ -28,7 +28,7 @@ Popup {
     // leaves and comes back.
     enter: Transition {}
     exit: Transition {}
-    width: 300
+    width: Math.max(300, 7 * Stil.kleinstesZiel + 6 * grid.spacing + leftPadding + rightPadding)
 
     function zeige(j, m, t, h, mi, zeit) {
         zeitModus = zeit
@@ -92,12 +92,15 @@ Popup {
             month: picker.monat
             year: picker.jahr
             Layout.fillWidth: true
-            // Every day a full touch target: seven of them fill the width.
-            spacing: 0
+            // Every day a full touch target (the popup is wide enough for seven).
             delegate: Label {
                 id: tagZelle
+                // The padding makes the cell's own size the target size, so
+                // the grid places the days as wide as it draws them.
                 topPadding: Math.max(0, Math.ceil((Stil.kleinstesZiel - contentHeight) / 2))
                 bottomPadding: topPadding
+                leftPadding: Math.max(0, Math.floor((Stil.kleinstesZiel - contentWidth) / 2))
+                rightPadding: leftPadding
                 required property var model
                 readonly property bool gewaehlt: model.day === picker.gewaehlterTag
                                                  && model.month === picker.gewaehlterMonat

@@ -277,9 +277,9 @@ Item {
                 titel.push(f("lQSOEingabeTop").text)
             }
             compare(titel, ["GEGENSTATION", "BEMERKUNGEN", "QSO-DATEN"])
-            compare(f("rectQSOEingabeTop").color, "#96c03b")
+            compare(f("rectQSOEingabeTop").color, "#657f27")
             mouseClick(f("lqsozurueck"))
-            compare(f("rectQSOEingabeTop").color, "#66a2d3")
+            compare(f("rectQSOEingabeTop").color, "#337bb3")
             compare(f("lqsozurueck").text, "Gegenstation")
             compare(f("lqsoweiter").text, "QSO-Daten")
         }
