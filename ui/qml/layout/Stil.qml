@@ -20,8 +20,8 @@ QtObject {
     readonly property color detailFarbe: "#757575"
     readonly property color akzent: "#2E7D32"
     readonly property color hilfeUeberschrift: "#056AAD"
-    // Darkest blue of the links and the version line that still reads as the
-    // same hue: 4.5 : 1 on white.
+    // Links and the version line: the lightest shade of their blue that
+    // reaches 4.5 : 1 on white.
     readonly property color linkFarbe: "#1170F5"
     // Hints in empty fields and placeholders: 4.5 : 1 on white …
     readonly property color hinweisFarbe: "#767676"
