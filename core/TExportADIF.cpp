@@ -28,6 +28,8 @@ namespace {
 const QString kUeberschrift = QStringLiteral("Export");
 const QString kKeinZeitraum = QStringLiteral("Kein Exportzeitraum angegeben");
 const QString kKeinQSO = QStringLiteral("Kein QSO im angegebenen Zeitraum.");
+const QString kKeinMailProgramm =
+    QStringLiteral("Kein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage.");
 const QString kExportDatei = QStringLiteral("BRISKO_EXPORT.ADI");
 const QString kAppLogbuch = QStringLiteral("applogbuch.adi");
 const QString kProfilGruppe = QStringLiteral("AppTRV");
@@ -838,20 +840,42 @@ QString TExportADIF::ADIFZeile(const QStringList &felder)
     return zeile;
 }
 
-QString TExportADIF::EMailText(const QStringList &felder)
+namespace {
+
+// The mail's lines: the five first fields always, the others when filled;
+// each value passed through wert, each line ended by ende.
+QString mailZeilen(const QStringList &felder, QString (*wert)(const QString &), const QString &ende)
 {
     static const char *const pflicht[] = {"CALL : ", "DATUM : ", "UTC : ", "MODE : ", "FREQ : "};
     static const char *const wahl[] = {"RSTS : ", "RSTR : ", "NAME : ", "QTH : ", "LOCATOR : ",
                                        "DOK : ", "COMMENT : ", "MY CALL : ", "MY GRIDSQUARE : "};
     QString text;
     for (int i = 0; i < 5; ++i)
-        text += QLatin1String(pflicht[i]) + mailWert(felder.value(i)) + kMailZeilenende;
-    for (int i = 5; i < AnzahlFelder; ++i) {
-        const QString wert = felder.value(i);
-        if (!wert.isEmpty())
-            text += QLatin1String(wahl[i - 5]) + mailWert(wert) + kMailZeilenende;
+        text += QLatin1String(pflicht[i]) + wert(felder.value(i)) + ende;
+    for (int i = 5; i < TExportADIF::AnzahlFelder; ++i) {
+        const QString w = felder.value(i);
+        if (!w.isEmpty())
+            text += QLatin1String(wahl[i - 5]) + wert(w) + ende;
     }
     return text;
+}
+
+QString wieEr(const QString &wert)
+{
+    return wert;
+}
+
+} // namespace
+
+QString TExportADIF::EMailText(const QStringList &felder)
+{
+    return mailZeilen(felder, mailWert, kMailZeilenende);
+}
+
+QString TExportADIF::MailKlartext(const QString &meinCall, const QStringList &felder)
+{
+    return QStringLiteral("QSO von ") + meinCall + QStringLiteral("\n\n")
+        + mailZeilen(felder, wieEr, QStringLiteral("\n"));
 }
 
 QString TExportADIF::MailLink(const QString &meinCall, const QStringList &felder)
@@ -901,6 +925,13 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
         return true;
     }
     const QString meinCall = m_meinCallQuelle ? m_meinCallQuelle() : QString();
+    // Without a mail program the link would go nowhere, silently: the text
+    // goes to the clipboard instead, and the user is told.
+    if (oWeb().GetDefaultMailApplication().isEmpty()) {
+        oWeb().ZwischenablageText(MailKlartext(meinCall, felder));
+        m_notices.Hinweis(kUeberschrift, kKeinMailProgramm);
+        return false;
+    }
     oWeb().Go2Internet(MailLink(meinCall, felder));
     return true;
 }

@@ -75,6 +75,9 @@ public:
     static QString EMailText(const QStringList &felder);
     // Complete mail link with subject "QSO von <meinCall>".
     static QString MailLink(const QString &meinCall, const QStringList &felder);
+    // The same mail as plain text (subject, blank line, one line per field),
+    // for the clipboard when there is no mail program.
+    static QString MailKlartext(const QString &meinCall, const QStringList &felder);
 
 Q_SIGNALS:
     void optionenChanged();

@@ -63,6 +63,21 @@ void TWebObj::inZwischenablage(const QStringList &dateien)
     DateienInZwischenablage(dateien);
 }
 
+void TWebObj::ZwischenablageText(const QString &text)
+{
+    if (m_oberflaeche) {
+        m_oberflaeche->ZwischenablageText(text);
+        return;
+    }
+    TextInZwischenablage(text);
+}
+
+void TWebObj::TextInZwischenablage(const QString &text)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(text);
+}
+
 void TWebObj::DateienInZwischenablage(const QStringList &dateien)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

@@ -49,6 +49,8 @@ public:
         virtual void Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis) = 0;
         // Puts the given file paths on the clipboard.
         virtual void Zwischenablage(const QStringList &dateien) = 0;
+        // Puts a text on the clipboard.
+        virtual void ZwischenablageText(const QString &text) { TWebObj::TextInZwischenablage(text); }
     };
 
     explicit TWebObj(QObject *parent = nullptr);
@@ -75,6 +77,11 @@ public:
     // Puts file paths on the application's clipboard (as text and as file
     // URLs); does nothing without a GUI application.
     static void DateienInZwischenablage(const QStringList &dateien);
+    // Puts a text on the application's clipboard; nothing without a GUI application.
+    static void TextInZwischenablage(const QString &text);
+    // Puts a text on the clipboard through the user side (Oberflaeche) when
+    // there is one.
+    void ZwischenablageText(const QString &text);
     [[nodiscard]] Oberflaeche *oberflaeche() const { return m_oberflaeche; }
 
     // Opens a web address, mail address or mail link with the desktop's

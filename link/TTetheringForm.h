@@ -37,7 +37,7 @@ class TTetheringForm : public QObject, public TExportLink
     Q_PROPERTY(QString schluesselHinweis READ schluesselHinweis CONSTANT)
 
 public:
-    static constexpr QRgb kFarbeOffen = 0xFF3CBD0A;
+    static constexpr QRgb kFarbeOffen = 0xFF2B8707; // white text on it at 4.5 : 1
     static constexpr QRgb kFarbeZu = 0xFF3D3C3C;
     static constexpr int kMindestHoehe = 48;
 

@@ -2,6 +2,7 @@
 #include "TExportLink.h"
 #include "TExportNotices.h"
 
+#include "CommandRunner.h"
 #include "ShellOpener.h"
 #include "TFileBaseObj.h"
 #include "TWebObj.h"
@@ -83,6 +84,33 @@ public:
 
 private:
     QStringList m_geoeffnet;
+};
+
+// Answers xdg-mime's question for the desktop's mail program.
+class MailProgrammRunner : public CommandRunner
+{
+public:
+    bool run(const QString &program, const QStringList &arguments, int, QString &output) override
+    {
+        aufrufe << program + u' ' + arguments.join(u' ');
+        output = ausgabe;
+        return laeuft;
+    }
+    bool startDetached(const QString &, const QStringList &) override { return false; }
+    QString ausgabe = QStringLiteral("thunderbird.desktop\n");
+    bool laeuft = true;
+    QStringList aufrufe;
+};
+
+// Keeps what the web object puts on the clipboard.
+class AblageOberflaeche : public TWebObj::Oberflaeche
+{
+public:
+    void Hinweis(const QString &, const QString &, const QString &) override {}
+    void Weiter(const QString &, const QString &, const QString &) override {}
+    void Zwischenablage(const QStringList &dateien) override { texte << dateien.join(u'\n'); }
+    void ZwischenablageText(const QString &text) override { texte << text; }
+    QStringList texte;
 };
 
 QByteArray ansi(const QString &s)
@@ -277,6 +305,9 @@ private:
     std::unique_ptr<TFileBaseObj> m_fileBase;
     std::unique_ptr<RecordingShell> m_shell;
     std::unique_ptr<ShellOpener::Scope> m_shellScope;
+    MailProgrammRunner m_runner;
+    std::unique_ptr<CommandRunner::Scope> m_runnerScope;
+    AblageOberflaeche m_ablage;
     std::unique_ptr<TWebObj> m_web;
     std::unique_ptr<ToSetups> m_setups;
     std::unique_ptr<RecordingNotices> m_notices;
@@ -331,6 +362,8 @@ private Q_SLOTS:
     void emailText();
     void mailLinkUebergeben();
     void mailLinkSonderzeichen();
+    void keinMailProgramm_data();
+    void keinMailProgramm();
     void letztesQSOOhneLogbuch_data();
     void letztesQSOOhneLogbuch();
     void letztesQSOVorLeerzeilen_data();
@@ -363,7 +396,11 @@ void tst_TExportADIF::init()
     m_fileBase = std::make_unique<TFileBaseObj>();
     m_shell = std::make_unique<RecordingShell>();
     m_shellScope = std::make_unique<ShellOpener::Scope>(m_shell.get());
+    m_runner = MailProgrammRunner();
+    m_runnerScope = std::make_unique<CommandRunner::Scope>(&m_runner);
+    m_ablage.texte.clear();
     m_web = std::make_unique<TWebObj>();
+    m_web->setOberflaeche(&m_ablage);
     m_setups = std::make_unique<ToSetups>(m_daten);
     m_notices = std::make_unique<RecordingNotices>();
     m_link = std::make_unique<RecordingLink>(appLogbuchPfad());
@@ -380,6 +417,7 @@ void tst_TExportADIF::cleanup()
     m_setups.reset();
     m_web.reset();
     m_fileBase.reset();
+    m_runnerScope.reset();
     m_shellScope.reset();
     m_shell.reset();
     m_dates.reset();
@@ -998,6 +1036,41 @@ void tst_TExportADIF::mailLinkUebergeben()
     QVERIFY(m_notices->notizen.isEmpty());
     QCOMPARE(QDir(m_desktop).entryList(QDir::Files), QStringList{});
     QVERIFY(!QFile::exists(appLogbuchPfad()));
+}
+
+// No mail program (xdg-mime names none, or cannot run): the link would go
+// nowhere. The mail's text goes to the clipboard as plain text and a notice
+// says so; nothing is handed to the shell.
+void tst_TExportADIF::keinMailProgramm_data()
+{
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<bool>("laeuft");
+    QTest::newRow("keines eingestellt") << QString() << true;
+    QTest::newRow("nur Leerzeile") << QStringLiteral("\n") << true;
+    QTest::newRow("xdg-mime fehlt") << QString() << false;
+}
+
+void tst_TExportADIF::keinMailProgramm()
+{
+    QFETCH(QString, ausgabe);
+    QFETCH(bool, laeuft);
+    m_runner.ausgabe = ausgabe;
+    m_runner.laeuft = laeuft;
+    schreibeLogbuch({QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;K%ln & Co #1;;;;DK9XYZ;JO31AB")});
+    m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ"); });
+    m_export->setCbExportLetztesQSO(true);
+
+    QVERIFY(!m_export->ExportADIF(false));
+    QCOMPARE(m_runner.aufrufe, QStringList{"xdg-mime query default x-scheme-handler/mailto"});
+    QCOMPARE(m_shell->geoeffnet(), QStringList{});
+    QCOMPARE(m_notices->notizen.size(), 1);
+    QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
+    QCOMPARE(m_notices->notizen[0].text,
+             QStringLiteral("Kein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage."));
+    // Plain text: no link escapes in the values.
+    QCOMPARE(m_ablage.texte, QStringList{"QSO von DK9XYZ\n\nCALL : DL1ABC\nDATUM : 05.03.2021\nUTC : 07:09\n"
+                                         "MODE : SSB\nFREQ : 14,074\nRSTS : 59\nRSTR : 57\n"
+                                         "QTH : K%ln & Co #1\nMY CALL : DK9XYZ\nMY GRIDSQUARE : JO31AB\n"});
 }
 
 // "&", "#" and "%" in a value would end the body, cut the link or start an

@@ -55,7 +55,7 @@ private Q_SLOTS:
         link->OnPaired({});
         QCOMPARE(form->statusText(), QStringLiteral("Verbindung zu TARVANE (PC)"));
         QVERIFY(form->statusOffen());
-        QCOMPARE(form->statusFarbe(), QColor::fromRgba(0xFF3CBD0A));
+        QCOMPARE(form->statusFarbe(), QColor::fromRgba(TTetheringForm::kFarbeOffen));
         // A changed address makes the link unusable until it reconnected.
         form->editIPVerlassen(QStringLiteral("10.0.0.9"));
         link->LetzteConnectadresse = QString();

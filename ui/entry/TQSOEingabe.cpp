@@ -548,7 +548,9 @@ QString TQSOEingabe::SeitenTitel() const
 
 QString TQSOEingabe::SeitenFarbe() const
 {
-    static const QString f[] = {u"#96C03B"_s, u"#F7AB0D"_s, u"#66A2D3"_s};
+    // The darkest shades of green, orange and blue that keep their hue and
+    // carry white text at 4.5 : 1.
+    static const QString f[] = {u"#657F27"_s, u"#9F6C05"_s, u"#337BB3"_s};
     return f[m_seite];
 }
 

@@ -70,7 +70,8 @@ void TAppCtrl::zeigeBezeichnung()
 
 QColor TAppCtrl::LayoutPanelZurueckFarbe(int GrossKleinUebernehmen)
 {
-    return GrossKleinUebernehmen == 1 ? QColor::fromRgba(0xFF19A3FF) : QColor::fromRgba(0xFF3D3C3C);
+    // The blue is the darkest shade of its hue that carries white text at 4.5 : 1.
+    return GrossKleinUebernehmen == 1 ? QColor::fromRgba(0xFF0079CA) : QColor::fromRgba(0xFF3D3C3C);
 }
 
 double TAppCtrl::GruppenKopfAbstandOben(double fensterBreite, double fensterHoehe)

@@ -5,6 +5,7 @@ list(APPEND ui_sources
   layout/TAppCtrl.h layout/TAppCtrl.cpp
   layout/TScreenObj.h layout/TScreenObj.cpp
   layout/ToWinskal.h layout/ToWinskal.cpp
+  layout/TKontrast.h layout/TKontrast.cpp
 )
 list(APPEND ui_qml
   qml/layout/Stil.qml

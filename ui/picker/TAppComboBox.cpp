@@ -191,6 +191,12 @@ void TAppComboBox::fokusGeaendert(bool hatFokus)
     }
 }
 
+void TAppComboBox::DatumPickerSchliessen()
+{
+    if (IstDatumZeit())
+        Q_EMIT datumPickerVerbergen();
+}
+
 void TAppComboBox::keyEnter()
 {
     if (!DoExecute)

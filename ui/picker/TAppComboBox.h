@@ -128,6 +128,8 @@ public:
     [[nodiscard]] bool IsVisible() const { return m_boxOffen; }
     // Mouse-down on the drop-down button: DoEnter, then open the box.
     Q_INVOKABLE void BtnMausDown();
+    // Closes the date/time popup of a date or time picker, if it is open.
+    void DatumPickerSchliessen();
     Q_INVOKABLE void OeffneBox();
     Q_INVOKABLE void SchliesseBox();
     // A row of the box chosen: a group header does nothing.

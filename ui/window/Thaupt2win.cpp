@@ -35,7 +35,9 @@ public:
 // Menu rows that mark the open screen.
 constexpr int kZeileQSOEingabe = 1;
 constexpr int kZeileQSOListe = 2;
+constexpr int kZeileExport = 4;
 constexpr int kZeileEigeneAngaben = 5;
+constexpr int kZeileInfos = 7;
 } // namespace
 
 Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
@@ -112,6 +114,12 @@ void Thaupt2win::verdrahteExportDaten()
     von->setText(ex->slastexportvon());
     bis->setText(ex->slastexportbis());
     freigeben();
+}
+
+void Thaupt2win::schliesseExportKalender()
+{
+    m_picker.comboeditExportVon->DatumPickerSchliessen();
+    m_picker.comboeditExportBis->DatumPickerSchliessen();
 }
 
 Thaupt2win::~Thaupt2win() = default;
@@ -275,6 +283,7 @@ void Thaupt2win::StartExport()
 {
     HideAll();
     oAppCtrl().OpenMaxLayout(m_LayoutQSOExport, &m_haupt, m_haupt.VKBackFunc());
+    m_haupt.setMenueAuswahl(kZeileExport);
     // Bound to the options: "EMail senden" while "letztes QSO" is checked,
     // so the button never names a file when a mail will be written.
     m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
@@ -294,6 +303,7 @@ void Thaupt2win::ShowInfos()
 {
     HideAll();
     oAppCtrl().OpenMaxLayout(m_LayoutInfos, &m_haupt, m_haupt.VKBackFunc());
+    m_haupt.setMenueAuswahl(kZeileInfos);
     m_haupt.ToolBtn1()->setSichtbar(false);
     m_haupt.ToolBtn2()->setSichtbar(false);
 }
@@ -504,8 +514,10 @@ void Thaupt2win::ToolBtn1click()
     } else if (m_LayoutQSOExport.offen()) {
         // The operator callsign shown now is the pairing password.
         oSetups().GlobCall = m_vorgabe.slastMeinCall;
-        if (m_tethering.form()->RufzeichenVorhanden())
+        if (m_tethering.form()->RufzeichenVorhanden()) {
+            schliesseExportKalender();
             m_export.ToolBtn1Click();
+        }
     }
 }
 
@@ -516,6 +528,7 @@ void Thaupt2win::ToolBtn2click()
     } else if (m_LayoutLogbuch.offen()) {
         m_liste.Aendern();
     } else if (m_LayoutQSOExport.offen()) {
+        schliesseExportKalender();
         m_export.ToolBtn2Click();
     }
 }

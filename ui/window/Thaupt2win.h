@@ -180,6 +180,8 @@ Q_SIGNALS:
 private:
     void setRectQSOEingabeInAnsicht(bool v);
     void verdrahteExportDaten();
+    // The export runs: an open calendar of its date range closes first.
+    void schliesseExportKalender();
     void setEingabeSeite(int s);
     // Closes a screen with the slide-out, the content form's back step
     // giving the label that follows.

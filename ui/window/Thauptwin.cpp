@@ -19,6 +19,10 @@ const QString kEingabefelderLeeren = QStringLiteral("Eingabefelder leeren");
 const QString kLeeren = QStringLiteral("Leeren");
 const QString kQSOSpeichern = QStringLiteral("QSO speichern");
 const QString kSpeichern = QStringLiteral("Speichern");
+const QString kSpeichernF12 = QStringLiteral("Speichern [F12]");
+// Below this window width (a phone: no F12 key) the save button drops its
+// key hint, so it stays on one line.
+constexpr double kOhneTastenhinweis = 480;
 
 struct MenueZeile
 {
@@ -242,6 +246,13 @@ void Thauptwin::TopToolBarResize()
     const bool b1 = m_ToolBtn1->sichtbar();
     const bool b2 = m_ToolBtn2->sichtbar();
     double inner;
+    if (m_fenster.width() < kOhneTastenhinweis && m_ToolBtn2->text() == kSpeichernF12) {
+        m_ohneTastenhinweis = true;
+        m_ToolBtn2->setText(kSpeichern);
+    } else if (m_fenster.width() >= kOhneTastenhinweis && m_ohneTastenhinweis) {
+        m_ohneTastenhinweis = false;
+        m_ToolBtn2->setText(kSpeichernF12);
+    }
     if (toolbar < 700) {
         if (m_ToolBtn1->text() == kEingabefelderLeeren)
             m_ToolBtn1->setText(kLeeren);
@@ -306,6 +317,8 @@ void Thauptwin::QSOAnzahlAnzeigen(int anzahl, bool zweizeilig)
 
 void Thauptwin::ToolBtns(const QString &s1, const QString &s2)
 {
+    // New texts: first, as setting a text may already lay out the bar.
+    m_ohneTastenhinweis = false;
     m_ToolBtn1->setText(s1);
     m_ToolBtn1->setSichtbar(!s1.isEmpty());
     m_ToolBtn2->setText(s2);

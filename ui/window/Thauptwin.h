@@ -226,6 +226,8 @@ private:
     QSizeF m_fenster{1280, 800};
     int m_anordnung = Breit;
     bool m_PanelMenueSichtbar = false;
+    // The save button shows "Speichern" for "Speichern [F12]" (narrow window).
+    bool m_ohneTastenhinweis = false;
     bool m_menueImDrawer = false;
     bool m_rectmenueTopSichtbar = false;
     bool m_lineMenueRechtsSichtbar = false;

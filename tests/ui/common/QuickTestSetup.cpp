@@ -1,5 +1,6 @@
 // Shared main of the Qt Quick tests: sets up the services, the controllers and
 // the QML module (see UiTestUmgebung.h for how a test folder uses it).
+#include "LesbarkeitsPruefer.h"
 #include "UiTestUmgebung.h"
 
 #include <QQmlEngine>
@@ -19,16 +20,19 @@ public Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_umgebung = std::make_unique<UiTestUmgebung>();
+        m_pruefer = std::make_unique<LesbarkeitsPruefer>();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonInstance("BriskoTest", 1, 0, "TestUmgebung", m_umgebung.get());
+        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "Lesbarkeit", m_pruefer.get());
     }
     void cleanupTestCase() {}
 
 private:
     std::unique_ptr<UiTestUmgebung> m_umgebung;
+    std::unique_ptr<LesbarkeitsPruefer> m_pruefer;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(brisko_quick, QuickTestSetup)

@@ -10,7 +10,9 @@
 #include "Thaupt2win.h"
 #include "ToSetups.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -18,7 +20,7 @@ class ScreensProbe : public QObject
 {
     Q_OBJECT
 public:
-    ScreensProbe() : m_shellScope(&m_shell) {}
+    ScreensProbe() : m_shellScope(&m_shell), m_runnerScope(&m_runner) {}
 
     // After Thauptwin.ShowWin(): the export writes into a temporary desktop.
     Q_INVOKABLE void vorbereiten()
@@ -43,6 +45,9 @@ public:
         oHaupt2win().tethering()->form()->AppLogbuchFortschritt(enumTetherFortschritt(status), datei, s);
     }
     Q_INVOKABLE QStringList geoeffnet() const { return m_shell.geoeffnet; }
+    // The desktop's mail program as xdg-mime names it ("" = none).
+    Q_INVOKABLE void mailProgramm(const QString &id) { m_runner.mailProgramm = id; }
+    Q_INVOKABLE QString zwischenablage() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE QString pcIP() const { return oSetups().GetApp().PC_IP; }
     Q_INVOKABLE QString slastMeinCall() const { return oHaupt2win().Vorgabewerte().slastMeinCall; }
     // Folder for screenshots of the screens (BRISKO_SCREENSHOTS), empty: none.
@@ -58,10 +63,13 @@ public:
                 d.remove(f);
         }
         m_shell.geoeffnet.clear();
+        m_runner.mailProgramm = QStringLiteral("thunderbird.desktop");
     }
 
 private:
     QTemporaryDir m_desktop;
     ScreensTest::RecordingShell m_shell;
     ShellOpener::Scope m_shellScope;
+    ScreensTest::MailRunner m_runner;
+    CommandRunner::Scope m_runnerScope;
 };

@@ -4,6 +4,7 @@
 // screen tests: every singleton the screens use, working in a temporary data
 // folder, with a shell, notices and PC link that only record.
 
+#include "CommandRunner.h"
 #include "ShellOpener.h"
 #include "TExportLink.h"
 #include "TExportNotices.h"
@@ -55,6 +56,20 @@ public:
     QStringList geoeffnet;
 };
 
+// The desktop's answers: xdg-mime names the mail program (none when empty);
+// nothing is started.
+class MailRunner : public CommandRunner
+{
+public:
+    bool run(const QString &, const QStringList &, int, QString &output) override
+    {
+        output = mailProgramm;
+        return true;
+    }
+    bool startDetached(const QString &, const QStringList &) override { return false; }
+    QString mailProgramm = QStringLiteral("thunderbird.desktop");
+};
+
 // The services in start order, deleted in reverse.
 struct Umgebung
 {
@@ -62,6 +77,7 @@ struct Umgebung
         : daten(verzeichnis(QStringLiteral("daten")))
         , desktop(verzeichnis(QStringLiteral("desktop")))
         , shellScope(&shell)
+        , runnerScope(&runner)
         , setups(daten)
         , vorgabewerte(daten)
     {
@@ -82,6 +98,8 @@ struct Umgebung
     TFileBaseObj fileBase;
     RecordingShell shell;
     ShellOpener::Scope shellScope;
+    MailRunner runner;
+    CommandRunner::Scope runnerScope;
     TWebObj web;
     ToSetups setups;
     TVorgabewerte vorgabewerte;

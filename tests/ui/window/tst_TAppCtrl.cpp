@@ -204,7 +204,7 @@ void tst_TAppCtrl::panelFarbe_data()
     QTest::addColumn<int>("modus");
     QTest::addColumn<QRgb>("farbe");
     QTest::newRow("0 dark grey") << 0 << QRgb(0xFF3D3C3C);
-    QTest::newRow("1 blue") << 1 << QRgb(0xFF19A3FF);
+    QTest::newRow("1 blue") << 1 << QRgb(0xFF0079CA);
     QTest::newRow("2 dark grey") << 2 << QRgb(0xFF3D3C3C);
     QTest::newRow("3 as 0") << 3 << QRgb(0xFF3D3C3C);
     QTest::newRow("4 as 0") << 4 << QRgb(0xFF3D3C3C);

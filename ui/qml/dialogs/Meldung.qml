@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Brisko
 
@@ -14,6 +15,9 @@ Popup {
     function antworten(code) { DialogService.Antwort(dlg.dialogId, code) }
 
     parent: Overlay.overlay
+    // The overlay does not pass on the window's accent: the default button
+    // would be pink with white text under 4.5 : 1.
+    Material.accent: Stil.akzent
     modal: true
     dim: true
     focus: true

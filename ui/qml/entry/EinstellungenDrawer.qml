@@ -44,7 +44,7 @@ Drawer {
                 Label {
                     visible: eintrag.detail.length > 0
                     text: eintrag.detail
-                    color: "#808080"
+                    color: Stil.hinweisAufMarkierung
                     font.pixelSize: drawer.basis * 0.9
                 }
             }
@@ -53,7 +53,7 @@ Drawer {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u203A"
-                color: "#808080"
+                color: Stil.hinweisAufMarkierung
                 font.pixelSize: 24
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brisko
 
 // A plain edit of the entry pages ("transparentedit"): fills its host.
 TextField {
@@ -12,4 +13,5 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     font.pixelSize: basis * 1.3
     inputMethodHints: Qt.ImhNoPredictiveText
+    placeholderTextColor: Stil.hinweisFarbe
 }

@@ -125,7 +125,6 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: 17; height: 40
-                TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
             }
             Label {
                 id: lqsozurueck
@@ -136,8 +135,7 @@ Item {
                 text: screen.eingabe.lqsozurueck
                 color: "white"
                 wrapMode: Text.NoWrap
-                font.pixelSize: screen.basis * layoutQSOEingabeTop.labelSchrift
-                TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
+                font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
             Label {
                 id: lQSOEingabeTop
@@ -162,8 +160,7 @@ Item {
                 text: screen.eingabe.lqsoweiter
                 color: "white"
                 wrapMode: Text.NoWrap
-                font.pixelSize: screen.basis * layoutQSOEingabeTop.labelSchrift
-                TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
+                font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
             PfeilSymbol {
                 id: imgqsoweiter
@@ -171,6 +168,20 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20; height: 40
+            }
+            // Arrow and label of a side are one touch target, the bar's full height.
+            Item {
+                objectName: "tippqsozurueck"
+                anchors.left: imgqsozurueck.left
+                anchors.right: lqsozurueck.right
+                height: parent.height
+                TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
+            }
+            Item {
+                objectName: "tippqsoweiter"
+                anchors.left: lqsoweiter.left
+                anchors.right: imgqsoweiter.right
+                height: parent.height
                 TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
             }
         }
@@ -228,6 +239,7 @@ Item {
                                 topPadding: 0; bottomPadding: 0
                                 verticalAlignment: TextInput.AlignVCenter
                                 placeholderText: "Call der Gegenstation"
+                                placeholderTextColor: Stil.hinweisFarbe
                                 font.pixelSize: screen.basis * 1.3
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
                                 Component.onCompleted: text = screen.eingabe.eCall
@@ -461,7 +473,7 @@ Item {
                                 objectName: "lhintbemerkung"
                                 x: 12; y: 10
                                 text: "Bemerkungen zum QSO eingeben"
-                                color: "#A0A0A0"
+                                color: Stil.hinweisFarbe
                                 visible: screen.eingabe.lhintbemerkungVisible && memo.length === 0
                                 font.pixelSize: screen.basis * 1.3
                             }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Brisko
 
 // One range option of the export screen: caption, detail text and the check
-// box at the right, in a centred 260 × 34 block.
+// box at the right, in a centred 260 × 34 block. The whole block is the
+// touch target: a tap on the text toggles the option as the box does.
 Item {
     id: option
     property alias text: lText.text
@@ -14,6 +16,13 @@ Item {
     width: 260
     height: 34
 
+    MouseArea {
+        objectName: "zeile"
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: Math.max(parent.height, Stil.kleinstesZiel + 8)
+        onClicked: option.umgeschaltet(!option.an)
+    }
     Column {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -23,8 +32,8 @@ Item {
         }
         Label {
             id: lDetail
-            font.pixelSize: 12
-            color: "#757575"
+            font.pixelSize: Stil.kleinsteSchrift
+            color: Stil.detailFarbe
         }
     }
     CheckBox {

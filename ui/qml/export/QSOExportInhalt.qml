@@ -172,6 +172,7 @@ Rectangle {
                                 anchors.left: parent.left
                                 anchors.right: btnclearip.left
                                 anchors.verticalCenter: parent.verticalCenter
+                                height: Stil.kleinstesZiel
                                 horizontalAlignment: TextInput.AlignRight
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                                 topPadding: 4

@@ -70,7 +70,7 @@ Rectangle {
         Label {
             objectName: "lVersion"
             horizontalAlignment: Text.AlignRight
-            color: "#2F81F6"
+            color: Stil.linkFarbe
             font.pixelSize: 14
         }
     }
@@ -79,12 +79,16 @@ Rectangle {
         Label {
             objectName: "lWebLink"
             horizontalAlignment: Text.AlignRight
-            color: "#2F81F6"
+            color: Stil.linkFarbe
             font.pixelSize: 14
             font.underline: true
             MouseArea {
                 objectName: "lWebLinkKlick"
-                anchors.fill: parent
+                // At least a finger high, however small the line.
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: Math.max(parent.height, Stil.kleinstesZiel)
                 cursorShape: Qt.PointingHandCursor
                 onClicked: TInfosCtrl.WebLinkClick()
             }

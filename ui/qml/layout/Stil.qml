@@ -8,13 +8,28 @@ QtObject {
     readonly property string schrift: "Roboto"
     readonly property real leistenHoehe: 48
     readonly property color toolbarFarbe: "#EEEEEE"
+    // Texts and icons on the tool bar's grey.
+    readonly property color toolbarText: "#424242"
     readonly property color kopfFarbe: "#3D3C3C"
     readonly property color kopfBlau: "#19A3FF"
+    // The same blue where white text lies on it (4.5 : 1).
+    readonly property color auswahlBlau: "#0079CA"
     readonly property color menueKopfFarbe: "#026E32"
     readonly property color linienFarbe: "#E2E1E1"
     readonly property color flaeche: "#F8F8F8"
     readonly property color detailFarbe: "#757575"
     readonly property color akzent: "#2E7D32"
     readonly property color hilfeUeberschrift: "#056AAD"
-    readonly property color linkFarbe: "#2F81F6"
+    // Links and the version line: the lightest shade of their blue that
+    // reaches 4.5 : 1 on white.
+    readonly property color linkFarbe: "#1170F5"
+    // Hints in empty fields and placeholders: 4.5 : 1 on white …
+    readonly property color hinweisFarbe: "#767676"
+    // … on the light greys from the tool bar's #EEEEEE up (search field) …
+    readonly property color hinweisAufGrau: "#6C6C6C"
+    // … and on a marked list row (#E1E1E1).
+    readonly property color hinweisAufMarkierung: "#646464"
+    // Smallest text and touch target a screen may show (QML pixels).
+    readonly property real kleinsteSchrift: 12
+    readonly property real kleinstesZiel: 40
 }

@@ -50,10 +50,6 @@ Row {
                     font.bold: true
                     font.pixelSize: parent.height * 0.6
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: TQSOListe.btnqsoansichtClick()
-                }
             }
         }
     }

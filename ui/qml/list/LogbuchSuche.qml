@@ -17,7 +17,7 @@ Rectangle {
 
     Rectangle {
         id: rahmen
-        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 6; bottomMargin: 5 }
+        anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 4; bottomMargin: 4 }
         radius: height / 2
         color: eLogbuchSuche.activeFocus ? "white" : "#F1F1F1"
         border.color: eLogbuchSuche.activeFocus ? Stil.kopfBlau : Stil.linienFarbe
@@ -57,7 +57,7 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             font.pixelSize: Stil.basis * 1.15
             placeholderText: "Suchen: Call, Band, Mode, Monat"
-            placeholderTextColor: Stil.detailFarbe
+            placeholderTextColor: Stil.hinweisAufGrau
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             selectByMouse: true
             text: TQSOListe.filter
@@ -81,9 +81,9 @@ Rectangle {
         ToolButton {
             id: leeren
             objectName: "btnLogbuchSucheLeeren"
-            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-            width: 36
-            height: 36
+            anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+            width: Stil.kleinstesZiel
+            height: Stil.kleinstesZiel
             padding: 8
             visible: eLogbuchSuche.text.length > 0
             focusPolicy: Qt.NoFocus

@@ -17,8 +17,9 @@ Rectangle {
 
     AppComboBox {
         id: picker
+        // The edge is drawn under the picker, so its edit keeps the box's
+        // full height as touch target.
         anchors.fill: parent
-        anchors.margins: 1
         combo: box.combo
         inhalt: box.inhalt
     }

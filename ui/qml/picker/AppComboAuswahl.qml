@@ -59,7 +59,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             height: 48
-            color: "#19A3FF"
+            color: Stil.auswahlBlau
 
             ToolButton {
                 id: zurueck
@@ -174,7 +174,7 @@ Item {
             text: "keine Auswahlwerte"
             visible: box.combo.nichtVorhandenVisible
             wrapMode: Text.NoWrap
-            color: "#808080"
+            color: Stil.hinweisFarbe
         }
     }
 }

@@ -73,7 +73,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 3
         anchors.right: btnClear.visible ? btnClear.left : (btn.visible ? btn.left : parent.right)
-        anchors.rightMargin: btnClear.visible ? 10 : (btn.visible ? 3 : 0)
+        anchors.rightMargin: btnClear.visible ? 2 : (btn.visible ? 3 : 0)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         topPadding: 0
@@ -127,7 +127,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: combo.hintText
             visible: combo.hintVisible
-            color: "#808080"
+            color: Stil.hinweisFarbe
             elide: Text.ElideRight
             font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift * 0.9
         }
@@ -138,8 +138,8 @@ Item {
         objectName: "BtnClear"
         anchors.right: btn.visible ? btn.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 32
-        height: parent.height
+        width: Stil.kleinstesZiel
+        height: Math.max(parent.height, Stil.kleinstesZiel)
         visible: combo.clearVisible
         focusPolicy: Qt.NoFocus
         text: "\u2715"
@@ -152,8 +152,8 @@ Item {
         objectName: "Btn"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 24
-        height: parent.height
+        width: Stil.kleinstesZiel
+        height: Math.max(parent.height, Stil.kleinstesZiel)
         visible: combo.btnVisible && combo.typ !== 6
         focusPolicy: Qt.NoFocus
         padding: 0

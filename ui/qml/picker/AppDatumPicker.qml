@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Brisko
 
 // The program's date and time picker: German month and day names, weeks
 // starting on Monday. It never takes the keyboard focus, so the edit below
@@ -27,7 +28,7 @@ Popup {
     // leaves and comes back.
     enter: Transition {}
     exit: Transition {}
-    width: 300
+    width: Math.max(300, 7 * Stil.kleinstesZiel + 6 * grid.spacing + leftPadding + rightPadding)
 
     function zeige(j, m, t, h, mi, zeit) {
         zeitModus = zeit
@@ -91,8 +92,15 @@ Popup {
             month: picker.monat
             year: picker.jahr
             Layout.fillWidth: true
+            // Every day a full touch target (the popup is wide enough for seven).
             delegate: Label {
                 id: tagZelle
+                // The padding makes the cell's own size the target size, so
+                // the grid places the days as wide as it draws them.
+                topPadding: Math.max(0, Math.ceil((Stil.kleinstesZiel - contentHeight) / 2))
+                bottomPadding: topPadding
+                leftPadding: Math.max(0, Math.floor((Stil.kleinstesZiel - contentWidth) / 2))
+                rightPadding: leftPadding
                 required property var model
                 readonly property bool gewaehlt: model.day === picker.gewaehlterTag
                                                  && model.month === picker.gewaehlterMonat
@@ -101,12 +109,12 @@ Popup {
                 text: model.day
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                opacity: model.month === grid.month ? 1 : 0.4
-                color: gewaehlt ? "white" : "black"
+                // Days of the months around stay readable: grey, not faded.
+                color: gewaehlt ? "white" : (model.month === grid.month ? "black" : Stil.hinweisFarbe)
                 font.bold: model.today
                 background: Rectangle {
                     radius: height / 2
-                    color: tagZelle.gewaehlt ? "#19A3FF" : "transparent"
+                    color: tagZelle.gewaehlt ? Stil.auswahlBlau : "transparent"
                 }
                 TapHandler {
                     onTapped: {

@@ -102,11 +102,11 @@ Rectangle {
         contentItem: Label {
             text: optionen.text
             font: optionen.font
-            color: "#424242"
+            color: Stil.toolbarText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            minimumPixelSize: Stil.kleinsteSchrift
         }
         onClicked: Thaupt2win.MultiViewLEEinstellungenOffen = true
     }
@@ -123,10 +123,11 @@ Rectangle {
         width: 40
         height: 44
         faktor: 0.8
+        color: Stil.toolbarText
         text: Thauptwin.lQSOanz.text.replace(/\r/g, "")
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7
+        minimumPixelSize: Stil.kleinsteSchrift
     }
 }

@@ -212,7 +212,8 @@ Item {
             compare(f("layoutQSOEingabeTop").height, 40)
             var basis = s.basis
             fuzzyCompare(f("lQSOEingabeTop").font.pixelSize, basis * 1.3, 0.5)
-            fuzzyCompare(f("lqsoweiter").font.pixelSize, basis * 0.8, 0.5)
+            // 0.8 × base, but never under the 12 px every text keeps.
+            fuzzyCompare(f("lqsoweiter").font.pixelSize, Math.max(12, basis * 0.8), 0.5)
             // Four boxes one below the other.
             var namen = ["liQSOZFQSODaten", "liQSOZFGegenstation", "liQSOZFBemerkung", "liQSOZFEigDaten"]
             var hoehen = [254, 240, 138, 150]
@@ -276,9 +277,9 @@ Item {
                 titel.push(f("lQSOEingabeTop").text)
             }
             compare(titel, ["GEGENSTATION", "BEMERKUNGEN", "QSO-DATEN"])
-            compare(f("rectQSOEingabeTop").color, "#96c03b")
+            compare(f("rectQSOEingabeTop").color, "#657f27")
             mouseClick(f("lqsozurueck"))
-            compare(f("rectQSOEingabeTop").color, "#66a2d3")
+            compare(f("rectQSOEingabeTop").color, "#337bb3")
             compare(f("lqsozurueck").text, "Gegenstation")
             compare(f("lqsoweiter").text, "QSO-Daten")
         }

@@ -41,7 +41,7 @@ TestCase {
             { tag: "Aufbau", p: none, v: autoconnect, c: keinTest, e: 0,
               text: "Aufbau der Verbindung zu TARVANE (PC)", farbe: "#3d3c3c" },
             { tag: "verbunden", p: paired, v: nichtBeimVerbinden, c: testok, e: 0,
-              text: "Verbindung zu TARVANE (PC)", farbe: "#3cbd0a" },
+              text: "Verbindung zu TARVANE (PC)", farbe: "#2b8707" },
             { tag: "kein WLAN", p: paired, v: nichtBeimVerbinden, c: testnichtok, e: 3,
               text: "Verbindung zu TARVANE (PC) beendet. [kein WLAN]", farbe: "#3d3c3c" },
             { tag: "Passwort", p: none, v: 4, c: testok, e: 3,

@@ -234,6 +234,57 @@ TestCase {
         compare(Probe.desktopDatei("BRISKO_EXPORT.ADI"), "")
     }
 
+    // No mail program: the text goes to the clipboard and a notice says so.
+    function test_emailOhneProgramm() {
+        verify(Probe.schreibeLogbuch("DL2BBB;15.01.2021;11:30;CW;7,010;599;;;;;;;DK9XYZ;\r\n"))
+        Probe.mailProgramm("")
+        TEigDatenCtrl.meinCall = "DK9XYZ"
+        mouseClick(teil("cbExportLetztesQSO"))
+        mouseClick(teil("ToolBtn2"))
+        compare(Probe.geoeffnet(), [])
+        compare(TestUmgebung.dialogTexte().map(t => t.replace(/\r/g, "")),
+                ["Export\n\nKein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage."])
+        compare(Probe.zwischenablage(), "QSO von DK9XYZ\n\nCALL : DL2BBB\nDATUM : 15.01.2021\nUTC : 11:30\n"
+                                        + "MODE : CW\nFREQ : 7,010\nRSTS : 599\nMY CALL : DK9XYZ\n")
+    }
+
+    // A tap on an option's text toggles it, as the box does: the whole row
+    // is the target.
+    function test_zeileSchaltet_data() {
+        return [
+            { tag: "letztes QSO", box: "cbExportLetztesQSO", wert: () => ex.cbExportLetztesQSO },
+            { tag: "alle QSOs", box: "cbExportAlle", wert: () => ex.cbExportAlle },
+            { tag: "Datumsbereich", box: "cbExportBereich", wert: () => ex.cbExportBereich }
+        ]
+    }
+    function test_zeileSchaltet(data) {
+        const box = teil(data.box)
+        const option = box.parent
+        // Left on the caption, far from the box.
+        mouseClick(option, 10, option.height / 2)
+        verify(data.wert())
+        verify(box.checked)
+        mouseClick(option, 10, option.height - 2)
+        verify(!data.wert())
+        verify(!box.checked)
+        // The box itself still works.
+        mouseClick(box)
+        verify(data.wert())
+    }
+
+    // The date calendar of the range closes when the export runs (F12),
+    // instead of staying open over the screen.
+    function test_kalenderSchliesstBeimExport() {
+        mouseClick(teil("cbExportBereich"))
+        const feld = findChild(teil("comboeditExportVon"), "Edit")
+        mouseClick(feld)
+        const kalender = findChild(teil("comboeditExportVon"), "FDateTimePicker")
+        tryVerify(() => kalender.opened)
+        keyClick(Qt.Key_F12)
+        tryVerify(() => !kalender.opened)
+        verify(TestUmgebung.dialogTexte().length > 0) // the export ran and answered
+    }
+
     function test_fortschrittUndHinweis() {
         const spinner = teil("AniIndicatorAppLogbuchSenden")
         const zeile = teil("lDatenaustauschAppLogbuchSenden")
