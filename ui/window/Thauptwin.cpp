@@ -400,7 +400,10 @@ bool Thauptwin::FormKeyUp(int key, bool keyboardVisible)
         return VKBack(false, s);
     }
     case Qt::Key_F12:
-        if (m_ToolBtn2->sichtbar() && m_ToolBtn2->aktiv())
+        // On the entry F12 runs the checks also while the button is
+        // disabled (empty call), so the user learns what is missing.
+        if (m_ToolBtn2->sichtbar()
+            && (m_ToolBtn2->aktiv() || (m_inhalt && m_inhalt->LayoutQSOEingabe()->offen())))
             ToolBtn2Click();
         return true;
     default:
