@@ -247,6 +247,30 @@ TestCase {
         Thaupt2win.eingabe.eCall = ""
     }
 
+    // Any notice closed by Enter gives the keys back to the field that had
+    // them; the release of that Enter does not move on.
+    function test_u_fokusNachHinweis() {
+        TestUmgebung.echteDialoge(true)
+        fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: 480, height: 800 })
+        Thauptwin.ShowWin()
+        tryVerify(() => f("QSOEingabeInhalt") !== null)
+        Thaupt2win.lqsoweiterClick()
+        const eName = f("eName")
+        tryVerify(() => eName.activeFocus)
+        enterImDialog.text = ""
+        enterImDialog.start()
+        ToMessages.hinweis("Test", "Ein Hinweis")
+        tryVerify(() => enterImDialog.text === "Test\n\nEin Hinweis")
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        tryVerify(() => eName.activeFocus)
+        wait(50)
+        verify(eName.activeFocus)
+        verify(!f("eQTH").activeFocus)
+        Thaupt2win.lqsozurueckClick()
+        TestUmgebung.echteDialoge(false)
+    }
+
     function test_optionenUndBox() {
         fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
                                         { width: 1280, height: 800 })
