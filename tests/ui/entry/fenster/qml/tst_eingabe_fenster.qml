@@ -259,8 +259,12 @@ TestCase {
         const eName = f("eName")
         tryVerify(() => eName.activeFocus)
         enterImDialog.text = ""
-        enterImDialog.start()
         ToMessages.hinweis("Test", "Ein Hinweis")
+        // F12 behind an open dialog starts nothing.
+        tryVerify(() => { const d = findChild(fenster, "Meldung"); return d && d.opened })
+        keyClick(Qt.Key_F12)
+        compare(DialogService.offen.length, 1)
+        enterImDialog.start()
         tryVerify(() => enterImDialog.text === "Test\n\nEin Hinweis")
         tryVerify(() => findChild(fenster, "Meldung") === null)
         tryVerify(() => eName.activeFocus)
