@@ -41,4 +41,7 @@ public:
     virtual int ZeigeModal(const TDialogDaten &d) = 0;
     // Shows the dialog and returns at once; fertig receives the answer later.
     virtual void ZeigeNichtModal(const TDialogDaten &d, std::function<void(int)> fertig) = 0;
+    // A short confirmation at the bottom of the window that closes by itself
+    // and never takes the keyboard focus, so typing goes on undisturbed.
+    virtual void ZeigeKurzmeldung(const QString &ueberschrift, const QString &text) = 0;
 };

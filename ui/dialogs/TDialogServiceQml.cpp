@@ -113,6 +113,15 @@ int TDialogServiceQml::zeige(const TDialogDaten &d, std::function<void(int)> fer
     return id;
 }
 
+void TDialogServiceQml::ZeigeKurzmeldung(const QString &ueberschrift, const QString &text)
+{
+    if (!m_hostBereit) {
+        std::fprintf(stderr, "Brisko: %s\n", qPrintable(ueberschrift + QLatin1Char(' ') + text));
+        return;
+    }
+    Q_EMIT kurzmeldung(ueberschrift, text);
+}
+
 int TDialogServiceQml::ZeigeModal(const TDialogDaten &d)
 {
     if (!m_hostBereit) {

@@ -23,7 +23,10 @@ class TDialogServiceQml : public QObject, public TDialogService, public TSinglet
     QML_SINGLETON
     Q_PROPERTY(QVariantList offen READ offen NOTIFY offenChanged)
     Q_PROPERTY(bool hostBereit READ hostBereit WRITE setHostBereit NOTIFY hostBereitChanged)
+    // How long a short message stays (ms).
+    Q_PROPERTY(int kurzmeldungDauer READ kurzmeldungDauer CONSTANT)
 public:
+    static constexpr int kKurzmeldungDauer = 3000;
     static constexpr const char kDienstName[] = "TDialogServiceQml";
     // No default argument: Qt 6.4 would build a second instance for QML
     // from a default constructor instead of calling create().
@@ -34,6 +37,8 @@ public:
 
     int ZeigeModal(const TDialogDaten &d) override;
     void ZeigeNichtModal(const TDialogDaten &d, std::function<void(int)> fertig) override;
+    void ZeigeKurzmeldung(const QString &ueberschrift, const QString &text) override;
+    [[nodiscard]] int kurzmeldungDauer() const { return kKurzmeldungDauer; }
 
     // Each entry: id, art ("Bestaetigung", "Information", "Warnung", "Fehler"),
     // titel, text, knoepfe (list of {code, text}), vorgabe, escape.
@@ -50,6 +55,8 @@ public:
 Q_SIGNALS:
     void offenChanged();
     void hostBereitChanged();
+    // The host shows this short message (and replaces one still shown).
+    void kurzmeldung(const QString &ueberschrift, const QString &text);
 
 private:
     struct Eintrag

@@ -89,7 +89,8 @@ bool ToMessages::JaNeinFragePos(const QString &S, int, int, const TCloseDialogPr
 
 bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrift,
                               const QString &hinweis, bool check, bool weiter,
-                              std::unique_ptr<THinweisWinCtrl> &slot)
+                              std::unique_ptr<THinweisWinCtrl> &slot,
+                              std::function<void()> geschlossen)
 {
     if (slot && slot->setupid != aktuelleSetupId())
         slot.reset();
@@ -108,14 +109,18 @@ bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrif
     d.knoepfe = {mrOk};
     d.vorgabe = mrOk;
     if (m_service) {
-        m_service->ZeigeNichtModal(d, [objekt](int code) {
+        m_service->ZeigeNichtModal(d, [objekt, geschlossen](int code) {
             if (code == mrOk || code == mrYes)
                 objekt->aresult = true;
             else if (code == mrCancel || code == mrNo)
                 objekt->aresult = false;
+            if (geschlossen)
+                geschlossen();
         });
     } else {
         std::fprintf(stderr, "Brisko: %s\n", qPrintable(d.text));
+        if (geschlossen)
+            geschlossen();
     }
     const bool result = objekt->aresult;
     if (preloadErlaubt())
@@ -140,6 +145,21 @@ bool ToMessages::Weiter(const QString &caption, const QString &ueberschrift,
 void ToMessages::Fertig(const QString &ueberschrift, const QString &hinweis)
 {
     zeigeHinweis(QString(), ueberschrift, hinweis, false, false, FertigWinCtrl);
+}
+
+void ToMessages::HinweisDann(const QString &ueberschrift, const QString &hinweis,
+                             std::function<void()> geschlossen)
+{
+    zeigeHinweis(QString(), ueberschrift, hinweis, false, false, HinweisWinCtrlModal,
+                 std::move(geschlossen));
+}
+
+void ToMessages::Kurzmeldung(const QString &ueberschrift, const QString &hinweis)
+{
+    if (m_service)
+        m_service->ZeigeKurzmeldung(ueberschrift, hinweis);
+    else
+        std::fprintf(stderr, "Brisko: %s\n", qPrintable(Meldungstext(ueberschrift, hinweis)));
 }
 
 void ToMessages::Hinweis(const QString &ueberschrift, const QString &hinweis)

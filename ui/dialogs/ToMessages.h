@@ -86,6 +86,11 @@ public:
     bool Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis,
                 bool check);
     void Fertig(const QString &ueberschrift, const QString &hinweis);
+    // A notice (as Hinweis); geschlossen runs once the user has closed it.
+    void HinweisDann(const QString &ueberschrift, const QString &hinweis,
+                     std::function<void()> geschlossen);
+    // A success that needs no answer: a short message that closes by itself.
+    void Kurzmeldung(const QString &ueberschrift, const QString &hinweis);
     void Achtung(const QString &ueberschrift, const QString &hinweis);
     void Fehler(const QString &fehler);
     void FehlerInfo(const QString &fehler, const QString &titelinfo, const QString &infoort);
@@ -104,7 +109,8 @@ public:
 
 private:
     bool zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis,
-                      bool check, bool weiter, std::unique_ptr<THinweisWinCtrl> &slot);
+                      bool check, bool weiter, std::unique_ptr<THinweisWinCtrl> &slot,
+                      std::function<void()> geschlossen = {});
     int zeigeModalMeldung(int art, const QString &titel, const QString &text);
 
     std::unique_ptr<TJaNeinFrageWinCtrl> JaNeinFrageWinCtrl;

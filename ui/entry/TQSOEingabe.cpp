@@ -52,6 +52,7 @@ TQSOEingabe::~TQSOEingabe()
         c->DoExecute = nullptr;
         c->DoExit = nullptr;
     }
+    m_p->comboeditUTC->DoBoxOeffnen = nullptr;
 }
 
 // ---- wiring of the pickers ----
@@ -63,7 +64,9 @@ void TQSOEingabe::verdrahte()
                             p.comboeditDatum, p.comboeditUTC, p.comboeditMeinCall,
                             p.comboeditMeinLoc}) {
         c->DoChange = [this](TAppComboBox *s, bool) {
-            letzteWerte(s);
+            // A stored QSO in the fields is never the next QSO's default.
+            if (!m_fremd)
+                letzteWerte(s);
             if ((s == m_p->comboeditDatum || s == m_p->comboeditUTC) && !m_sperreUTC)
                 ZeigeZusammenfassung();
             // The dupe check follows the band and mode of the entry.
@@ -93,6 +96,9 @@ void TQSOEingabe::verdrahte()
         ZeigeZusammenfassung();
         Q_EMIT fokusSetzen(u"eName"_s);
     };
+
+    // The UTC box offers the time of now and the times of this session's QSOs.
+    p.comboeditUTC->DoBoxOeffnen = [this](TAppComboBox *) { bieteUTCZeiten(); };
 
     for (TAppComboBox *c : {p.comboeditFreq, p.comboeditRSTs, p.comboeditRSTr, p.comboeditLoc,
                             p.comboeditDok})
@@ -156,7 +162,8 @@ void TQSOEingabe::speichereEigeneDaten(TAppComboBox *c)
 
 void TQSOEingabe::StartQSOEingabe()
 {
-    setzeZustand(false);
+    // A view or change ends here at the latest: the entry is the new QSO's again.
+    FremdesQSOBeenden();
     m_host->HideAll();
     zeigeSeite(SeiteDaten);
     m_host->ShowQSOEingabeLayout(true);
@@ -252,21 +259,34 @@ void TQSOEingabe::ToolBtn2Click()
     const TAppComboBoxTabelle &p = *m_p;
     const QString freq = p.comboeditFreq->getText();
     QString fehler;
-    if (m_call.isEmpty())
+    QString feld; // where the user corrects it
+    if (m_call.isEmpty()) {
         fehler = u"Kein Rufzeichen eingegeben."_s;
-    else if (p.comboeditMode->getText().isEmpty())
+        feld = u"eCall"_s;
+    } else if (p.comboeditMode->getText().isEmpty()) {
         fehler = u"Kein Mode eingegeben."_s;
-    else if (freq.isEmpty())
+        feld = p.comboeditMode->objectName();
+    } else if (freq.isEmpty()) {
         fehler = u"Keine Frequenz (MHz) eingegeben."_s;
-    else if (!freq.contains(u',') && !freq.contains(u'.'))
+        feld = p.comboeditFreq->objectName();
+    } else if (!freq.contains(u',') && !freq.contains(u'.')) {
         fehler = u"Die Frequenz (MHz) muß mit Komma oder Punkt eingegeben werden."_s;
-    else if (p.comboeditDatum->getText().isEmpty())
+        feld = p.comboeditFreq->objectName();
+    } else if (p.comboeditDatum->getText().isEmpty()) {
         fehler = u"Kein Datum eingegeben."_s;
-    else if (p.comboeditUTC->getText().isEmpty())
+        feld = p.comboeditDatum->objectName();
+    } else if (p.comboeditUTC->getText().isEmpty()) {
         fehler = u"Keine Uhrzeit eingegeben."_s;
+        feld = p.comboeditUTC->objectName();
+    }
     if (!fehler.isEmpty()) {
-        m_host->Hinweis(kUeberschriftEingabe, fehler);
-        SeiteQSODaten();
+        zeigeSeite(SeiteDaten);
+        // Typing goes on in the field the check names, once the notice is closed.
+        QPointer<TQSOEingabe> selbst(this);
+        m_host->HinweisDann(kUeberschriftEingabe, fehler, [selbst, feld] {
+            if (selbst)
+                Q_EMIT selbst->fokusSetzen(feld);
+        });
         return;
     }
 
@@ -286,16 +306,12 @@ void TQSOEingabe::ToolBtn2Click()
                                     Q_EMIT selbst->fokusSetzen(u"eName"_s);
                                     return;
                                 }
-                                // A failed save keeps everything typed.
-                                if (!selbst->SpeichereQSO())
+                                // A failed save keeps everything typed; a
+                                // saved change has returned to the list.
+                                if (!selbst->SpeichereQSO() || aendern)
                                     return;
-                                if (aendern) {
-                                    selbst->m_host->HideAll();
-                                    selbst->m_host->StartQSOListe();
-                                } else {
-                                    selbst->Preeingabe(true, false);
-                                    selbst->SeiteQSODaten();
-                                }
+                                selbst->Preeingabe(true, false);
+                                selbst->SeiteQSODaten();
                             });
         return;
     }
@@ -317,11 +333,13 @@ bool TQSOEingabe::SpeichereQSO()
         }
         if (n < 0)
             return false; // the store has shown its error
-        // A further save in change mode must find the line as it is now.
-        m_aenderWerte = TLogbuch::QSOFelder(zeile);
         setzeAnz(n, false);
-        m_host->Hinweis(kUeberschriftGespeichert,
-                        u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
+        m_host->Gespeichert(kUeberschriftGespeichert,
+                            u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
+        // The change is done: back to the list, the entry as it was before.
+        FremdesQSOBeenden();
+        m_host->HideAll();
+        m_host->StartQSOListe();
         return true;
     }
 
@@ -346,8 +364,13 @@ bool TQSOEingabe::SpeichereQSO()
         return false; // the store has shown its error; the fields stay
     m_anzqso = n;
     setzeAnz(n, false);
-    m_host->Hinweis(kUeberschriftGespeichert,
-                    u"QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s);
+    const QString utc = p.comboeditUTC->getText();
+    m_utcZeiten.removeAll(utc);
+    m_utcZeiten.prepend(utc);
+    if (m_utcZeiten.size() > TAppComboBoxTabelle::kMaxWerte)
+        m_utcZeiten.resize(TAppComboBoxTabelle::kMaxWerte);
+    m_host->Gespeichert(kUeberschriftGespeichert,
+                        u"QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s);
     Preeingabe(true, false);
     StartQSOEingabe();
     return true;
@@ -386,13 +409,13 @@ void TQSOEingabe::LeereQSOEingabe()
 void TQSOEingabe::ToolBtn1Click()
 {
     if (m_aendernqso) {
+        FremdesQSOBeenden();
         m_host->HideAll();
         m_host->StartQSOListe();
         return;
     }
     SeiteQSODaten();
     Preeingabe(true, true);
-    Q_EMIT fokusSetzen(u"eCall"_s);
 }
 
 void TQSOEingabe::AendereQSO(const QStringList &werte)
@@ -412,7 +435,23 @@ void TQSOEingabe::QSOInEingabe(const QStringList &werte)
     QStringList w = werte.mid(0, TLogbuch::kFelder);
     while (w.size() < TLogbuch::kFelder)
         w.append(QString());
+    // Kept once per view or change: a change opened from a view returns to
+    // what the entry held before both.
+    if (!m_fremd)
+        m_fremd = Eingabestand{Felder(), m_ansicht, m_zf, m_hintBemerkung};
     m_aenderWerte = w;
+    setzeFelder(w);
+    m_hintBemerkung = false;
+    Q_EMIT feldChanged();
+    Q_EMIT zustandChanged();
+    Q_EMIT seiteChanged(); // the change-mode title names the call
+    m_host->SetToolBtn2Enabled(!m_call.isEmpty());
+    aktualisiereRufHinweis();
+    ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::setzeFelder(const QStringList &w)
+{
     TAppComboBoxTabelle &p = *m_p;
     // The stored call is taken as it is (no filter), so nothing changes
     // unless the user edits it.
@@ -430,12 +469,35 @@ void TQSOEingabe::QSOInEingabe(const QStringList &werte)
     m_bemerkung = w.at(TLogbuch::kBemerkung);
     p.comboeditMeinCall->setText(w.at(TLogbuch::kMeinCall));
     p.comboeditMeinLoc->setText(w.at(TLogbuch::kMeinLoc));
-    m_hintBemerkung = false;
-    Q_EMIT feldChanged();
-    Q_EMIT zustandChanged();
-    m_host->SetToolBtn2Enabled(!m_call.isEmpty());
-    aktualisiereRufHinweis();
-    ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::FremdesQSOBeenden()
+{
+    if (m_fremd) {
+        // Still marked as foreign while the fields are set back, so the
+        // remembered values stay as they are.
+        const Eingabestand st = *m_fremd;
+        setzeFelder(st.felder);
+        m_hintBemerkung = st.hintBemerkung;
+        m_ansicht = st.ansicht;
+        m_zf = st.zf;
+        m_fremd.reset();
+        Q_EMIT feldChanged();
+        Q_EMIT zusammenfassungChanged();
+        Q_EMIT zustandChanged();
+        aktualisiereRufHinweis();
+    }
+    setzeZustand(false);
+}
+
+void TQSOEingabe::bieteUTCZeiten()
+{
+    const QString jetzt = oDates().CurrentTimeStringUTC(u"hh:mm"_s);
+    QStringList werte{jetzt};
+    for (const QString &z : std::as_const(m_utcZeiten))
+        if (z != jetzt)
+            werte.append(z);
+    m_p->comboeditUTC->SetzeAuswahl(werte);
 }
 
 void TQSOEingabe::EigeneDatenZeigen()
@@ -451,6 +513,7 @@ void TQSOEingabe::setzeZustand(bool aendern)
         return;
     m_aendernqso = aendern;
     Q_EMIT zustandChanged();
+    Q_EMIT seiteChanged(); // title and colour tell change mode apart
     aktualisiereRufHinweis(); // the QSO being changed counts again, or no more
 }
 
@@ -526,28 +589,51 @@ void TQSOEingabe::zeigeSeite(int seite)
     Q_EMIT seiteChanged();
 }
 
-void TQSOEingabe::SeiteQSODaten() { zeigeSeite(SeiteDaten); }
-void TQSOEingabe::SeiteGegenstation() { zeigeSeite(SeiteGegen); }
-void TQSOEingabe::SeiteBemerkungen() { zeigeSeite(SeiteBem); }
+// A page shown by the user (labels, pencils, keys): typing starts in its
+// first field.
+void TQSOEingabe::zeigeSeiteMitFokus(int seite)
+{
+    zeigeSeite(seite);
+    Q_EMIT fokusSetzen(ersteFeld(seite));
+}
+
+QString TQSOEingabe::ersteFeld(int seite)
+{
+    static const QString f[] = {u"eCall"_s, u"eName"_s, u"MemoBemerkung"_s};
+    return f[seite];
+}
+
+void TQSOEingabe::SeiteQSODaten() { zeigeSeiteMitFokus(SeiteDaten); }
+void TQSOEingabe::SeiteGegenstation() { zeigeSeiteMitFokus(SeiteGegen); }
+void TQSOEingabe::SeiteBemerkungen() { zeigeSeiteMitFokus(SeiteBem); }
 
 void TQSOEingabe::lqsoweiterClick()
 {
-    zeigeSeite(m_seite == SeiteDaten ? SeiteGegen : (m_seite == SeiteGegen ? SeiteBem : SeiteDaten));
+    zeigeSeiteMitFokus(m_seite == SeiteDaten ? SeiteGegen
+                                             : (m_seite == SeiteGegen ? SeiteBem : SeiteDaten));
 }
 
 void TQSOEingabe::lqsozurueckClick()
 {
-    zeigeSeite(m_seite == SeiteBem ? SeiteGegen : (m_seite == SeiteGegen ? SeiteDaten : SeiteBem));
+    zeigeSeiteMitFokus(m_seite == SeiteBem ? SeiteGegen
+                                           : (m_seite == SeiteGegen ? SeiteDaten : SeiteBem));
 }
 
 QString TQSOEingabe::SeitenTitel() const
 {
+    // While a stored QSO is changed the header says so on every page.
+    if (m_aendernqso) {
+        const QString call = m_aenderWerte.value(TLogbuch::kCall);
+        return call.isEmpty() ? u"QSO ändern"_s : u"QSO ändern: "_s + call;
+    }
     static const QString t[] = {u"QSO-DATEN"_s, u"GEGENSTATION"_s, u"BEMERKUNGEN"_s};
     return t[m_seite];
 }
 
 QString TQSOEingabe::SeitenFarbe() const
 {
+    if (m_aendernqso)
+        return u"#8E24AA"_s; // a hue no page uses, so change mode is seen at once
     // The darkest shades of green, orange and blue that keep their hue and
     // carry white text at 4.5 : 1.
     static const QString f[] = {u"#657F27"_s, u"#9F6C05"_s, u"#337BB3"_s};
@@ -701,6 +787,9 @@ QRect TQSOEingabe::KompaktFenster(int bildschirmBreite, int bildschirmHoehe, dou
 
 void TQSOEingabe::UTCTimerTick()
 {
+    // A viewed or changed QSO keeps its own date and time.
+    if (m_fremd)
+        return;
     m_sperreUTC = m_ansicht == kGespeichert;
     m_p->comboeditDatum->setText(oDates().TodayStringUTC(u"dd.mm.yyyy"_s));
     m_p->comboeditUTC->setText(oDates().CurrentTimeStringUTC(u"hh:mm"_s));

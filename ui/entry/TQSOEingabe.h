@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class TLogbuch;
 class TQSOEingabeHost;
 class TVorgabewerte;
@@ -43,6 +45,10 @@ class TQSOEingabe : public QObject
     Q_PROPERTY(bool cbUTC READ cbUTC WRITE setcbUTC NOTIFY optionenChanged)
     Q_PROPERTY(bool cbQSOEingabeAbfrage READ cbQSOEingabeAbfrage WRITE setcbQSOEingabeAbfrage NOTIFY optionenChanged)
     Q_PROPERTY(bool aendernqso READ aendernqso NOTIFY zustandChanged)
+    // A stored QSO is in the fields (view or change): nothing automatic
+    // (UTC clock, radio, call history) writes into them, and they are not
+    // remembered as the next QSO's values.
+    Q_PROPERTY(bool fremdesQSO READ FremdesQSO NOTIFY zustandChanged)
     Q_PROPERTY(bool speichernMoeglich READ SpeichernMoeglich NOTIFY zustandChanged)
     Q_PROPERTY(bool BriskoAnsicht READ BriskoAnsicht WRITE setBriskoAnsicht NOTIFY optionenChanged)
     // Worked-before hint for the call typed: empty (no call, or the index
@@ -80,8 +86,11 @@ public:
     // Change mode for a stored QSO given by its 14 values as read.
     Q_INVOKABLE void AendereQSO(const QStringList &werte);
     // Copies a stored QSO (14 values) into the fields; an empty list copies
-    // nothing.
+    // nothing. What the entry held before is kept until FremdesQSOBeenden.
     Q_INVOKABLE void QSOInEingabe(const QStringList &werte);
+    // End of the view or change: the entry holds again what it held before
+    // the stored QSO came in (the remembered values were never touched).
+    void FremdesQSOBeenden();
 
     // --- pages ---
     Q_INVOKABLE void SeiteQSODaten();
@@ -135,6 +144,9 @@ public:
     [[nodiscard]] bool BriskoAnsicht() const { return m_brisko; }
     void setBriskoAnsicht(bool b);
     [[nodiscard]] bool aendernqso() const { return m_aendernqso; }
+    [[nodiscard]] bool FremdesQSO() const { return m_fremd.has_value(); }
+    // UTC times of the QSOs saved in this session, newest first.
+    [[nodiscard]] QStringList UTCZeiten() const { return m_utcZeiten; }
     [[nodiscard]] bool SpeichernMoeglich() const { return !m_call.isEmpty(); }
     [[nodiscard]] bool SperreUTCUpdate() const { return m_sperreUTC; }
     [[nodiscard]] int anzqsoeingabe() const { return m_anzqsoeingabe; }
@@ -153,8 +165,9 @@ Q_SIGNALS:
     void seiteChanged();
     void optionenChanged();
     void zustandChanged();
-    // The view moves the keyboard focus into the named edit ("eCall",
-    // "eName", "eQTH", "MemoBemerkung").
+    // The view moves the keyboard focus into the named field ("eCall",
+    // "eName", "eQTH", "MemoBemerkung" or a picker's name), once no dialog
+    // holds it.
     void fokusSetzen(const QString &feld);
     // The view takes the focus from whatever control has it.
     void fokusNehmen();
@@ -163,7 +176,21 @@ Q_SIGNALS:
     void rufHinweisChanged();
 
 private:
+    // What the entry held before a stored QSO came into its fields.
+    struct Eingabestand
+    {
+        QStringList felder;
+        QString ansicht;
+        QStringList zf;
+        bool hintBemerkung = true;
+    };
+
     void verdrahte();
+    void zeigeSeiteMitFokus(int seite);
+    // The first field of a page, where typing starts.
+    static QString ersteFeld(int seite);
+    void setzeFelder(const QStringList &w);
+    void bieteUTCZeiten();
     void zeigeSeite(int seite);
     void nimmFokus();
     void setzeAnz(int anzahl, bool zweiZeilen);
@@ -190,6 +217,8 @@ private:
     bool m_brisko = false;
     bool m_aendernqso = false;
     bool m_sperreUTC = false;
+    std::optional<Eingabestand> m_fremd;
+    QStringList m_utcZeiten;
     TRufIndex m_rufIndex;
     QString m_rufHinweis;
     bool m_rufHinweisDupe = false;

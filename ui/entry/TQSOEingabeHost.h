@@ -15,6 +15,18 @@ public:
 
     // Notice (does not block): heading and text.
     virtual void Hinweis(const QString &ueberschrift, const QString &hinweis) = 0;
+    // The same notice; geschlossen runs once the user has closed it (the
+    // focus can then go where typing goes on).
+    virtual void HinweisDann(const QString &ueberschrift, const QString &hinweis,
+                             std::function<void()> geschlossen)
+    {
+        Hinweis(ueberschrift, hinweis);
+        if (geschlossen)
+            geschlossen();
+    }
+    // A save succeeded: a short message that closes by itself and leaves the
+    // keyboard focus where it is.
+    virtual void Gespeichert(const QString &ueberschrift, const QString &text) = 0;
     // Yes/no question; the answer code (yes 6, no 7, others possible) goes
     // to antwort, now or later.
     virtual void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,

@@ -148,6 +148,14 @@ void TAppComboBox::AddCommaText(const QString &commatext1, const QString &zwisch
     fuelleBox();
 }
 
+void TAppComboBox::SetzeAuswahl(const QStringList &werte)
+{
+    m_auswahl = werte;
+    m_auswahlDa = true;
+    if (m_boxOffen)
+        fuelleBox();
+}
+
 QString TAppComboBox::GetCommatext() const
 {
     return ToStrings::CommaText(m_auswahl);
@@ -176,13 +184,6 @@ void TAppComboBox::fokusGeaendert(bool hatFokus)
     if (hatFokus) {
         if (DoEnter)
             DoEnter(this);
-        else if (IstDatumZeit())
-        {
-            const QDateTime s = DatumStartwert();
-            Q_EMIT datumPickerZeigen(s.date().year(), s.date().month(), s.date().day(),
-                                     s.time().hour(), s.time().minute(),
-                                     m_typ == appComboZeit || m_typ == appComboZeitUTC);
-        }
     } else {
         if (IstDatumZeit())
             Q_EMIT datumPickerVerbergen();
@@ -197,6 +198,20 @@ void TAppComboBox::DatumPickerSchliessen()
         Q_EMIT datumPickerVerbergen();
 }
 
+void TAppComboBox::DatumPickerOeffnen()
+{
+    if (!IstDatumZeit() || DoEnter)
+        return;
+    const QDateTime s = DatumStartwert();
+    Q_EMIT datumPickerZeigen(s.date().year(), s.date().month(), s.date().day(), s.time().hour(),
+                             s.time().minute(), m_typ == appComboZeit || m_typ == appComboZeitUTC);
+}
+
+void TAppComboBox::datumPickerOffen(bool offen)
+{
+    m_datumOffen = offen;
+}
+
 void TAppComboBox::keyEnter()
 {
     if (!DoExecute)
@@ -207,6 +222,11 @@ void TAppComboBox::keyEnter()
 
 bool TAppComboBox::vkback()
 {
+    if (m_datumOffen) {
+        m_datumOffen = false;
+        Q_EMIT datumPickerVerbergen();
+        return true;
+    }
     if (m_boxOffen) {
         SchliesseBox();
         return true;
@@ -227,6 +247,8 @@ void TAppComboBox::BtnMausDown()
 
 void TAppComboBox::OeffneBox()
 {
+    if (DoBoxOeffnen)
+        DoBoxOeffnen(this);
     // Filled at every opening, so a history loaded again is what it shows.
     fuelleBox();
     if (m_boxOffen)

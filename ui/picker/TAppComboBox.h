@@ -82,6 +82,9 @@ public:
     TAppComboBoxDoItemClickProc DoItemClick;
     TAppComboBoxNotifyProc DoEnter;
     TAppComboBoxNotifyProc DoExit;
+    // Runs each time the box opens, before it is filled: a caller that
+    // offers values of the moment (the current time) sets them here.
+    TAppComboBoxNotifyProc DoBoxOeffnen;
     int tag = 0;
 
     // --- text ---
@@ -108,6 +111,9 @@ public:
     void AddCommaText(const QString &commatext1, const QString &zwischenueberschrift,
                       const QString &commatext2);
     [[nodiscard]] QString GetCommatext() const;
+    // Replaces the values the box offers for this session only: the history
+    // file is not written because of them.
+    void SetzeAuswahl(const QStringList &werte);
     [[nodiscard]] QStringList TSAuswahl() const { return m_auswahl; }
     [[nodiscard]] bool HatAuswahl() const { return m_auswahlDa; }
     [[nodiscard]] QString Filename() const { return m_filename; }
@@ -121,11 +127,14 @@ public:
     Q_INVOKABLE void fokusGeaendert(bool hatFokus);
     // Enter released in the edit.
     Q_INVOKABLE void keyEnter();
-    // Back key: closes an open box (true); else takes the focus (false).
+    // Back key: closes an open box or date picker (true); else takes the
+    // focus (false).
     Q_INVOKABLE bool vkback();
 
     // --- box ---
     [[nodiscard]] bool IsVisible() const { return m_boxOffen; }
+    // The box or the date picker is open: it takes the back key first.
+    [[nodiscard]] bool PopupOffen() const { return m_boxOffen || m_datumOffen; }
     // Mouse-down on the drop-down button: DoEnter, then open the box.
     Q_INVOKABLE void BtnMausDown();
     // Closes the date/time popup of a date or time picker, if it is open.
@@ -148,6 +157,12 @@ public:
     [[nodiscard]] bool IstDatumZeit() const { return m_typ <= appComboZeitUTC; }
     // Starting value of the picker for the kind and the current text.
     [[nodiscard]] QDateTime DatumStartwert() const;
+    // A click or tap into the edit, or Alt+Down: the date kinds show their
+    // picker. Entering the edit by key does not, or the Enter chain would
+    // open it for every QSO.
+    Q_INVOKABLE void DatumPickerOeffnen();
+    // The view reports its date picker opening and closing.
+    Q_INVOKABLE void datumPickerOffen(bool offen);
     Q_INVOKABLE void datumGewaehlt(int jahr, int monat, int tag);
     Q_INVOKABLE void zeitGewaehlt(int stunde, int minute);
 
@@ -225,5 +240,6 @@ private:
     bool m_boxOffen = false;
     bool m_nichtVorhanden = true;
     bool m_focus = false;
+    bool m_datumOffen = false;
     bool m_inAenderung = false;
 };

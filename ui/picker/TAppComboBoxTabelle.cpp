@@ -105,7 +105,7 @@ bool TAppComboBoxTabelle::VKBackBoxen()
     for (TAppComboBox *c : {comboeditLoc, comboeditFreq, comboeditMode, comboeditDok, comboeditRSTs,
                             comboeditRSTr, comboeditDatum, comboeditUTC, comboeditMeinCall,
                             comboeditMeinLoc, comboeditExportVon, comboeditExportBis}) {
-        if (c->IsVisible())
+        if (c->PopupOffen())
             return c->vkback();
     }
     return false;
@@ -114,7 +114,7 @@ bool TAppComboBoxTabelle::VKBackBoxen()
 bool TAppComboBoxTabelle::BoxOffen() const
 {
     for (TAppComboBox *c : alle())
-        if (c->IsVisible())
+        if (c->PopupOffen())
             return true;
     return false;
 }

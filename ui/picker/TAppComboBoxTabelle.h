@@ -47,11 +47,11 @@ public:
     // ErrorReport; a history that could not be read is left as it is.
     void SpeichereAlle();
 
-    // Back step: closes the first open box, checked in the order locator,
+    // Back step: closes the first open box or date picker, checked in the order locator,
     // frequency, mode, DOK, RSTs, RSTr, date, UTC, operator callsign,
     // operator locator, export from, export to; true when one was closed.
     bool VKBackBoxen();
-    // Whether any picker's box is open.
+    // Whether any picker's box or date picker is open.
     [[nodiscard]] bool BoxOffen() const;
 
     // All twelve in creation order.

@@ -9,4 +9,5 @@ list(APPEND ui_qml
   qml/picker/AppComboAuswahl.qml
   qml/picker/AppDatumPicker.qml
   qml/picker/VerlaufSymbol.qml
+  qml/picker/FeldAuswahl.qml
 )

@@ -230,6 +230,17 @@ void Thaupt2win::Hinweis(const QString &ueberschrift, const QString &hinweis)
     oMessages().Hinweis(QString(), ueberschrift, hinweis, false);
 }
 
+void Thaupt2win::HinweisDann(const QString &ueberschrift, const QString &hinweis,
+                             std::function<void()> geschlossen)
+{
+    oMessages().HinweisDann(ueberschrift, hinweis, std::move(geschlossen));
+}
+
+void Thaupt2win::Gespeichert(const QString &ueberschrift, const QString &text)
+{
+    oMessages().Kurzmeldung(ueberschrift, text);
+}
+
 void Thaupt2win::JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                              std::function<void(int)> antwort)
 {
@@ -369,6 +380,8 @@ void Thaupt2win::btnLogbuchZurueckClick()
 void Thaupt2win::btnQSOAnsichtZurueckClick()
 {
     schliesseAnimiert(m_LayoutQSOAnsicht);
+    // The viewed QSO leaves the entry: it holds the new QSO's values again.
+    m_eingabe.FremdesQSOBeenden();
     m_haupt.ToolBtn1()->setSichtbar(!m_haupt.ToolBtn1()->text().isEmpty());
     m_haupt.ToolBtn2()->setSichtbar(!m_haupt.ToolBtn2()->text().isEmpty());
 }

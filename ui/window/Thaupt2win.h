@@ -119,6 +119,9 @@ public:
 
     // TQSOEingabeHost: what the entry rules need of the window.
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
+    void Gespeichert(const QString &ueberschrift, const QString &text) override;
+    void HinweisDann(const QString &ueberschrift, const QString &hinweis,
+                     std::function<void()> geschlossen) override;
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                      std::function<void(int)> antwort) override;
     void ToolBtns(const QString &s1, const QString &s2) override;

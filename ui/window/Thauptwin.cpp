@@ -413,7 +413,10 @@ bool Thauptwin::FormKeyUp(int key, bool keyboardVisible)
         return VKBack(false, s);
     }
     case Qt::Key_F12:
-        if (m_ToolBtn2->sichtbar() && m_ToolBtn2->aktiv())
+        // On the entry F12 runs the checks also while the button is
+        // disabled (empty call), so the user learns what is missing.
+        if (m_ToolBtn2->sichtbar()
+            && (m_ToolBtn2->aktiv() || (m_inhalt && m_inhalt->LayoutQSOEingabe()->offen())))
             ToolBtn2Click();
         // The QSO view hides the tool buttons; F12 still changes its QSO.
         else if (m_inhalt && m_inhalt->LayoutQSOAnsicht()->offen())

@@ -99,6 +99,10 @@ class tst_fulldisk_window : public QObject
         while (u->dialoge.antworteNichtModal(mrOk)) {
         }
         u->dialoge.aufrufe.clear();
+        // The short messages of a successful save count as shown too.
+        for (const QString &k : std::as_const(u->dialoge.kurzmeldungen))
+            r.append(u"kurz|"_s + k);
+        u->dialoge.kurzmeldungen.clear();
         return r;
     }
     static bool fehlerMit(const QStringList &liste, const QString &datei)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,11 @@ public:
         offen.append({int(aufrufe.size()) - 1, std::move(fertig)});
     }
 
+    void ZeigeKurzmeldung(const QString &ueberschrift, const QString &text) override
+    {
+        kurzmeldungen.append(ueberschrift + QStringLiteral(" | ") + text);
+    }
+
     // Presses a button of the oldest open notice; false when none is open.
     bool antworteNichtModal(int code)
     {
@@ -53,10 +59,12 @@ public:
         aufrufe.clear();
         offen.clear();
         antworten.clear();
+        kurzmeldungen.clear();
     }
 
     QList<int> antworten; // answers for the next modal dialogs
     QList<Aufruf> aufrufe;
+    QStringList kurzmeldungen; // "heading | text" of each short message
 
 private:
     struct Offen

@@ -59,6 +59,14 @@ QStringList UiTestUmgebung::dialogTexte(bool leeren)
     return texte;
 }
 
+QStringList UiTestUmgebung::kurzmeldungen(bool leeren)
+{
+    const QStringList k = dialoge.kurzmeldungen;
+    if (leeren)
+        dialoge.kurzmeldungen.clear();
+    return k;
+}
+
 QVariantList UiTestUmgebung::dialogListe() const
 {
     QVariantList liste;

@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE void antworten(const QVariantList &codes);
     // Texts of every dialog shown so far (in order), and clears the record.
     Q_INVOKABLE QStringList dialogTexte(bool leeren = true);
+    // Short messages shown so far ("heading | text"), and clears the record.
+    Q_INVOKABLE QStringList kurzmeldungen(bool leeren = true);
     // Dialogs shown so far, each {text, titel, art, modal, knoepfe, vorgabe, antwort}.
     Q_INVOKABLE QVariantList dialogListe() const;
     // Presses a button of the oldest open notice of the double.

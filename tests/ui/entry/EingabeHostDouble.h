@@ -15,6 +15,10 @@ public:
     {
         hinweise << ueberschrift + QStringLiteral(" | ") + hinweis;
     }
+    void Gespeichert(const QString &ueberschrift, const QString &text) override
+    {
+        gespeichert << ueberschrift + QStringLiteral(" | ") + text;
+    }
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                      std::function<void(int)> antwort) override
     {
@@ -36,6 +40,7 @@ public:
     double LayoutHauptBreite() const override { return breite; }
 
     QStringList hinweise;
+    QStringList gespeichert;
     QStringList fragen;
     QList<bool> vorgaben;
     QStringList ablauf;

@@ -29,6 +29,7 @@ class EntryUmgebung : public QObject, public TQSOEingabeHost
     Q_OBJECT
     Q_PROPERTY(TQSOEingabe *eingabe READ eingabe NOTIFY neuChanged)
     Q_PROPERTY(QStringList hinweise MEMBER m_hinweise NOTIFY meldungChanged)
+    Q_PROPERTY(QStringList gespeichert MEMBER m_gespeichert NOTIFY meldungChanged)
     Q_PROPERTY(QString frage MEMBER m_frage NOTIFY meldungChanged)
     Q_PROPERTY(QStringList ablauf MEMBER m_ablauf NOTIFY meldungChanged)
     Q_PROPERTY(QString qsoAnz READ lQSOanz NOTIFY meldungChanged)
@@ -57,6 +58,7 @@ public:
         m_log = std::make_unique<TLogbuch>(d);
         m_e = std::make_unique<TQSOEingabe>(m_tab.get(), m_v.get(), m_log.get(), this);
         m_hinweise.clear();
+        m_gespeichert.clear();
         m_frage.clear();
         m_ablauf.clear();
         setlQSOanz(QStringLiteral("0 QSO"));
@@ -88,6 +90,11 @@ public:
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override
     {
         m_hinweise << ueberschrift + QStringLiteral(" | ") + hinweis;
+        Q_EMIT meldungChanged();
+    }
+    void Gespeichert(const QString &ueberschrift, const QString &text) override
+    {
+        m_gespeichert << ueberschrift + QStringLiteral(" | ") + text;
         Q_EMIT meldungChanged();
     }
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool,
@@ -122,6 +129,7 @@ private:
     std::unique_ptr<TLogbuch> m_log;
     std::unique_ptr<TQSOEingabe> m_e;
     QStringList m_hinweise;
+    QStringList m_gespeichert;
     QString m_frage;
     QStringList m_ablauf;
     std::function<void(int)> m_antwort;

@@ -142,14 +142,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("datum");
         QTest::addColumn<QString>("utc");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("call") << "" << "" << "" << "" << "" << "Kein Rufzeichen eingegeben.";
-        QTest::newRow("mode") << "DL1A" << "" << "" << "" << "" << "Kein Mode eingegeben.";
-        QTest::newRow("freq") << "DL1A" << "CW" << "" << "" << "" << "Keine Frequenz (MHz) eingegeben.";
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("call") << "" << "" << "" << "" << "" << "Kein Rufzeichen eingegeben." << "eCall";
+        QTest::newRow("mode") << "DL1A" << "" << "" << "" << "" << "Kein Mode eingegeben."
+                              << "comboeditMode";
+        QTest::newRow("freq") << "DL1A" << "CW" << "" << "" << "" << "Keine Frequenz (MHz) eingegeben."
+                              << "comboeditFreq";
         QTest::newRow("separator") << "DL1A" << "CW" << "14" << "" << ""
-                                   << "Die Frequenz (MHz) muß mit Komma oder Punkt eingegeben werden.";
-        QTest::newRow("date") << "DL1A" << "CW" << "14." << "" << "" << "Kein Datum eingegeben.";
+                                   << "Die Frequenz (MHz) muß mit Komma oder Punkt eingegeben werden."
+                                   << "comboeditFreq";
+        QTest::newRow("date") << "DL1A" << "CW" << "14." << "" << "" << "Kein Datum eingegeben."
+                              << "comboeditDatum";
         QTest::newRow("time") << "DL1A" << "CW" << "14.074" << "1.1.2026" << ""
-                              << "Keine Uhrzeit eingegeben.";
+                              << "Keine Uhrzeit eingegeben." << "comboeditUTC";
     }
     void checksInOrder()
     {
@@ -159,9 +164,11 @@ private Q_SLOTS:
         QFETCH(QString, datum);
         QFETCH(QString, utc);
         QFETCH(QString, meldung);
+        QFETCH(QString, feld);
         Eingabe x(dir);
         x.e.StartQSOEingabe();
         x.e.SeiteBemerkungen();
+        QSignalSpy fokus(&x.e, &TQSOEingabe::fokusSetzen);
         x.e.seteCall(call);
         x.picker.comboeditMode->setText(mode);
         x.picker.comboeditFreq->setText(freq);
@@ -171,6 +178,9 @@ private Q_SLOTS:
         QCOMPARE(x.host.hinweise, QStringList{u"QSO-Eingabe | "_s + meldung});
         QVERIFY(x.host.fragen.isEmpty());
         QCOMPARE(x.e.Seite(), int(TQSOEingabe::SeiteDaten));
+        // Typing goes on in the field the check names.
+        QVERIFY(!fokus.isEmpty());
+        QCOMPARE(fokus.last().at(0).toString(), feld);
         QVERIFY(!QFileInfo::exists(pfad(u"logbuch.csv"_s)));
         QVERIFY(!QFileInfo::exists(pfad(u"slast.txt"_s)));
     }
@@ -201,7 +211,9 @@ private Q_SLOTS:
         QCOMPARE(readBytes(pfad(u"QMode.txt"_s)), QByteArray("CW\r\n"));
         QCOMPARE(readBytes(pfad(u"QFreq.txt"_s)), QByteArray("14,074\r\n"));
         QVERIFY(!QFileInfo::exists(pfad(u"QDOK.txt"_s))); // empty texts add nothing
-        QCOMPARE(x.host.hinweise,
+        // A short message, no dialog that would take the focus.
+        QVERIFY(x.host.hinweise.isEmpty());
+        QCOMPARE(x.host.gespeichert,
                  QStringList{u"QSO gespeichert | QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s});
         QCOMPARE(x.host.lQSOanz(), u"1 QSO"_s);
         QCOMPARE(x.host.LogbuchUeberschrift(), u"QSO-Liste  (1 QSO)"_s);
@@ -289,7 +301,7 @@ private Q_SLOTS:
         x.e.setcbQSOEingabeAbfrage(false);
         x.e.ToolBtn2Click();
         QCOMPARE(fehler.size(), 1);
-        QVERIFY(x.host.hinweise.isEmpty()); // no "QSO gespeichert"
+        QVERIFY(x.host.gespeichert.isEmpty()); // no "QSO gespeichert"
         QCOMPARE(x.e.eCall(), u"DL1ABC"_s);
         QCOMPARE(x.host.lQSOanz(), u"0 QSO"_s);
         // Question path "Nein" with a failing save: the fields stay too.
@@ -321,7 +333,7 @@ private Q_SLOTS:
         }
         QVERIFY(!fehler.isEmpty());
         QCOMPARE(x.e.eCall(), u"DL1ABC"_s);
-        QVERIFY(x.host.hinweise.isEmpty());
+        QVERIFY(x.host.gespeichert.isEmpty());
         ErrorReport::setHandler({});
     }
 
@@ -338,27 +350,32 @@ private Q_SLOTS:
         QVERIFY(x.e.aendernqso());
         QCOMPARE(x.host.btn1, u"Abbruch"_s);
         QCOMPARE(x.host.btn2, u"Speichern [F12]"_s);
+        QCOMPARE(x.e.SeitenTitel(), u"QSO ändern: OK1A"_s);
         QCOMPARE(x.e.Felder(), alt);
         QVERIFY(!x.e.HintBemerkungVisible());
-        QCOMPARE(x.vorgabe.slastFreq, u"7,010"_s); // last values follow the pickers
+        QCOMPARE(x.vorgabe.slastFreq, QString()); // the stored QSO is no default
         x.e.seteName(u"Jana"_s);
         x.e.ToolBtn2Click(); // on QSO-DATEN, name given: no question
         QVERIFY(x.host.fragen.isEmpty());
         QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)),
                  QByteArray("OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;;DL0XYZ;JO62\r\n"
                             "G4B;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n"));
-        QCOMPARE(x.host.hinweise.last(),
+        QCOMPARE(x.host.gespeichert.last(),
                  u"QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
         QCOMPARE(x.host.lQSOanz(), u"2 QSO"_s);
-        QVERIFY(x.e.aendernqso());
+        // Saved: back to the list, change mode over, the entry as before.
+        QCOMPARE(x.host.ablauf.mid(x.host.ablauf.size() - 2),
+                 (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
+        QVERIFY(!x.e.aendernqso());
+        QCOMPARE(x.e.SeitenTitel(), u"QSO-DATEN"_s);
+        QCOMPARE(x.e.eCall(), QString());
+        QCOMPARE(x.e.eName(), QString());
         QVERIFY(!QFileInfo::exists(pfad(u"slast.txt"_s)));
         QVERIFY(!QFileInfo::exists(pfad(u"QFreq.txt"_s)));
-        // A second save in change mode finds the line as it now is.
-        x.e.setMemoBemerkung(u"zweimal"_s);
-        x.e.ToolBtn2Click();
-        QVERIFY(readBytes(pfad(u"logbuch.csv"_s)).startsWith("OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;zweimal;"));
 
         // The QSO vanished from the file: say so, stay in change mode.
+        x.e.AendereQSO(TLogbuch::QSOFelder(
+            u"OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;;DL0XYZ;JO62"_s));
         QVERIFY(writeBytes(pfad(u"logbuch.csv"_s), "G4B;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n"));
         const int vorher = x.host.hinweise.size();
         x.e.ToolBtn2Click();
@@ -374,9 +391,114 @@ private Q_SLOTS:
         x.e.ToolBtn1Click();
         QCOMPARE(x.host.ablauf, (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
         QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)), datei);
-        // The next opening ends change mode.
-        x.e.StartQSOEingabe();
         QVERIFY(!x.e.aendernqso());
+        QCOMPARE(x.e.eName(), QString());
+    }
+
+    // A view or a change of an old QSO, however it ends, leaves the new QSO
+    // being typed and the remembered values exactly as they were.
+    void viewAndChangeLeaveEntry_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("view, back") << "ansicht";
+        QTest::newRow("view, then entry from the menu") << "ansichtMenue";
+        QTest::newRow("change, Abbruch") << "abbruch";
+        QTest::newRow("change, saved") << "gespeichert";
+        QTest::newRow("change, saved after the question") << "frage";
+    }
+    void viewAndChangeLeaveEntry()
+    {
+        QFETCH(QString, weg);
+        const QByteArray alt = "OK1A;01.01.2020;10:00;CW;7,010;599;579;;;;;alt;DL9OLD;JO00\r\n";
+        QVERIFY(writeBytes(pfad(u"logbuch.csv"_s), alt));
+        QVERIFY(writeBytes(pfad(u"slast.txt"_s), "14,074\r\nSSB\r\n59\r\n57\r\n13.12.2026\r\n03:00\r\n"));
+        QVERIFY(writeBytes(pfad(u"eigdaten.txt"_s), "DL0XYZ\r\nJO62QM\r\n"));
+        Eingabe x(dir);
+        x.vorgabe.Lade();
+        x.e.StartQSOEingabe();
+        x.e.setcbUTC(true);
+        x.e.seteCall(u"dl2new"_s);
+        x.e.seteName(u"Nina"_s);
+        x.e.ZeigeZusammenfassung();
+        const QStringList neu = x.e.Felder();
+        const QStringList zf = x.e.Zusammenfassung();
+        const TVorgabewerte v = x.vorgabe;
+        const QStringList werte = TLogbuch::QSOFelder(QString::fromLatin1(alt).trimmed());
+
+        if (weg.startsWith(u"ansicht"_s)) {
+            x.e.QSOInEingabe(werte);
+        } else {
+            x.e.AendereQSO(werte);
+            x.picker.comboeditFreq->eingabe(u"7,012"_s);
+            x.picker.comboeditMode->setText(u"CW"_s);
+        }
+        QVERIFY(x.e.FremdesQSO());
+        QCOMPARE(x.e.eCall(), u"OK1A"_s);
+        // The clock writes nothing into the stored QSO.
+        x.e.UTCTimerTick();
+        QCOMPARE(x.picker.comboeditUTC->getText(), u"10:00"_s);
+        QCOMPARE(x.vorgabe.slastFreq, v.slastFreq);
+        QCOMPARE(x.vorgabe.slastdatum, v.slastdatum);
+        QCOMPARE(x.vorgabe.slastMeinCall, v.slastMeinCall);
+
+        if (weg == u"ansicht"_s) {
+            x.e.FremdesQSOBeenden();
+        } else if (weg == u"ansichtMenue"_s) {
+            x.e.StartQSOEingabe();
+        } else if (weg == u"abbruch"_s) {
+            x.e.ToolBtn1Click();
+        } else {
+            if (weg == u"gespeichert"_s)
+                x.e.setcbQSOEingabeAbfrage(false);
+            x.host.antworten = {kNein};
+            x.e.ToolBtn2Click();
+            QVERIFY(readBytes(pfad(u"logbuch.csv"_s)).startsWith("OK1A;01.01.2020;10:00;CW;7,012;"));
+            x.e.StartQSOEingabe();
+        }
+        QVERIFY(!x.e.FremdesQSO());
+        QVERIFY(!x.e.aendernqso());
+        QCOMPARE(x.e.Felder(), neu);
+        QCOMPARE(x.e.Zusammenfassung(), zf);
+        QCOMPARE(x.vorgabe.slastFreq, v.slastFreq);
+        QCOMPARE(x.vorgabe.slastMode, v.slastMode);
+        QCOMPARE(x.vorgabe.slastRSTs, v.slastRSTs);
+        QCOMPARE(x.vorgabe.slastRSTr, v.slastRSTr);
+        QCOMPARE(x.vorgabe.slastdatum, v.slastdatum);
+        QCOMPARE(x.vorgabe.slastutc, v.slastutc);
+        QCOMPARE(x.vorgabe.slastMeinCall, v.slastMeinCall);
+        QCOMPARE(x.vorgabe.slastMeinLoc, v.slastMeinLoc);
+        QCOMPARE(readBytes(pfad(u"slast.txt"_s)),
+                 QByteArray("14,074\r\nSSB\r\n59\r\n57\r\n13.12.2026\r\n03:00\r\n"));
+        QVERIFY(!QFileInfo::exists(pfad(u"QFreq.txt"_s)));
+        // The clock follows the new QSO again.
+        x.e.UTCTimerTick();
+        QCOMPARE(x.picker.comboeditUTC->getText(), u"03:31"_s);
+        x.e.setcbUTC(false);
+    }
+
+    // The UTC box offers the time of now, then this session's QSO times.
+    void utcBoxOffersTimes()
+    {
+        Eingabe x(dir);
+        x.e.StartQSOEingabe();
+        TAppComboBox *utc = x.picker.comboeditUTC;
+        utc->OeffneBox();
+        QCOMPARE(utc->TSAuswahl(), QStringList{u"03:31"_s});
+        QVERIFY(!utc->NichtVorhandenVisible());
+        utc->SchliesseBox();
+        x.e.setcbQSOEingabeAbfrage(false);
+        x.fuelle(); // 03:30
+        x.e.ToolBtn2Click();
+        x.e.seteCall(u"k1b"_s);
+        utc->setText(u"03:31"_s);
+        x.e.ToolBtn2Click();
+        utc->OeffneBox();
+        QCOMPARE(utc->TSAuswahl(), (QStringList{u"03:31"_s, u"03:30"_s}));
+        // Choosing one sets the field; nothing is written for the UTC picker.
+        utc->waehle(1);
+        QCOMPARE(utc->getText(), u"03:30"_s);
+        QVERIFY(!utc->IsVisible());
+        QVERIFY(QDir(dir).entryList({u"*UTC*"_s}, QDir::Files).isEmpty());
     }
 
     void changeModeQuestionReturnsToList()
@@ -470,7 +592,8 @@ private Q_SLOTS:
         x.e.seteName(u"Hans"_s);
         x.e.ToolBtn2Click();
         QVERIFY(readBytes(pfad(u"logbuch.csv"_s)).startsWith("DL1ABC;12.05.2024;18:20;CW;7,030;"));
-        QVERIFY(x.e.RufHinweisDupe()); // the changed QSO still does not count itself
+        // Saved: back to the list; the entry holds the empty new QSO again.
+        QCOMPARE(x.e.RufHinweis(), QString());
 
         // A new QSO: once saved, the call counts it.
         x.e.StartQSOEingabe();

@@ -266,11 +266,21 @@ private Q_SLOTS:
         QCOMPARE(c.DatumStartwert(), start);
         QSignalSpy zeigen(&c, &TAppComboBox::datumPickerZeigen);
         QSignalSpy verbergen(&c, &TAppComboBox::datumPickerVerbergen);
+        // Entering by key leaves the picker closed; a click or Alt+Down opens it.
         c.fokusGeaendert(true);
+        QCOMPARE(zeigen.size(), 0);
+        c.DatumPickerOeffnen();
         QCOMPARE(zeigen.size(), 1);
         QCOMPARE(zeigen.at(0).at(5).toBool(), typ == appComboZeit || typ == appComboZeitUTC);
-        c.fokusGeaendert(false);
+        // The open picker takes the back key before anything else.
+        c.datumPickerOffen(true);
+        QVERIFY(c.PopupOffen());
+        QVERIFY(c.vkback());
         QCOMPARE(verbergen.size(), 1);
+        QVERIFY(!c.PopupOffen());
+        QVERIFY(c.HasFocus());
+        c.fokusGeaendert(false);
+        QCOMPARE(verbergen.size(), 2);
         c.datumGewaehlt(2026, 3, 7);
         QCOMPARE(c.getText(), u"07.03.2026"_s);
         c.zeitGewaehlt(9, 5);

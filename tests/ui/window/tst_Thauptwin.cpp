@@ -362,6 +362,15 @@ void tst_Thauptwin::tasten()
     QVERIFY(!h.drawerOffen());
     QCOMPARE(f.eingabeSeite(), 0);
     QVERIFY(!h.FormKeyUp(Qt::Key_A));
+    // F12 on the entry runs the checks also with the save button disabled.
+    QVERIFY(f.LayoutQSOEingabe()->sichtbar());
+    QVERIFY(!h.ToolBtn2()->aktiv());
+    u->dialoge.leeren();
+    QVERIFY(h.FormKeyUp(Qt::Key_F12));
+    QCOMPARE(u->dialoge.aufrufe.size(), 1);
+    QCOMPARE(u->dialoge.aufrufe.first().daten.text,
+             ToMessages::Meldungstext(QStringLiteral("QSO-Eingabe"),
+                                      QStringLiteral("Kein Rufzeichen eingegeben.")));
 }
 
 void tst_Thauptwin::tastaturVersatz()

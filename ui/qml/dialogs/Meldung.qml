@@ -31,9 +31,12 @@ Popup {
         id: scope
         focus: true
         implicitHeight: spalte.implicitHeight
+        // F12 too: the window's save key must not start a second save
+        // behind an open question.
         Keys.onShortcutOverride: (event) => {
             event.accepted = event.key === Qt.Key_Escape || event.key === Qt.Key_Return
                 || event.key === Qt.Key_Enter || event.key === Qt.Key_Back
+                || event.key === Qt.Key_F12
         }
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -41,6 +44,8 @@ Popup {
                 event.accepted = true
             } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
                 dlg.antworten(dlg.daten.escape)
+                event.accepted = true
+            } else if (event.key === Qt.Key_F12) {
                 event.accepted = true
             }
         }

@@ -74,14 +74,45 @@ Item {
         return null
     }
 
+    // A field asked for while a dialog or drawer holds the keys gets the
+    // focus once that has closed, so typing goes on where the rules said.
+    property string fokusWartet: ""
+    function fokusAnwenden(name) {
+        var a = screen.Window.activeFocusItem
+        if (a && imOverlay(a)) {
+            fokusWartet = name
+            return
+        }
+        fokusWartet = ""
+        // Only into a field of the open page.
+        if (!screen.visible)
+            return
+        if (name.startsWith("comboedit")) {
+            var c = screen.pk[name]
+            if (c && c.enabled)
+                c.setFocus()
+            return
+        }
+        var f = screen.feld(name)
+        if (f && f.enabled)
+            f.forceActiveFocus()
+    }
+    function fokusNachholen() {
+        if (fokusWartet !== "")
+            fokusAnwenden(fokusWartet)
+    }
+    Connections {
+        target: screen.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            if (screen.fokusWartet !== "")
+                Qt.callLater(screen.fokusNachholen)
+        }
+    }
+
     Connections {
         target: screen.eingabe
-        function onFokusSetzen(name) {
-            var f = screen.feld(name)
-            // Only into a field of the open page.
-            if (f && screen.visible && f.enabled)
-                f.forceActiveFocus()
-        }
+        function onFokusSetzen(name) { screen.fokusAnwenden(name) }
         function onFokusNehmen() {
             for (var f of [eCall, eName, eQTH, memo])
                 if (f.activeFocus)
@@ -252,10 +283,17 @@ Item {
                                     }
                                 }
                                 onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
+                                FeldAuswahl { id: eCallAuswahl; feld: eCall }
+                                Keys.onPressed: function(event) {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                        eCallAuswahl.enterDa = true
+                                }
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
-                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                            && eCallAuswahl.enterDa) {
                                         event.accepted = true
+                                        eCallAuswahl.enterDa = false
                                         screen.eingabe.eCallReturn()
                                     }
                                 }
@@ -365,8 +403,10 @@ Item {
                                 onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
-                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                            && eName.auswahl.enterDa) {
                                         event.accepted = true
+                                        eName.auswahl.enterDa = false
                                         screen.eingabe.eNameReturn()
                                     }
                                 }
@@ -391,8 +431,10 @@ Item {
                                 onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
                                 // On release, as the pickers do: the release must not reach the next field.
                                 Keys.onReleased: function(event) {
-                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                            && eQTH.auswahl.enterDa) {
                                         event.accepted = true
+                                        eQTH.auswahl.enterDa = false
                                         screen.eingabe.eQTHReturn()
                                     }
                                 }
@@ -456,6 +498,7 @@ Item {
                                     onTextChanged: if (activeFocus) screen.eingabe.MemoBemerkung = text
                                     onActiveFocusChanged: activeFocus ? screen.eingabe.MemoBemerkungEnter()
                                                                       : screen.verlassen(memo, screen.eingabe.MemoBemerkungExit)
+                                    FeldAuswahl { feld: memo }
                                     // Enter ends the remark instead of adding a line.
                                     Keys.onReturnPressed: focus = false
                                     Keys.onEnterPressed: focus = false

@@ -184,6 +184,7 @@ Rectangle {
                                     height: 1
                                     color: "#BDBDBD"
                                 }
+                                FeldAuswahl { feld: editIP }
                                 // Typing and pasting keep only what an address may hold.
                                 onTextEdited: {
                                     const sauber = TExportCtrl.EditIPBereinigt(text)

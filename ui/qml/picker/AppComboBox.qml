@@ -105,18 +105,31 @@ Item {
         Keys.onReleased: function(event) {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                 event.accepted = true
-                combo.keyEnter()
+                if (auswahlRegel.enterDa) {
+                    auswahlRegel.enterDa = false
+                    combo.keyEnter()
+                }
             }
         }
         Keys.onPressed: function(event) {
-            if (event.key === Qt.Key_Escape && datumPicker.opened) {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                auswahlRegel.enterDa = true
+            } else if (event.key === Qt.Key_Escape && datumPicker.opened) {
                 datumPicker.close()
                 event.accepted = true
-            } else if ((event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
-                       && btn.visible) {
-                combo.BtnMausDown()
+            } else if (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) {
+                if (btn.visible)
+                    combo.BtnMausDown()
+                else
+                    combo.DatumPickerOeffnen()
                 event.accepted = true
             }
+        }
+        // A click or tap opens the date picker; entering by key does not.
+        FeldAuswahl {
+            id: auswahlRegel
+            feld: edit
+            onGeklickt: root.combo.DatumPickerOeffnen()
         }
 
         Label {
@@ -175,6 +188,8 @@ Item {
         x: 0
         onDatumGewaehlt: function(jahr, monat, tag) { combo.datumGewaehlt(jahr, monat, tag) }
         onZeitGewaehlt: function(stunde, minute) { combo.zeitGewaehlt(stunde, minute) }
+        onOpened: root.combo.datumPickerOffen(true)
+        onClosed: root.combo.datumPickerOffen(false)
     }
 
     Connections {

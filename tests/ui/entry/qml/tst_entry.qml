@@ -70,9 +70,9 @@ Item {
             keyClick(Qt.Key_Return)
             tippe("59")
             keyClick(Qt.Key_Return)
-            // Date: the picker opens, typing goes on.
+            // Date: entered by key the calendar stays closed (a click opens it).
             verify(edit("comboeditDatum").activeFocus)
-            tryVerify(function() { return findChild(f("comboeditDatum"), "FDateTimePicker").opened })
+            verify(!findChild(f("comboeditDatum"), "FDateTimePicker").opened)
             tippe("13.12.2026")
             keyClick(Qt.Key_Return)
             verify(!findChild(f("comboeditDatum"), "FDateTimePicker").opened)
@@ -108,7 +108,8 @@ Item {
             compare(Umgebung.datei("QFreq.txt"), "14,074\\r\\n")
             compare(Umgebung.datei("QRSTs.txt"), "599\\r\\n")
             compare(Umgebung.datei("QRSTr.txt"), "599\\r\\n")
-            compare(Umgebung.hinweise, ["QSO gespeichert | QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."])
+            compare(Umgebung.hinweise, [])
+            compare(Umgebung.gespeichert, ["QSO gespeichert | QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."])
             compare(Umgebung.qsoAnz, "1 QSO")
             compare(f("lqsoansicht").text, "GESPEICHERTES QSO:")
             compare(f("layoutQSOZFQSODatenPrim").zeilen[0][1], "DL1ABC/P")
@@ -128,6 +129,15 @@ Item {
             compare(findChild(box, "ListBoxAuswahl").count, 1)
             keyClick(Qt.Key_Escape)
             verify(!box.visible)
+            // The first click into a field selects all of it, the second
+            // places the caret.
+            var mode = edit("comboeditMode")
+            mouseClick(f("eCall"))
+            mouseClick(mode)
+            verify(mode.activeFocus)
+            compare(mode.selectedText, "CW")
+            mouseClick(mode)
+            compare(mode.selectedText, "")
         }
 
         function test_b_pruefungenInReihenfolge() {
@@ -187,18 +197,29 @@ Item {
             keyClick(Qt.Key_F12)
             compare(Umgebung.datei("logbuch.csv"),
                     "OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;;DL0XYZ;JO62\\r\\n")
-            compare(Umgebung.hinweise[Umgebung.hinweise.length - 1],
+            compare(Umgebung.gespeichert[Umgebung.gespeichert.length - 1],
                     "QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert.")
-            verify(Umgebung.eingabe.aendernqso)
+            // Saved: back to the list, the entry holds the new QSO again.
+            compare(Umgebung.ablauf.slice(-2), ["HideAll", "StartQSOListe"])
+            verify(!Umgebung.eingabe.aendernqso)
+            compare(f("eCall").text, "")
+            compare(f("lQSOEingabeTop").text, "GEGENSTATION")
+            // Change mode names the QSO in a header of its own; "Abbruch" leaves it.
+            Umgebung.eingabe.AendereQSO(["OK1A", "01.01.2026", "10:00", "CW", "7,010", "599", "579",
+                                         "Jana", "Praha", "JO70", "", "", "DL0XYZ", "JO62"])
+            compare(f("lQSOEingabeTop").text, "QSO ändern: OK1A")
+            compare(f("rectQSOEingabeTop").color, "#8e24aa")
             Umgebung.eingabe.ToolBtn1Click() // "Abbruch"
             compare(Umgebung.ablauf.slice(-2), ["HideAll", "StartQSOListe"])
+            compare(f("eName").text, "")
         }
 
         function test_e_bemerkungEnterBeendetFeld() {
+            verify(f("lhintbemerkung").visible)
             mouseClick(f("lqsozurueck"))
             compare(f("lQSOEingabeTop").text, "BEMERKUNGEN")
-            verify(f("lhintbemerkung").visible)
-            mouseClick(f("MemoBemerkung"))
+            // The page change puts the caret into the remark, which hides the hint.
+            tryVerify(function() { return f("MemoBemerkung").activeFocus })
             verify(!f("lhintbemerkung").visible)
             tippe("Gutes Signal")
             keyClick(Qt.Key_Return)

@@ -220,12 +220,12 @@ TestCase {
         tryVerify(() => Thaupt2win.eingabe.aendernqso)
         Thaupt2win.eingabe.eName = "Berta"
         keyClick(Qt.Key_F12)
-        compare(TestUmgebung.dialogTexte(),
-                ["QSO gespeichert\r\n\r\nQSO wurde erfolgreich gespeichert und im Logbuch geändert."])
-        TestUmgebung.hinweisBestaetigen(1)
+        compare(TestUmgebung.dialogTexte(), [])
+        compare(TestUmgebung.kurzmeldungen(),
+                ["QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."])
         compare(TestUmgebung.leseZeilen("logbuch.csv"),
                 [qsoA, qsoB.replace("Bernd", "Berta"), qsoC])
-        mouseClick(findChild(f, "ToolBtn1"))
+        // The saved change returns to the list by itself.
         tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
         tryCompare(lv, "count", 3)
         compare(findChild(lv.itemAtIndex(1), "Text1").text, "OE2BBB")
@@ -338,12 +338,12 @@ TestCase {
         compare(Thaupt2win.picker.comboeditFreq.text, "7.020")
         Thaupt2win.eingabe.eName = "Anne"
         keyClick(Qt.Key_F12)
-        compare(TestUmgebung.dialogTexte(),
-                ["QSO gespeichert\r\n\r\nQSO wurde erfolgreich gespeichert und im Logbuch geändert."])
-        TestUmgebung.hinweisBestaetigen(1)
+        compare(TestUmgebung.dialogTexte(), [])
+        compare(TestUmgebung.kurzmeldungen(),
+                ["QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."])
         compare(TestUmgebung.leseZeilen("logbuch.csv"),
                 [qsoA, qsoB, qsoD.replace("Anna", "Anne"), qsoC])
-        mouseClick(findChild(f, "ToolBtn1"))
+        // The saved change returns to the list by itself.
         tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
         compare(feld.text, "dl1aaa cw")
         tryCompare(lv, "count", 1)

@@ -130,7 +130,7 @@ Item {
 
         function test_leereBox() {
             var btn = finde(utc, "Btn")
-            verify(btn.visible) // kept for the UTC picker, its box stays empty
+            verify(btn.visible) // kept for the UTC picker; without the entry rules its box is empty
             mousePress(btn); mouseRelease(btn)
             var box = utc.box
             verify(finde(box, "lnichtvorhanden").visible)

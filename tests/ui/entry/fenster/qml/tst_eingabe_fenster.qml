@@ -67,12 +67,10 @@ TestCase {
         enterImDialog.start()
         keyClick(Qt.Key_F12) // returns once the question is answered
         compare(enterImDialog.text, "QSO speichern\n\nMöchten Sie noch Daten der Gegenstation eingeben?")
-        // "Nein" saved; the notice is shown over the next entry.
-        tryVerify(() => { const d = findChild(fenster, "Meldung"); return d && d.opened })
-        compare(findChild(findChild(fenster, "Meldung").contentItem, "meldungText").text,
-                "QSO gespeichert\n\nQSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt.")
-        mouseClick(findChild(findChild(fenster, "Meldung").contentItem, "meldungKnopf1"))
+        // "Nein" saved; a short message at the bottom, the call field keeps the keys.
         tryVerify(() => findChild(fenster, "Meldung") === null)
+        kurzmeldungGezeigt("QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt.")
+        tryVerify(() => eCall.activeFocus)
         compare(findChild(fenster, "lQSOanz").text, "1 QSO")
         compare(f("lqsoansicht").text, "GESPEICHERTES QSO:")
         compare(eCall.text, "")
@@ -84,6 +82,196 @@ TestCase {
         keyClick(Qt.Key_Escape)
         keyClick(Qt.Key_Escape)
         compare(f("lQSOEingabeTop").text, "QSO-DATEN")
+        TestUmgebung.echteDialoge(false)
+    }
+
+    function kurzmeldungGezeigt(text) {
+        const k = findChild(fenster, "Kurzmeldung")
+        verify(k !== null)
+        tryVerify(() => k.visible)
+        compare(findChild(k, "kurzmeldungTitel").text, "QSO gespeichert")
+        compare(findChild(k, "kurzmeldungText").text, text)
+    }
+
+    // Enter through the QSO-DATEN page; "" keeps the selected value.
+    function qsoPerTastatur(call, werte) {
+        const eCall = f("eCall")
+        tryVerify(() => eCall.activeFocus)
+        tippe(call)
+        keyClick(Qt.Key_Return)
+        const namen = ["comboeditFreq", "comboeditMode", "comboeditRSTs", "comboeditDatum", "comboeditUTC"]
+        for (let i = 0; i < namen.length; ++i) {
+            const e = edit(namen[i])
+            verify(e.activeFocus, namen[i])
+            // Entered by key: the whole text is selected, typing replaces it.
+            compare(e.selectedText, e.text, namen[i])
+            if (werte[i] !== "")
+                tippe(werte[i])
+            keyClick(Qt.Key_Return)
+        }
+        verify(eCall.activeFocus)
+        enterImDialog.start()
+        keyClick(Qt.Key_F12) // the question; Enter answers its default "Nein"
+        compare(enterImDialog.text, "QSO speichern\n\nMöchten Sie noch Daten der Gegenstation eingeben?")
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        tryVerify(() => eCall.activeFocus)
+        compare(eCall.text, "")
+    }
+
+    // Acceptance: three QSOs back to back by keyboard alone in the real
+    // window, values changed in the third; then a view and a change of an
+    // old QSO leave the next QSO's values and slast.txt as they were.
+    function test_w_dreiQSOsPerTastatur() {
+        TestUmgebung.echteDialoge(true)
+        fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: 480, height: 800 })
+        Thauptwin.ShowWin()
+        tryVerify(() => f("QSOEingabeInhalt") !== null)
+        const p = Thaupt2win.picker
+        const ich = p.comboeditMeinCall.text + ";" + p.comboeditMeinLoc.text
+        // Earlier tests of this run may have saved QSOs already.
+        const n0 = TestUmgebung.leseZeilen("logbuch.csv").length
+
+        qsoPerTastatur("dl2xy", ["7.074", "ft8", "-10", "13.12.2026", "04:20"])
+        kurzmeldungGezeigt("QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt.")
+        qsoPerTastatur("ok1ab", ["", "", "", "", "04:21"])
+        qsoPerTastatur("g4abc/p", ["14.074", "ssb", "59", "14.12.2026", "00:05"])
+        compare(TestUmgebung.leseZeilen("logbuch.csv").slice(n0), [
+            "DL2XY;13.12.2026;04:20;FT8;7.074;-10;;;;;;;" + ich,
+            "OK1AB;13.12.2026;04:21;FT8;7.074;-10;;;;;;;" + ich,
+            "G4ABC/P;14.12.2026;00:05;SSB;14.074;59;;;;;;;" + ich])
+        compare(findChild(fenster, "lQSOanz").text, (n0 + 3) + " QSO")
+        const slast = TestUmgebung.leseBytes("slast.txt")
+        const vorher = [edit("comboeditFreq").text, edit("comboeditMode").text,
+                        edit("comboeditRSTs").text, edit("comboeditDatum").text,
+                        edit("comboeditUTC").text]
+        compare(vorher, ["14.074", "SSB", "59", "14.12.2026", "00:05"])
+
+        // View the oldest QSO, back; then change it and save by keyboard.
+        Thaupt2win.StartQSOListe()
+        tryVerify(() => TQSOListe.model.rowCount() === n0 + 3)
+        TQSOListe.ListViewLogbuchItemClick(2)
+        compare(TQSOListe.WerteDerAuswahl()[0], "DL2XY")
+        Thaupt2win.ShowQSOAnsicht()
+        compare(Thaupt2win.eingabe.eCall, "DL2XY")
+        Thaupt2win.btnQSOAnsichtZurueckClick()
+        tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
+        compare(Thaupt2win.eingabe.eCall, "")
+        Thaupt2win.ToolBtn2click() // "Ändern"
+        verify(Thaupt2win.eingabe.aendernqso)
+        compare(f("lQSOEingabeTop").text, "QSO ändern: DL2XY")
+        compare(edit("comboeditFreq").text, "7.074")
+        tryVerify(() => f("eCall").activeFocus)
+        keyClick(Qt.Key_Return)
+        verify(edit("comboeditFreq").activeFocus)
+        tippe("7.075")
+        enterImDialog.start()
+        keyClick(Qt.Key_F12)
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        // Saved: back in the list, the change in the file.
+        tryVerify(() => Thaupt2win.LayoutLogbuch.sichtbar)
+        verify(!Thaupt2win.eingabe.aendernqso)
+        compare(TestUmgebung.leseZeilen("logbuch.csv")[n0], "DL2XY;13.12.2026;04:20;FT8;7.075;-10;;;;;;;" + ich)
+        compare(TestUmgebung.leseBytes("slast.txt"), slast)
+        keyClick(Qt.Key_Escape) // back to the entry
+        tryVerify(() => Thaupt2win.LayoutQSOEingabe.sichtbar)
+        compare(f("lQSOEingabeTop").text, "QSO-DATEN")
+        compare([edit("comboeditFreq").text, edit("comboeditMode").text, edit("comboeditRSTs").text,
+                 edit("comboeditDatum").text, edit("comboeditUTC").text], vorher)
+        // The next new QSO takes the third QSO's values.
+        qsoPerTastatur("sp5x", ["", "", "", "", ""])
+        compare(TestUmgebung.leseZeilen("logbuch.csv")[n0 + 3], "SP5X;14.12.2026;00:05;SSB;14.074;59;;;;;;;" + ich)
+        TestUmgebung.echteDialoge(false)
+    }
+
+    // F12 with an empty call tells what is missing; the dialog gone, the
+    // call field has the keys. Escape with the date picker open closes it
+    // and leaves the page.
+    function test_v_pruefungUndEscape() {
+        TestUmgebung.echteDialoge(true)
+        fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: 480, height: 800 })
+        Thauptwin.ShowWin()
+        tryVerify(() => f("QSOEingabeInhalt") !== null)
+        const eCall = f("eCall")
+        tryVerify(() => eCall.activeFocus)
+        Thaupt2win.eingabe.eCall = ""
+        Thaupt2win.picker.comboeditMode.text = ""
+        enterImDialog.text = ""
+        enterImDialog.start()
+        keyClick(Qt.Key_F12)
+        tryVerify(() => enterImDialog.text !== "")
+        compare(enterImDialog.text, "QSO-Eingabe\n\nKein Rufzeichen eingegeben.")
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        tryVerify(() => eCall.activeFocus)
+        // The mode check sends the keys to the mode.
+        tippe("dl1x")
+        enterImDialog.text = ""
+        enterImDialog.start()
+        keyClick(Qt.Key_F12)
+        tryVerify(() => enterImDialog.text !== "")
+        compare(enterImDialog.text, "QSO-Eingabe\n\nKein Mode eingegeben.")
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        tryVerify(() => edit("comboeditMode").activeFocus)
+        TestUmgebung.echteDialoge(false)
+
+        // The date picker: not opened by key, opened by a click or Alt+Down,
+        // closed first by Escape.
+        Thaupt2win.picker.comboeditDatum.setFocus()
+        const datum = edit("comboeditDatum")
+        const kalender = findChild(f("comboeditDatum"), "FDateTimePicker")
+        verify(datum.activeFocus)
+        verify(!kalender.opened)
+        keyClick(Qt.Key_Down, Qt.AltModifier)
+        tryVerify(() => kalender.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !kalender.opened)
+        compare(f("lQSOEingabeTop").text, "QSO-DATEN")
+        mouseClick(eCall)
+        mouseClick(datum)
+        tryVerify(() => kalender.opened)
+        compare(datum.selectedText, datum.text) // first click selects all
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !kalender.opened)
+        compare(f("lQSOEingabeTop").text, "QSO-DATEN")
+        // A page change puts the keys into the page's first field.
+        keyClick(Qt.Key_Escape)
+        compare(f("lQSOEingabeTop").text, "BEMERKUNGEN")
+        tryVerify(() => f("MemoBemerkung").activeFocus)
+        Thaupt2win.lqsoweiterClick()
+        tryVerify(() => eCall.activeFocus)
+        Thaupt2win.lqsoweiterClick()
+        tryVerify(() => f("eName").activeFocus)
+        Thaupt2win.lqsoweiterClick()
+        Thaupt2win.lqsoweiterClick()
+        Thaupt2win.eingabe.eCall = ""
+    }
+
+    // Any notice closed by Enter gives the keys back to the field that had
+    // them; the release of that Enter does not move on.
+    function test_u_fokusNachHinweis() {
+        TestUmgebung.echteDialoge(true)
+        fenster = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: 480, height: 800 })
+        Thauptwin.ShowWin()
+        tryVerify(() => f("QSOEingabeInhalt") !== null)
+        Thaupt2win.lqsoweiterClick()
+        const eName = f("eName")
+        tryVerify(() => eName.activeFocus)
+        enterImDialog.text = ""
+        ToMessages.hinweis("Test", "Ein Hinweis")
+        // F12 behind an open dialog starts nothing.
+        tryVerify(() => { const d = findChild(fenster, "Meldung"); return d && d.opened })
+        keyClick(Qt.Key_F12)
+        compare(DialogService.offen.length, 1)
+        enterImDialog.start()
+        tryVerify(() => enterImDialog.text === "Test\n\nEin Hinweis")
+        tryVerify(() => findChild(fenster, "Meldung") === null)
+        tryVerify(() => eName.activeFocus)
+        wait(50)
+        verify(eName.activeFocus)
+        verify(!f("eQTH").activeFocus)
+        Thaupt2win.lqsozurueckClick()
         TestUmgebung.echteDialoge(false)
     }
 
