@@ -2,20 +2,21 @@
 
 #include <QThread>
 
-TGeraetArbeiter::TGeraetArbeiter(std::unique_ptr<TGeraetZugang> zugang, const TGeraetEinstellung &einstellung)
-    : m_zugang(std::move(zugang))
+TGeraetArbeiter::TGeraetArbeiter(ZugangFabrik fabrik, const TGeraetEinstellung &einstellung)
+    : m_fabrik(std::move(fabrik))
     , m_einstellung(einstellung)
 {
 }
 
 TGeraetArbeiter::~TGeraetArbeiter()
 {
-    if (m_offen)
+    if (m_zugang && m_offen)
         m_zugang->schliessen();
 }
 
 void TGeraetArbeiter::beginne()
 {
+    m_zugang = m_fabrik();
     m_timer = new QTimer(this);
     m_timer->setInterval(m_einstellung.abfrageMs);
     connect(m_timer, &QTimer::timeout, this, &TGeraetArbeiter::abfrage);
@@ -25,6 +26,8 @@ void TGeraetArbeiter::beginne()
 
 bool TGeraetArbeiter::verbinde()
 {
+    if (!m_zugang)
+        return false;
     if (m_offen)
         return true;
     QString text;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // Lives on a device's worker thread and makes every call into the device
@@ -14,7 +15,10 @@ class TGeraetArbeiter : public QObject
 {
     Q_OBJECT
 public:
-    TGeraetArbeiter(std::unique_ptr<TGeraetZugang> zugang, const TGeraetEinstellung &einstellung);
+    using ZugangFabrik = std::function<std::unique_ptr<TGeraetZugang>()>;
+
+    // The access is made on the worker thread, at beginne().
+    TGeraetArbeiter(ZugangFabrik fabrik, const TGeraetEinstellung &einstellung);
     ~TGeraetArbeiter() override;
 
     // Starts polling (first poll at once); called on the worker thread.
@@ -36,6 +40,7 @@ private:
     void abfrage();
     bool verbinde();
 
+    ZugangFabrik m_fabrik;
     std::unique_ptr<TGeraetZugang> m_zugang;
     TGeraetEinstellung m_einstellung;
     QTimer *m_timer = nullptr;

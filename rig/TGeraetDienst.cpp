@@ -61,7 +61,7 @@ void TGeraetDienst::starte(const TGeraetEinstellung &einstellung)
     const quint64 generation = m_generation;
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("brisko-") + m_gruppe.toLower());
-    auto *arbeiter = new TGeraetArbeiter(m_fabrik(), m_einstellung);
+    auto *arbeiter = new TGeraetArbeiter(m_fabrik, m_einstellung);
     arbeiter->moveToThread(thread);
     connect(thread, &QThread::started, arbeiter, &TGeraetArbeiter::beginne);
     connect(thread, &QThread::finished, arbeiter, &QObject::deleteLater);

@@ -15,7 +15,8 @@ QString TRigFormat::ModeAusHamlib(const QString &hamlibMode, const QString &date
         {QStringLiteral("RTTY"), QStringLiteral("RTTY")}, {QStringLiteral("RTTYR"), QStringLiteral("RTTY")},
     };
     const QString m = hamlibMode.trimmed().toUpper();
-    if (m == u"PKTUSB" || m == u"PKTLSB" || m == u"PKTFM")
+    // Hamlib 4.5 prints its packet FM mode as "FM-D".
+    if (m == u"PKTUSB" || m == u"PKTLSB" || m == u"PKTFM" || m == u"FM-D")
         return datenmode.trimmed().isEmpty() ? QStringLiteral("FT8") : datenmode.trimmed().toUpper();
     return tabelle.value(m);
 }

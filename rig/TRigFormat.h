@@ -6,8 +6,8 @@
 class TRigFormat
 {
 public:
-    // The logbook mode for a Hamlib mode name ("USB" -> "SSB", "PKTUSB" ->
-    // datenmode); empty when the mode has no counterpart (the entry's mode
+    // The logbook mode for a Hamlib mode name ("USB" -> "SSB", "PKTUSB",
+    // "PKTLSB" and packet FM ("PKTFM", "FM-D") -> datenmode); empty when the mode has no counterpart (the entry's mode
     // then stays as it is).
     [[nodiscard]] static QString ModeAusHamlib(const QString &hamlibMode, const QString &datenmode);
 
