@@ -157,7 +157,7 @@ void TstFunkgeraet::falscheEinstellung_data()
                                        << "Funkgerät: Anschluss „127.0.0.1:70000“ ist keine Adresse der Form "
                                           "Rechner:Port.";
     QTest::newRow("unknown model") << 999999 << "/dev/null" << "Funkgerät: Hamlib kennt das Modell 999999 nicht.";
-    // 1035 is a serial radio (Yaesu FT-817).
+    // 1035 is a serial radio (Yaesu FT-991).
     QTest::newRow("serial without device") << 1035 << ""
                                            << "Funkgerät: Modell 1035 braucht einen Anschluss (z. B. /dev/ttyUSB0).";
     QTest::newRow("missing serial device") << 1035 << "/nonexistent/ttyUSB9"
