@@ -43,10 +43,11 @@ void TGeraetDienst::stoppe()
     m_thread = nullptr;
     m_arbeiter = nullptr;
     m_alteThreads.removeAll(QPointer<QThread>());
-    const bool warErreichbar = m_erreichbar;
+    const bool geaendert = m_laeuft || m_erreichbar;
+    m_laeuft = false;
     m_erreichbar = false;
     setzeFehler({});
-    if (warErreichbar)
+    if (geaendert)
         emit zustandGeaendert();
 }
 
@@ -54,10 +55,8 @@ void TGeraetDienst::starte(const TGeraetEinstellung &einstellung)
 {
     stoppe();
     m_einstellung = einstellung;
-    if (!m_einstellung.aktiv() || !m_fabrik) {
-        emit zustandGeaendert();
+    if (!m_einstellung.aktiv() || !m_fabrik)
         return;
-    }
     const quint64 generation = m_generation;
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("brisko-") + m_gruppe.toLower());
@@ -92,6 +91,7 @@ void TGeraetDienst::starte(const TGeraetEinstellung &einstellung)
     });
     m_thread = thread;
     m_arbeiter = arbeiter;
+    m_laeuft = true;
     thread->start();
     emit zustandGeaendert();
 }

@@ -41,7 +41,8 @@ public:
 
     [[nodiscard]] const TGeraetEinstellung &einstellung() const { return m_einstellung; }
     [[nodiscard]] const QString &gruppe() const { return m_gruppe; }
-    [[nodiscard]] bool aktiv() const { return m_einstellung.aktiv(); }
+    // A device is set and being polled.
+    [[nodiscard]] bool aktiv() const { return m_laeuft; }
     [[nodiscard]] bool erreichbar() const { return m_erreichbar; }
     // One short German line: the values, "<Gerät> nicht erreichbar", or
     // empty while switched off.
@@ -76,6 +77,7 @@ private:
     QPointer<TGeraetArbeiter> m_arbeiter;
     QList<QPointer<QThread>> m_alteThreads;
     quint64 m_generation = 0;
+    bool m_laeuft = false;
     bool m_erreichbar = false;
     QString m_fehler;
 };

@@ -77,6 +77,14 @@ void TstFunkgeraet::dummyAusEinstellungen()
     QCOMPARE(frequenz.size(), 1);
     QCOMPARE(mode.size(), 1);
 
+    QSignalSpy zustand(&rig, &TFunkgeraet::zustandGeaendert);
+    rig.stoppe();
+    QVERIFY(!rig.aktiv());
+    QVERIFY(rig.zustandText().isEmpty());
+    QVERIFY(!zustand.isEmpty());
+    rig.starteAusEinstellungen();
+    QTRY_VERIFY(rig.erreichbar());
+    // Model 0 switches the radio off.
     rig.starte(TGeraetEinstellung());
     QVERIFY(!rig.aktiv());
     QVERIFY(rig.zustandText().isEmpty());
