@@ -68,7 +68,7 @@ void TstRotor::langerWegUeberRotctld()
     QVERIFY(rot.drehe(188.0, true));
     QTRY_COMPARE(gedreht.size(), 1);
     QVERIFY2(gedreht.first().at(0).toBool(), qPrintable(gedreht.first().at(1).toString()));
-    QTRY_COMPARE_WITH_TIMEOUT(qRound(rot.azimut()), 8, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rot.azimut(), 8.0, 10000);
     QCOMPARE(d.befehl({QStringLiteral("p")}).section(u'\n', 0, 0).toDouble(), 8.0);
 }
 
