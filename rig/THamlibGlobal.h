@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMutex>
+#include <QMutexLocker>
+
+// Process-wide Hamlib state: debug output off once, and one lock around
+// creating and freeing handles (Hamlib's backend registry is shared by the
+// radio's and the rotator's worker threads).
+class THamlibGlobal
+{
+public:
+    static void bereite();
+    [[nodiscard]] static QMutexLocker<QMutex> sperre();
+};
