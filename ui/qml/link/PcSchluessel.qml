@@ -38,13 +38,15 @@ Item {
                 objectName: "editPcSchluessel"
                 anchors.left: parent.left
                 anchors.right: btnPcSchluessel.left
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 placeholderText: "XXXX-XXXX-…"
+                placeholderTextColor: Stil.hinweisFarbe
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
                 font.capitalization: Font.AllUppercase
                 topPadding: 4
                 bottomPadding: 4
-                onActiveFocusChanged: if (activeFocus) selectAll()
+                FeldAuswahl { feld: editPcSchluessel }
                 Keys.onReturnPressed: zeile.eintragen()
                 Keys.onEnterPressed: zeile.eintragen()
             }
