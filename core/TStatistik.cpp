@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -38,6 +42,11 @@ int minutenAus(QStringView t)
     return h <= 23 && m <= 59 ? h * 60 + m : -1;
 }
 
+char gross(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
 QString gross(QStringView t)
 {
     return ToStrings::trimView(t).toString().toUpper();
@@ -48,52 +57,108 @@ QByteArrayView getrimmt(QByteArrayView b)
     return TextFile::trimBlanks(b);
 }
 
+// FNV-1a over the bytes; the maps below are searched with a view of the
+// line, without a copy.
+struct Streu
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const noexcept
+    {
+        quint64 h = 0xcbf29ce484222325ULL;
+        for (const char c : k)
+            h = (h ^ quint8(c)) * 0x100000001b3ULL;
+        return size_t(h ^ (h >> 32));
+    }
+};
+using Karte = std::unordered_map<std::string, int, Streu, std::equal_to<>>;
+
+std::string_view sicht(QByteArrayView b)
+{
+    return {b.data(), size_t(b.size())};
+}
+
 // Values of one field, each distinct text once: looked up by the bytes as
-// they stand in the file, and by the text they mean (upper case, trimmed).
+// they stand in the file (the same bytes as the line before need no look-up
+// at all), then by the text they mean (upper case, trimmed, as UTF-8).
 struct Tafel
 {
-    QHash<QByteArray, int> roh;
-    QHash<QString, int> text;
+    Karte roh;
+    Karte text;
     QStringList werte;
+    std::string letztes;
+    int letzterWert = -1;
+
+    int nimmNormal(std::string_view utf8, const std::function<QString()> &alsText)
+    {
+        const auto it = text.find(utf8);
+        if (it != text.end())
+            return it->second;
+        const int i = int(werte.size());
+        werte.append(alsText());
+        text.emplace(std::string(utf8), i);
+        return i;
+    }
 
     int nimm(const QString &t)
     {
-        const auto it = text.constFind(t);
-        if (it != text.cend())
-            return *it;
-        const int i = int(werte.size());
-        werte.append(t);
-        text.insert(t, i);
-        return i;
+        const QByteArray u = t.toUtf8();
+        return nimmNormal(sicht(u), [&t] { return t; });
     }
 
     int nimm(QByteArrayView b, bool utf8)
     {
         b = getrimmt(b);
-        // No copy for the look-up: the key only points at the line.
-        const auto it = roh.constFind(QByteArray::fromRawData(b.data(), b.size()));
-        if (it != roh.cend())
-            return *it;
-        const int i = nimm(gross(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b)));
-        roh.insert(b.toByteArray(), i);
-        return i;
+        const std::string_view k = sicht(b);
+        if (letzterWert >= 0 && k == letztes)
+            return letzterWert;
+        int w;
+        const auto it = roh.find(k);
+        if (it != roh.end()) {
+            w = it->second;
+        } else {
+            bool ascii = true;
+            for (const char c : k)
+                ascii = ascii && quint8(c) < 0x80;
+            if (ascii) {
+                std::string g(k);
+                for (char &c : g)
+                    c = gross(c);
+                w = nimmNormal(g, [&g] { return QString::fromLatin1(g.data(), qsizetype(g.size())); });
+            } else {
+                w = nimm(gross(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b)));
+            }
+            roh.emplace(std::string(k), w);
+        }
+        letztes.assign(k);
+        letzterWert = w;
+        return w;
     }
 };
 
 // A number from a field's bytes, worked out once per distinct text.
 struct Zahlen
 {
-    QHash<QByteArray, int> roh;
+    Karte roh;
+    std::string letztes;
+    int letzterWert = INT_MIN;
 
     template <class F>
     int nimm(QByteArrayView b, bool utf8, F rechne)
     {
         b = getrimmt(b);
-        const auto it = roh.constFind(QByteArray::fromRawData(b.data(), b.size()));
-        if (it != roh.cend())
-            return *it;
-        const int w = rechne(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b));
-        roh.insert(b.toByteArray(), w);
+        const std::string_view k = sicht(b);
+        if (letzterWert != INT_MIN && k == letztes)
+            return letzterWert;
+        int w;
+        const auto it = roh.find(k);
+        if (it != roh.end()) {
+            w = it->second;
+        } else {
+            w = rechne(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b));
+            roh.emplace(std::string(k), w);
+        }
+        letztes.assign(k);
+        letzterWert = w;
         return w;
     }
 };
