@@ -86,6 +86,7 @@ struct Tafel
     Karte text;
     QStringList werte;
     std::string letztes;
+    std::string puffer;
     int letzterWert = -1;
 
     int nimmNormal(std::string_view utf8, const std::function<QString()> &alsText)
@@ -111,23 +112,24 @@ struct Tafel
         const std::string_view k = sicht(b);
         if (letzterWert >= 0 && k == letztes)
             return letzterWert;
+        bool ascii = true;
+        for (const char c : k)
+            ascii = ascii && quint8(c) < 0x80;
         int w;
-        const auto it = roh.find(k);
-        if (it != roh.end()) {
-            w = it->second;
+        if (ascii) {
+            // Upper case on the bytes: one look-up by the text meant.
+            puffer.assign(k);
+            for (char &c : puffer)
+                c = gross(c);
+            w = nimmNormal(puffer, [this] { return QString::fromLatin1(puffer.data(), qsizetype(puffer.size())); });
         } else {
-            bool ascii = true;
-            for (const char c : k)
-                ascii = ascii && quint8(c) < 0x80;
-            if (ascii) {
-                std::string g(k);
-                for (char &c : g)
-                    c = gross(c);
-                w = nimmNormal(g, [&g] { return QString::fromLatin1(g.data(), qsizetype(g.size())); });
+            const auto it = roh.find(k);
+            if (it != roh.end()) {
+                w = it->second;
             } else {
                 w = nimm(gross(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b)));
+                roh.emplace(std::string(k), w);
             }
-            roh.emplace(std::string(k), w);
         }
         letztes.assign(k);
         letzterWert = w;
@@ -295,6 +297,7 @@ std::shared_ptr<const TStatistik::Daten> TStatistik::Lies(const QByteArray &byte
         const bool utf8 = enc == TextFile::Encoding::Utf8Bom;
         const QByteArrayView alles = QByteArrayView(bytes).sliced(bom);
         d->zeilen.reserve(size_t(alles.size() / 64 + 16));
+        l.rufe.text.reserve(size_t(alles.size() / 128 + 16));
         std::array<QByteArrayView, TLogbuch::kFelder> f;
         qsizetype pos = 0;
         QByteArrayView z;
