@@ -97,7 +97,12 @@ void BM_StatistikNeueAuswahl(benchmark::State &state)
         benchmark::DoNotOptimize(e.qsos);
     }
 }
-BENCHMARK(BM_StatistikNeueAuswahl)->Apply(proAnzahl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatistikNeueAuswahl)->Apply([](benchmark::internal::Benchmark *b) {
+    b->ArgNames({"qsos", "utf8"});
+    for (const int n : anzahlen())
+        b->Args({n, 0});
+    b->Unit(benchmark::kMillisecond);
+});
 
 } // namespace
 
