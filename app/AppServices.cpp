@@ -7,6 +7,7 @@
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
 #include "TScreenObj.h"
+#include "TSicherungen.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -54,6 +55,12 @@ void AppServices::erstelle(const QString *datenverzeichnis)
     m_tethering = std::make_unique<TTetheringObj>();
     m_modi = std::make_unique<ToModi>();
     m_logeingamFkt = std::make_unique<TLogeingamFkt>();
+    // Another Brisko owns a locked folder's backups.
+    if (m_frei) {
+        m_sicherungen = std::make_unique<TSicherungen>(m_setups->DirDaten());
+        m_sicherungen->Anmelden();
+        m_sicherungen->SichereImHintergrund();
+    }
 }
 
 void AppServices::erstelleFenster()

@@ -11,6 +11,7 @@ class TFileBaseObj;
 class TLogeingamFkt;
 class TProtObj;
 class TScreenObj;
+class TSicherungen;
 class TTetheringObj;
 class TWebObj;
 class Thauptwin;
@@ -34,6 +35,10 @@ class ToWinskal;
 // Right after the settings object has found the data directory, the data
 // directory is locked: a second Brisko on the same folder would overwrite the
 // logbook behind the first one's back.
+//
+// With the folder free, the logbook's backups (TSicherungen) start last: a
+// backup at start on a worker thread, so the first frame never waits for the
+// copy, and a backup before the first write of each day.
 class AppServices
 {
 public:
@@ -50,6 +55,8 @@ public:
     [[nodiscard]] bool datenverzeichnisFrei() const;
     // The German text to show in that case.
     [[nodiscard]] QString sperrMeldung() const;
+    // The logbook's backups; null when the data directory is not free.
+    [[nodiscard]] TSicherungen *sicherungen() const { return m_sicherungen.get(); }
 
     // The window's part, made once the data directory is known to be free:
     // the QML dialog service (the messages show through it from now on) and
@@ -76,6 +83,7 @@ private:
     std::unique_ptr<TTetheringObj> m_tethering;
     std::unique_ptr<ToModi> m_modi;
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
+    std::unique_ptr<TSicherungen> m_sicherungen;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -157,7 +158,11 @@ TSicherungen::Ergebnis TSicherungen::Sichere(QString *fehler)
 {
     QString f;
     const Ergebnis e = sichere(f);
-    melde(e, f);
+    // The report shows a dialog: only this object's thread may show it.
+    if (QThread::currentThread() == thread())
+        melde(e, f);
+    else
+        QMetaObject::invokeMethod(this, [this, e, f] { melde(e, f); }, Qt::QueuedConnection);
     if (fehler)
         *fehler = f;
     return e;

@@ -1,6 +1,7 @@
 // Starts the real program: a second Brisko on the same data directory must
 // refuse to run instead of writing the logbook behind the first one's back;
-// the menu start finds its data folder; --help and --version need no display.
+// the menu start finds its data folder; --help and --version need no display;
+// a start backs up the logbook unless the newest backup is the same.
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,6 +55,49 @@ private Q_SLOTS:
         dritte.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--self-test")});
         QVERIFY(dritte.waitForFinished(30000));
         QCOMPARE(dritte.exitCode(), 0);
+    }
+
+    // The start backup runs beside the window; the program waits for it before
+    // it ends, so after a self-test the copy is there.
+    void startBacksUpChangedLogbookOnce()
+    {
+        QTemporaryDir daten;
+        const QString logbuch = daten.filePath(QStringLiteral("logbuch.csv"));
+        const QString ordner = daten.filePath(QStringLiteral("Sicherungen"));
+        const QByteArray erste = "DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;;;;;DK9XYZ;\r\n";
+        const QByteArray zweite = erste + "OE3KLM;31.01.2021;23:59;CW;7,025;599;579;;;;;;DK9XYZ;\r\n";
+        const auto schreibe = [&logbuch](const QByteArray &bytes) {
+            QFile f(logbuch);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+        };
+        const auto starte = [this, &daten] {
+            QProcess p;
+            p.setProcessEnvironment(umgebung());
+            p.setWorkingDirectory(daten.path());
+            p.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--self-test")});
+            return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        const auto inhalte = [&ordner] {
+            QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            QList<QByteArray> r;
+            for (const QString &n : namen) {
+                QFile f(QDir(ordner).filePath(n));
+                r.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+            }
+            return r;
+        };
+
+        QVERIFY(schreibe(erste));
+        QVERIFY(starte());
+        QCOMPARE(inhalte(), QList<QByteArray>{erste});
+        // The same log again: no second copy.
+        QVERIFY(starte());
+        QCOMPARE(inhalte(), QList<QByteArray>{erste});
+        // A changed log (copied over from another device) is kept beside the old copy.
+        QVERIFY(schreibe(zweite));
+        QVERIFY(starte());
+        QCOMPARE(inhalte(), (QList<QByteArray>{erste, zweite}));
+        QCOMPARE(QFile(logbuch).size(), qint64(zweite.size()));
     }
 
     // --help and --version print and end before a platform plugin loads: a

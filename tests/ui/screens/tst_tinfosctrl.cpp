@@ -93,7 +93,7 @@ void tst_TInfosCtrl::datenschutzNenntDateien()
     const char *const dateien[] = {"logbuch.csv", "QFreq.txt", "QMode.txt", "QRSTs.txt", "QRSTr.txt", "Qloc.txt",
                                    "QDOK.txt", "meincall.txt", "meinloc.txt", "slast.txt", "eigdaten.txt",
                                    "exportdaten.txt", "applogbuch.adi", "BRISKO_EXPORT.ADI", ".brisko.lock",
-                                   "Quorvin/BRISKO.conf"};
+                                   "Quorvin/BRISKO.conf", "Sicherungen/"};
     for (const char *d : dateien)
         QVERIFY2(text.contains(QLatin1String(d)), d);
 }
