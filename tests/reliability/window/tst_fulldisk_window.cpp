@@ -167,12 +167,14 @@ private Q_SLOTS:
         QCOMPARE(readBytes(daten + u"logbuch.csv"_s), logAlt);
         QCOMPARE(readBytes(daten + u"slast.txt"_s), kAlt);
         QCOMPARE(readBytes(daten + u"QRSTs.txt"_s), kAlt);
-        // Two errors: the last values with the histories together, then the logbook.
-        QVERIFY2(d.size() == 2, qPrintable(d.join(u'\n')));
+        // Three errors: the last values with the histories together, the day's
+        // backup that could not be made (said once), then the logbook.
+        QVERIFY2(d.size() == 3, qPrintable(d.join(u'\n')));
         QVERIFY2(fehlerMit(d.mid(0, 1), u"slast.txt"_s) && fehlerMit(d.mid(0, 1), u"QRSTs.txt"_s)
                      && fehlerMit(d.mid(0, 1), u"QFreq.txt"_s),
                  qPrintable(d.join(u'\n')));
-        QVERIFY2(fehlerMit(d.mid(1), u"logbuch.csv"_s), qPrintable(d.join(u'\n')));
+        QVERIFY2(fehlerMit(d.mid(1, 1), u"Das Logbuch konnte nicht gesichert werden."_s), qPrintable(d.join(u'\n')));
+        QVERIFY2(fehlerMit(d.mid(2), u"logbuch.csv"_s), qPrintable(d.join(u'\n')));
         for (const QString &s : d)
             QVERIFY2(!s.contains(u"QSO gespeichert"_s), qPrintable(s));
         QVERIFY(kopien(daten).isEmpty());
