@@ -1,6 +1,7 @@
 #include "TGeraetDienst.h"
 
 #include "TGeraetArbeiter.h"
+#include "THamlibGlobal.h"
 
 TGeraetDienst::TGeraetDienst(const QString &gruppe, const QString &geraetName, ZugangFabrik standard,
                              QObject *parent)
@@ -57,6 +58,7 @@ void TGeraetDienst::starte(const TGeraetEinstellung &einstellung)
     m_einstellung = einstellung;
     if (!m_einstellung.aktiv() || !m_fabrik)
         return;
+    THamlibGlobal::bereite();
     const quint64 generation = m_generation;
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("brisko-") + m_gruppe.toLower());

@@ -9,6 +9,7 @@
 class THamlibGlobal
 {
 public:
+    // Once per process, on the owner's thread before any worker starts.
     static void bereite();
     [[nodiscard]] static QMutexLocker<QMutex> sperre();
 };

@@ -10,6 +10,9 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace HamlibTest {
 
 // A TCP port that is free on 127.0.0.1 right now.
@@ -48,6 +51,8 @@ struct Daemon
         if (bin.isEmpty())
             return false;
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test that dies must not leave the daemon holding its output open.
+        prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         prozess.start(bin, {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
                             QStringLiteral("127.0.0.1"), QStringLiteral("-t"), QString::number(port)});
         if (!prozess.waitForStarted(5000))
