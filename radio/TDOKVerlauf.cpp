@@ -1,8 +1,8 @@
 #include "TDOKVerlauf.h"
 
 #include "TLaenderDatei.h"
+#include "TextFile.h"
 
-#include <QFile>
 
 bool TDOKVerlauf::LeseText(QByteArrayView text)
 {
@@ -33,13 +33,13 @@ bool TDOKVerlauf::LeseText(QByteArrayView text)
 
 bool TDOKVerlauf::LeseDatei(const QString &pfad, QString *fehler)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const TextFile::Bytes b = TextFile::readBytes(pfad);
+    if (!b.exists || !b.ok) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
         return false;
     }
-    if (!LeseText(f.readAll())) {
+    if (!LeseText(b.bytes)) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei %1 enthält keine DOKs.").arg(pfad);
         return false;

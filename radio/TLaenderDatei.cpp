@@ -1,6 +1,7 @@
 #include "TLaenderDatei.h"
 
-#include <QFile>
+#include "TextFile.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -108,13 +109,13 @@ int TLaenderDatei::VersionAusText(QByteArrayView text)
 
 bool TLaenderDatei::LeseDatei(const QString &pfad, QString *fehler)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const TextFile::Bytes b = TextFile::readBytes(pfad);
+    if (!b.exists || !b.ok) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
         return false;
     }
-    const QByteArray text = f.readAll();
+    const QByteArray &text = b.bytes;
     const Format format = pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? Format::CSV : Format::DAT;
     if (!LeseText(text, format)) {
         if (fehler)

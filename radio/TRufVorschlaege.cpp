@@ -1,7 +1,8 @@
 #include "TRufVorschlaege.h"
 
+#include "TextFile.h"
+
 #include <QByteArrayMatcher>
-#include <QFile>
 
 bool TRufVorschlaege::LeseText(QByteArrayView text)
 {
@@ -35,13 +36,13 @@ bool TRufVorschlaege::LeseText(QByteArrayView text)
 
 bool TRufVorschlaege::LeseDatei(const QString &pfad, QString *fehler)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const TextFile::Bytes b = TextFile::readBytes(pfad);
+    if (!b.exists || !b.ok) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
         return false;
     }
-    if (!LeseText(f.readAll())) {
+    if (!LeseText(b.bytes)) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei %1 enthält keine Rufzeichen.").arg(pfad);
         return false;

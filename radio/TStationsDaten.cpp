@@ -1,8 +1,8 @@
 #include "TStationsDaten.h"
 
+#include "TextFile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <optional>
@@ -15,19 +15,12 @@ Q_LOGGING_CATEGORY(lcRadio, "brisko.radio", QtWarningMsg)
 // cannot be read adds a German error.
 std::optional<QByteArray> lies(const QString &pfad, QStringList &fehler)
 {
-    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
+    TextFile::Bytes b = TextFile::readBytes(pfad);
+    if (!b.ok)
+        fehler << b.error;
+    if (!b.exists || !b.ok)
         return std::nullopt;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehler << QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
-        return std::nullopt;
-    }
-    QByteArray text = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        fehler << QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
-        return std::nullopt;
-    }
-    return text;
+    return std::move(b.bytes);
 }
 
 QString imOrdner(const QString &ordner, const char *name)
