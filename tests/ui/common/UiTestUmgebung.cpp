@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "TDialogServiceQml.h"
 #include "TScreenObj.h"
+#include "TSicherungen.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
 #include "TextFile.h"
@@ -24,6 +25,10 @@ UiTestUmgebung::UiTestUmgebung()
     QStandardPaths::setTestModeEnabled(true);
     m_dir = std::make_unique<QTemporaryDir>();
     d = std::make_unique<AppServices>(m_dir->path());
+    // The start's backup runs in the background; a test that writes the
+    // logbook first would race it over which one backs up the day.
+    if (d->sicherungen())
+        d->sicherungen()->Warte();
     d->erstelleFenster();
     oScreen().setBildschirmgroesse(QSize(1920, 1080));
     oMessages().setDialogService(&dialoge);
