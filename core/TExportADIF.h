@@ -92,7 +92,6 @@ private:
     void meldeSchreibfehler(const QString &pfad, const QString &fehler);
     bool exportLetztesQSO(bool fuerPC);
     bool exportZeilen(bool fuerPC);
-    bool ladeLogbuch(QStringList &zeilen);
     bool logbuchBytesLesen(QByteArray &bytes);
     void meldeUnlesbar(const QString &pfad);
 

@@ -911,6 +911,11 @@ void tst_TExportADIF::dateiWieReferenz_data()
     // UTF-8 bytes without a mark are read as Windows-1252: every byte is a character.
     QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0
                                     << QStringLiteral("UTF-8 ohne BOM");
+    // Bytes that are no UTF-8 read as U+FFFD, wherever in a field they stand.
+    QTest::newRow("UTF-8 mit kaputten Bytes") << 22u << false << QStringLiteral("Ā") << 1
+                                              << QStringLiteral("UTF-8, kaputt");
+    QTest::newRow("UTF-8 mit kaputten Bytes, nur Windows-1252-Zeichen")
+        << 23u << true << QString() << 1 << QStringLiteral("UTF-8, kaputt");
     QTest::newRow("UTF-16-Logbuch, Datumsbereich")
         << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
 }
@@ -936,6 +941,26 @@ void tst_TExportADIF::dateiWieReferenz()
         datei = "\xEF\xBB\xBF";
         for (const QString &zeile : std::as_const(logbuch))
             datei += zeile.toUtf8() + "\r\n";
+    } else if (logbuchForm == u"UTF-8, kaputt") {
+        // cut-off sequences, stray continuation bytes, overlong forms and
+        // surrogates, at a field's start, before a ';' and at a line's end
+        const QByteArray kaputt[] = {"\xC3", "\xE2\x82", "\x80", "\xED\xA0\x80", "\xF0\x9F\x93", "\xC0\xAF",
+                                     "\xFF", "\xF4\x90\x80\x80"};
+        datei = "\xEF\xBB\xBF";
+        for (qsizetype k = 0; k < logbuch.size(); ++k) {
+            QByteArray b = logbuch[k].toUtf8();
+            if (k % 5 == 2) {
+                const QByteArray &stueck = kaputt[(k / 5) % std::size(kaputt)];
+                const qsizetype semikolon = b.indexOf(';', qsizetype(k % 3) * 20);
+                if (k % 4 == 0 || semikolon < 0)
+                    b += stueck;
+                else if (k % 4 == 1)
+                    b.insert(semikolon, stueck);
+                else
+                    b.insert(semikolon + 1, stueck);
+            }
+            datei += b + (k % 9 == 4 ? "\n" : "\r\n");
+        }
     } else if (logbuchForm == u"UTF-16 LE") {
         QStringEncoder enc(QStringConverter::Utf16LE);
         datei = "\xFF\xFE" + QByteArray(enc.encode(TextFile::joinLines(logbuch)));
@@ -1121,15 +1146,31 @@ void tst_TExportADIF::letztesQSOOhneLogbuch()
 void tst_TExportADIF::letztesQSOVorLeerzeilen_data()
 {
     QTest::addColumn<bool>("fuerPC");
-    QTest::newRow("Mail") << false;
-    QTest::newRow("PC") << true;
+    QTest::addColumn<QString>("kodierung");
+    for (const QString &k : {QStringLiteral("Windows-1252"), QStringLiteral("UTF-8"), QStringLiteral("UTF-16 LE")}) {
+        QTest::addRow("Mail, %s", qPrintable(k)) << false << k;
+        QTest::addRow("PC, %s", qPrintable(k)) << true << k;
+    }
 }
 
+// Lines of blanks, tabs or no-break spaces after the last QSO are no QSO, in
+// every encoding of the logbook and with any line ends.
 void tst_TExportADIF::letztesQSOVorLeerzeilen()
 {
     QFETCH(bool, fuerPC);
-    schreibeLogbuch({qso("ALT", "01.01.2021"), QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074"), QString(),
-                     QStringLiteral(" \t "), QString()});
+    QFETCH(QString, kodierung);
+    const QString text = qso(QStringLiteral("ŁUKASZ"), QStringLiteral("01.01.2021"))
+        + QStringLiteral("\r\nDL1ABC;05.03.2021;07:09;SSB;14,074\r\n\n \t \r\u00A0\r\n");
+    QByteArray bytes;
+    if (kodierung == u"UTF-8") {
+        bytes = "\xEF\xBB\xBF" + text.toUtf8();
+    } else if (kodierung == u"UTF-16 LE") {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        bytes = "\xFF\xFE" + QByteArray(enc.encode(text));
+    } else {
+        bytes = ansi(QString(text).replace(QStringLiteral("Ł"), QStringLiteral("L")));
+    }
+    QVERIFY(TestSupport::writeBytes(logbuchPfad(), bytes));
     m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ"); });
     m_export->setCbExportLetztesQSO(true);
 
