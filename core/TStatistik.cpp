@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -57,20 +57,106 @@ QByteArrayView getrimmt(QByteArrayView b)
     return TextFile::trimBlanks(b);
 }
 
-// FNV-1a over the bytes; the maps below are searched with a view of the
-// line, without a copy.
-struct Streu
+// Distinct byte strings and a number for each: the strings in one byte
+// block, an open table whose slots keep the hash (a probe reads only the
+// table), no allocation per string. Searched with a view of the line.
+class Karte
 {
-    using is_transparent = void;
-    size_t operator()(std::string_view k) const noexcept
+public:
+    void reserve(size_t n)
     {
-        quint64 h = 0xcbf29ce484222325ULL;
-        for (const char c : k)
-            h = (h ^ quint8(c)) * 0x100000001b3ULL;
-        return size_t(h ^ (h >> 32));
+        size_t plaetze = 64;
+        while (plaetze < n * 2)
+            plaetze *= 2;
+        if (plaetze > m_plaetze.size())
+            neuVerteilen(plaetze);
+        m_eintraege.reserve(n);
     }
+
+    // The number of k, or nullptr; remembers where k goes (fuegeEin).
+    const int *finde(std::string_view k)
+    {
+        if (m_plaetze.empty())
+            neuVerteilen(64);
+        m_streu = streu(k);
+        const size_t maske = m_plaetze.size() - 1;
+        for (size_t i = m_streu & maske;; i = (i + 1) & maske) {
+            const Platz p = m_plaetze[i];
+            if (p.eintrag < 0) {
+                m_frei = i;
+                return nullptr;
+            }
+            const Eintrag &e = m_eintraege[size_t(p.eintrag)];
+            if (p.streu == m_streu && std::string_view(m_bytes.data() + e.anfang, e.laenge) == k)
+                return &e.wert;
+        }
+    }
+
+    // k, for which finde just gave nullptr, gets wert.
+    void fuegeEin(std::string_view k, int wert)
+    {
+        m_plaetze[m_frei] = {m_streu, qint32(m_eintraege.size())};
+        m_eintraege.push_back({quint32(m_bytes.size()), quint32(k.size()), wert});
+        m_bytes.append(k);
+        if (m_eintraege.size() * 2 > m_plaetze.size())
+            neuVerteilen(m_plaetze.size() * 2);
+    }
+
+private:
+    struct Platz
+    {
+        quint32 streu;
+        qint32 eintrag; // -1: empty
+    };
+    struct Eintrag
+    {
+        quint32 anfang;
+        quint32 laenge;
+        int wert;
+    };
+
+    // Eight bytes at a time, each word mixed by a multiplication.
+    static quint32 streu(std::string_view k)
+    {
+        quint64 h = 0x9E3779B97F4A7C15ULL ^ k.size();
+        size_t i = 0;
+        for (; i + 8 <= k.size(); i += 8) {
+            quint64 w;
+            std::memcpy(&w, k.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        if (i < k.size()) {
+            quint64 w = 0;
+            std::memcpy(&w, k.data() + i, k.size() - i);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        return quint32(h >> 32);
+    }
+
+    void neuVerteilen(size_t plaetze)
+    {
+        std::vector<Platz> neu(plaetze, Platz{0, -1});
+        const size_t maske = plaetze - 1;
+        for (const Platz &p : m_plaetze) {
+            if (p.eintrag < 0)
+                continue;
+            size_t i = p.streu & maske;
+            while (neu[i].eintrag >= 0)
+                i = (i + 1) & maske;
+            neu[i] = p;
+        }
+        m_plaetze.swap(neu);
+    }
+
+    std::vector<Platz> m_plaetze; // a power of two
+    std::vector<Eintrag> m_eintraege;
+    std::string m_bytes;
+    quint32 m_streu = 0;
+    size_t m_frei = 0;
 };
-using Karte = std::unordered_map<std::string, int, Streu, std::equal_to<>>;
 
 std::string_view sicht(QByteArrayView b)
 {
@@ -91,12 +177,11 @@ struct Tafel
 
     int nimmNormal(std::string_view utf8, const std::function<QString()> &alsText)
     {
-        const auto it = text.find(utf8);
-        if (it != text.end())
-            return it->second;
+        if (const int *w = text.finde(utf8))
+            return *w;
         const int i = int(werte.size());
         werte.append(alsText());
-        text.emplace(std::string(utf8), i);
+        text.fuegeEin(utf8, i);
         return i;
     }
 
@@ -123,12 +208,11 @@ struct Tafel
                 c = gross(c);
             w = nimmNormal(puffer, [this] { return QString::fromLatin1(puffer.data(), qsizetype(puffer.size())); });
         } else {
-            const auto it = roh.find(k);
-            if (it != roh.end()) {
-                w = it->second;
+            if (const int *gefunden = roh.finde(k)) {
+                w = *gefunden;
             } else {
                 w = nimm(gross(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b)));
-                roh.emplace(std::string(k), w);
+                roh.fuegeEin(k, w);
             }
         }
         letztes.assign(k);
@@ -152,12 +236,11 @@ struct Zahlen
         if (letzterWert != INT_MIN && k == letztes)
             return letzterWert;
         int w;
-        const auto it = roh.find(k);
-        if (it != roh.end()) {
-            w = it->second;
+        if (const int *gefunden = roh.finde(k)) {
+            w = *gefunden;
         } else {
             w = rechne(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b));
-            roh.emplace(std::string(k), w);
+            roh.fuegeEin(k, w);
         }
         letztes.assign(k);
         letzterWert = w;
@@ -297,7 +380,7 @@ std::shared_ptr<const TStatistik::Daten> TStatistik::Lies(const QByteArray &byte
         const bool utf8 = enc == TextFile::Encoding::Utf8Bom;
         const QByteArrayView alles = QByteArrayView(bytes).sliced(bom);
         d->zeilen.reserve(size_t(alles.size() / 64 + 16));
-        l.rufe.text.reserve(size_t(alles.size() / 128 + 16));
+        l.rufe.text.reserve(size_t(alles.size() / 64 + 16));
         std::array<QByteArrayView, TLogbuch::kFelder> f;
         qsizetype pos = 0;
         QByteArrayView z;
