@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -457,14 +458,14 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
         // Only once the file holds a QSO: a file without one needs no logbook.
         logbuchGelesen = true;
         bool exists = false;
-        const QStringList zeilen = m_logbuch.LadeLogbuchZeilen(exists);
+        const QByteArray bytes = m_logbuch.LadeLogbuchBytes(exists);
         if (!exists && QFileInfo::exists(m_logbuch.Pfad())) {
             logbuchOk = false;
             return;
         }
         std::array<QStringView, TLogbuch::kFelder> v;
-        for (const QString &z : zeilen) {
-            QStringList gelesen;
+        QStringList gelesen;
+        const auto nimm = [&](QStringView z) {
             if (!TLogbuch::QSOFelderOhneQuotes(z, v)) {
                 gelesen = TLogbuch::QSOFelder(z);
                 for (int i = 0; i < TLogbuch::kFelder; ++i)
@@ -473,6 +474,50 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             dupeSchluessel(k, v[TLogbuch::kCall], v[TLogbuch::kDatum], v[TLogbuch::kUTC], v[TLogbuch::kFreq],
                            v[TLogbuch::kMode]);
             schluessel.vorhandenSonstDazu(k);
+        };
+        qsizetype marke = 0;
+        const TextFile::Encoding kodierung = TextFile::detect(bytes, &marke);
+        if (kodierung == TextFile::Encoding::Utf16LeBom || kodierung == TextFile::Encoding::Utf16BeBom) {
+            const QString text = TextFile::decode(bytes);
+            qsizetype pos = 0;
+            QStringView z;
+            while (TextFile::nextLine(text, pos, z))
+                nimm(z);
+            return;
+        }
+        // The lines as the logbook's text gives them, without a string for
+        // each: a line of ASCII bytes is widened into one reused text, any
+        // other line decoded on its own.
+        const QByteArrayView inhalt = QByteArrayView(bytes).sliced(marke);
+        QString breit;
+        QString text;
+        qsizetype pos = 0;
+        QByteArrayView z;
+        while (TextFile::nextLine(inhalt, pos, z)) {
+            bool ascii = true;
+            for (const char c : z)
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            if (ascii) {
+                breit.resize(z.size());
+                char16_t *p = reinterpret_cast<char16_t *>(breit.data());
+                for (qsizetype i = 0; i < z.size(); ++i)
+                    p[i] = char16_t(static_cast<unsigned char>(z[i]));
+                nimm(breit);
+            } else if (kodierung == TextFile::Encoding::Utf8Bom) {
+                // With the break behind it, as the whole text is decoded: a
+                // sequence cut off at the line's end meets the break there too.
+                const qsizetype anfang = z.data() - inhalt.data();
+                const qsizetype bis = std::min(anfang + z.size() + 1, inhalt.size());
+                QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                               | QStringConverter::Flag::ConvertInitialBom);
+                text = dec.decode(inhalt.sliced(anfang, bis - anfang));
+                if (bis > anfang + z.size())
+                    text.chop(1);
+                nimm(text);
+            } else {
+                text = TextFile::fromWindows1252(z);
+                nimm(text);
+            }
         }
     };
 

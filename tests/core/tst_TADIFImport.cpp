@@ -54,6 +54,8 @@ private Q_SLOTS:
     void rundreiseUtf8();
     void andererLogger();
     void dupesUndReihenfolge();
+    void dupesInJederKodierung_data();
+    void dupesInJederKodierung();
     void zusammenfassung_data();
     void zusammenfassung();
     void nichtLesbar_data();
@@ -454,6 +456,51 @@ void tst_TADIFImport::sammelAnhaengen()
         QCOMPARE(gehoert.at(i).neueZeile, ToStrings::Einzeilig(neu.at(i)));
     }
     QVERIFY(m_gemeldet.isEmpty());
+}
+
+void tst_TADIFImport::dupesInJederKodierung_data()
+{
+    QTest::addColumn<QString>("kodierung");
+    QTest::newRow("Windows-1252") << QStringLiteral("Windows-1252");
+    QTest::newRow("UTF-8") << QStringLiteral("UTF-8");
+    QTest::newRow("UTF-16 LE") << QStringLiteral("UTF-16 LE");
+}
+
+// The QSOs of the logbook are found in any of its encodings: a call of other
+// letters, a line with letters only after the keyed fields, a line with
+// double quotes, line ends of every kind.
+void tst_TADIFImport::dupesInJederKodierung()
+{
+    QFETCH(QString, kodierung);
+    TLogbuch logbuch(m_dir->path());
+    const QString text = QStringLiteral("DÜ1AB;05.03.2021;07:09;SSB;14,200\r\n"
+                                        "DL9ZZ;01.01.2020;00:00;CW;7,010;;;Jürgen\n"
+                                        "\"DL7QQ\";\"02.02.2020\";\"10:00\";\"CW\";\"7,010\";\"\";\"\";\"Hans\"\r"
+                                        "DL1XY;03.03.2020;11:00;FT8;14,074");
+    QByteArray bytes;
+    if (kodierung == u"UTF-8") {
+        bytes = "\xEF\xBB\xBF" + text.toUtf8();
+    } else if (kodierung == u"UTF-16 LE") {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        bytes = "\xFF\xFE" + QByteArray(enc.encode(text));
+    } else {
+        QVERIFY(TextFile::toWindows1252(text, &bytes));
+    }
+    schreibeDatei(logbuch.Pfad(), bytes);
+    const QByteArray adif = "\xEF\xBB\xBF<EOH>"
+                            "<CALL:5>dü1ab<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<EOR>"
+                            "<CALL:5>DL9ZZ<QSO_DATE:8>20200101<TIME_ON:4>0000<MODE:2>CW<FREQ:5>7.010<EOR>"
+                            "<CALL:5>DL7QQ<QSO_DATE:8>20200202<TIME_ON:4>1000<MODE:2>CW<FREQ:5>7.010<EOR>"
+                            "<CALL:5>DL1XY<QSO_DATE:8>20200303<TIME_ON:4>1100<MODE:3>FT8<FREQ:6>14.074<EOR>"
+                            "<CALL:5>DL1XY<QSO_DATE:8>20200303<TIME_ON:4>1101<MODE:3>FT8<FREQ:6>14.074<EOR>";
+    const QString datei = m_dir->filePath(QStringLiteral("neu.adi"));
+    schreibeDatei(datei, adif);
+    TADIFImport import(logbuch);
+    const TADIFImport::Ergebnis e = import.Pruefe(datei);
+    QCOMPARE(e.gefunden, 5);
+    QCOMPARE(e.fehlerhaft, 0);
+    QCOMPARE(e.schonDa, 4);
+    QCOMPARE(e.neue, QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
 }
 
 QTEST_GUILESS_MAIN(tst_TADIFImport)
