@@ -566,8 +566,31 @@ inline bool adifZeitDirekt(QByteArrayView z, char *ziel)
 
 // Length in UTF-16 units of well-formed UTF-8: every byte that starts a
 // character, and one more for each four-byte one. hoch: any byte above 0x7F.
-inline qsizetype utf16Einheiten(QByteArrayView v, bool &hoch)
+// A value of up to 16 bytes with 16 bytes readable from its start (quellEnde)
+// is looked at in one step.
+inline qsizetype utf16Einheiten(QByteArrayView v, const char *quellEnde, bool &hoch)
 {
+    hoch = false;
+    if (v.isEmpty())
+        return 0;
+#if defined(__SSE2__)
+    if (v.size() <= 16 && quellEnde - v.data() >= 16) {
+        const unsigned innen = (1u << v.size()) - 1;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.data()));
+        const unsigned oben = unsigned(_mm_movemask_epi8(x)) & innen;
+        hoch = oben != 0;
+        if (!hoch)
+            return v.size();
+        // continuation bytes 10xxxxxx; leads of four bytes 11110xxx and above
+        const unsigned folge = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                                   _mm_and_si128(x, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))))
+            & innen;
+        const unsigned vier = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                                  _mm_max_epu8(x, _mm_set1_epi8(char(0xF0))), x)))
+            & innen;
+        return v.size() - std::popcount(folge) + std::popcount(vier);
+    }
+#endif
     qsizetype n = 0;
     unsigned oben = 0;
     for (const char c : v) {
@@ -647,7 +670,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
             for (int f = 0; f < kMax && !alsTextZeile; ++f) {
                 const QByteArrayView v = feld(f);
                 bool hoch = false;
-                einheiten[size_t(f)] = utf16Einheiten(v, hoch);
+                einheiten[size_t(f)] = utf16Einheiten(v, bEnde, hoch);
                 if (hoch) {
                     alsTextZeile = f == TLogbuch::kDatum || f == TLogbuch::kUTC || f == TLogbuch::kFreq
                         || !TextFile::utf8KeepsBytes(v);
