@@ -92,6 +92,14 @@ public:
         }
     }
 
+    // Fetches the slot where the search for k starts into the cache, so a
+    // later finde(k) need not wait for memory.
+    void vormerken(std::string_view k) const
+    {
+        if (!m_plaetze.empty())
+            __builtin_prefetch(&m_plaetze[streu(k) & (m_plaetze.size() - 1)]);
+    }
+
     // k, for which finde just gave nullptr, gets wert.
     void fuegeEin(std::string_view k, int wert)
     {
@@ -183,6 +191,24 @@ struct Tafel
         werte.append(alsText());
         text.fuegeEin(utf8, i);
         return i;
+    }
+
+    // The look-up of nimm(b) for a line still to come starts on its way.
+    void vormerken(QByteArrayView b) const
+    {
+        b = getrimmt(b);
+        char gr[32];
+        if (b.size() > qsizetype(sizeof gr))
+            return;
+        quint8 oben = 0;
+        for (qsizetype i = 0; i < b.size(); ++i) {
+            oben |= quint8(b[i]);
+            gr[i] = gross(b[i]);
+        }
+        if (oben < 0x80)
+            text.vormerken(std::string_view(gr, size_t(b.size())));
+        else
+            roh.vormerken(sicht(b));
     }
 
     int nimm(const QString &t)
@@ -381,15 +407,31 @@ std::shared_ptr<const TStatistik::Daten> TStatistik::Lies(const QByteArray &byte
         const QByteArrayView alles = QByteArrayView(bytes).sliced(bom);
         d->zeilen.reserve(size_t(alles.size() / 64 + 16));
         l.rufe.text.reserve(size_t(alles.size() / 64 + 16));
-        std::array<QByteArrayView, TLogbuch::kFelder> f;
+        // Each line is split one line ahead, and the slot of its call
+        // fetched, while the line before is counted: nearly every call is
+        // new to the table, whose slot would otherwise be waited for.
+        std::array<QByteArrayView, TLogbuch::kFelder> f[2];
+        QByteArrayView z[2];
+        bool ohneQuotes[2] = {false, false};
         qsizetype pos = 0;
-        QByteArrayView z;
-        while (TextFile::nextLine(alles, pos, z)) {
-            if (TLogbuch::QSOFelderOhneQuotes(z, f))
-                l.zeile(nr, f, utf8);
+        const auto naechste = [&](int i) {
+            if (!TextFile::nextLine(alles, pos, z[i]))
+                return false;
+            ohneQuotes[i] = TLogbuch::QSOFelderOhneQuotes(z[i], f[i]);
+            if (ohneQuotes[i])
+                l.rufe.vormerken(f[i][TLogbuch::kCall]);
+            return true;
+        };
+        int jetzt = 0;
+        for (bool da = naechste(jetzt); da;) {
+            const bool weiter = naechste(jetzt ^ 1);
+            if (ohneQuotes[jetzt])
+                l.zeile(nr, f[jetzt], utf8);
             else
-                l.zeile(nr, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
+                l.zeile(nr, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z[jetzt]) : TextFile::fromWindows1252(z[jetzt])));
             ++nr;
+            jetzt ^= 1;
+            da = weiter;
         }
     }
     d->zeilenDerDatei = nr;
