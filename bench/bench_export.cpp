@@ -122,7 +122,14 @@ void BM_ExportAlle(benchmark::State &state)
     });
     state.counters["out_mb"] = double(ausgabe.size()) / (1024 * 1024);
 }
-BENCHMARK(BM_ExportAlle)->Apply(BenchLogbuch::proAnzahl);
+BENCHMARK(BM_ExportAlle)->Apply([](benchmark::internal::Benchmark *b) {
+    BenchLogbuch::proAnzahl(b);
+    // The UTF-8 logbook at the largest size as well: its records take another path.
+    for (const int n : BenchLogbuch::anzahlen()) {
+        if (n == 1000000)
+            b->Args({n, 1});
+    }
+});
 
 void BM_ADIFZeile(benchmark::State &state)
 {
