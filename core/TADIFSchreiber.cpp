@@ -602,6 +602,38 @@ inline qsizetype utf16Einheiten(QByteArrayView v, const char *quellEnde, bool &h
     return n;
 }
 
+// Whether a UTF-8 value holds, besides ASCII, only characters from U+00A0
+// to U+00FF: Windows-1252 has them as bytes of the same number.
+inline bool nurLatin1(QByteArrayView v)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(v.data());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (u[i] < 0x80)
+            continue;
+        if (i + 1 >= v.size() || !((u[i] == 0xC2 && u[i + 1] >= 0xA0 && u[i + 1] <= 0xBF)
+                                   || (u[i] == 0xC3 && (u[i + 1] & 0xC0) == 0x80)))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// Writes a value for which nurLatin1 holds as Windows-1252 bytes; returns the
+// position after it.
+inline char *alsLatin1(char *p, QByteArrayView v)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(v.data());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (u[i] < 0x80) {
+            *p++ = char(u[i]);
+        } else {
+            *p++ = char(((u[i] & 0x03) << 6) | (u[i + 1] & 0x3F));
+            ++i;
+        }
+    }
+    return p;
+}
+
 // The logbook's bytes as the logbook's text: a UTF-8 piece decoded as the
 // whole file is (TextFile::decode), a Windows-1252 piece byte by byte.
 QString alsText(QByteArrayView bytes, bool utf8)
@@ -618,9 +650,10 @@ QString alsText(QByteArrayView bytes, bool utf8)
 // logbook bound for a UTF-8 file, whose length is counted in UTF-16 units
 // on its bytes. Such records are written straight: one pass over a line
 // finds its end and its fields, and each value is copied right behind its
-// tag. Any other line (a double quote, bytes that are not well-formed
-// UTF-8, a date or time of other characters, UTF-8 for a Windows-1252 file)
-// is decoded and goes through the field reader and the record writer on
+// tag; so is a UTF-8 value of characters up to U+00FF bound for a
+// Windows-1252 file, each written as its byte. Any other line (a double
+// quote, bytes that are not well-formed UTF-8, a date, time or frequency of
+// other characters, other UTF-8 for a Windows-1252 file) is decoded and goes through the field reader and the record writer on
 // its text. utf8: the logbook's body after its mark; ziel: the file's
 // encoding (Windows-1252 or UTF-8 with BOM). False when a record does not
 // fit a Windows-1252 file (the caller starts over in UTF-8).
@@ -650,6 +683,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     QByteArray langsamDatum; // the picture writer's text, when it made one
     QByteArray langsamZeit;
     std::array<qsizetype, kMax> einheiten; // UTF-16 length of each value
+    std::array<bool, kMax> latin1;         // written byte by byte as Windows-1252
     for (qsizetype pos = 0; pos < n; pos = t.weiter) {
         zerlegeZeile(b, n, pos, t);
         const QByteArrayView zeile(b + pos, t.ende - pos);
@@ -666,14 +700,14 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
         bool alsTextZeile = t.quote;
         const bool mitEinheiten = utf8 && t.hoch;
         if (mitEinheiten && !alsTextZeile) {
-            alsTextZeile = !utf8Ziel;
             for (int f = 0; f < kMax && !alsTextZeile; ++f) {
                 const QByteArrayView v = feld(f);
                 bool hoch = false;
                 einheiten[size_t(f)] = utf16Einheiten(v, bEnde, hoch);
+                latin1[size_t(f)] = hoch && !utf8Ziel;
                 if (hoch) {
                     alsTextZeile = f == TLogbuch::kDatum || f == TLogbuch::kUTC || f == TLogbuch::kFreq
-                        || !TextFile::utf8KeepsBytes(v);
+                        || (utf8Ziel ? !TextFile::utf8KeepsBytes(v) : !nurLatin1(v));
                 }
             }
         }
@@ -722,20 +756,26 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
             p += v.size();
             *p++ = ' ';
         };
-        const auto laenge = [&](int f, QByteArrayView v) { return mitEinheiten ? einheiten[size_t(f)] : v.size(); };
-        const QByteArrayView call = feld(TLogbuch::kCall);
-        schreibe(TLogbuch::kCall, call, laenge(TLogbuch::kCall, call), bEnde);
+        const auto schreibeWert = [&](int f, QByteArrayView v) {
+            if (!mitEinheiten) {
+                schreibe(f, v, v.size(), bEnde);
+            } else if (!latin1[size_t(f)]) {
+                schreibe(f, v, einheiten[size_t(f)], bEnde);
+            } else {
+                p = schreibeKopf(p, f, einheiten[size_t(f)]);
+                p = alsLatin1(p, v);
+                *p++ = ' ';
+            }
+        };
+        schreibeWert(TLogbuch::kCall, feld(TLogbuch::kCall));
         schreibe(TLogbuch::kDatum, datumFeld, datumFeld.size(), datumFeld.data() + datumFeld.size());
         schreibe(TLogbuch::kUTC, zeitFeld, zeitFeld.size(), zeitFeld.data() + zeitFeld.size());
-        const QByteArrayView mode = feld(TLogbuch::kMode);
-        schreibe(TLogbuch::kMode, mode, laenge(TLogbuch::kMode, mode), bEnde);
+        schreibeWert(TLogbuch::kMode, feld(TLogbuch::kMode));
         const QByteArrayView freq = feld(TLogbuch::kFreq);
         schreibe(TLogbuch::kFreq, freq, freq.size(), bEnde);
         kommaZuPunkt(p - 1 - freq.size(), freq.size());
-        for (int f = TLogbuch::kFreq + 1; f < kMax; ++f) {
-            const QByteArrayView v = feld(f);
-            schreibe(f, v, laenge(f, v), bEnde);
-        }
+        for (int f = TLogbuch::kFreq + 1; f < kMax; ++f)
+            schreibeWert(f, feld(f));
         std::memcpy(p, " <EOR> \r\n", 9);
         aus.recordFertig(p + 9);
     }
