@@ -250,7 +250,7 @@ Item {
             // Field positions.
             var fw = (465 - 60) / 3
             compare(f("LayoutFreq").width, fw)
-            compare(f("LayoutMode").x, 15 + fw + 15)
+            compare(f("LayoutMode").mapToItem(f("LayoutQSODaten"), 0, 0).x, 15 + fw + 15)
             compare(f("LayoutDatum").width, 15 + (465 - 60) * 2 / 3)
             compare(f("liQSOQSODaten").height, 235)
             compare(f("liQSOGegenstation").height, 1)
