@@ -3,7 +3,7 @@ import Brisko
 
 // Host of one entry field: a white rectangle with a silver outline, 40 high.
 Rectangle {
-    color: "white"
+    color: Stil.feldFlaeche
     border.color: Stil.feldRahmen
     border.width: 1
     implicitHeight: 40

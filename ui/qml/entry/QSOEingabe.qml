@@ -165,7 +165,7 @@ Item {
                 anchors.leftMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsozurueck
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
@@ -177,7 +177,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.eingabe.seitenTitel
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 font.bold: true
@@ -190,7 +190,7 @@ Item {
                 anchors.rightMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsoweiter
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
@@ -379,7 +379,7 @@ Item {
                             anchors.topMargin: 10
                             anchors.rightMargin: 10
                             anchors.bottomMargin: 20
-                            color: "white"
+                            color: Stil.feldFlaeche
                             border.color: Stil.feldRahmen
                             ScrollView {
                                 anchors.fill: parent
@@ -431,7 +431,7 @@ Item {
                         anchors.fill: parent
                         anchors.leftMargin: 15
                         anchors.rightMargin: 15
-                        color: "white"
+                        color: Stil.feldFlaeche
                         Label {
                             id: lqsoansicht
                             objectName: "lqsoansicht"
@@ -644,7 +644,7 @@ Item {
             y: 15
             width: screen.boxBreite
             height: parent.height - 15
-            color: "white"
+            color: Stil.feldFlaeche
             border.color: Stil.feldRahmen
         }
     }
