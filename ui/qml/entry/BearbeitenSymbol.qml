@@ -1,4 +1,5 @@
 import QtQuick
+import Brisko
 
 // Pencil drawn from rectangles: the summary boxes' edit picture.
 Item {
@@ -8,7 +9,7 @@ Item {
         anchors.centerIn: parent
         width: 22; height: 22
         rotation: 45
-        Rectangle { x: 8; y: 0; width: 6; height: 16; color: "#19A3FF"; radius: 1 }
-        Rectangle { x: 8; y: 17; width: 6; height: 4; color: "#0D6EAD" }
+        Rectangle { x: 8; y: 0; width: 6; height: 16; color: Stil.kopfBlau; radius: 1 }
+        Rectangle { x: 8; y: 17; width: 6; height: 4; color: Stil.stiftSpitze }
     }
 }

@@ -65,7 +65,7 @@ Drawer {
         verticalAlignment: Text.AlignBottom
         bottomPadding: 8
         font.pixelSize: 18
-        color: "#404040"
+        color: Stil.abschnittText
     }
 
     Flickable {

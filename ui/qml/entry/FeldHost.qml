@@ -1,9 +1,10 @@
 import QtQuick
+import Brisko
 
 // Host of one entry field: a white rectangle with a silver outline, 40 high.
 Rectangle {
-    color: "white"
-    border.color: "#C0C0C0"
+    color: Stil.feldFlaeche
+    border.color: Stil.feldRahmen
     border.width: 1
-    height: 40
+    implicitHeight: 40
 }

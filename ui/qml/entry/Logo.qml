@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brisko
 
 // The product picture at the bottom of the entry list.
 Item {
@@ -10,12 +11,12 @@ Item {
         height: parent.height * 0.5
         radius: height / 2
         color: "transparent"
-        border.color: "#C8D8E8"
+        border.color: Stil.logoRand
         border.width: Math.max(2, height / 30)
         Label {
             anchors.centerIn: parent
             text: "BRISKO"
-            color: "#A8BCD0"
+            color: Stil.logoText
             font.bold: true
             font.letterSpacing: 4
             font.pixelSize: Math.max(10, parent.height * 0.35)

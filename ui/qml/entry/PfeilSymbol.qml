@@ -1,4 +1,5 @@
 import QtQuick
+import Brisko
 
 // White chevron of the page header; `links` points it to the left.
 Item {
@@ -6,7 +7,7 @@ Item {
     Text {
         anchors.centerIn: parent
         text: parent.links ? "\u2039" : "\u203A"
-        color: "white"
+        color: Stil.kopfText
         font.pixelSize: 30
         font.bold: true
     }

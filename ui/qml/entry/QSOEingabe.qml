@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Brisko
 
 // The QSO entry screen (LayoutQSOEingabe): page header, the three entry pages
@@ -164,7 +165,7 @@ Item {
                 anchors.leftMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsozurueck
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
@@ -176,7 +177,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.eingabe.seitenTitel
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 font.bold: true
@@ -189,7 +190,7 @@ Item {
                 anchors.rightMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsoweiter
-                color: "white"
+                color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
             }
@@ -227,7 +228,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        color: "#F8F8F8"
+        color: Stil.flaeche
 
         Flickable {
             id: liste
@@ -249,129 +250,71 @@ Item {
                     id: liQSOQSODaten
                     objectName: "liQSOQSODaten"
                     offen: screen.eingabe.seite === TQSOEingabe.SeiteDaten && !screen.qsoAnsichtOffen
-                    Item {
-                        id: layoutQSODaten
+                    FeldSeite {
                         objectName: "LayoutQSODaten"
-                        width: screen.wFeld
-                        height: screen.seitenHoehe
-                        anchors.horizontalCenter: screen.breit ? parent.horizontalCenter : undefined
-                        readonly property real fw: (screen.wFeld - 4 * screen.p) / 3
 
                         FeldHost {
                             objectName: "LayoutCall"
-                            x: screen.p; y: screen.p
-                            width: screen.wFeld - 2 * screen.p
-                            TextField {
+                            Layout.columnSpan: 3
+                            Layout.fillWidth: true
+                            EntryEdit {
                                 id: eCall
                                 objectName: "eCall"
-                                anchors.fill: parent
-                                anchors.leftMargin: 3
-                                background: null
-                                topPadding: 0; bottomPadding: 0
-                                verticalAlignment: TextInput.AlignVCenter
                                 placeholderText: "Call der Gegenstation"
-                                placeholderTextColor: Stil.hinweisFarbe
-                                font.pixelSize: screen.basis * 1.3
+                                basis: screen.basis
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
-                                Component.onCompleted: text = screen.eingabe.eCall
-                                onTextEdited: {
-                                    var pos = cursorPosition
-                                    screen.eingabe.eCall = text
-                                    if (text !== screen.eingabe.eCall) {
-                                        text = screen.eingabe.eCall
-                                        cursorPosition = Math.min(pos, length)
-                                    }
-                                }
-                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
-                                FeldAuswahl { id: eCallAuswahl; feld: eCall }
-                                Keys.onPressed: function(event) {
-                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                        eCallAuswahl.enterDa = true
-                                }
-                                // On release, as the pickers do: the release must not reach the next field.
-                                Keys.onReleased: function(event) {
-                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                            && eCallAuswahl.enterDa) {
-                                        event.accepted = true
-                                        eCallAuswahl.enterDa = false
-                                        screen.eingabe.eCallReturn()
-                                    }
-                                }
-                                Connections {
-                                    target: screen.eingabe
-                                    function onFeldChanged() {
-                                        if (eCall.text !== screen.eingabe.eCall) {
-                                            var pos = eCall.cursorPosition
-                                            eCall.text = screen.eingabe.eCall
-                                            eCall.cursorPosition = Math.min(pos, eCall.length)
-                                        }
-                                    }
-                                }
+                                wert: screen.eingabe.eCall
+                                onBearbeitet: function(text) { screen.eingabe.eCall = text }
+                                onEingegeben: screen.eingabe.eCallReturn()
+                                onVerlassen: screen.verlassen(eCall, screen.eingabe.eCallExit)
                             }
                         }
-                        FeldHost {
-                            id: layoutFreq
-                            objectName: "LayoutFreq"
-                            x: screen.p; y: 2 * screen.p + 40
-                            width: layoutQSODaten.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditFreq; inhalt: screen.inhalt }
-                        }
-                        FeldHost {
-                            id: layoutMode
-                            objectName: "LayoutMode"
-                            x: layoutFreq.x + layoutFreq.width + screen.p; y: layoutFreq.y
-                            width: layoutQSODaten.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditMode; inhalt: screen.inhalt }
-                        }
-                        FeldHost {
-                            objectName: "LayoutRsts"
-                            x: layoutMode.x + layoutMode.width + screen.p; y: layoutFreq.y
-                            width: layoutQSODaten.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditRSTs; inhalt: screen.inhalt }
-                        }
-                        FeldHost {
-                            id: layoutDatum
+                        PickerFeld { objectName: "LayoutFreq"; picker: screen.pk.comboeditFreq }
+                        PickerFeld { objectName: "LayoutMode"; picker: screen.pk.comboeditMode }
+                        PickerFeld { objectName: "LayoutRsts"; picker: screen.pk.comboeditRSTs }
+                        PickerFeld {
                             objectName: "LayoutDatum"
-                            x: screen.p; y: layoutFreq.y + 40 + screen.p
-                            width: screen.p + (screen.wFeld - 4 * screen.p) * 2 / 3
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditDatum; inhalt: screen.inhalt }
+                            Layout.columnSpan: 2
+                            picker: screen.pk.comboeditDatum
                         }
-                        FeldHost {
-                            objectName: "LayoutUTC"
-                            x: layoutDatum.x + layoutDatum.width + screen.p; y: layoutDatum.y
-                            width: layoutQSODaten.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditUTC; inhalt: screen.inhalt }
-                        }
-                        CheckBox {
-                            id: cbUTC
-                            objectName: "cbUTC"
-                            x: screen.p - 6; y: layoutDatum.y + 40 + screen.p
-                            height: 40
-                            text: "UTC einsetzen"
-                            font.pixelSize: screen.basis * 1.1
-                            focusPolicy: Qt.NoFocus
-                            checked: screen.eingabe.cbUTC
-                            onToggled: screen.eingabe.cbUTC = checked
-                        }
-                        // Worked-before hint: in the free space right of the check
-                        // box, so no field moves; two lines at most on a narrow screen.
-                        Label {
-                            id: lRufHinweis
-                            objectName: "lRufHinweis"
-                            readonly property real links: cbUTC.x + cbUTC.width + screen.p
-                            x: links; y: cbUTC.y
-                            width: Math.max(0, screen.wFeld - screen.p - links)
-                            height: 40
-                            visible: text !== ""
-                            text: screen.eingabe.rufHinweis
-                            color: screen.eingabe.rufHinweisDupe ? "#C62828" : "#505050"
-                            font.bold: screen.eingabe.rufHinweisDupe
-                            font.pixelSize: screen.basis
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
+                        PickerFeld { objectName: "LayoutUTC"; picker: screen.pk.comboeditUTC }
+                        RowLayout {
+                            Layout.columnSpan: 3
+                            Layout.fillWidth: true
+                            // The hint coming and going must not resize the columns above.
+                            Layout.minimumWidth: 0
+                            Layout.preferredWidth: 0
+                            spacing: screen.p
+                            CheckBox {
+                                id: cbUTC
+                                objectName: "cbUTC"
+                                // The box, not the control's padding, lines up with the fields.
+                                Layout.leftMargin: -6
+                                Layout.preferredHeight: 40
+                                text: "UTC einsetzen"
+                                font.pixelSize: screen.basis * 1.1
+                                focusPolicy: Qt.NoFocus
+                                checked: screen.eingabe.cbUTC
+                                onToggled: screen.eingabe.cbUTC = checked
+                            }
+                            // Worked-before hint: in the free space right of the check
+                            // box, so no field moves; two lines at most on a narrow screen.
+                            Label {
+                                id: lRufHinweis
+                                objectName: "lRufHinweis"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                                visible: text !== ""
+                                text: screen.eingabe.rufHinweis
+                                color: screen.eingabe.rufHinweisDupe ? Stil.warnText : Stil.nebenText
+                                font.bold: screen.eingabe.rufHinweisDupe
+                                font.pixelSize: screen.basis
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                 }
@@ -381,89 +324,42 @@ Item {
                     id: liQSOGegenstation
                     objectName: "liQSOGegenstation"
                     offen: screen.eingabe.seite === TQSOEingabe.SeiteGegen && !screen.qsoAnsichtOffen
-                    Item {
-                        id: layoutGegenstation
+                    FeldSeite {
                         objectName: "LayoutGegenstation"
-                        width: screen.wFeld
-                        height: screen.seitenHoehe
-                        anchors.horizontalCenter: screen.breit ? parent.horizontalCenter : undefined
-                        readonly property real fw: (screen.wFeld - 4 * screen.p) / 3
+
                         FeldHost {
-                            id: layoutName
                             objectName: "LayoutName"
-                            x: screen.p; y: screen.p
-                            width: screen.wFeld - 2 * screen.p
+                            Layout.columnSpan: 3
+                            Layout.fillWidth: true
                             EntryEdit {
                                 id: eName
                                 objectName: "eName"
                                 placeholderText: "Name"
                                 basis: screen.basis
-                                Component.onCompleted: text = screen.eingabe.eName
-                                onTextEdited: screen.eingabe.eName = text
-                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
-                                // On release, as the pickers do: the release must not reach the next field.
-                                Keys.onReleased: function(event) {
-                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                            && eName.auswahl.enterDa) {
-                                        event.accepted = true
-                                        eName.auswahl.enterDa = false
-                                        screen.eingabe.eNameReturn()
-                                    }
-                                }
-                                Connections {
-                                    target: screen.eingabe
-                                    function onFeldChanged() { if (eName.text !== screen.eingabe.eName) eName.text = screen.eingabe.eName }
-                                }
+                                wert: screen.eingabe.eName
+                                onBearbeitet: function(text) { screen.eingabe.eName = text }
+                                onEingegeben: screen.eingabe.eNameReturn()
+                                onVerlassen: screen.verlassen(eName, screen.eingabe.eCallExit)
                             }
                         }
                         FeldHost {
-                            id: layoutQTH
                             objectName: "LayoutQTH"
-                            x: screen.p; y: layoutName.y + 40 + screen.p
-                            width: screen.wFeld - 2 * screen.p
+                            Layout.columnSpan: 3
+                            Layout.fillWidth: true
                             EntryEdit {
                                 id: eQTH
                                 objectName: "eQTH"
                                 placeholderText: "QTH"
                                 basis: screen.basis
-                                Component.onCompleted: text = screen.eingabe.eQTH
-                                onTextEdited: screen.eingabe.eQTH = text
-                                onActiveFocusChanged: if (!activeFocus) screen.verlassen(this, screen.eingabe.eCallExit)
-                                // On release, as the pickers do: the release must not reach the next field.
-                                Keys.onReleased: function(event) {
-                                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                            && eQTH.auswahl.enterDa) {
-                                        event.accepted = true
-                                        eQTH.auswahl.enterDa = false
-                                        screen.eingabe.eQTHReturn()
-                                    }
-                                }
-                                Connections {
-                                    target: screen.eingabe
-                                    function onFeldChanged() { if (eQTH.text !== screen.eingabe.eQTH) eQTH.text = screen.eingabe.eQTH }
-                                }
+                                wert: screen.eingabe.eQTH
+                                onBearbeitet: function(text) { screen.eingabe.eQTH = text }
+                                onEingegeben: screen.eingabe.eQTHReturn()
+                                onVerlassen: screen.verlassen(eQTH, screen.eingabe.eCallExit)
                             }
                         }
-                        FeldHost {
-                            id: layoutRSTr
-                            objectName: "LayoutRSTr"
-                            x: screen.p; y: layoutQTH.y + 40 + screen.p
-                            width: layoutGegenstation.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditRSTr; inhalt: screen.inhalt }
-                        }
-                        FeldHost {
-                            id: layoutLoc
-                            objectName: "LayoutLoc"
-                            x: layoutRSTr.x + layoutRSTr.width + screen.p; y: layoutRSTr.y
-                            width: layoutGegenstation.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditLoc; inhalt: screen.inhalt }
-                        }
-                        FeldHost {
-                            objectName: "LayoutDOK"
-                            x: layoutLoc.x + layoutLoc.width + screen.p; y: layoutRSTr.y
-                            width: layoutGegenstation.fw
-                            AppComboBox { anchors.fill: parent; combo: screen.pk.comboeditDok; inhalt: screen.inhalt }
-                        }
+                        PickerFeld { objectName: "LayoutRSTr"; picker: screen.pk.comboeditRSTr }
+                        PickerFeld { objectName: "LayoutLoc"; picker: screen.pk.comboeditLoc }
+                        PickerFeld { objectName: "LayoutDOK"; picker: screen.pk.comboeditDok }
                     }
                 }
 
@@ -483,8 +379,8 @@ Item {
                             anchors.topMargin: 10
                             anchors.rightMargin: 10
                             anchors.bottomMargin: 20
-                            color: "white"
-                            border.color: "#C0C0C0"
+                            color: Stil.feldFlaeche
+                            border.color: Stil.feldRahmen
                             ScrollView {
                                 anchors.fill: parent
                                 anchors.margins: 2
@@ -535,7 +431,7 @@ Item {
                         anchors.fill: parent
                         anchors.leftMargin: 15
                         anchors.rightMargin: 15
-                        color: "white"
+                        color: Stil.feldFlaeche
                         Label {
                             id: lqsoansicht
                             objectName: "lqsoansicht"
@@ -699,10 +595,39 @@ Item {
         property bool offen: false
         width: spalte.width
         height: offen ? screen.seitenHoehe : 1
-        color: "#ECECEC"
+        color: Stil.seitenFlaeche
         clip: true
         // Collapsed pages keep their fields out of the tab chain.
         enabled: offen
+    }
+
+    // The fields of an entry page: three equal columns, a field's height and
+    // the page's margin apart.
+    component FeldSeite: Item {
+        default property alias felder: raster.data
+        width: screen.wFeld
+        height: screen.seitenHoehe
+        // Centred on a wide screen, else flush left. A binding, not an anchor
+        // that comes and goes: a dropped anchor leaves x where it was.
+        x: screen.breit ? (parent.width - width) / 2 : 0
+        GridLayout {
+            id: raster
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: screen.p
+            columns: 3
+            columnSpacing: screen.p
+            rowSpacing: screen.p
+        }
+    }
+
+    // A picker in its field host, one column wide unless told otherwise.
+    component PickerFeld: FeldHost {
+        id: host
+        required property TAppComboBox picker
+        Layout.fillWidth: true
+        AppComboBox { anchors.fill: parent; combo: host.picker; inhalt: screen.inhalt }
     }
 
     component ZfBox: Item {
@@ -719,8 +644,8 @@ Item {
             y: 15
             width: screen.boxBreite
             height: parent.height - 15
-            color: "white"
-            border.color: "#C0C0C0"
+            color: Stil.feldFlaeche
+            border.color: Stil.feldRahmen
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brisko
 
 // Inner part of a summary box: title with edit button, grey line, then rows
 // (or the remark label). The two-column arrangement moves it into another box.
@@ -45,7 +46,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 2
-        color: "#D3D3D3"
+        color: Stil.trennLinie
     }
     Column {
         anchors.top: linie.bottom
@@ -76,7 +77,7 @@ Item {
         anchors.bottomMargin: 6
         text: prim.text
         textFormat: Text.PlainText
-        color: "#696969"
+        color: Stil.beschriftung
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         verticalAlignment: Text.AlignTop

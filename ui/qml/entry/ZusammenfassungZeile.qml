@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Brisko
 
 // A row of a summary box: caption left in dim grey, value right in black bold.
 Item {
@@ -15,7 +16,7 @@ Item {
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: zeile.caption
-        color: "#696969"
+        color: Stil.beschriftung
         font.pixelSize: zeile.basis
     }
     Label {
@@ -30,7 +31,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         textFormat: Text.PlainText
-        color: "#000000"
+        color: Stil.wertText
         font.bold: true
         font.pixelSize: zeile.basis
     }

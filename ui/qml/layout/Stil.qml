@@ -32,4 +32,22 @@ QtObject {
     // Smallest text and touch target a screen may show (QML pixels).
     readonly property real kleinsteSchrift: 12
     readonly property real kleinstesZiel: 40
+    // Entry screen: the open page's grey behind the fields, the fields' and
+    // summary boxes' white and outline, the summary's dividing line, captions
+    // and values; the worked-before hint, plain and as a warning.
+    readonly property color seitenFlaeche: "#ECECEC"
+    readonly property color feldFlaeche: "white"
+    readonly property color feldRahmen: "#C0C0C0"
+    readonly property color trennLinie: "#D3D3D3"
+    readonly property color beschriftung: "#696969"
+    readonly property color wertText: "#000000"
+    readonly property color nebenText: "#505050"
+    readonly property color warnText: "#C62828"
+    // The entry list's picture, the pencil's tip and the settings' headings.
+    readonly property color logoRand: "#C8D8E8"
+    readonly property color logoText: "#A8BCD0"
+    readonly property color stiftSpitze: "#0D6EAD"
+    readonly property color abschnittText: "#404040"
+    // Texts and arrows on a page header's colour.
+    readonly property color kopfText: "white"
 }

@@ -250,7 +250,7 @@ Item {
             // Field positions.
             var fw = (465 - 60) / 3
             compare(f("LayoutFreq").width, fw)
-            compare(f("LayoutMode").x, 15 + fw + 15)
+            compare(f("LayoutMode").mapToItem(f("LayoutQSODaten"), 0, 0).x, 15 + fw + 15)
             compare(f("LayoutDatum").width, 15 + (465 - 60) * 2 / 3)
             compare(f("liQSOQSODaten").height, 235)
             compare(f("liQSOGegenstation").height, 1)
@@ -277,6 +277,11 @@ Item {
             var eig = f("layoutQSOZFEigDatenPrim").mapToItem(s, 0, 0)
             compare(eig.y, bem.y)
             verify(eig.x > bem.x + 300)
+            // Narrow again: the pages lie flush left as on a narrow start,
+            // not where the wide screen centred them.
+            groesse(480, 700)
+            for (var n of ["LayoutCall", "LayoutName"])
+                compare(f(n).mapToItem(s, 0, 0).x, 15)
         }
 
         function test_h_niedrigerInhalt() {
