@@ -1,9 +1,11 @@
 #include "Thaupt2win.h"
 
+#include "QmlSingleton.h"
 #include "TAppComboBox.h"
 #include "TExportADIF.h"
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
+#include "UiLog.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
@@ -126,8 +128,7 @@ Thaupt2win::~Thaupt2win() = default;
 
 Thaupt2win *Thaupt2win::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oHaupt2win(), QJSEngine::CppOwnership);
-    return &oHaupt2win();
+    return qmlSingleton<Thaupt2win>();
 }
 
 void Thaupt2win::setLayoutInhaltSichtbar(bool v)
@@ -359,8 +360,9 @@ void Thaupt2win::ListViewInfosItemClick(int tag)
         case TInfosCtrl::kTagImpressum: ShowImpressum(); break;
         default: break;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
         // An error while a page opens leaves the list usable.
+        qCWarning(lcUi) << "information page" << tag << "failed:" << ex.what();
     }
 }
 
@@ -505,7 +507,8 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
             return true;
         }
         return false;
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcUi) << "back key failed:" << ex.what();
         return false;
     }
 }
