@@ -648,10 +648,13 @@ private Q_SLOTS:
         QFETCH(int, fehler);
         QFETCH(QString, hinweis);
         const QString ziel = fehler == 2 ? d->dir() + QStringLiteral("fehlt/band.txt") : d->dir() + "band.txt";
-        if (fehler == 3)
+        if (fehler == 3) {
             link->setDateiSchreiber([](const QString &, const QByteArray &) -> bool {
                 throw std::runtime_error("kein Speicher");
             });
+            // Reported to the user and logged.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kein Speicher")));
+        }
         auto e = eintrag(QStringLiteral("band.txt"), ziel, eTetherFortschritt_StartEmpfang);
         TRemoteResource r = stream(QStringLiteral("DateiZuApp_band.txt"), "Bandplan");
         if (fehler == 1)
