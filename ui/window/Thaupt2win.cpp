@@ -98,7 +98,7 @@ void Thaupt2win::verdrahteExportDaten()
     // to "von"; both are usable only with "Datumsbereich".
     TAppComboBox *von = m_picker.comboeditExportVon;
     TAppComboBox *bis = m_picker.comboeditExportBis;
-    TExportADIF *ex = m_export.exportADIF();
+    TExportCtrl *ex = &m_export;
     von->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportvon(s->getText()); };
     bis->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportbis(s->getText()); };
     von->DoExecute = [bis](TAppComboBox *) { bis->setFocus(); };
@@ -106,13 +106,13 @@ void Thaupt2win::verdrahteExportDaten()
         m_export.DatumBisBestaetigt();
         von->setFocus();
     };
-    connect(ex, &TExportADIF::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
-    connect(ex, &TExportADIF::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
+    connect(ex, &TExportCtrl::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
+    connect(ex, &TExportCtrl::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
     const auto freigeben = [ex, von, bis] {
         von->SetEnabled(ex->datumEnabled());
         bis->SetEnabled(ex->datumEnabled());
     };
-    connect(ex, &TExportADIF::optionenChanged, this, freigeben);
+    connect(ex, &TExportCtrl::optionenChanged, this, freigeben);
     von->setText(ex->slastexportvon());
     bis->setText(ex->slastexportbis());
     freigeben();
