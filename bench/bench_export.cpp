@@ -104,8 +104,9 @@ void BM_ExportAlle(benchmark::State &state)
     StillerLink link;
     TExportADIF exporter(notices, link);
     exporter.setDesktopOrdner(u.desktop);
-    exporter.setCbExportAlle(true);
-    if (!exporter.ExportADIF(false)) {
+    TExportAuswahl alle;
+    alle.alle = true;
+    if (!exporter.ExportADIF(false, alle)) {
         state.SkipWithError(notices.letzte.toLocal8Bit().constData());
         return;
     }
@@ -116,7 +117,7 @@ void BM_ExportAlle(benchmark::State &state)
             ausgabe = f.readAll();
     }
     const QString bodenPfad = u.desktop + QStringLiteral("/boden.adi");
-    BenchLogbuch::laufe(state, anzahl, [&] { exporter.ExportADIF(false); }, [&] {
+    BenchLogbuch::laufe(state, anzahl, [&] { exporter.ExportADIF(false, alle); }, [&] {
         BenchLogbuch::liesDatei(logbuchPfad);
         BenchLogbuch::schreibeDatei(bodenPfad, ausgabe);
     });

@@ -66,61 +66,6 @@ TExportADIF::TExportADIF(TExportNotices &notices, TExportLink &link, QObject *pa
 
 TExportADIF::~TExportADIF() = default;
 
-void TExportADIF::setzeOptionen(bool letztesQSO, bool alle, bool bereich)
-{
-    if (letztesQSO == m_letztesQSO && alle == m_alle && bereich == m_bereich)
-        return;
-    m_letztesQSO = letztesQSO;
-    m_alle = alle;
-    m_bereich = bereich;
-    Q_EMIT optionenChanged();
-}
-
-void TExportADIF::setCbExportLetztesQSO(bool an)
-{
-    if (an)
-        setzeOptionen(true, false, false);
-    else
-        setzeOptionen(false, m_alle, m_bereich);
-}
-
-void TExportADIF::setCbExportAlle(bool an)
-{
-    if (an)
-        setzeOptionen(false, true, false);
-    else
-        setzeOptionen(m_letztesQSO, false, m_bereich);
-}
-
-void TExportADIF::setCbExportBereich(bool an)
-{
-    if (an)
-        setzeOptionen(false, false, true);
-    else
-        setzeOptionen(m_letztesQSO, m_alle, false);
-}
-
-QString TExportADIF::toolBtn2Text() const
-{
-    return m_letztesQSO ? QStringLiteral("EMail senden") : QStringLiteral("Exportdatei erstellen");
-}
-
-void TExportADIF::setSlastexportvon(const QString &text)
-{
-    if (text == m_von)
-        return;
-    m_von = text;
-    Q_EMIT slastexportvonChanged();
-}
-
-void TExportADIF::setSlastexportbis(const QString &text)
-{
-    if (text == m_bis)
-        return;
-    m_bis = text;
-    Q_EMIT slastexportbisChanged();
-}
-
 void TExportADIF::setMeinCallQuelle(std::function<QString()> quelle)
 {
     m_meinCallQuelle = std::move(quelle);
@@ -243,7 +188,7 @@ QString TExportADIF::MailLink(const QString &meinCall, const QStringList &felder
         + QStringLiteral("&Body=") + EMailText(felder);
 }
 
-bool TExportADIF::ExportADIF(bool fuerPC)
+bool TExportADIF::ExportADIF(bool fuerPC, const TExportAuswahl &auswahl)
 {
     m_letzteDatei.clear();
     if (fuerPC) {
@@ -251,14 +196,15 @@ bool TExportADIF::ExportADIF(bool fuerPC)
         m_link.InitTetheringProfile(kProfilGruppe);
     }
 
-    const bool bereichGegeben = m_letztesQSO || m_alle || !m_von.isEmpty() || !m_bis.isEmpty();
+    const bool bereichGegeben =
+        auswahl.letztesQSO || auswahl.alle || !auswahl.von.isEmpty() || !auswahl.bis.isEmpty();
     if (!bereichGegeben) {
         m_notices.Hinweis(kUeberschrift, kKeinZeitraum);
         return false;
     }
-    if (m_letztesQSO)
+    if (auswahl.letztesQSO)
         return exportLetztesQSO(fuerPC);
-    return exportZeilen(fuerPC);
+    return exportZeilen(fuerPC, auswahl);
 }
 
 bool TExportADIF::exportLetztesQSO(bool fuerPC)
@@ -292,24 +238,24 @@ bool TExportADIF::exportLetztesQSO(bool fuerPC)
     return true;
 }
 
-bool TExportADIF::exportZeilen(bool fuerPC)
+bool TExportADIF::exportZeilen(bool fuerPC, const TExportAuswahl &auswahl)
 {
     QByteArray logbuch;
     if (!logbuchBytesLesen(logbuch))
         return false;
 
     TADIFSchreiber::Bereich bereich;
-    bereich.alle = m_alle;
+    bereich.alle = auswahl.alle;
     bool bisLesbar = true;
-    if (!m_alle) {
+    if (!auswahl.alle) {
         // An unreadable "Datum von" reads as the bad date below every date,
         // so it sets no lower bound.
-        if (!m_von.isEmpty())
-            bereich.von = oDates().DateStringToDate(m_von, kBildDatum);
-        if (m_bis.isEmpty()) {
+        if (!auswahl.von.isEmpty())
+            bereich.von = oDates().DateStringToDate(auswahl.von, kBildDatum);
+        if (auswahl.bis.isEmpty()) {
             bereich.bis = oDates().Today();
         } else {
-            bereich.bis = oDates().DateStringToDate(m_bis, kBildDatum);
+            bereich.bis = oDates().DateStringToDate(auswahl.bis, kBildDatum);
             bisLesbar = bereich.bis >= 0;
         }
     }

@@ -10,46 +10,31 @@
 class TExportNotices;
 class TExportLink;
 
+// What one export writes: the last QSO, all QSOs, or the QSOs from von to bis
+// (date texts "dd.mm.yyyy"; an empty von is open, an empty bis is today).
+// Without any of them there is nothing to export.
+struct TExportAuswahl
+{
+    bool letztesQSO = false;
+    bool alle = false;
+    QString von;
+    QString bis;
+};
+
 // ADIF export of the logbook: the last QSO (as an e-mail text, or as the app
 // logbook for the desktop program), all QSOs or a date range (as
-// "BRISKO_EXPORT.ADI" in the desktop folder, or as the app logbook).
-// Holds the state of the export screen's range options and date texts; the
-// screen binds to the properties and calls ExportADIF from its tool buttons.
+// "BRISKO_EXPORT.ADI" in the desktop folder, or as the app logbook). The
+// export screen's options live in its controller (TExportCtrl), which passes
+// the choice to ExportADIF.
 class TExportADIF : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool cbExportLetztesQSO READ cbExportLetztesQSO WRITE setCbExportLetztesQSO NOTIFY optionenChanged)
-    Q_PROPERTY(bool cbExportAlle READ cbExportAlle WRITE setCbExportAlle NOTIFY optionenChanged)
-    Q_PROPERTY(bool cbExportBereich READ cbExportBereich WRITE setCbExportBereich NOTIFY optionenChanged)
-    Q_PROPERTY(bool datumEnabled READ datumEnabled NOTIFY optionenChanged)
-    Q_PROPERTY(QString toolBtn2Text READ toolBtn2Text NOTIFY optionenChanged)
-    Q_PROPERTY(QString slastexportvon READ slastexportvon WRITE setSlastexportvon NOTIFY slastexportvonChanged)
-    Q_PROPERTY(QString slastexportbis READ slastexportbis WRITE setSlastexportbis NOTIFY slastexportbisChanged)
 
 public:
     static constexpr int AnzahlFelder = 14;
 
     TExportADIF(TExportNotices &notices, TExportLink &link, QObject *parent = nullptr);
     ~TExportADIF() override;
-
-    // Range options: switching one on switches the other two off; all three
-    // may be off.
-    bool cbExportLetztesQSO() const { return m_letztesQSO; }
-    bool cbExportAlle() const { return m_alle; }
-    bool cbExportBereich() const { return m_bereich; }
-    void setCbExportLetztesQSO(bool an);
-    void setCbExportAlle(bool an);
-    void setCbExportBereich(bool an);
-
-    // The "Datum von" / "Datum bis" pickers are usable only with the date range.
-    bool datumEnabled() const { return m_bereich; }
-    // Text of the second tool button: the last QSO goes out by e-mail.
-    QString toolBtn2Text() const;
-
-    QString slastexportvon() const { return m_von; }
-    QString slastexportbis() const { return m_bis; }
-    void setSlastexportvon(const QString &text);
-    void setSlastexportbis(const QString &text);
 
     // Supplies the operator callsign picker's text at the moment of a mail export.
     void setMeinCallQuelle(std::function<QString()> quelle);
@@ -61,9 +46,10 @@ public:
     QString desktopOrdner() const;
     QString heimOrdner() const;
 
-    // Runs one export (true: app logbook for the desktop program). Returns true
-    // when a file was written or the mail link was handed on.
-    Q_INVOKABLE bool ExportADIF(bool fuerPC);
+    // Runs one export of the choice (true: app logbook for the desktop
+    // program). Returns true when a file was written or the mail link was
+    // handed on.
+    bool ExportADIF(bool fuerPC, const TExportAuswahl &auswahl);
 
     // Full path of the file written by the last successful file export.
     QString letzteExportDatei() const { return m_letzteDatei; }
@@ -79,29 +65,18 @@ public:
     // for the clipboard when there is no mail program.
     static QString MailKlartext(const QString &meinCall, const QStringList &felder);
 
-Q_SIGNALS:
-    void optionenChanged();
-    void slastexportvonChanged();
-    void slastexportbisChanged();
-
 private:
-    void setzeOptionen(bool letztesQSO, bool alle, bool bereich);
     // Writes the joined lines of the file (each ended by CR LF).
     bool schreibeDatei(const QString &pfad, QStringView inhalt);
     bool schreibeBytes(const QString &pfad, const QByteArray &bytes);
     void meldeSchreibfehler(const QString &pfad, const QString &fehler);
     bool exportLetztesQSO(bool fuerPC);
-    bool exportZeilen(bool fuerPC);
+    bool exportZeilen(bool fuerPC, const TExportAuswahl &auswahl);
     bool logbuchBytesLesen(QByteArray &bytes);
     void meldeUnlesbar(const QString &pfad);
 
     TExportNotices &m_notices;
     TExportLink &m_link;
-    bool m_letztesQSO = false;
-    bool m_alle = false;
-    bool m_bereich = false;
-    QString m_von;
-    QString m_bis;
     std::function<QString()> m_meinCallQuelle;
     QString m_desktopOrdner;
     QString m_heimOrdner;

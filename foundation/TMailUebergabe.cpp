@@ -1,6 +1,7 @@
 #include "TMailUebergabe.h"
 
 #include "CommandRunner.h"
+#include "FoundationLog.h"
 #include "ShellOpener.h"
 #include "TWebObj.h"
 
@@ -47,7 +48,8 @@ bool TMailUebergabe::SendMail(const QString &Subject, const QString &Mailtext, c
     bool gestartet = false;
     try {
         gestartet = CommandRunner::current().startDetached(QStringLiteral("xdg-email"), argumente);
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcFoundation) << "starting xdg-email failed:" << ex.what();
     }
     m_web.ProtZeile(QStringLiteral("Sendmail xdg-email ") + argumente.join(QLatin1Char(' '))
                     + (gestartet ? QString() : QStringLiteral(" (nicht gestartet)")));
@@ -73,7 +75,8 @@ bool TMailUebergabe::SendMail(const QString &Subject, const QString &Mailtext, c
     bool ok = false;
     try {
         ok = ShellOpener::current().open(link);
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcFoundation) << "opening the mail link failed:" << ex.what();
     }
     m_web.ProtZeile(QStringLiteral("Sendmail ") + link);
     return ok;

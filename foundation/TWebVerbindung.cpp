@@ -1,5 +1,6 @@
 #include "TWebVerbindung.h"
 
+#include "FoundationLog.h"
 #include "ShellOpener.h"
 #include "TFileBaseObj.h"
 #include "TWebObj.h"
@@ -37,7 +38,8 @@ void TWebVerbindung::Go2Internet(const QString &s)
     // an opener that throws (the shell seam is replaceable).
     try {
         oFileBase().MimeAusfuehren(t);
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcFoundation) << "opening a link failed:" << ex.what();
     }
 }
 
@@ -45,7 +47,8 @@ quintptr TWebVerbindung::Go2InternetWin(const QString &ACommandLine)
 {
     try {
         return oFileBase().MimeAusfuehren(ACommandLine) ? 1 : 0;
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcFoundation) << "opening failed:" << ex.what();
         return 0;
     }
 }

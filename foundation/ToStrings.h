@@ -34,9 +34,9 @@ struct TKeyStr
     char zeichen[kMax] = {};
 };
 
-// The program's string library. One instance lives from start to end;
-// reach it through oStrings(). Positions are 1-based (0 = not found), lengths
-// and counts are UTF-16 code units. Only the UI thread calls it.
+// The program's string library (topic files: ToStrings{,Format,Csv,Short}.cpp). One instance
+// lives from start to end; reach it through oStrings(). Positions are 1-based (0 = not found),
+// lengths and counts are UTF-16 code units. Only the UI thread calls it.
 class ToStrings : public TSingleton<ToStrings>
 {
     template <typename T>
@@ -118,7 +118,7 @@ public:
     // General format, up to 15 significant digits, the locale's separator.
     [[nodiscard]] QString FloatToStr(double Value) const;
 
-    // Picture formatting with a mask of "#@*$-+,." places (see ToStrings.cpp).
+    // Picture formatting with a mask of "#@*$-+,." places (see ToStringsFormat.cpp).
     [[nodiscard]] ShortString FormPrim(const ShortString &sMask, double R) const;
     [[nodiscard]] ShortString LongIntFormPrim(const ShortString &sMask, qint64 L) const;
     // The same for a mask longer than a short string.

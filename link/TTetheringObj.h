@@ -16,6 +16,8 @@ class TExportNotices;
 class TKopplungsSpeicher;
 class TTetheringAppProfile;
 class TTetheringManager;
+class TTetherUebertragung;
+class TTetherVerbindung;
 
 enum enumTetherStatusPaired : quint8 {
     eTetherStatusPaired_None,
@@ -105,12 +107,15 @@ class ToSetups;
 class TProtObj;
 class TWebObj;
 
-// The PC link to the desktop program: connects by auto-connect, watches the
-// network, recovers from lost pairings by timed resets, keeps the link status
-// and runs the file exchange (transfer list, transfer pass, received
-// resources). One instance lives from start to end; reach it through
-// oTethering(). Everything runs on the thread that owns it (the UI thread);
-// received resources from other threads are handed over first.
+// The PC link to the desktop program: a front over two parts, one class per
+// file pair. TTetherVerbindung connects by auto-connect, watches the network,
+// recovers from lost pairings by timed resets and keeps the pairing key and
+// the link status; TTetherUebertragung runs the file exchange (transfer list,
+// transfer pass, received resources). The front keeps the fields, the
+// components, the seams and the signals. One instance lives from start to
+// end; reach it through oTethering(). Everything runs on the thread that owns
+// it (the UI thread); received resources from other threads are handed over
+// first.
 class TTetheringObj : public TCoreObj, public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
 {
     Q_OBJECT
@@ -195,11 +200,15 @@ public:
     void SendeDatei(const QString &LokalDateiName, TTetherFortschrittProc OnFortschritt);
     void LadeDatei(const QString &FernDateiName, const QString &LokalDateiName, TTetherFortschrittProc OnFortschritt);
     void OnTetherTimerSendeHolen();
-    // May be called on any thread; waits until the UI thread has handled it.
+    // May be called on any thread; waits until the UI thread has handled it
+    // (a received file is saved in a later turn, see SchrittOffen).
     void OnResourceReceived(QObject *Sender, const TRemoteResource &AResource);
     void OnReceivedAll(const TRemoteResource &AResource);
     void OnReceivedDatenaustausch(const TRemoteResource &AResource);
     [[nodiscard]] int WartendeDateien() const;
+    // A send or save step waits for its turn of the event loop: the entry's
+    // report comes first, so the screen shows it before the file is read or written.
+    [[nodiscard]] bool SchrittOffen() const;
     bool Sende(const QString &kennung, const QString &text);
     void SendeStream(const QString &kennung, const QByteArray &LStream);
 
@@ -226,18 +235,14 @@ Q_SIGNALS:
     void resourceEmpfangen(const TRemoteResource &AResource);
 
 private:
-    void DoResetAll(bool ListeBehalten);
+    friend class TTetherVerbindung;
+    friend class TTetherUebertragung;
+
     void OnTimerDoAutoconnect();
     void OnTimerDoResetAll();
     void ZeigeStatus();
     void VerteileEmpfang(const TRemoteResource &AResource);
-    void melde(const std::shared_ptr<TTetherDateiHolen> &e, enumTetherFortschritt st, const QString &s);
-    [[nodiscard]] bool inListe(const std::shared_ptr<TTetherDateiHolen> &e) const;
-    void neuerEintrag(const std::shared_ptr<TTetherDateiHolen> &e);
     void hinweis(const QString &ueberschrift, const QString &text);
-    void alleEntkoppeln();
-    void kopplungAnwenden();
-    void sucheSchliessenWennFertig();
     static void timerAn(QTimer &t);
 
     TTetheringManager *m_manager = nullptr;
@@ -248,7 +253,8 @@ private:
     std::function<bool()> m_istOnline;
     std::function<bool(const QString &, const QByteArray &)> m_schreiber;
     int m_autoConnectTimeout = kAutoConnectTimeout;
-    std::unique_ptr<TKopplungsSpeicher> m_kopplung;
+    std::unique_ptr<TTetherVerbindung> m_verbindung;
+    std::unique_ptr<TTetherUebertragung> m_uebertragung;
 };
 
 // The program's link object; qFatal()s when none exists.

@@ -313,6 +313,7 @@ private:
     std::unique_ptr<RecordingNotices> m_notices;
     std::unique_ptr<RecordingLink> m_link;
     std::unique_ptr<TExportADIF> m_export;
+    TExportAuswahl m_auswahl;
 
     QString logbuchPfad() const { return m_daten + QStringLiteral("/logbuch.csv"); }
     QString appLogbuchPfad() const { return m_daten + QStringLiteral("/applogbuch.adi"); }
@@ -327,9 +328,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void optionen_data();
-    void optionen();
-    void datumTexte();
 
     void adifZeile_data();
     void adifZeile();
@@ -405,6 +403,7 @@ void tst_TExportADIF::init()
     m_notices = std::make_unique<RecordingNotices>();
     m_link = std::make_unique<RecordingLink>(appLogbuchPfad());
     m_export = std::make_unique<TExportADIF>(*m_notices, *m_link);
+    m_auswahl = {};
     m_export->setDesktopOrdner(m_desktop);
     m_export->setHeimOrdner(m_heim);
 }
@@ -423,73 +422,6 @@ void tst_TExportADIF::cleanup()
     m_dates.reset();
     m_strings.reset();
     m_tmp.reset();
-}
-
-// Steps: "L"/"A"/"B" switch the option on, lower case switches it off.
-void tst_TExportADIF::optionen_data()
-{
-    QTest::addColumn<QString>("schritte");
-    QTest::addColumn<QString>("erwartet"); // L A B on/off, then d for date pickers enabled
-    QTest::addColumn<QString>("knopf");
-
-    QTest::newRow("start") << "" << "---" << "Exportdatei erstellen";
-    QTest::newRow("letztes") << "L" << "L--" << "EMail senden";
-    QTest::newRow("alle nach letztes") << "LA" << "-A-" << "Exportdatei erstellen";
-    QTest::newRow("bereich nach alle") << "AB" << "--Bd" << "Exportdatei erstellen";
-    QTest::newRow("letztes nach bereich") << "BL" << "L--" << "EMail senden";
-    QTest::newRow("bereich aus") << "Bb" << "---" << "Exportdatei erstellen";
-    QTest::newRow("letztes aus") << "Ll" << "---" << "Exportdatei erstellen";
-    QTest::newRow("fremdes aus aendert nichts") << "Al" << "-A-" << "Exportdatei erstellen";
-    QTest::newRow("zweimal an") << "BB" << "--Bd" << "Exportdatei erstellen";
-}
-
-void tst_TExportADIF::optionen()
-{
-    QFETCH(QString, schritte);
-    QFETCH(QString, erwartet);
-    QFETCH(QString, knopf);
-
-    for (const QChar c : schritte) {
-        switch (c.unicode()) {
-        case 'L': m_export->setCbExportLetztesQSO(true); break;
-        case 'l': m_export->setCbExportLetztesQSO(false); break;
-        case 'A': m_export->setCbExportAlle(true); break;
-        case 'a': m_export->setCbExportAlle(false); break;
-        case 'B': m_export->setCbExportBereich(true); break;
-        case 'b': m_export->setCbExportBereich(false); break;
-        }
-    }
-    QCOMPARE(m_export->cbExportLetztesQSO(), erwartet.contains(u'L'));
-    QCOMPARE(m_export->cbExportAlle(), erwartet.contains(u'A'));
-    QCOMPARE(m_export->cbExportBereich(), erwartet.contains(u'B'));
-    QCOMPARE(m_export->datumEnabled(), erwartet.contains(u'd'));
-    QCOMPARE(m_export->toolBtn2Text(), knopf);
-    QCOMPARE(m_export->property("toolBtn2Text").toString(), knopf);
-}
-
-void tst_TExportADIF::datumTexte()
-{
-    QSignalSpy optionen(m_export.get(), &TExportADIF::optionenChanged);
-    QSignalSpy von(m_export.get(), &TExportADIF::slastexportvonChanged);
-    QSignalSpy bis(m_export.get(), &TExportADIF::slastexportbisChanged);
-
-    m_export->setCbExportBereich(true);
-    QCOMPARE(optionen.count(), 1);
-    m_export->setCbExportBereich(true);
-    QCOMPARE(optionen.count(), 1);
-
-    m_export->setSlastexportvon(QStringLiteral("01.01.2021"));
-    m_export->setSlastexportbis(QStringLiteral("31.01.2021"));
-    QCOMPARE(m_export->slastexportvon(), QStringLiteral("01.01.2021"));
-    QCOMPARE(m_export->slastexportbis(), QStringLiteral("31.01.2021"));
-    QCOMPARE(von.count(), 1);
-    QCOMPARE(bis.count(), 1);
-
-    // Switching the range off keeps the texts; they still count as a range.
-    m_export->setCbExportBereich(false);
-    QCOMPARE(m_export->slastexportvon(), QStringLiteral("01.01.2021"));
-    m_export->setSlastexportvon(QString());
-    QCOMPARE(von.count(), 2);
 }
 
 void tst_TExportADIF::adifZeile_data()
@@ -596,20 +528,16 @@ void tst_TExportADIF::adifZeileWieReferenz()
 void tst_TExportADIF::keinZeitraum_data()
 {
     QTest::addColumn<bool>("fuerPC");
-    QTest::addColumn<bool>("bereichAn");
-    QTest::newRow("Datei, nichts gewaehlt") << false << false;
-    QTest::newRow("Datei, Datumsbereich ohne Daten") << false << true;
-    QTest::newRow("PC, nichts gewaehlt") << true << false;
+    QTest::newRow("Datei, nichts gewaehlt") << false;
+    QTest::newRow("PC, nichts gewaehlt") << true;
 }
 
 void tst_TExportADIF::keinZeitraum()
 {
     QFETCH(bool, fuerPC);
-    QFETCH(bool, bereichAn);
     schreibeLogbuch({qso(QStringLiteral("DL1ABC"), QStringLiteral("01.01.2021"))});
-    m_export->setCbExportBereich(bereichAn);
 
-    QVERIFY(!m_export->ExportADIF(fuerPC));
+    QVERIFY(!m_export->ExportADIF(fuerPC, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
     QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Kein Exportzeitraum angegeben"));
@@ -678,12 +606,11 @@ void tst_TExportADIF::bereich()
 
     if (logbuch != QStringList{QStringLiteral("-")})
         schreibeLogbuch(logbuch);
-    m_export->setCbExportAlle(option == QLatin1String("alle"));
-    m_export->setCbExportBereich(option == QLatin1String("bereich"));
-    m_export->setSlastexportvon(von);
-    m_export->setSlastexportbis(bis);
+    m_auswahl.alle = option == QLatin1String("alle");
+    m_auswahl.von = von;
+    m_auswahl.bis = bis;
 
-    const bool ok = m_export->ExportADIF(false);
+    const bool ok = m_export->ExportADIF(false, m_auswahl);
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
     if (erwartet.isEmpty()) {
@@ -713,10 +640,9 @@ void tst_TExportADIF::bisLeerLaesstZukunftWeg()
     m_dates->setFixedNow(QDateTime(QDate(2021, 6, 16), QTime(0, 30), berlin));
     schreibeLogbuch({qso("GESTERN", "15.06.2021"), qso("HEUTE", "16.06.2021"), qso("MORGEN", "17.06.2021"),
                      qso("SPAETER", "16.06.2022")});
-    m_export->setCbExportBereich(true);
-    m_export->setSlastexportvon(QStringLiteral("01.06.2021"));
+    m_auswahl.von = QStringLiteral("01.06.2021");
 
-    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(calls(TestSupport::readBytes(exportPfad())), (QStringList{"GESTERN", "HEUTE"}));
 }
 
@@ -732,10 +658,10 @@ void tst_TExportADIF::logbuchUnlesbar()
 {
     QFETCH(bool, letztesQSO);
     QVERIFY(QDir(m_daten).mkdir(QStringLiteral("logbuch.csv")));
-    m_export->setCbExportAlle(!letztesQSO);
-    m_export->setCbExportLetztesQSO(letztesQSO);
+    m_auswahl.alle = !letztesQSO;
+    m_auswahl.letztesQSO = letztesQSO;
 
-    QVERIFY(!m_export->ExportADIF(false));
+    QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
                                              .arg(QDir::toNativeSeparators(logbuchPfad())));
@@ -746,8 +672,8 @@ void tst_TExportADIF::logbuchUnlesbar()
 void tst_TExportADIF::desktopDateiGolden()
 {
     QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/logbuch_klein.csv"), logbuchPfad()));
-    m_export->setCbExportAlle(true);
-    QVERIFY(m_export->ExportADIF(false));
+    m_auswahl.alle = true;
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"));
     QVERIFY(!erwartet.isEmpty());
     QCOMPARE(TestSupport::readBytes(exportPfad()), erwartet);
@@ -775,13 +701,12 @@ void tst_TExportADIF::leerzeilenGolden()
     QFETCH(bool, alle);
     QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/") + logbuch, logbuchPfad()));
     if (alle) {
-        m_export->setCbExportAlle(true);
+        m_auswahl.alle = true;
     } else {
-        m_export->setCbExportBereich(true);
-        m_export->setSlastexportvon(QStringLiteral("1.1.2021"));
-        m_export->setSlastexportbis(QStringLiteral("31.12.2021"));
+        m_auswahl.von = QStringLiteral("1.1.2021");
+        m_auswahl.bis = QStringLiteral("31.12.2021");
     }
-    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_leerzeilen.adi"));
     QVERIFY(!erwartet.isEmpty());
     QCOMPARE(TestSupport::readBytes(exportPfad()), erwartet);
@@ -791,8 +716,8 @@ void tst_TExportADIF::desktopDateiErsetzt()
 {
     QVERIFY(TestSupport::writeBytes(exportPfad(), QByteArray(5000, 'x')));
     schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
-    m_export->setCbExportAlle(true);
-    QVERIFY(m_export->ExportADIF(false));
+    m_auswahl.alle = true;
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray adi = TestSupport::readBytes(exportPfad());
     QVERIFY(!adi.contains('x'));
     QCOMPARE(calls(adi), QStringList{"DL1ABC"});
@@ -803,8 +728,8 @@ void tst_TExportADIF::desktopFehltHeimordner()
 {
     schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
     m_export->setDesktopOrdner(m_desktop + QStringLiteral("/gibtsnicht"));
-    m_export->setCbExportAlle(true);
-    QVERIFY(m_export->ExportADIF(false));
+    m_auswahl.alle = true;
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
 
     const QString pfad = m_heim + QStringLiteral("/BRISKO_EXPORT.ADI");
     QCOMPARE(calls(TestSupport::readBytes(pfad)), QStringList{"DL1ABC"});
@@ -820,9 +745,9 @@ void tst_TExportADIF::schreibfehlerKeinErfolg()
     schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
     // A folder in the file's place makes the final rename fail, also for root.
     QVERIFY(QDir(m_desktop).mkdir(QStringLiteral("BRISKO_EXPORT.ADI")));
-    m_export->setCbExportAlle(true);
+    m_auswahl.alle = true;
 
-    QVERIFY(!m_export->ExportADIF(false));
+    QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
     QVERIFY2(m_notices->notizen[0].text.startsWith(
@@ -845,10 +770,10 @@ void tst_TExportADIF::vollerDatentraegerMittenImExport()
         zeilen.append(qso(QStringLiteral("DL%1ABC").arg(k), QStringLiteral("01.01.2021")));
     schreibeLogbuch(zeilen);
     QVERIFY(TestSupport::writeBytes(exportPfad(), "alt"));
-    m_export->setCbExportAlle(true);
+    m_auswahl.alle = true;
     {
         const FileSizeLimit voll(300 * 1024); // beyond the first pieces, below the whole file
-        QVERIFY(!m_export->ExportADIF(false));
+        QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     }
     QCOMPARE(TestSupport::readBytes(exportPfad()), QByteArray("alt"));
     QCOMPARE(m_notices->notizen.size(), 1);
@@ -860,7 +785,7 @@ void tst_TExportADIF::vollerDatentraegerMittenImExport()
     QCOMPARE(QDir(m_desktop).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BRISKO_EXPORT.ADI")});
 
     // with room, the same export goes through
-    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     QVERIFY(TestSupport::readBytes(exportPfad()).size() > 300 * 1024);
 }
 
@@ -871,8 +796,8 @@ void tst_TExportADIF::textOhneAnsiWirdUtf8()
     QVERIFY(TestSupport::writeBytes(
         logbuchPfad(),
         QByteArray("\xEF\xBB\xBF") + QStringLiteral("SP1ABC;01.01.2021;12:00;SSB;14,2;59;59;Łukasz Müller").toUtf8() + "\r\n"));
-    m_export->setCbExportAlle(true);
-    QVERIFY(m_export->ExportADIF(false));
+    m_auswahl.alle = true;
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray adi = TestSupport::readBytes(exportPfad());
     QVERIFY(adi.startsWith("\xEF\xBB\xBF<EOH>\r\n"));
     QVERIFY(adi.contains(QStringLiteral("<NAME:13>Łukasz Müller  ").toUtf8()));
@@ -981,11 +906,10 @@ void tst_TExportADIF::dateiWieReferenz()
 
     const QString bildDatum = QStringLiteral("dd.mm.yyyy");
     if (bereich) {
-        m_export->setCbExportBereich(true);
-        m_export->setSlastexportvon(QStringLiteral("01.01.2003"));
-        m_export->setSlastexportbis(QStringLiteral("31.12.2026"));
+        m_auswahl.von = QStringLiteral("01.01.2003");
+        m_auswahl.bis = QStringLiteral("31.12.2026");
     } else {
-        m_export->setCbExportAlle(true);
+        m_auswahl.alle = true;
     }
     const qint32 von = oDates().DateStringToDate(QStringLiteral("01.01.2003"), bildDatum);
     const qint32 bis = oDates().DateStringToDate(QStringLiteral("31.12.2026"), bildDatum);
@@ -1007,7 +931,7 @@ void tst_TExportADIF::dateiWieReferenz()
     TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
     const QByteArray erwartet = TextFile::encode(TextFile::joinLines(zeilen), encoding);
 
-    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray geschrieben = TestSupport::readBytes(exportPfad());
     QCOMPARE(geschrieben.size(), erwartet.size());
     QVERIFY(geschrieben == erwartet);
@@ -1050,10 +974,10 @@ void tst_TExportADIF::mailLinkUebergeben()
                      QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;Köln;;;;DK9XYZ;JO31AB")});
     QString meinCall = QStringLiteral("DK9XYZ");
     m_export->setMeinCallQuelle([&meinCall] { return meinCall; });
-    m_export->setCbExportLetztesQSO(true);
+    m_auswahl.letztesQSO = true;
     meinCall = QStringLiteral("DK9XYZ/P"); // the picker's text at the moment of the export counts
 
-    QVERIFY(m_export->ExportADIF(false));
+    QVERIFY(m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_shell->geoeffnet(),
              QStringList{"mailto:?Subject=QSO von DK9XYZ/P&Body=CALL : DL1ABC%0ADATUM : 05.03.2021%0A"
                          "UTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0ARSTS : 59%0ARSTR : 57%0AQTH : Köln%0A"
@@ -1083,9 +1007,9 @@ void tst_TExportADIF::keinMailProgramm()
     m_runner.laeuft = laeuft;
     schreibeLogbuch({QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;K%ln & Co #1;;;;DK9XYZ;JO31AB")});
     m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ"); });
-    m_export->setCbExportLetztesQSO(true);
+    m_auswahl.letztesQSO = true;
 
-    QVERIFY(!m_export->ExportADIF(false));
+    QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_runner.aufrufe, QStringList{"xdg-mime query default x-scheme-handler/mailto"});
     QCOMPARE(m_shell->geoeffnet(), QStringList{});
     QCOMPARE(m_notices->notizen.size(), 1);
@@ -1130,9 +1054,9 @@ void tst_TExportADIF::letztesQSOOhneLogbuch()
         schreibeLogbuch(QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("nur Leerzeilen"))
                             ? QStringList{QString(), QStringLiteral("  "), QString()}
                             : QStringList{});
-    m_export->setCbExportLetztesQSO(true);
+    m_auswahl.letztesQSO = true;
 
-    QVERIFY(!m_export->ExportADIF(fuerPC));
+    QVERIFY(!m_export->ExportADIF(fuerPC, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
     QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Kein QSO im angegebenen Zeitraum."));
@@ -1172,9 +1096,9 @@ void tst_TExportADIF::letztesQSOVorLeerzeilen()
     }
     QVERIFY(TestSupport::writeBytes(logbuchPfad(), bytes));
     m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ"); });
-    m_export->setCbExportLetztesQSO(true);
+    m_auswahl.letztesQSO = true;
 
-    QVERIFY(m_export->ExportADIF(fuerPC));
+    QVERIFY(m_export->ExportADIF(fuerPC, m_auswahl));
     QVERIFY(m_notices->notizen.isEmpty());
     if (fuerPC) {
         QCOMPARE(TestSupport::readBytes(appLogbuchPfad()),
@@ -1192,9 +1116,9 @@ void tst_TExportADIF::letztesQSOVorLeerzeilen()
 void tst_TExportADIF::pcAlleQSOs()
 {
     QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/logbuch_klein.csv"), logbuchPfad()));
-    m_export->setCbExportAlle(true);
+    m_auswahl.alle = true;
 
-    QVERIFY(m_export->ExportADIF(true));
+    QVERIFY(m_export->ExportADIF(true, m_auswahl));
     const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"));
     QCOMPARE(TestSupport::readBytes(appLogbuchPfad()), erwartet);
     QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV", "SendeAppLogbuch"}));
@@ -1209,9 +1133,9 @@ void tst_TExportADIF::pcLetztesQSO()
     // An earlier app logbook is replaced, not added to.
     QVERIFY(TestSupport::writeBytes(appLogbuchPfad(), "<EOH>\r\nalt\r\n"));
     schreibeLogbuch({qso("ALT", "01.01.2021"), QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074")});
-    m_export->setCbExportLetztesQSO(true);
+    m_auswahl.letztesQSO = true;
 
-    QVERIFY(m_export->ExportADIF(true));
+    QVERIFY(m_export->ExportADIF(true, m_auswahl));
     const QByteArray erwartet =
         "<EOH>\r\n"
         "<CALL:6>DL1ABC  <QSO_DATE:8>20210305  <TIME_ON:4>0709  <MODE:3>SSB  <FREQ:6>14.074  "
@@ -1228,9 +1152,9 @@ void tst_TExportADIF::pcSchreibfehlerSendetNicht()
 {
     schreibeLogbuch({qso("DL1ABC", "01.01.2021")});
     QVERIFY(QDir(m_daten).mkdir(QStringLiteral("applogbuch.adi")));
-    m_export->setCbExportAlle(true);
+    m_auswahl.alle = true;
 
-    QVERIFY(!m_export->ExportADIF(true));
+    QVERIFY(!m_export->ExportADIF(true, m_auswahl));
     QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV"}));
     QCOMPARE(m_notices->notizen.size(), 1);
     QVERIFY(m_notices->notizen[0].text.contains(QStringLiteral("applogbuch.adi konnte nicht geschrieben werden.")));

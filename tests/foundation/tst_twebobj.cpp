@@ -7,6 +7,7 @@
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -147,6 +148,8 @@ void tst_TWebObj::go2InternetSwallowsFailures()
     RecordingOpener opener;
     ShellOpener::Scope scope(&opener);
     opener.wirft = true;
+    // Swallowed for the screen, but logged.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no browser")));
     web.Go2Internet(QStringLiteral("https://example.org"));
     opener.wirft = false;
     opener.antwort = false;
@@ -164,6 +167,7 @@ void tst_TWebObj::go2InternetWin()
     opener.antwort = false;
     QCOMPARE(web.Go2InternetWin(QStringLiteral("https://example.org/b"), 0, 0), quintptr(0));
     opener.wirft = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no browser")));
     QCOMPARE(web.Go2InternetWin(QStringLiteral("https://example.org/c"), 0, 0), quintptr(0));
     QCOMPARE(opener.targets.size(), 3);
 }

@@ -157,6 +157,7 @@ private Q_SLOTS:
         QVERIFY(link->arrDateiholen.isEmpty());
         form->SendeAppLogbuch();
         link->OnTetherTimerSendeHolen();
+        QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(link->arrDateiholen[0]->Status, eTetherFortschritt_Gesendet);
         QVERIFY(!form->CmdSendeAppLogbuch());
         // A wish still open when the link pairs again starts a new send.

@@ -470,6 +470,10 @@ private Q_SLOTS:
         link->OnTetherTimerSendeHolen();
         QVERIFY(!link->TimerSendeHolen.isActive());
         auto *p = link->TetheringAppProfileAppTRV();
+        // The step is reported first; the file goes in a later turn of the event loop.
+        QCOMPARE(berichte.last(), (Bericht{eTetherFortschritt_Sende, "applogbuch.adi", "sende Datei"}));
+        QVERIFY(p->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)->Value.AsStream.isEmpty());
+        QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(p->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)->Value.AsStream, QByteArray("ADIF"));
         QCOMPARE(p->FindByName(TTetheringObj::kDateiZuApp)->Value.AsString, QStringLiteral("band.txt"));
         QCOMPARE(berichte, (QList<Bericht>{
@@ -501,6 +505,7 @@ private Q_SLOTS:
         offen();
         link->SendeDatei(QStringLiteral("applogbuch.adi"), recorder());
         link->OnTetherTimerSendeHolen();
+        QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(link->arrDateiholen[0]->Status, eTetherFortschritt_LadeFehler);
         QCOMPARE(berichte.last(), (Bericht{eTetherFortschritt_LadeFehler, "applogbuch.adi", "Datei nicht gesendet"}));
         QCOMPARE(hinweise.liste.size(), 1);
@@ -509,11 +514,12 @@ private Q_SLOTS:
         QVERIFY(TestSupport::writeBytes(d->dir() + QStringLiteral("applogbuch.adi"), "ADIF"));
         link->SendeDatei(QStringLiteral("applogbuch.adi"), recorder());
         link->OnTetherTimerSendeHolen();
+        QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(link->arrDateiholen.size(), 2);
         QCOMPARE(link->arrDateiholen[1]->Status, eTetherFortschritt_Gesendet);
     }
 
-    // An abort or reset that runs while a step processes events ends that step untouched.
+    // An abort or reset that comes in before a step's file is read or written ends that step untouched.
     void abbruchWaehrendDesSchritts_data()
     {
         QTest::addColumn<bool>("download");
@@ -546,6 +552,7 @@ private Q_SLOTS:
             link->OnResourceReceived(nullptr, stream(QStringLiteral("DateiZuApp_band.txt"), "Bandplan"));
         else
             link->OnTetherTimerSendeHolen();
+        QTRY_VERIFY(!link->SchrittOffen());
         QVERIFY(link->arrDateiholen.isEmpty());
         QVERIFY(!QFile::exists(ziel));
         QVERIFY(link->TetheringAppProfileAppTRV()->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)->Value.AsStream.isEmpty());
@@ -641,16 +648,23 @@ private Q_SLOTS:
         QFETCH(int, fehler);
         QFETCH(QString, hinweis);
         const QString ziel = fehler == 2 ? d->dir() + QStringLiteral("fehlt/band.txt") : d->dir() + "band.txt";
-        if (fehler == 3)
+        if (fehler == 3) {
             link->setDateiSchreiber([](const QString &, const QByteArray &) -> bool {
                 throw std::runtime_error("kein Speicher");
             });
+            // Reported to the user and logged.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kein Speicher")));
+        }
         auto e = eintrag(QStringLiteral("band.txt"), ziel, eTetherFortschritt_StartEmpfang);
         TRemoteResource r = stream(QStringLiteral("DateiZuApp_band.txt"), "Bandplan");
         if (fehler == 1)
             r.Value = TResourceValue::Text(QStringLiteral("Bandplan"));
         link->OnResourceReceived(nullptr, r);
         QCOMPARE(e->Status, eTetherFortschritt_Empfangen);
+        // The step is reported first; the file is written in a later turn of the event loop.
+        QCOMPARE(berichte.size(), 1);
+        QVERIFY(!QFile::exists(ziel));
+        QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(berichte.size(), 2);
         QCOMPARE(berichte[0], (Bericht{eTetherFortschritt_Empfangen, "band.txt", "Datei wird gespeichert..."}));
         if (fehler == 0) {

@@ -106,7 +106,8 @@ void tst_fulldisk::writeFails()
     Link link;
     TExportADIF exporter(notices, link);
     exporter.setDesktopOrdner(root.filePath(QStringLiteral("desktop")));
-    exporter.setCbExportAlle(true);
+    TExportAuswahl alle;
+    alle.alle = true;
 
     // Old files, and enough new content that the write cannot fit.
     const QByteArray alt = "alter Inhalt\r\nzweite Zeile\r\n";
@@ -139,9 +140,9 @@ void tst_fulldisk::writeFails()
         case HistorieUtf16:
             return TextFile::write(ziel, historie, TextFile::Encoding::Utf16LeBom, &gemeldet.emplaceBack());
         case ExportDesktop:
-            return exporter.ExportADIF(false);
+            return exporter.ExportADIF(false, alle);
         case ExportPC:
-            return exporter.ExportADIF(true);
+            return exporter.ExportADIF(true, alle);
         }
         return false;
     };

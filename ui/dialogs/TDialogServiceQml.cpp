@@ -1,4 +1,5 @@
 #include "TDialogServiceQml.h"
+#include "QmlSingleton.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -48,9 +49,7 @@ TDialogServiceQml::~TDialogServiceQml() = default;
 
 TDialogServiceQml *TDialogServiceQml::create(QQmlEngine *, QJSEngine *)
 {
-    TDialogServiceQml &dienst = TDialogServiceQml::dienst();
-    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
-    return &dienst;
+    return qmlSingleton<TDialogServiceQml>();
 }
 
 QString TDialogServiceQml::KnopfText(int code)

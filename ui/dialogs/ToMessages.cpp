@@ -1,5 +1,6 @@
 #include "ToMessages.h"
 
+#include "QmlSingleton.h"
 #include "TDialogService.h"
 #include "ToSetups.h"
 
@@ -32,8 +33,7 @@ ToMessages::~ToMessages() = default;
 
 ToMessages *ToMessages::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oMessages(), QJSEngine::CppOwnership);
-    return &oMessages();
+    return qmlSingleton<ToMessages>();
 }
 
 QString ToMessages::Meldungstext(const QString &ueberschrift, const QString &text)

@@ -1,6 +1,7 @@
 #include "TAppCtrl.h"
 
 #include "BriskoVersion.h"
+#include "QmlSingleton.h"
 #include "TKnopf.h"
 #include "TMaxLayout.h"
 #include "ToSetups.h"
@@ -20,8 +21,7 @@ TAppCtrl::~TAppCtrl() = default;
 
 TAppCtrl *TAppCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oAppCtrl(), QJSEngine::CppOwnership);
-    return &oAppCtrl();
+    return qmlSingleton<TAppCtrl>();
 }
 
 bool TAppCtrl::IstSchmal(QSizeF f)

@@ -1,4 +1,5 @@
 #include "TScreenObj.h"
+#include "QmlSingleton.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -25,8 +26,7 @@ TScreenObj::~TScreenObj() = default;
 
 TScreenObj *TScreenObj::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oScreen(), QJSEngine::CppOwnership);
-    return &oScreen();
+    return qmlSingleton<TScreenObj>();
 }
 
 int TScreenObj::width() const

@@ -1,5 +1,6 @@
 #include "ToWinskal.h"
 
+#include "QmlSingleton.h"
 #include "TScreenObj.h"
 
 #include <QQmlEngine>
@@ -16,8 +17,7 @@ ToWinskal::~ToWinskal() = default;
 
 ToWinskal *ToWinskal::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oWinskal(), QJSEngine::CppOwnership);
-    return &oWinskal();
+    return qmlSingleton<ToWinskal>();
 }
 
 void ToWinskal::InitHighDPI()

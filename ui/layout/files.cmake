@@ -6,6 +6,8 @@ list(APPEND ui_sources
   layout/TScreenObj.h layout/TScreenObj.cpp
   layout/ToWinskal.h layout/ToWinskal.cpp
   layout/TKontrast.h layout/TKontrast.cpp
+  layout/UiLog.h layout/UiLog.cpp
+  layout/QmlSingleton.h
 )
 list(APPEND ui_qml
   qml/layout/Stil.qml

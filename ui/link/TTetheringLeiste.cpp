@@ -1,5 +1,6 @@
 #include "TTetheringLeiste.h"
 
+#include "QmlSingleton.h"
 #include "ToMessages.h"
 
 #include <QQmlEngine>
@@ -15,8 +16,7 @@ TTetheringLeiste::~TTetheringLeiste() = default;
 
 TTetheringLeiste *TTetheringLeiste::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oTetheringLeiste(), QJSEngine::CppOwnership);
-    return &oTetheringLeiste();
+    return qmlSingleton<TTetheringLeiste>();
 }
 
 void TTetheringLeiste::Verbergen()

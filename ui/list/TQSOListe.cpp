@@ -1,5 +1,6 @@
 #include "TQSOListe.h"
 
+#include "QmlSingleton.h"
 #include "TAppCtrl.h"
 #include "TMaxLayout.h"
 #include "TQSOListeMeldungen.h"
@@ -33,9 +34,7 @@ TQSOListe::~TQSOListe() = default;
 
 TQSOListe *TQSOListe::create(QQmlEngine *, QJSEngine *)
 {
-    TQSOListe &dienst = TQSOListe::dienst();
-    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
-    return &dienst;
+    return qmlSingleton<TQSOListe>();
 }
 
 const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::SpaltenTabelle()

@@ -1,5 +1,6 @@
 #include "TEigDatenCtrl.h"
 
+#include "QmlSingleton.h"
 #include "TAppComboBox.h"
 #include "TAppComboBoxTabelle.h"
 #include "TVorgabewerte.h"
@@ -37,9 +38,7 @@ TEigDatenCtrl::~TEigDatenCtrl() = default;
 
 TEigDatenCtrl *TEigDatenCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TEigDatenCtrl &dienst = TEigDatenCtrl::dienst();
-    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
-    return &dienst;
+    return qmlSingleton<TEigDatenCtrl>();
 }
 
 QString TEigDatenCtrl::meinCall() const

@@ -1,4 +1,5 @@
 #include "TExportCtrl.h"
+#include "QmlSingleton.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -13,16 +14,14 @@ TExportCtrl::TExportCtrl(TExportNotices &notices, TExportLink &link, QObject *pa
     : QObject(parent)
     , m_export(notices, link)
 {
-    connect(&m_export, &TExportADIF::optionenChanged, this, &TExportCtrl::toolBtn2TextChanged);
+    connect(this, &TExportCtrl::optionenChanged, this, &TExportCtrl::toolBtn2TextChanged);
 }
 
 TExportCtrl::~TExportCtrl() = default;
 
 TExportCtrl *TExportCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TExportCtrl &dienst = TExportCtrl::dienst();
-    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
-    return &dienst;
+    return qmlSingleton<TExportCtrl>();
 }
 
 QString TExportCtrl::EditIPBereinigt(const QString &text)
@@ -36,4 +35,59 @@ QString TExportCtrl::EditIPBereinigt(const QString &text)
             r += c;
     }
     return r;
+}
+
+void TExportCtrl::setzeOptionen(bool letztesQSO, bool alle, bool bereich)
+{
+    if (letztesQSO == m_letztesQSO && alle == m_alle && bereich == m_bereich)
+        return;
+    m_letztesQSO = letztesQSO;
+    m_alle = alle;
+    m_bereich = bereich;
+    Q_EMIT optionenChanged();
+}
+
+void TExportCtrl::setCbExportLetztesQSO(bool an)
+{
+    if (an)
+        setzeOptionen(true, false, false);
+    else
+        setzeOptionen(false, m_alle, m_bereich);
+}
+
+void TExportCtrl::setCbExportAlle(bool an)
+{
+    if (an)
+        setzeOptionen(false, true, false);
+    else
+        setzeOptionen(m_letztesQSO, false, m_bereich);
+}
+
+void TExportCtrl::setCbExportBereich(bool an)
+{
+    if (an)
+        setzeOptionen(false, false, true);
+    else
+        setzeOptionen(m_letztesQSO, m_alle, false);
+}
+
+QString TExportCtrl::toolBtn2Text() const
+{
+    return m_letztesQSO ? QStringLiteral("EMail senden") : QStringLiteral("Exportdatei erstellen");
+}
+
+void TExportCtrl::setSlastexportvon(const QString &text)
+{
+    if (text == m_von)
+        return;
+    m_von = text;
+    Q_EMIT slastexportvonChanged();
+}
+
+void TExportCtrl::setSlastexportbis(const QString &text)
+{
+    if (text == m_bis)
+        return;
+    m_bis = text;
+    Q_EMIT slastexportbisChanged();
 }

@@ -1,5 +1,6 @@
 #include "TInfosCtrl.h"
 
+#include "QmlSingleton.h"
 #include "TAppCtrl.h"
 #include "TWebObj.h"
 
@@ -39,9 +40,7 @@ TInfosCtrl::~TInfosCtrl() = default;
 
 TInfosCtrl *TInfosCtrl::create(QQmlEngine *, QJSEngine *)
 {
-    TInfosCtrl &dienst = TInfosCtrl::dienst();
-    QJSEngine::setObjectOwnership(&dienst, QJSEngine::CppOwnership);
-    return &dienst;
+    return qmlSingleton<TInfosCtrl>();
 }
 
 QVariantList TInfosCtrl::eintraege() const

@@ -1,9 +1,11 @@
 #include "Thaupt2win.h"
 
+#include "QmlSingleton.h"
 #include "TAppComboBox.h"
 #include "TExportADIF.h"
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
+#include "UiLog.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
@@ -96,7 +98,7 @@ void Thaupt2win::verdrahteExportDaten()
     // to "von"; both are usable only with "Datumsbereich".
     TAppComboBox *von = m_picker.comboeditExportVon;
     TAppComboBox *bis = m_picker.comboeditExportBis;
-    TExportADIF *ex = m_export.exportADIF();
+    TExportCtrl *ex = &m_export;
     von->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportvon(s->getText()); };
     bis->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportbis(s->getText()); };
     von->DoExecute = [bis](TAppComboBox *) { bis->setFocus(); };
@@ -104,13 +106,13 @@ void Thaupt2win::verdrahteExportDaten()
         m_export.DatumBisBestaetigt();
         von->setFocus();
     };
-    connect(ex, &TExportADIF::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
-    connect(ex, &TExportADIF::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
+    connect(ex, &TExportCtrl::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
+    connect(ex, &TExportCtrl::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
     const auto freigeben = [ex, von, bis] {
         von->SetEnabled(ex->datumEnabled());
         bis->SetEnabled(ex->datumEnabled());
     };
-    connect(ex, &TExportADIF::optionenChanged, this, freigeben);
+    connect(ex, &TExportCtrl::optionenChanged, this, freigeben);
     von->setText(ex->slastexportvon());
     bis->setText(ex->slastexportbis());
     freigeben();
@@ -126,8 +128,7 @@ Thaupt2win::~Thaupt2win() = default;
 
 Thaupt2win *Thaupt2win::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oHaupt2win(), QJSEngine::CppOwnership);
-    return &oHaupt2win();
+    return qmlSingleton<Thaupt2win>();
 }
 
 void Thaupt2win::setLayoutInhaltSichtbar(bool v)
@@ -359,8 +360,9 @@ void Thaupt2win::ListViewInfosItemClick(int tag)
         case TInfosCtrl::kTagImpressum: ShowImpressum(); break;
         default: break;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
         // An error while a page opens leaves the list usable.
+        qCWarning(lcUi) << "information page" << tag << "failed:" << ex.what();
     }
 }
 
@@ -505,7 +507,8 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
             return true;
         }
         return false;
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcUi) << "back key failed:" << ex.what();
         return false;
     }
 }

@@ -1,6 +1,8 @@
 #include "Thauptwin.h"
 
+#include "QmlSingleton.h"
 #include "TKnopf.h"
+#include "UiLog.h"
 #include "Thaupt2win.h"
 #include "TDialogService.h"
 #include "ToMessages.h"
@@ -83,8 +85,7 @@ Thauptwin::~Thauptwin()
 
 Thauptwin *Thauptwin::create(QQmlEngine *, QJSEngine *)
 {
-    QJSEngine::setObjectOwnership(&oHauptwin(), QJSEngine::CppOwnership);
-    return &oHauptwin();
+    return qmlSingleton<Thauptwin>();
 }
 
 void Thauptwin::FormCreate()
@@ -335,7 +336,8 @@ bool Thauptwin::VKBack(bool bez, QString &sbez)
         if (!bez)
             Q_EMIT fensterSchliessen();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
+        qCWarning(lcUi) << "back key failed:" << ex.what();
         return false;
     }
 }
@@ -393,8 +395,9 @@ void Thauptwin::ListViewHauptmenueItemClick(int tag)
         default:
             break;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &ex) {
         // The menu stays usable when a screen fails to open.
+        qCWarning(lcUi) << "menu entry" << tag << "failed:" << ex.what();
     }
 }
 

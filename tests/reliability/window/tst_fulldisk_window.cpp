@@ -335,7 +335,7 @@ private Q_SLOTS:
         oHaupt2win().StartExport();
         TExportCtrl &ctrl = oHaupt2win().ExportCtrl();
         ctrl.exportADIF()->setDesktopOrdner(desktop.path());
-        ctrl.exportADIF()->setCbExportAlle(true);
+        ctrl.setCbExportAlle(true);
         oSetups().GlobCall = u"DL0XYZ"_s;
         bool ok = true;
         {

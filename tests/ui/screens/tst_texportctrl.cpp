@@ -40,6 +40,7 @@ private Q_SLOTS:
 
     void optionen_data();
     void optionen();
+    void datumTexte();
     void editIPBereinigt_data();
     void editIPBereinigt();
     void exportDatei();
@@ -70,6 +71,8 @@ void tst_TExportCtrl::optionen_data()
     QTest::newRow("bereich wieder an") << "BbB" << "B" << true << datei;
     QTest::newRow("letztes aus") << "Ll" << "" << false << datei;
     QTest::newRow("alle nach bereich") << "BA" << "A" << false << datei;
+    QTest::newRow("fremdes aus aendert nichts") << "Al" << "A" << false << datei;
+    QTest::newRow("zweimal an") << "BB" << "B" << true << datei;
 }
 
 void tst_TExportCtrl::optionen()
@@ -79,7 +82,7 @@ void tst_TExportCtrl::optionen()
     QFETCH(bool, datumEnabled);
     QFETCH(QString, toolBtn2);
 
-    TExportADIF *ex = m_ctrl->exportADIF();
+    TExportCtrl *ex = m_ctrl.get();
     QSignalSpy spy(m_ctrl.get(), &TExportCtrl::toolBtn2TextChanged);
     for (const QChar k : klicks) {
         const bool ein = k.isUpper();
@@ -99,8 +102,36 @@ void tst_TExportCtrl::optionen()
     QCOMPARE(ist, an);
     QCOMPARE(ex->datumEnabled(), datumEnabled);
     QCOMPARE(m_ctrl->toolBtn2Text(), toolBtn2);
+    QCOMPARE(m_ctrl->property("toolBtn2Text").toString(), toolBtn2);
     if (!klicks.isEmpty())
         QVERIFY(!spy.isEmpty());
+}
+
+void tst_TExportCtrl::datumTexte()
+{
+    QSignalSpy optionen(m_ctrl.get(), &TExportCtrl::optionenChanged);
+    QSignalSpy von(m_ctrl.get(), &TExportCtrl::slastexportvonChanged);
+    QSignalSpy bis(m_ctrl.get(), &TExportCtrl::slastexportbisChanged);
+
+    m_ctrl->setCbExportBereich(true);
+    QCOMPARE(optionen.count(), 1);
+    m_ctrl->setCbExportBereich(true);
+    QCOMPARE(optionen.count(), 1);
+
+    m_ctrl->setSlastexportvon(QStringLiteral("01.01.2021"));
+    m_ctrl->setSlastexportbis(QStringLiteral("31.01.2021"));
+    QCOMPARE(m_ctrl->slastexportvon(), QStringLiteral("01.01.2021"));
+    QCOMPARE(m_ctrl->slastexportbis(), QStringLiteral("31.01.2021"));
+    QCOMPARE(von.count(), 1);
+    QCOMPARE(bis.count(), 1);
+
+    // Switching the range off keeps the texts; they still count as a range.
+    m_ctrl->setCbExportBereich(false);
+    QCOMPARE(m_ctrl->slastexportvon(), QStringLiteral("01.01.2021"));
+    QCOMPARE(m_ctrl->auswahl().von, QStringLiteral("01.01.2021"));
+    QCOMPARE(m_ctrl->auswahl().bis, QStringLiteral("31.01.2021"));
+    m_ctrl->setSlastexportvon(QString());
+    QCOMPARE(von.count(), 2);
 }
 
 void tst_TExportCtrl::editIPBereinigt_data()
@@ -132,7 +163,7 @@ void tst_TExportCtrl::exportDatei()
     schreibeLogbuch("DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB\r\n"
                     "DL2BBB;15.01.2021;11:30;CW;7,010;599;599;Eva;;;;;DK9XYZ;JO31AB\r\n"
                     "DL3CCC;01.02.2021;12:00;FT8;14,074;-01;-05;;;;;;DK9XYZ;JO31AB\r\n");
-    TExportADIF *ex = m_ctrl->exportADIF();
+    TExportCtrl *ex = m_ctrl.get();
     ex->setCbExportBereich(true);
     ex->setSlastexportvon(QStringLiteral("01.01.2021"));
     ex->setSlastexportbis(QStringLiteral("31.01.2021"));
@@ -164,6 +195,7 @@ void tst_TExportCtrl::exportMeldungen_data()
     const QByteArray zwei = "DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;;\r\n"
                             "DL2BBB;15.01.2021;11:30;CW;7,010;599;599;;;;;;;\r\n";
     QTest::newRow("kein zeitraum") << zwei << "" << "" << false << "Export | Kein Exportzeitraum angegeben";
+    QTest::newRow("bereich ohne daten") << zwei << "" << "" << true << "Export | Kein Exportzeitraum angegeben";
     QTest::newRow("von nach bis") << zwei << "20.01.2021" << "10.01.2021" << true
                                   << "Export | Kein QSO im angegebenen Zeitraum.";
     QTest::newRow("leeres logbuch") << QByteArray() << "01.01.2021" << "" << true
@@ -179,7 +211,7 @@ void tst_TExportCtrl::exportMeldungen()
     QFETCH(QString, meldung);
 
     schreibeLogbuch(logbuch);
-    TExportADIF *ex = m_ctrl->exportADIF();
+    TExportCtrl *ex = m_ctrl.get();
     ex->setCbExportBereich(bereich);
     ex->setSlastexportvon(von);
     ex->setSlastexportbis(bis);
@@ -200,7 +232,7 @@ void tst_TExportCtrl::emailSenden()
                     "DL2BBB;15.01.2021;11:30;CW;7,010;599;579;Eva;;;;;DK9XYZ;JO31AB\r\n");
     m_u->vorgabewerte.slastMeinCall = QStringLiteral("DK9XYZ");
     m_ctrl->exportADIF()->setMeinCallQuelle([this] { return m_u->vorgabewerte.slastMeinCall; });
-    m_ctrl->exportADIF()->setCbExportLetztesQSO(true);
+    m_ctrl->setCbExportLetztesQSO(true);
     QCOMPARE(m_ctrl->toolBtn2Text(), QStringLiteral("EMail senden"));
 
     QVERIFY(m_ctrl->ToolBtn2Click());
@@ -215,7 +247,7 @@ void tst_TExportCtrl::emailSenden()
 void tst_TExportCtrl::tarvane()
 {
     schreibeLogbuch("DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;DK9XYZ;JO31AB\r\n");
-    m_ctrl->exportADIF()->setCbExportAlle(true);
+    m_ctrl->setCbExportAlle(true);
 
     QVERIFY(m_ctrl->ToolBtn1Click());
     QCOMPARE(m_u->link.aufrufe, (QStringList{QStringLiteral("InitTetheringManager"),

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "rectExportUG"
     color: "white"
 
-    readonly property var ex: TExportCtrl.exportADIF
+    readonly property var ex: TExportCtrl
     // Low content area (the whole screen below the tool bar): the picture
     // stands in the left column.
     readonly property bool bildLinks: TExportCtrl.BildLinks(parent ? parent.height : height)

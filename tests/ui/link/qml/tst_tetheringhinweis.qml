@@ -117,7 +117,7 @@ TestCase {
             ["DL1AB;01.01.2024;10:00;SSB;14,200;59;59;;;;;;DL1ABC;JO62"]))
         TEigDatenCtrl.meinCall = "DL1ABC"
         Thaupt2win.StartExport()
-        TExportCtrl.exportADIF.cbExportAlle = true
+        TExportCtrl.cbExportAlle = true
         Thaupt2win.ToolBtn1click() // "TARVANE"
         tryVerify(() => gesehen.indexOf("Fehler bei Verbindung zu TARVANE (PC) [Comm]") >= 0, 10000,
                   JSON.stringify(gesehen))

@@ -98,7 +98,7 @@ TestCase {
             { tag: "Export", oeffnen: f => Thaupt2win.StartExport() },
             { tag: "Export Datumsbereich", oeffnen: f => {
                 Thaupt2win.StartExport()
-                TExportCtrl.exportADIF.cbExportBereich = true
+                TExportCtrl.cbExportBereich = true
             } },
             { tag: "Eigene Daten", oeffnen: f => Thaupt2win.ShowEigDaten() },
             { tag: "Infos", oeffnen: f => Thaupt2win.ShowInfos() },
@@ -146,7 +146,7 @@ TestCase {
         }
         Thauptwin.drawerOffen = false
         Thaupt2win.MultiViewLEEinstellungenOffen = false
-        TExportCtrl.exportADIF.cbExportBereich = false
+        TExportCtrl.cbExportBereich = false
         Thaupt2win.StartQSOEingabe()
     }
 

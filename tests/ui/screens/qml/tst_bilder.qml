@@ -34,8 +34,8 @@ TestCase {
             skip("BRISKO_SCREENSHOTS not set")
         const schirme = [
             ["export", () => Thaupt2win.StartExport()],
-            ["export_letztes", () => { Thaupt2win.StartExport(); TExportCtrl.exportADIF.cbExportLetztesQSO = true }],
-            ["export_bereich", () => { Thaupt2win.StartExport(); TExportCtrl.exportADIF.cbExportBereich = true }],
+            ["export_letztes", () => { Thaupt2win.StartExport(); TExportCtrl.cbExportLetztesQSO = true }],
+            ["export_bereich", () => { Thaupt2win.StartExport(); TExportCtrl.cbExportBereich = true }],
             ["export_hinweis", () => {
                 Thaupt2win.StartExport()
                 Probe.fortschritt(12, "applogbuch.adi", "")
@@ -56,8 +56,8 @@ TestCase {
             bild(1280, 800, name, oeffnen)
             Thaupt2win.btnAppLogbuchHinweisZurueckClick()
             Probe.fortschritt(7, "applogbuch.adi", "")
-            TExportCtrl.exportADIF.cbExportLetztesQSO = false
-            TExportCtrl.exportADIF.cbExportBereich = false
+            TExportCtrl.cbExportLetztesQSO = false
+            TExportCtrl.cbExportBereich = false
         }
         bild(480, 488, "export_niedrig", () => Thaupt2win.StartExport())
         bild(480, 388, "eigdaten_niedrig", () => Thaupt2win.ShowEigDaten())

@@ -48,7 +48,7 @@ TestCase {
         TestUmgebung.dialogTexte(true)
         fenster(480, 800)
         Probe.leeren()
-        ex = TExportCtrl.exportADIF
+        ex = TExportCtrl
         ex.cbExportLetztesQSO = false
         ex.cbExportAlle = false
         ex.cbExportBereich = false
