@@ -97,13 +97,13 @@ void Thaupt2win::verdrahteExportDaten()
     TAppComboBox *von = m_picker.comboeditExportVon;
     TAppComboBox *bis = m_picker.comboeditExportBis;
     TExportADIF *ex = m_export.exportADIF();
-    von->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportvon(s->getText()); };
-    bis->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportbis(s->getText()); };
-    von->DoExecute = [bis](TAppComboBox *) { bis->setFocus(); };
-    bis->DoExecute = [this, von](TAppComboBox *) {
+    connect(von, &TAppComboBox::DoChange, ex, [ex, von] { ex->setSlastexportvon(von->getText()); });
+    connect(bis, &TAppComboBox::DoChange, ex, [ex, bis] { ex->setSlastexportbis(bis->getText()); });
+    connect(von, &TAppComboBox::DoExecute, bis, [bis] { bis->setFocus(); });
+    connect(bis, &TAppComboBox::DoExecute, this, [this, von] {
         m_export.DatumBisBestaetigt();
         von->setFocus();
-    };
+    });
     connect(ex, &TExportADIF::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
     connect(ex, &TExportADIF::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
     const auto freigeben = [ex, von, bis] {
