@@ -888,7 +888,7 @@ bool TExportADIF::ExportADIF(bool fuerPC)
 {
     m_letzteDatei.clear();
     if (fuerPC) {
-        m_link.InitTetheringManager();
+        m_link.InitTetheringManager(m_meinCallQuelle ? m_meinCallQuelle() : QString());
         m_link.InitTetheringProfile(kProfilGruppe);
     }
 

@@ -526,8 +526,7 @@ void Thaupt2win::ToolBtn1click()
         m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
         // The operator callsign shown now is the pairing password.
-        oSetups().GlobCall = m_vorgabe.slastMeinCall;
-        if (m_tethering.form()->RufzeichenVorhanden()) {
+        if (m_tethering.form()->RufzeichenVorhanden(m_vorgabe.slastMeinCall)) {
             schliesseExportKalender();
             m_export.ToolBtn1Click();
         }
