@@ -45,7 +45,7 @@ public:
 class StillerLink : public TExportLink
 {
 public:
-    void InitTetheringManager() override {}
+    void InitTetheringManager(const QString &) override {}
     void InitTetheringProfile(const QString &) override {}
     void SendeAppLogbuch() override {}
 };

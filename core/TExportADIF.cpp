@@ -192,7 +192,7 @@ bool TExportADIF::ExportADIF(bool fuerPC, const TExportAuswahl &auswahl)
 {
     m_letzteDatei.clear();
     if (fuerPC) {
-        m_link.InitTetheringManager();
+        m_link.InitTetheringManager(m_meinCallQuelle ? m_meinCallQuelle() : QString());
         m_link.InitTetheringProfile(kProfilGruppe);
     }
 

@@ -36,7 +36,8 @@ public:
     TExportADIF(TExportNotices &notices, TExportLink &link, QObject *parent = nullptr);
     ~TExportADIF() override;
 
-    // Supplies the operator callsign picker's text at the moment of a mail export.
+    // Supplies the operator callsign picker's text at the moment of a mail
+    // export, and the pairing password's callsign of an export to the PC.
     void setMeinCallQuelle(std::function<QString()> quelle);
 
     // Folder for "BRISKO_EXPORT.ADI"; empty means the user's desktop folder.

@@ -11,8 +11,8 @@ public:
     virtual ~TExportLink() = default;
 
     // Prepares the tethering manager with the pairing password; the link owns
-    // the manager and derives the password from the station callsign itself.
-    virtual void InitTetheringManager() = 0;
+    // the manager and derives the password from the operator callsign given.
+    virtual void InitTetheringManager(const QString &rufzeichen) = 0;
 
     // Prepares the app profile with its group ("AppTRV" for the desktop program).
     virtual void InitTetheringProfile(const QString &gruppe) = 0;

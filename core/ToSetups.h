@@ -90,7 +90,6 @@ public:
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
 
     double GlobScale = 1.0;   // bitmap scale of the layout helpers
-    QString GlobCall;         // operator callsign = pairing password of the PC link
     bool preloadserlaubt = false;
     bool keinflackern = false;
 

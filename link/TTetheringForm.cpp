@@ -20,9 +20,9 @@ TTetheringForm::~TTetheringForm()
     m_link.setHinweise(nullptr);
 }
 
-void TTetheringForm::InitTetheringManager()
+void TTetheringForm::InitTetheringManager(const QString &rufzeichen)
 {
-    m_link.InitTetheringManager(m_link.TetheringManager1(), TTetheringObj::PasswortAusCall(oSetups().GlobCall));
+    m_link.InitTetheringManager(m_link.TetheringManager1(), TTetheringObj::PasswortAusCall(rufzeichen));
 }
 
 void TTetheringForm::InitTetheringProfile(const QString &gruppe)
@@ -30,9 +30,9 @@ void TTetheringForm::InitTetheringProfile(const QString &gruppe)
     m_link.InitTetheringProfile(m_link.TetheringAppProfileAppTRV(), gruppe);
 }
 
-bool TTetheringForm::RufzeichenVorhanden()
+bool TTetheringForm::RufzeichenVorhanden(const QString &rufzeichen)
 {
-    if (!TTetheringObj::PasswortAusCall(oSetups().GlobCall).isEmpty())
+    if (!TTetheringObj::PasswortAusCall(rufzeichen).isEmpty())
         return true;
     m_hinweise.Hinweis(QStringLiteral("TARVANE"),
                        QStringLiteral("Bitte zuerst das eigene Rufzeichen unter \"Eigene Angaben\" eintragen. "

@@ -44,14 +44,15 @@ public:
     TTetheringForm(TTetheringObj &link, TExportNotices &hinweise, QObject *parent = nullptr);
     ~TTetheringForm() override;
 
-    // TExportLink: the password comes from the station callsign GlobCall.
-    void InitTetheringManager() override;
+    // TExportLink: the password comes from the operator callsign given.
+    void InitTetheringManager(const QString &rufzeichen) override;
     void InitTetheringProfile(const QString &gruppe) override;
     Q_INVOKABLE void SendeAppLogbuch() override;
 
-    // Before the "TARVANE" export: without an own callsign there is no pairing
-    // password; tells the user and returns false, so nothing starts.
-    Q_INVOKABLE bool RufzeichenVorhanden();
+    // Before the "TARVANE" export: without an own callsign (the operator
+    // callsign shown) there is no pairing password; tells the user and
+    // returns false, so nothing starts.
+    Q_INVOKABLE bool RufzeichenVorhanden(const QString &rufzeichen);
 
     void AppLogbuchFortschritt(enumTetherFortschritt Status, const QString &DateiName, const QString &s);
     void TetheringPaired();

@@ -2,6 +2,8 @@
 // data folder, with its lock; the summary on stdout, refused records on
 // stderr, and the exit codes 0, 1 and 2.
 
+#include "ProgrammUmgebung.h"
+
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -16,10 +18,7 @@ class tst_AdifImportBefehl : public QObject
 
     QProcessEnvironment umgebung() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_home.filePath(QStringLiteral("etc")));
+        QProcessEnvironment env = TestSupport::programmUmgebung(m_home);
         // No display at all: a window system connection would fail here.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("DISPLAY"));

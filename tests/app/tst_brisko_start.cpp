@@ -3,6 +3,8 @@
 // the menu start finds its data folder; --help and --version need no display;
 // a start backs up the logbook unless the newest backup is the same.
 
+#include "ProgrammUmgebung.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,10 +18,7 @@ class tst_BriskoStart : public QObject
     QProcessEnvironment umgebung() const
     {
         // Keep the real user's configuration out of reach.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_home.filePath(QStringLiteral("etc")));
+        QProcessEnvironment env = TestSupport::programmUmgebung(m_home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return env;
     }

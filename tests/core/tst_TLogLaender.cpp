@@ -1,4 +1,5 @@
 #include "TLogLaender.h"
+#include "TestDienste.h"
 #include "TLogbuch.h"
 #include "TStationsDaten.h"
 #include "TextFile.h"
@@ -15,13 +16,12 @@ class TstTLogLaender : public QObject
 {
     Q_OBJECT
 
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
 
     int band(const char *name) const
     {
         for (int i = 0; i < kAnzBaender; ++i)
-            if (m_baender.arrBaender[i].sName == QLatin1String(name))
+            if (oBaender().arrBaender[i].sName == QLatin1String(name))
                 return i;
         return -2;
     }

@@ -1,4 +1,5 @@
 #include "TRufIndex.h"
+#include "TestDienste.h"
 
 #include "TLogbuch.h"
 #include "TestSupport.h"
@@ -106,8 +107,7 @@ class TstTRufIndex : public QObject
 {
     Q_OBJECT
 
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
 
     QString schreibe(const QTemporaryDir &dir, const QStringList &zeilen)
     {

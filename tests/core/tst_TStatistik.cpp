@@ -1,4 +1,5 @@
 #include "TStatistik.h"
+#include "TestDienste.h"
 
 #include "TLogbuch.h"
 #include "TestSupport.h"
@@ -126,8 +127,7 @@ class tst_TStatistik : public QObject
 {
     Q_OBJECT
 
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
 
 private Q_SLOTS:
     void allesGezaehlt();

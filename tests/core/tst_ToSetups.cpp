@@ -133,7 +133,6 @@ void tst_ToSetups::defaults()
     QCOMPARE(ex.Programme.NutzeApp, true);
     QCOMPARE(s.GetSetupAllg(), 0);
     QCOMPARE(s.GlobScale, 1.0);
-    QVERIFY(s.GlobCall.isEmpty());
     QCOMPARE(s.preloadserlaubt, false);
     QCOMPARE(s.keinflackern, false);
 }

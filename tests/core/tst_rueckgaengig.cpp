@@ -1,4 +1,5 @@
 #include "TLogbuch.h"
+#include "TestDienste.h"
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
@@ -53,8 +54,7 @@ class tst_Rueckgaengig : public QObject
 {
     Q_OBJECT
 
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
 
 private Q_SLOTS:
     void loeschen_data();

@@ -55,7 +55,11 @@ class RecordingLink : public TExportLink
 {
 public:
     explicit RecordingLink(QString appLogbuch) : m_appLogbuch(std::move(appLogbuch)) {}
-    void InitTetheringManager() override { aufrufe.append(QStringLiteral("InitTetheringManager")); }
+    void InitTetheringManager(const QString &call) override
+    {
+        aufrufe.append(QStringLiteral("InitTetheringManager"));
+        rufzeichen = call;
+    }
     void InitTetheringProfile(const QString &gruppe) override
     {
         aufrufe.append(QStringLiteral("InitTetheringProfile ") + gruppe);
@@ -66,6 +70,7 @@ public:
         beimSenden = TestSupport::readBytes(m_appLogbuch);
     }
     QStringList aufrufe;
+    QString rufzeichen; // the pairing password's callsign
     QByteArray beimSenden;
 
 private:
@@ -1117,11 +1122,14 @@ void tst_TExportADIF::pcAlleQSOs()
 {
     QVERIFY(QFile::copy(QStringLiteral(BRISKO_TEST_DATA "/logbuch_klein.csv"), logbuchPfad()));
     m_auswahl.alle = true;
+    m_export->setMeinCallQuelle([] { return QStringLiteral("DK9XYZ/P"); });
 
     QVERIFY(m_export->ExportADIF(true, m_auswahl));
     const QByteArray erwartet = TestSupport::readBytes(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"));
     QCOMPARE(TestSupport::readBytes(appLogbuchPfad()), erwartet);
     QCOMPARE(m_link->aufrufe, (QStringList{"InitTetheringManager", "InitTetheringProfile AppTRV", "SendeAppLogbuch"}));
+    // The operator callsign shown is what the pairing password is made of.
+    QCOMPARE(m_link->rufzeichen, QStringLiteral("DK9XYZ/P"));
     QCOMPARE(m_link->beimSenden, erwartet);
     QVERIFY(m_notices->notizen.isEmpty());
     QVERIFY(!QFile::exists(exportPfad()));

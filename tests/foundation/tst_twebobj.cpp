@@ -1,4 +1,5 @@
 #include "TWebObj.h"
+#include "TestDienste.h"
 
 #include "TestSupport.h"
 #include "TFileBaseObj.h"
@@ -67,8 +68,7 @@ private slots:
     void readFileAskedCacheHook();
 
 private:
-    ToStrings m_strings;
-    TFileBaseObj m_fileBase;
+    TestDienste<ToStrings, TFileBaseObj> m_dienste;
 };
 
 void tst_TWebObj::initTestCase()

@@ -1,4 +1,5 @@
 #include "TWebObj.h"
+#include "TestDienste.h"
 
 #include "LoopbackHttpServer.h"
 #include "FileSizeLimit.h"
@@ -67,8 +68,7 @@ private slots:
     void urlDownloadFile();
 
 private:
-    ToStrings m_strings;
-    TFileBaseObj m_fileBase; // TWebObj needs it (links, reuse of files)
+    TestDienste<ToStrings, TFileBaseObj> m_dienste;
     LoopbackHttpServer *m_server = nullptr;
     QTemporaryDir *m_dir = nullptr;
     QString ordner() const { return m_dir->path() + QLatin1Char('/'); }

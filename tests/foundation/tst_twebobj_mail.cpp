@@ -1,4 +1,5 @@
 #include "TWebObj.h"
+#include "TestDienste.h"
 
 #include "TFileBaseObj.h"
 #include "TestSupport.h"
@@ -25,8 +26,7 @@ private slots:
     void attachmentsViaClipboardWithoutXdgEmail();
 
 private:
-    ToStrings m_strings;
-    TFileBaseObj m_fileBase;
+    TestDienste<ToStrings, TFileBaseObj> m_dienste;
     QTemporaryDir *m_dir = nullptr;
     ScriptedRunner *m_runner = nullptr;
     CommandRunner::Scope *m_runnerScope = nullptr;

@@ -4,7 +4,10 @@
 // recording notice double, a discovery seam that never sends a broadcast, a
 // free loopback port and the real tarvane-peer process.
 
+#include "FreierPort.h"
 #include "TExportNotices.h"
+#include "TTetheringForm.h"
+#include "TTetheringObj.h"
 #include "TKopplungsSchluessel.h"
 #include "TestSupport.h"
 #include "TFileBaseObj.h"
@@ -18,6 +21,7 @@
 #include "ToStrings.h"
 
 #include <QHostAddress>
+#include <QObject>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -81,20 +85,7 @@ struct Dienste
     }
 };
 
-// A port that is free for TCP and UDP on 127.0.0.1 right now.
-inline quint16 freierPort()
-{
-    for (int i = 0; i < 20; ++i) {
-        QTcpServer t;
-        if (!t.listen(QHostAddress::LocalHost, 0))
-            continue;
-        const quint16 p = t.serverPort();
-        QUdpSocket u;
-        if (u.bind(QHostAddress::LocalHost, p))
-            return p;
-    }
-    return 0;
-}
+using TestSupport::freierPort;
 
 // The config and data folders of the peers a test process starts: all of
 // them share one key unless a test gives another folder.
@@ -247,6 +238,52 @@ struct HandKopplung
         QByteArray klar;
         return TTetherSession::oeffne(beweis(alsServer ? "K-C2S" : "K-S2C"), empfangen++, payload, klar)
             && TTetherFrame::decode(klar, f);
+    }
+};
+
+// Base of the tests that run the link with its form: services, link (short
+// timers, always online), notices, form, every datagram recorded, and the
+// status bar's texts as they change. aufbauen() in init(), abbauen() in
+// cleanup(), which also checks that nothing left loopback.
+class LinkTestBasis : public QObject
+{
+protected:
+    std::unique_ptr<Dienste> d;
+    std::unique_ptr<TTetheringObj> link;
+    std::unique_ptr<Hinweise> hinweise;
+    std::unique_ptr<TTetheringForm> form;
+    std::unique_ptr<Funkrecorder> funk;
+    QStringList texte;
+
+    void aufbauen()
+    {
+        d = std::make_unique<Dienste>();
+        QVERIFY(d->tmp.isValid());
+        link = std::make_unique<TTetheringObj>();
+        link->setIntervalle(300, 200, 200, 200, 1500);
+        link->setIstOnline([] { return true; });
+        hinweise = std::make_unique<Hinweise>();
+        form = std::make_unique<TTetheringForm>(*link, *hinweise);
+        funk = std::make_unique<Funkrecorder>();
+        link->TetheringManager1()->setDatagramSender(funk->sender(*link->TetheringManager1()));
+        texte.clear();
+        connect(form.get(), &TTetheringForm::statusChanged, this, [this] {
+            if (form->statusBarVisible() && (texte.isEmpty() || texte.last() != form->statusText()))
+                texte.append(form->statusText());
+        });
+    }
+    // Ends form and link; the caller may end more before abbauen().
+    void linkAbbauen()
+    {
+        form.reset();
+        link.reset();
+    }
+    void abbauen()
+    {
+        // No datagram of any test went to a broadcast or a non-loopback address.
+        for (const auto &e : funk->gesendet)
+            QVERIFY(!e.rundruf && e.ziel.isLoopback());
+        d.reset();
     }
 };
 

@@ -49,43 +49,16 @@ TTetherFrame challenge(const QByteArray &nonce)
 }
 } // namespace
 
-class tst_HostilePeer : public QObject
+class tst_HostilePeer : public LinkTestBasis
 {
     Q_OBJECT
 
-    std::unique_ptr<Dienste> d;
-    std::unique_ptr<TTetheringObj> link;
-    std::unique_ptr<Hinweise> hinweise;
-    std::unique_ptr<TTetheringForm> form;
-    std::unique_ptr<Funkrecorder> funk;
-    QStringList texte;
-
 private Q_SLOTS:
-    void init()
-    {
-        d = std::make_unique<Dienste>();
-        QVERIFY(d->tmp.isValid());
-        link = std::make_unique<TTetheringObj>();
-        link->setIntervalle(300, 200, 200, 200, 1500);
-        link->setIstOnline([] { return true; });
-        hinweise = std::make_unique<Hinweise>();
-        form = std::make_unique<TTetheringForm>(*link, *hinweise);
-        funk = std::make_unique<Funkrecorder>();
-        link->TetheringManager1()->setDatagramSender(funk->sender(*link->TetheringManager1()));
-        texte.clear();
-        // What the status bar shows, as it changes.
-        connect(form.get(), &TTetheringForm::statusChanged, this, [this] {
-            if (form->statusBarVisible() && (texte.isEmpty() || texte.last() != form->statusText()))
-                texte.append(form->statusText());
-        });
-    }
+    void init() { aufbauen(); }
     void cleanup()
     {
-        form.reset();
-        link.reset();
-        for (const auto &e : funk->gesendet)
-            QVERIFY(!e.rundruf && e.ziel.isLoopback());
-        d.reset();
+        linkAbbauen();
+        abbauen();
     }
 
     void gegenstelle_data()
@@ -204,9 +177,8 @@ private Q_SLOTS:
         };
         link->TetheringManager1()->setDiscoveryPort(port);
         d->setPcIp(QStringLiteral("127.0.0.1"));
-        d->setups->GlobCall = kPasswort;
         QVERIFY(link->SchluesselEintragen(schluessel));
-        form->InitTetheringManager();
+        form->InitTetheringManager(kPasswort);
         form->InitTetheringProfile(QStringLiteral("AppTRV"));
         QVERIFY(TestSupport::writeBytes(d->dir() + TTetheringObj::kAppLogbuch, kInhalt));
         QSignalSpy gekoppelt(link.get(), &TTetheringObj::gepaart);

@@ -31,29 +31,22 @@ struct Bericht
 };
 } // namespace
 
-class tst_TarvanePeerLink : public QObject
+class tst_TarvanePeerLink : public LinkTestBasis
 {
     Q_OBJECT
 
-    std::unique_ptr<Dienste> d;
-    std::unique_ptr<TTetheringObj> link;
-    std::unique_ptr<Hinweise> hinweise;
-    std::unique_ptr<TTetheringForm> form;
-    std::unique_ptr<Funkrecorder> funk;
     std::unique_ptr<Peer> peer;
     quint16 port = 0;
     QList<Bericht> berichte;
-    QStringList texte;
     QString importDir;
     QString serveDir;
 
     bool starteApp(const QString &call, const QByteArray &schluessel = peerSchluessel())
     {
-        d->setups->GlobCall = call;
         if (!schluessel.isEmpty() && !link->SchluesselEintragen(schluessel))
             return false;
         d->setPcIp(QStringLiteral("127.0.0.1"));
-        form->InitTetheringManager();
+        form->InitTetheringManager(call);
         form->InitTetheringProfile(QStringLiteral("AppTRV"));
         return true;
     }
@@ -96,41 +89,24 @@ private Q_SLOTS:
     }
     void init()
     {
-        d = std::make_unique<Dienste>();
-        QVERIFY(d->tmp.isValid());
+        aufbauen();
         importDir = d->tmp.filePath(QStringLiteral("import"));
         serveDir = d->tmp.filePath(QStringLiteral("serve"));
         QVERIFY(QDir().mkpath(serveDir));
-        link = std::make_unique<TTetheringObj>();
-        link->setIntervalle(300, 200, 200, 200, 1500);
-        link->setIstOnline([] { return true; });
-        hinweise = std::make_unique<Hinweise>();
-        form = std::make_unique<TTetheringForm>(*link, *hinweise);
-        funk = std::make_unique<Funkrecorder>();
         port = freierPort();
         QVERIFY(port != 0);
         link->TetheringManager1()->setDiscoveryPort(port);
-        link->TetheringManager1()->setDatagramSender(funk->sender(*link->TetheringManager1()));
         berichte.clear();
-        texte.clear();
         connect(form.get(), &TTetheringForm::fortschritt, this,
                 [this](int st, const QString &n, const QString &s) { berichte.append({st, n, s}); });
-        connect(form.get(), &TTetheringForm::statusChanged, this, [this] {
-            if (form->statusBarVisible() && (texte.isEmpty() || texte.last() != form->statusText()))
-                texte.append(form->statusText());
-        });
     }
     void cleanup()
     {
-        form.reset();
-        link.reset();
+        linkAbbauen();
         if (peer)
             peer->beenden();
         peer.reset();
-        // No datagram of any test went to a broadcast or a non-loopback address.
-        for (const auto &e : funk->gesendet)
-            QVERIFY(!e.rundruf && e.ziel.isLoopback());
-        d.reset();
+        abbauen();
     }
 
     void uploadMitImportbestaetigung()

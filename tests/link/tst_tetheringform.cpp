@@ -187,14 +187,13 @@ private Q_SLOTS:
 
     void passwortUndRufzeichen()
     {
-        d->setups->GlobCall = QStringLiteral("  ");
-        QVERIFY(!form->RufzeichenVorhanden());
+        QVERIFY(!form->RufzeichenVorhanden(QStringLiteral("  ")));
         QCOMPARE(hinweise.liste.size(), 1);
         QCOMPARE(hinweise.liste[0].first, QStringLiteral("TARVANE"));
-        d->setups->GlobCall = QStringLiteral(" dl1abc/p ");
-        QVERIFY(form->RufzeichenVorhanden());
-        form->InitTetheringManager();
-        form->InitTetheringManager(); // every export repeats it
+        const QString call = QStringLiteral(" dl1abc/p ");
+        QVERIFY(form->RufzeichenVorhanden(call));
+        form->InitTetheringManager(call);
+        form->InitTetheringManager(call); // every export repeats it
         QCOMPARE(link->TetheringManager1()->Password(), QStringLiteral("dl1abc_p"));
         QCOMPARE(link->passwort, QStringLiteral("dl1abc_p"));
         QVERIFY(link->TetheringManager1()->Enabled());

@@ -1,4 +1,5 @@
 #include "TLogeingamFkt.h"
+#include "TestDienste.h"
 #include "ToBaender.h"
 #include "ToModi.h"
 #include "ToStrings.h"
@@ -9,16 +10,14 @@ class TstTLogeingamFkt : public QObject
 {
     Q_OBJECT
 
-    ToStrings m_strings;
-    ToBaender m_baender;
-    ToModi m_modi;
-    TLogeingamFkt m_fkt;
+    TestDienste<ToStrings, ToBaender, ToModi, TLogeingamFkt> m_dienste;
+    TLogeingamFkt &m_fkt = m_dienste.get<TLogeingamFkt>();
 
 private Q_SLOTS:
     void cleanup()
     {
-        m_baender.SetBandgrenzenIARU(1);
-        m_modi.setModeRTTY(QStringLiteral("RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY"));
+        oBaender().SetBandgrenzenIARU(1);
+        oModi().setModeRTTY(QStringLiteral("RTTY, HELL, MFSK, FSK, WSJT, FSK441, MT63, RY"));
     }
 
     void accessor();
@@ -172,14 +171,14 @@ void TstTLogeingamFkt::modeAusFreq()
 void TstTLogeingamFkt::modeAusFreqFolgtTabellen()
 {
     // The band limits in force decide the band.
-    m_baender.SetBandgrenzenIARU(2);
+    oBaender().SetBandgrenzenIARU(2);
     QCOMPARE(m_fkt.ModeAusFreq(QStringLiteral("7.25")), QStringLiteral("CW"));
     QCOMPARE(m_fkt.ModeAusFreq(QStringLiteral("3.95")), QStringLiteral("CW"));
-    m_baender.SetBandgrenzenIARU(1);
+    oBaender().SetBandgrenzenIARU(1);
     QCOMPARE(m_fkt.ModeAusFreq(QStringLiteral("3.95")), QString());
 
     // A single configured RTTY name is the proposal for digital segments.
-    m_modi.setModeRTTY(QStringLiteral("RTTY-45"));
+    oModi().setModeRTTY(QStringLiteral("RTTY-45"));
     QCOMPARE(m_fkt.ModeAusFreq(QStringLiteral("14.08")), QStringLiteral("RTTY-45"));
     QCOMPARE(m_fkt.ModeAusFreq(QStringLiteral("14.03")), QStringLiteral("CW"));
 }

@@ -12,6 +12,7 @@
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
 #include "TSchreibReste.h"
+#include "TestSupport.h"
 #include "TVorgabewerte.h"
 #include "TextFile.h"
 #include "ToDates.h"
@@ -36,17 +37,11 @@ public:
 class Link : public TExportLink
 {
 public:
-    void InitTetheringManager() override {}
+    void InitTetheringManager(const QString &) override {}
     void InitTetheringProfile(const QString &) override {}
     void SendeAppLogbuch() override { ++gesendet; }
     int gesendet = 0;
 };
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList copies(const QString &dir)
 {
@@ -153,7 +148,7 @@ void tst_fulldisk::writeFails()
         ok = schreibe();
     }
     QVERIFY(!ok);
-    QCOMPARE(bytesOf(ziel), alt);
+    QCOMPARE(TestSupport::readBytes(ziel), alt);
     QVERIFY2(copies(daten).isEmpty() && copies(root.filePath(QStringLiteral("desktop"))).isEmpty(),
              qPrintable(copies(daten).join(u' ')));
     const QStringList texte = gemeldet + notices.texte;
@@ -167,7 +162,7 @@ void tst_fulldisk::writeFails()
     gemeldet.clear();
     notices.texte.clear();
     QVERIFY(schreibe());
-    QVERIFY(bytesOf(ziel) != alt);
+    QVERIFY(TestSupport::readBytes(ziel) != alt);
     QVERIFY(copies(daten).isEmpty());
     ErrorReport::setHandler({});
 }

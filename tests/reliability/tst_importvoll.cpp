@@ -7,6 +7,7 @@
 #include "TADIFImport.h"
 #include "TLogbuch.h"
 #include "TSchreibReste.h"
+#include "TestSupport.h"
 #include "TextFile.h"
 #include "ToStrings.h"
 
@@ -16,12 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList reste(const QString &dir)
 {
@@ -66,7 +61,7 @@ void tst_importvoll::volleFestplatte()
         alt.append(TLogbuch::QSOZeile({QStringLiteral("DL%1ABC").arg(i), QStringLiteral("24.12.2023"),
                                        QStringLiteral("18:05"), QStringLiteral("SSB"), QStringLiteral("14,205")}));
     QVERIFY(TextFile::write(logbuch.Pfad(), alt));
-    const QByteArray altBytes = bytesOf(logbuch.Pfad());
+    const QByteArray altBytes = TestSupport::readBytes(logbuch.Pfad());
 
     QByteArray adif = "<EOH>\r\n";
     const QByteArray name = utf8 ? QByteArray("\xC5\x81ukasz") : QByteArray("Max");
@@ -89,7 +84,7 @@ void tst_importvoll::volleFestplatte()
     }
     QVERIFY(!ok);
     QVERIFY(!e.geschrieben);
-    QCOMPARE(bytesOf(logbuch.Pfad()), altBytes);
+    QCOMPARE(TestSupport::readBytes(logbuch.Pfad()), altBytes);
     QVERIFY2(reste(tmp.path()).isEmpty(), qPrintable(reste(tmp.path()).join(u' ')));
     QVERIFY(!gemeldet.isEmpty());
     QVERIFY2(gemeldet.last().contains(QStringLiteral("logbuch.csv")) && gemeldet.last().contains(QStringLiteral("konnte nicht")),

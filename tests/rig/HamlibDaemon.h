@@ -3,6 +3,8 @@
 // Hamlib's network daemons (rigctld/rotctld with the dummy model 1) started
 // by a test on 127.0.0.1, and the command-line clients that change them.
 
+#include "FreierPort.h"
+
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,14 +17,7 @@
 
 namespace HamlibTest {
 
-// A TCP port that is free on 127.0.0.1 right now.
-inline quint16 freierPort()
-{
-    QTcpServer t;
-    if (!t.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return t.serverPort();
-}
+using TestSupport::freierPort;
 
 inline QString programm(const char *name)
 {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "TDialogAntwort.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-
-// Answer codes of the message dialogs, as the continuations receive them.
-enum TDialogAntwort { mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 enum class TDialogArt { Bestaetigung, Information, Warnung, Fehler };
 

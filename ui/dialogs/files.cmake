@@ -1,6 +1,6 @@
 # Message dialogs: ToMessages on the dialog service, the QML dialogs.
 list(APPEND ui_sources
-  dialogs/TDialogService.h
+  dialogs/TDialogAntwort.h dialogs/TDialogService.h
   dialogs/TDialogServiceQml.h dialogs/TDialogServiceQml.cpp
   dialogs/ToMessages.h dialogs/ToMessages.cpp
   dialogs/TWebOberflaeche.h dialogs/TWebOberflaeche.cpp

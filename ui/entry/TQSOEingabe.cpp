@@ -1,6 +1,7 @@
 #include "TQSOEingabe.h"
 
 #include "ErrorReport.h"
+#include "TDialogAntwort.h"
 #include "TLogbuch.h"
 #include "TLogeingamFkt.h"
 #include "TQSOEingabeHost.h"
@@ -17,13 +18,8 @@ const QString TQSOEingabe::kGespeichert = u"GESPEICHERTES QSO:"_s;
 
 namespace {
 
-const QString kCallZeichen =
-    u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -/"_s;
 const QString kUeberschriftEingabe = u"QSO-Eingabe"_s;
 const QString kUeberschriftGespeichert = u"QSO gespeichert"_s;
-
-constexpr int kJa = 6;
-constexpr int kNein = 7;
 
 } // namespace
 
@@ -44,16 +40,7 @@ TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TL
     verdrahte();
 }
 
-TQSOEingabe::~TQSOEingabe()
-{
-    // The pickers may outlive this object: their events must not call it.
-    for (TAppComboBox *c : m_p->alle()) {
-        c->DoChange = nullptr;
-        c->DoExecute = nullptr;
-        c->DoExit = nullptr;
-    }
-    m_p->comboeditUTC->DoBoxOeffnen = nullptr;
-}
+TQSOEingabe::~TQSOEingabe() = default;
 
 // ---- wiring of the pickers ----
 
@@ -63,7 +50,7 @@ void TQSOEingabe::verdrahte()
     for (TAppComboBox *c : {p.comboeditFreq, p.comboeditMode, p.comboeditRSTs, p.comboeditRSTr,
                             p.comboeditDatum, p.comboeditUTC, p.comboeditMeinCall,
                             p.comboeditMeinLoc}) {
-        c->DoChange = [this](TAppComboBox *s, bool) {
+        connect(c, &TAppComboBox::DoChange, this, [this](TAppComboBox *s, bool) {
             // A stored QSO in the fields is never the next QSO's default.
             if (!m_fremd)
                 letzteWerte(s);
@@ -72,40 +59,40 @@ void TQSOEingabe::verdrahte()
             // The dupe check follows the band and mode of the entry.
             if (s == m_p->comboeditFreq || s == m_p->comboeditMode)
                 aktualisiereRufHinweis();
-        };
+        });
     }
 
     // Enter moves on; each step also refreshes the summary.
-    const auto weiter = [this](TAppComboBox *naechster) {
-        return [this, naechster](TAppComboBox *) {
+    const auto weiter = [this](TAppComboBox *c, TAppComboBox *naechster) {
+        connect(c, &TAppComboBox::DoExecute, this, [this, naechster] {
             ZeigeZusammenfassung();
             naechster->setFocus();
-        };
+        });
     };
-    p.comboeditFreq->DoExecute = weiter(p.comboeditMode);
-    p.comboeditMode->DoExecute = weiter(p.comboeditRSTs);
-    p.comboeditRSTs->DoExecute = weiter(p.comboeditDatum);
-    p.comboeditDatum->DoExecute = weiter(p.comboeditUTC);
-    p.comboeditUTC->DoExecute = [this](TAppComboBox *) {
+    weiter(p.comboeditFreq, p.comboeditMode);
+    weiter(p.comboeditMode, p.comboeditRSTs);
+    weiter(p.comboeditRSTs, p.comboeditDatum);
+    weiter(p.comboeditDatum, p.comboeditUTC);
+    connect(p.comboeditUTC, &TAppComboBox::DoExecute, this, [this] {
         ZeigeZusammenfassung();
         Q_EMIT fokusSetzen(u"eCall"_s);
-    };
-    p.comboeditRSTr->DoExecute = weiter(p.comboeditLoc);
-    p.comboeditLoc->DoExecute = weiter(p.comboeditDok);
-    p.comboeditDok->DoExecute = [this](TAppComboBox *) {
+    });
+    weiter(p.comboeditRSTr, p.comboeditLoc);
+    weiter(p.comboeditLoc, p.comboeditDok);
+    connect(p.comboeditDok, &TAppComboBox::DoExecute, this, [this] {
         ZeigeZusammenfassung();
         Q_EMIT fokusSetzen(u"eName"_s);
-    };
+    });
 
     // The UTC box offers the time of now and the times of this session's QSOs.
-    p.comboeditUTC->DoBoxOeffnen = [this](TAppComboBox *) { bieteUTCZeiten(); };
+    connect(p.comboeditUTC, &TAppComboBox::DoBoxOeffnen, this, &TQSOEingabe::bieteUTCZeiten);
 
     for (TAppComboBox *c : {p.comboeditFreq, p.comboeditRSTs, p.comboeditRSTr, p.comboeditLoc,
                             p.comboeditDok})
-        c->DoExit = [this](TAppComboBox *) { ZeigeZusammenfassung(); };
+        connect(c, &TAppComboBox::DoExit, this, &TQSOEingabe::ZeigeZusammenfassung);
 
     // Leaving the mode turns default reports into the new mode's default.
-    p.comboeditMode->DoExit = [this](TAppComboBox *) {
+    connect(p.comboeditMode, &TAppComboBox::DoExit, this, [this] {
         const QString mode = m_p->comboeditMode->getText();
         for (TAppComboBox *r : {m_p->comboeditRSTs, m_p->comboeditRSTr}) {
             QString rapport = r->getText();
@@ -113,21 +100,8 @@ void TQSOEingabe::verdrahte()
             r->setText(rapport);
         }
         ZeigeZusammenfassung();
-    };
-
-    // Operator data: stored whenever confirmed or left.
-    p.comboeditMeinCall->DoExit = [this](TAppComboBox *s) { speichereEigeneDaten(s); };
-    p.comboeditMeinLoc->DoExit = [this](TAppComboBox *s) { speichereEigeneDaten(s); };
-    p.comboeditMeinCall->DoExecute = [this](TAppComboBox *s) {
-        speichereEigeneDaten(s);
-        ZeigeZusammenfassung();
-        m_p->comboeditMeinLoc->setFocus();
-    };
-    p.comboeditMeinLoc->DoExecute = [this](TAppComboBox *s) {
-        speichereEigeneDaten(s);
-        ZeigeZusammenfassung();
-        m_p->comboeditMeinCall->setFocus();
-    };
+    });
+    // The operator pickers' Enter and leave rules are TEigDatenCtrl's.
 }
 
 void TQSOEingabe::letzteWerte(TAppComboBox *c)
@@ -149,13 +123,6 @@ void TQSOEingabe::letzteWerte(TAppComboBox *c)
         m_v->slastMeinCall = t;
     else if (c == m_p->comboeditMeinLoc)
         m_v->slastMeinLoc = t;
-}
-
-void TQSOEingabe::speichereEigeneDaten(TAppComboBox *c)
-{
-    c->AddText();
-    (void)c->SaveFile(TAppComboBoxTabelle::kMaxWerte);
-    (void)m_v->SchreibeEigdaten();
 }
 
 // ---- opening and preparing ----
@@ -301,7 +268,7 @@ void TQSOEingabe::ToolBtn2Click()
                             [selbst, aendern](int antwort) {
                                 if (!selbst)
                                     return;
-                                if (antwort != kNein) {
+                                if (antwort != mrNo) {
                                     selbst->SeiteGegenstation();
                                     Q_EMIT selbst->fokusSetzen(u"eName"_s);
                                     return;
@@ -392,7 +359,7 @@ void TQSOEingabe::LeereQSOEingabe()
     m_host->JaNeinFrage(u"QSO-Felder leeren?"_s,
                         u"Vorgabewerte aus den QSO-Eingabefeldern löschen?"_s, false,
                         [selbst](int antwort) {
-                            if (!selbst || antwort != kJa)
+                            if (!selbst || antwort != mrYes)
                                 return;
                             TVorgabewerte &v = *selbst->m_v;
                             v.slastMode.clear();
@@ -659,7 +626,7 @@ void TQSOEingabe::seteCall(const QString &s)
     QString t;
     t.reserve(s.size());
     for (QChar c : s) {
-        if (!kCallZeichen.contains(c))
+        if (!TAppComboBoxTabelle::kCallZeichen.contains(c))
             continue;
         t += c == u' ' ? u'/' : c.toUpper();
     }

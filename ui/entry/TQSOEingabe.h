@@ -196,7 +196,6 @@ private:
     void setzeAnz(int anzahl, bool zweiZeilen);
     void setzeZustand(bool aendern);
     void letzteWerte(TAppComboBox *c);
-    void speichereEigeneDaten(TAppComboBox *c);
     void aktualisiereRufHinweis();
 
     TAppComboBoxTabelle *m_p;

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "TDialogAntwort.h"
+
 #include <QString>
 
 #include <functional>
 
 // How the logbook list talks to the user: a notice and a yes/no question
-// whose answer (yes 6, no 7, anything else for a closed dialog) goes to a
-// continuation. The program's dialog service implements it; tests record
+// whose answer (a TDialogAntwort: yes, no, anything else for a closed dialog)
+// goes to a continuation. The program's dialog service implements it; tests record
 // the calls and answer them.
 class TQSOListeMeldungen
 {
 public:
-    static constexpr int kJa = 6;
-    static constexpr int kNein = 7;
+    static constexpr int kJa = mrYes;
+    static constexpr int kNein = mrNo;
 
     virtual ~TQSOListeMeldungen() = default;
     virtual void Hinweis(const QString &ueberschrift, const QString &text) = 0;

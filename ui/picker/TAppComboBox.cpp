@@ -48,8 +48,7 @@ void TAppComboBox::setText(const QString &s)
     Q_EMIT textChanged();
     if (war != m_text.isEmpty())
         Q_EMIT hintChanged();
-    if (DoChange)
-        DoChange(this, flag);
+    Q_EMIT DoChange(this, flag);
 }
 
 void TAppComboBox::eingabe(const QString &s)
@@ -182,13 +181,11 @@ void TAppComboBox::fokusGeaendert(bool hatFokus)
     m_focus = hatFokus;
     Q_EMIT hasFocusChanged();
     if (hatFokus) {
-        if (DoEnter)
-            DoEnter(this);
+        Q_EMIT DoEnter(this);
     } else {
         if (IstDatumZeit())
             Q_EMIT datumPickerVerbergen();
-        if (DoExit)
-            DoExit(this);
+        Q_EMIT DoExit(this);
     }
 }
 
@@ -200,7 +197,7 @@ void TAppComboBox::DatumPickerSchliessen()
 
 void TAppComboBox::DatumPickerOeffnen()
 {
-    if (!IstDatumZeit() || DoEnter)
+    if (!IstDatumZeit() || verbunden(&TAppComboBox::DoEnter))
         return;
     const QDateTime s = DatumStartwert();
     Q_EMIT datumPickerZeigen(s.date().year(), s.date().month(), s.date().day(), s.time().hour(),
@@ -214,10 +211,10 @@ void TAppComboBox::datumPickerOffen(bool offen)
 
 void TAppComboBox::keyEnter()
 {
-    if (!DoExecute)
+    if (!verbunden(&TAppComboBox::DoExecute))
         return;
     ResetFocus();
-    DoExecute(this);
+    Q_EMIT DoExecute(this);
 }
 
 bool TAppComboBox::vkback()
@@ -240,15 +237,13 @@ bool TAppComboBox::vkback()
 
 void TAppComboBox::BtnMausDown()
 {
-    if (DoEnter)
-        DoEnter(this);
+    Q_EMIT DoEnter(this);
     OeffneBox();
 }
 
 void TAppComboBox::OeffneBox()
 {
-    if (DoBoxOeffnen)
-        DoBoxOeffnen(this);
+    Q_EMIT DoBoxOeffnen(this);
     // Filled at every opening, so a history loaded again is what it shows.
     fuelleBox();
     if (m_boxOffen)
@@ -272,8 +267,7 @@ void TAppComboBox::waehle(int row)
     const QString wert = m_model.text(row);
     setText(wert);
     SchliesseBox();
-    if (DoItemClick)
-        DoItemClick(this, wert);
+    Q_EMIT DoItemClick(this, wert);
 }
 
 void TAppComboBox::fuelleBox()

@@ -5,15 +5,12 @@
 #include "TextFile.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
-
-class TAppComboBox;
 
 // Kind of picker (numbering is part of the contract: 0-3 are date/time kinds).
 enum AppComboTyp {
@@ -27,15 +24,13 @@ enum AppComboTyp {
     appComboBox = 7,
 };
 
-using TAppComboBoxNotifyProc = std::function<void(TAppComboBox *sender)>;
-using TAppComboBoxDoChangeProc = std::function<void(TAppComboBox *sender, bool DoExecute)>;
-using TAppComboBoxDoItemClickProc = std::function<void(TAppComboBox *sender, const QString &item)>;
-
 // The program's entry control for values typed often: an edit with a hint,
 // an optional clear button, a drop-down button and a pop-up box listing the
 // values used last (the history file). The object holds all state and rules;
 // the QML component AppComboBox.qml is its view and reports the user's
-// actions back through the invokable operations.
+// actions back through the invokable operations. Screens follow its events
+// through the Do* signals, connected with themselves as context so that a
+// screen that goes first is simply disconnected.
 class TAppComboBox : public QObject
 {
     Q_OBJECT
@@ -76,15 +71,6 @@ public:
                  bool TextUpperCase, int imageindex, AppComboTyp typ, QObject *parent = nullptr);
     ~TAppComboBox() override;
 
-    // --- events (method pointers of the screen) ---
-    TAppComboBoxNotifyProc DoExecute;
-    TAppComboBoxDoChangeProc DoChange;
-    TAppComboBoxDoItemClickProc DoItemClick;
-    TAppComboBoxNotifyProc DoEnter;
-    TAppComboBoxNotifyProc DoExit;
-    // Runs each time the box opens, before it is filled: a caller that
-    // offers values of the moment (the current time) sets them here.
-    TAppComboBoxNotifyProc DoBoxOeffnen;
     int tag = 0;
 
     // --- text ---
@@ -195,6 +181,23 @@ public:
     [[nodiscard]] int Imageindex() const { return m_imageindex; }
 
 Q_SIGNALS:
+    // --- events of the screen ---
+    // Enter in the edit. Without a receiver Enter does nothing at all (the
+    // focus stays), so the picker asks whether one is connected.
+    void DoExecute(TAppComboBox *sender);
+    // Every text change; bestaetigt: a pasted line feed confirmed the text.
+    void DoChange(TAppComboBox *sender, bool bestaetigt);
+    // A value chosen in the box.
+    void DoItemClick(TAppComboBox *sender, const QString &item);
+    // The edit gets the focus, or the drop-down button is pressed. With a
+    // receiver connected a date picker does not open its calendar.
+    void DoEnter(TAppComboBox *sender);
+    // The edit loses the focus.
+    void DoExit(TAppComboBox *sender);
+    // Each time the box opens, before it is filled: a receiver that offers
+    // values of the moment (the current time) sets them here.
+    void DoBoxOeffnen(TAppComboBox *sender);
+
     void textChanged();
     void hintChanged();
     void enabledChanged();
@@ -211,6 +214,11 @@ Q_SIGNALS:
 
 private:
     void fuelleBox();
+    template <typename Signal>
+    [[nodiscard]] bool verbunden(Signal signal) const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
 
     QString m_text;
     QString m_hint;

@@ -4,7 +4,6 @@
 
 namespace {
 const QString kBuchstaben = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-const QString kLocZeichen = QStringLiteral("abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWX0123456789");
 const QString kRSTZeichen = kBuchstaben + QStringLiteral(" +-");
 } // namespace
 
@@ -39,7 +38,7 @@ TAppComboBoxTabelle::TAppComboBoxTabelle(const QString &dirDaten, QObject *paren
     comboeditMeinCall = neu("comboeditMeinCall", appComboSonst, QStringLiteral("Operator"),
                             QStringLiteral("Operator auswählen"), 300, false,
                             QStringLiteral("meincall.txt"), T::TastaturURL,
-                            kBuchstaben + QStringLiteral(" -/"));
+                            kCallZeichen);
     comboeditMeinLoc = neu("comboeditMeinLoc", appComboSonst, QStringLiteral("Locator"),
                            QStringLiteral("Locator auswählen"), 300, false,
                            QStringLiteral("meinloc.txt"), T::TastaturURL, kLocZeichen);

@@ -32,6 +32,12 @@ public:
     // Image of the main window's image list shown in front of history values.
     static constexpr int kImageIndex = 12;
     static constexpr int kMaxWerte = 10;
+    // What a callsign may hold (the call field and the operator picker) and
+    // what a locator may hold; the pickers turn the letters to upper case.
+    inline static const QString kCallZeichen =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -/");
+    inline static const QString kLocZeichen =
+        QStringLiteral("abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWX0123456789");
 
     // Creates the pickers in table order; the eight with a history file load
     // it from dirDaten (ending in "/").

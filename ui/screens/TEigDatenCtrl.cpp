@@ -8,13 +8,6 @@
 #include <QJSEngine>
 #include <QPointer>
 
-namespace {
-
-const QString kCallZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -/");
-const QString kLocZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX0123456789");
-
-} // namespace
-
 TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker,
                              QObject *parent)
     : QObject(parent)
@@ -27,6 +20,13 @@ TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &p
             &TEigDatenCtrl::meinCallChanged);
     connect(m_picker.comboeditMeinLoc, &TAppComboBox::textChanged, this,
             &TEigDatenCtrl::meinLocChanged);
+    // Enter in either picker stores and moves to the other one; leaving it stores.
+    for (const Feld feld : {MeinCall, MeinLoc}) {
+        TAppComboBox *c = this->picker(feld);
+        connect(c, &TAppComboBox::DoExecute, this,
+                [this, feld] { this->picker(Bestaetigt(feld))->setFocus(); });
+        connect(c, &TAppComboBox::DoExit, this, [this, feld] { Verlassen(feld); });
+    }
 }
 
 TAppComboBox *TEigDatenCtrl::picker(int feld) const
@@ -73,7 +73,7 @@ void TEigDatenCtrl::speichere(int feld)
 {
     TAppComboBox *c = picker(feld);
     c->AddText();
-    (void)c->SaveFile(kMaxWerte);
+    (void)c->SaveFile(TAppComboBoxTabelle::kMaxWerte);
     (void)m_vorgabewerte.SchreibeEigdaten();
 }
 
@@ -91,7 +91,8 @@ void TEigDatenCtrl::Verlassen(int feld)
 
 QString TEigDatenCtrl::Bereinigt(int feld, const QString &text)
 {
-    const QString &erlaubt = feld == MeinCall ? kCallZeichen : kLocZeichen;
+    const QString &erlaubt =
+        feld == MeinCall ? TAppComboBoxTabelle::kCallZeichen : TAppComboBoxTabelle::kLocZeichen;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {

@@ -17,7 +17,9 @@ class QJSEngine;
 // and locator pickers of the picker table with their histories
 // ("meincall.txt", "meinloc.txt") and the file "eigdaten.txt". The texts are the remembered own data of the content
 // form (`slastMeinCall`, `slastMeinLoc`), so the entry summary and the next
-// QSO see every change at once. QML reaches it as the singleton TEigDatenCtrl.
+// QSO see every change at once. It follows the two pickers' Enter and leave
+// events itself, wherever they are shown. QML reaches it as the singleton
+// TEigDatenCtrl.
 class TEigDatenCtrl : public QObject, public TSingleton<TEigDatenCtrl>
 {
     Q_OBJECT
@@ -31,7 +33,6 @@ public:
     enum Feld { MeinCall = 0, MeinLoc = 1 };
     Q_ENUM(Feld)
 
-    static constexpr int kMaxWerte = 10;
     static constexpr qreal kNiedrigGrenze = 350;
 
     // Works on the content form's remembered values and the own-data
@@ -56,8 +57,8 @@ public:
     // Leaving a picker: history and "eigdaten.txt" as on Enter.
     Q_INVOKABLE void Verlassen(int feld);
 
-    // What a picker accepts: upper case, callsign "A-Z 0-9 blank - /",
-    // locator "A-X 0-9".
+    // What a picker accepts, in upper case: the callsign and locator
+    // characters of the picker table.
     Q_INVOKABLE static QString Bereinigt(int feld, const QString &text);
 
     // Low content area: the picture moves into the left column.

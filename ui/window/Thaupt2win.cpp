@@ -99,13 +99,13 @@ void Thaupt2win::verdrahteExportDaten()
     TAppComboBox *von = m_picker.comboeditExportVon;
     TAppComboBox *bis = m_picker.comboeditExportBis;
     TExportCtrl *ex = &m_export;
-    von->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportvon(s->getText()); };
-    bis->DoChange = [ex](TAppComboBox *s, bool) { ex->setSlastexportbis(s->getText()); };
-    von->DoExecute = [bis](TAppComboBox *) { bis->setFocus(); };
-    bis->DoExecute = [this, von](TAppComboBox *) {
+    connect(von, &TAppComboBox::DoChange, ex, [ex, von] { ex->setSlastexportvon(von->getText()); });
+    connect(bis, &TAppComboBox::DoChange, ex, [ex, bis] { ex->setSlastexportbis(bis->getText()); });
+    connect(von, &TAppComboBox::DoExecute, bis, [bis] { bis->setFocus(); });
+    connect(bis, &TAppComboBox::DoExecute, this, [this, von] {
         m_export.DatumBisBestaetigt();
         von->setFocus();
-    };
+    });
     connect(ex, &TExportCtrl::slastexportvonChanged, von, [ex, von] { von->setText(ex->slastexportvon()); });
     connect(ex, &TExportCtrl::slastexportbisChanged, bis, [ex, bis] { bis->setText(ex->slastexportbis()); });
     const auto freigeben = [ex, von, bis] {
@@ -529,8 +529,7 @@ void Thaupt2win::ToolBtn1click()
         m_liste.Loeschen();
     } else if (m_LayoutQSOExport.offen()) {
         // The operator callsign shown now is the pairing password.
-        oSetups().GlobCall = m_vorgabe.slastMeinCall;
-        if (m_tethering.form()->RufzeichenVorhanden()) {
+        if (m_tethering.form()->RufzeichenVorhanden(m_vorgabe.slastMeinCall)) {
             schliesseExportKalender();
             m_export.ToolBtn1Click();
         }

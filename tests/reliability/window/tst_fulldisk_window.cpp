@@ -336,7 +336,6 @@ private Q_SLOTS:
         TExportCtrl &ctrl = oHaupt2win().ExportCtrl();
         ctrl.exportADIF()->setDesktopOrdner(desktop.path());
         ctrl.setCbExportAlle(true);
-        oSetups().GlobCall = u"DL0XYZ"_s;
         bool ok = true;
         {
             const FileSizeLimit voll(kAlt.size() + 10);
@@ -397,7 +396,7 @@ private Q_SLOTS:
         UiTestUmgebung::linkAufLoopback(port);
         TTetheringObj &link = oTethering();
         TTetheringForm &form = *oHaupt2win().tethering()->form();
-        form.InitTetheringManager();
+        form.InitTetheringManager(u"DL1ABC"_s);
         form.InitTetheringProfile(u"AppTRV"_s);
         link.AutoConnect_();
         QVERIFY(QTest::qWaitFor([&] { return link.getOpen(); }, 10000));

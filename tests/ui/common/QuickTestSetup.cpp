@@ -1,6 +1,8 @@
 // Shared main of the Qt Quick tests: sets up the services, the controllers and
-// the QML module (see UiTestUmgebung.h for how a test folder uses it).
+// the QML module (see UiTestUmgebung.h for how a test folder uses it), then a
+// folder's own singletons (QuickTestZusatz.h).
 #include "LesbarkeitsPruefer.h"
+#include "QuickTestZusatz.h"
 #include "UiTestUmgebung.h"
 
 #include <QQmlEngine>
@@ -15,6 +17,13 @@ Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 class QuickTestSetup : public QObject
 {
     Q_OBJECT
+public:
+    ~QuickTestSetup() override
+    {
+        // A folder's own objects use the shared services: they go first.
+        qDeleteAll(children());
+    }
+
 public Q_SLOTS:
     void applicationAvailable()
     {
@@ -27,6 +36,8 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonInstance("BriskoTest", 1, 0, "TestUmgebung", m_umgebung.get());
         qmlRegisterSingletonInstance("BriskoTest", 1, 0, "Lesbarkeit", m_pruefer.get());
+        for (const QuickTestZusatz::Funktion &zusatz : QuickTestZusatz::alle())
+            zusatz(engine, this);
     }
     void cleanupTestCase() {}
 

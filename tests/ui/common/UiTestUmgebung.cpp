@@ -1,6 +1,7 @@
 #include "UiTestUmgebung.h"
 
 #include "AppServices.h"
+#include "FreierPort.h"
 #include "TDialogServiceQml.h"
 #include "TScreenObj.h"
 #include "TSicherungen.h"
@@ -13,8 +14,6 @@
 
 #include <QFile>
 #include <QHostAddress>
-#include <QTcpServer>
-#include <QUdpSocket>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -157,19 +156,9 @@ void UiTestUmgebung::linkAufLoopback(quint16 port)
     ToSetupApp a = oSetups().GetApp();
     a.PC_IP = QStringLiteral("127.0.0.1");
     oSetups().setApp(a);
-    oSetups().GlobCall = QStringLiteral("DL1ABC");
 }
 
 quint16 UiTestUmgebung::freierPort()
 {
-    for (int i = 0; i < 20; ++i) {
-        QTcpServer t;
-        if (!t.listen(QHostAddress::LocalHost, 0))
-            continue;
-        const quint16 p = t.serverPort();
-        QUdpSocket u;
-        if (u.bind(QHostAddress::LocalHost, p))
-            return p;
-    }
-    return 0;
+    return TestSupport::freierPort();
 }

@@ -1,28 +1,21 @@
 // Qt Quick Test of the QSO entry screen: the real QML on a temporary data
-// folder, messages recorded by a double that the test answers.
+// folder, messages recorded by a double that the test answers; the services
+// are the shared Quick Test set-up's.
+#include "QuickTestZusatz.h"
 #include "TAppComboBoxTabelle.h"
-#include "TFileBaseObj.h"
 #include "TLogbuch.h"
-#include "TLogeingamFkt.h"
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
 #include "TVorgabewerte.h"
 #include "TestSupport.h"
-#include "ToBaender.h"
 #include "ToDates.h"
-#include "ToModi.h"
-#include "ToStrings.h"
 
 #include <QDir>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QtQuickTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 class EntryUmgebung : public QObject, public TQSOEingabeHost
 {
@@ -36,9 +29,9 @@ class EntryUmgebung : public QObject, public TQSOEingabeHost
     // Folder for screenshots (BRISKO_BILDER); empty: no screenshots.
     Q_PROPERTY(QString bildOrdner READ bildOrdner CONSTANT)
 public:
-    EntryUmgebung()
+    explicit EntryUmgebung(QObject *parent) : QObject(parent)
     {
-        dates.setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 31), QTimeZone::utc()));
+        oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 31), QTimeZone::utc()));
         neu();
     }
     TQSOEingabe *eingabe() const { return m_e.get(); }
@@ -117,12 +110,6 @@ Q_SIGNALS:
     void meldungChanged();
 
 private:
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj files;
-    ToBaender baender;
-    ToModi modi;
-    TLogeingamFkt logeingam;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TAppComboBoxTabelle> m_tab;
     std::unique_ptr<TVorgabewerte> m_v;
@@ -135,17 +122,8 @@ private:
     std::function<void(int)> m_antwort;
 };
 
-class Setup : public QObject
-{
-    Q_OBJECT
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        static EntryUmgebung umgebung;
-        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "Umgebung", &umgebung);
-    }
-};
+static QuickTestZusatz zusatz([](QQmlEngine *, QObject *eltern) {
+    qmlRegisterSingletonInstance("BriskoTest", 1, 0, "Umgebung", new EntryUmgebung(eltern));
+});
 
-QUICK_TEST_MAIN_WITH_SETUP(qml_entry, Setup)
 #include "qml_entry.moc"

@@ -1,8 +1,11 @@
 #include "TQSOEingabe.h"
+#include "TestDienste.h"
 
 #include "EingabeHostDouble.h"
 #include "ErrorReport.h"
+#include "TDialogAntwort.h"
 #include "FileSizeLimit.h"
+#include "TEigDatenCtrl.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
 #include "TRufIndex.h"
@@ -24,8 +27,8 @@ using TestSupport::readBytes;
 using TestSupport::writeBytes;
 
 namespace {
-constexpr int kJa = 6;
-constexpr int kNein = 7;
+constexpr int kJa = mrYes;
+constexpr int kNein = mrNo;
 } // namespace
 
 // One entry with its pickers, last values and store on a temporary folder.
@@ -63,12 +66,7 @@ class tst_TQSOEingabe : public QObject
     Q_OBJECT
 
 private:
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj files;
-    ToBaender baender;
-    ToModi modi;
-    TLogeingamFkt logeingam;
+    TestDienste<ToStrings, ToDates, TFileBaseObj, ToBaender, ToModi, TLogeingamFkt> m_dienste;
     QTemporaryDir tmp;
     QString dir;
     QString pfad(const QString &n) const { return dir + n; }
@@ -77,7 +75,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(tmp.isValid());
-        dates.setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 31, 20), QTimeZone::utc()));
+        oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 31, 20), QTimeZone::utc()));
     }
     void init()
     {
@@ -547,8 +545,8 @@ private Q_SLOTS:
         TRufIndex::QSO q;
         q.datum = datum;
         q.mode = mode;
-        for (int i = baender.MinIndex(); i <= baender.MaxIndex(); ++i)
-            if (baender.arrBaender[size_t(i)].sNameADIF == band)
+        for (int i = oBaender().MinIndex(); i <= oBaender().MaxIndex(); ++i)
+            if (oBaender().arrBaender[size_t(i)].sNameADIF == band)
                 q.band = i;
         TRufIndex::Auskunft a;
         a.anzahl = anzahl;
@@ -706,6 +704,10 @@ private Q_SLOTS:
     void ownDataPickers()
     {
         Eingabe x(dir);
+        // The own-data rules, wired as the content form wires them.
+        TEigDatenCtrl eigDaten(x.vorgabe, x.picker);
+        QObject::connect(&eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, &x.e,
+                         &TQSOEingabe::ZeigeZusammenfassung);
         x.e.StartQSOEingabe();
         TAppComboBox *call = x.picker.comboeditMeinCall;
         call->setFocus();

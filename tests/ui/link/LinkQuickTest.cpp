@@ -1,5 +1,6 @@
-// Qt Quick Test main of the link's views: the shared UI test set-up and the
-// singleton LinkTest, which puts the link into a given status.
+// The link views' own singleton on the shared Quick Test set-up: LinkTest,
+// which puts the link into a given status.
+#include "QuickTestZusatz.h"
 #include "TKopplungsSchluessel.h"
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
@@ -8,21 +9,18 @@
 
 #include <QNetworkDatagram>
 #include <QQmlEngine>
-#include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include <QtQuickTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 class LinkTest : public QObject
 {
     Q_OBJECT
 public:
+    explicit LinkTest(QObject *parent) : QObject(parent) {}
+
     // Sets the four status fields and lets the content form refresh its bar.
     Q_INVOKABLE void status(int paired, int verbinde, int connected, int error)
     {
@@ -82,27 +80,8 @@ private:
     std::unique_ptr<QTcpServer> m_tcp;
 };
 
-class LinkQuickTestSetup : public QObject
-{
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_umgebung = std::make_unique<UiTestUmgebung>();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "TestUmgebung", m_umgebung.get());
-        qmlRegisterSingletonInstance("BriskoTest", 1, 0, "LinkTest", &m_link);
-    }
-
-private:
-    std::unique_ptr<UiTestUmgebung> m_umgebung;
-    LinkTest m_link;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(brisko_link_quick, LinkQuickTestSetup)
+static QuickTestZusatz zusatz([](QQmlEngine *, QObject *eltern) {
+    qmlRegisterSingletonInstance("BriskoTest", 1, 0, "LinkTest", new LinkTest(eltern));
+});
 
 #include "LinkQuickTest.moc"

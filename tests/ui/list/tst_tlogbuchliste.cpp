@@ -4,6 +4,7 @@
 #include "TLogbuchListe.h"
 #include "TestSupport.h"
 #include "TextFile.h"
+#include "TextKodierung.h"
 #include "ToStrings.h"
 
 #include <QAbstractItemModelTester>
@@ -13,25 +14,16 @@
 
 namespace {
 
+// The body's bytes as they are (garbage included) with a UTF-8 mark or
+// none; for UTF-16 the body is taken as UTF-8 and stored in UTF-16.
 QByteArray mitMarke(const QByteArray &koerper, TextFile::Encoding enc)
 {
     switch (enc) {
     case TextFile::Encoding::Utf8Bom:
         return "\xEF\xBB\xBF" + koerper;
     case TextFile::Encoding::Utf16LeBom:
-    case TextFile::Encoding::Utf16BeBom: {
-        // The body is taken as UTF-8 here and stored in UTF-16.
-        const QString t = QString::fromUtf8(koerper);
-        const bool le = enc == TextFile::Encoding::Utf16LeBom;
-        QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-        for (QChar c : t) {
-            const char hi = char(c.unicode() >> 8);
-            const char lo = char(c.unicode() & 0xFF);
-            b.append(le ? lo : hi);
-            b.append(le ? hi : lo);
-        }
-        return b;
-    }
+    case TextFile::Encoding::Utf16BeBom:
+        return TestSupport::kodiert(QString::fromUtf8(koerper), enc);
     case TextFile::Encoding::Windows1252:
         break;
     }

@@ -1,10 +1,12 @@
 // The search over the logbook list: which QSOs a text finds, and the list
 // model's rows under a search in every file form the list reads.
 #include "TLogbuch.h"
+#include "TestDienste.h"
 #include "TLogbuchListe.h"
 #include "TQSOFilter.h"
 #include "TestSupport.h"
 #include "TextFile.h"
+#include "TextKodierung.h"
 #include "ToBaender.h"
 #include "ToStrings.h"
 
@@ -12,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using TestSupport::kodiert;
 
 namespace {
 
@@ -24,31 +28,6 @@ QStringList qso(const QString &call, const QString &datum, const QString &mode, 
     w[TLogbuch::kMode] = mode;
     w[TLogbuch::kFreq] = freq;
     return w;
-}
-
-QByteArray kodiert(const QString &text, TextFile::Encoding enc)
-{
-    switch (enc) {
-    case TextFile::Encoding::Utf8Bom:
-        return "\xEF\xBB\xBF" + text.toUtf8();
-    case TextFile::Encoding::Utf16LeBom:
-    case TextFile::Encoding::Utf16BeBom: {
-        const bool le = enc == TextFile::Encoding::Utf16LeBom;
-        QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-        for (QChar c : text) {
-            const char hi = char(c.unicode() >> 8);
-            const char lo = char(c.unicode() & 0xFF);
-            b.append(le ? lo : hi);
-            b.append(le ? hi : lo);
-        }
-        return b;
-    }
-    case TextFile::Encoding::Windows1252:
-        break;
-    }
-    QByteArray b;
-    (void)TextFile::toWindows1252(text, &b);
-    return b;
 }
 
 // Lines of many forms: blanks around values, lower-case calls and modes,
@@ -101,8 +80,7 @@ private Q_SLOTS:
     void neuLadenBehaeltSuche();
 
 private:
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
 };
 
 void tst_TQSOFilter::passt_data()

@@ -1,6 +1,7 @@
 // The logbook screen's flows on real files: loading, selection, delete and
 // the replace of change mode, also when the file changed behind its back.
 #include "TLogbuch.h"
+#include "TestDienste.h"
 #include "TMaxLayout.h"
 #include "TQSOListe.h"
 #include "TQSOListeMeldungen.h"
@@ -96,8 +97,7 @@ private:
     void schreibe(const QByteArray &b) { QVERIFY(TestSupport::writeBytes(pfad(), b)); }
     QByteArray datei() const { return TestSupport::readBytes(pfad()); }
 
-    ToStrings m_strings;
-    ToBaender m_baender;
+    TestDienste<ToStrings, ToBaender> m_dienste;
     std::unique_ptr<QTemporaryDir> m_dir;
     Meldungen m_meldungen;
     std::unique_ptr<TQSOListe> m_liste;

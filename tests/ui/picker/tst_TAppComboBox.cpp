@@ -1,5 +1,6 @@
 #include "TAppComboBox.h"
 #include "TAppComboBoxTabelle.h"
+#include "TestDienste.h"
 
 #include "ErrorReport.h"
 #include "TFileBaseObj.h"
@@ -39,9 +40,7 @@ class tst_TAppComboBox : public QObject
     Q_OBJECT
 
 private:
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj files;
+    TestDienste<ToStrings, ToDates, TFileBaseObj> m_dienste;
     QTemporaryDir dir;
     QString pfad(const QString &name) const { return dir.path() + u'/' + name; }
 
@@ -117,7 +116,8 @@ private Q_SLOTS:
         // The box lists the empty line as an empty item; choosing it empties the edit.
         c->setText(u"FT8"_s);
         QString geklickt = u"-"_s;
-        c->DoItemClick = [&](TAppComboBox *, const QString &item) { geklickt = item; };
+        QObject::connect(c.get(), &TAppComboBox::DoItemClick,
+                         [&](TAppComboBox *, const QString &item) { geklickt = item; });
         c->OeffneBox();
         QVERIFY(c->IsVisible());
         QVERIFY(!c->NichtVorhandenVisible());
@@ -147,10 +147,10 @@ private Q_SLOTS:
         QFETCH(bool, flag);
         std::unique_ptr<TAppComboBox> c(sonst(nullptr));
         QList<bool> flags;
-        c->DoChange = [&](TAppComboBox *s, bool f) {
+        QObject::connect(c.get(), &TAppComboBox::DoChange, [&](TAppComboBox *s, bool f) {
             QCOMPARE(s, c.get());
             flags << f;
-        };
+        });
         c->setText(eingabe);
         QCOMPARE(c->getText(), text);
         QCOMPARE(flags, QList<bool>{flag});
@@ -172,9 +172,9 @@ private Q_SLOTS:
     {
         std::unique_ptr<TAppComboBox> c(sonst(nullptr));
         QStringList ablauf;
-        c->DoExecute = [&](TAppComboBox *) { ablauf << u"execute"_s; };
-        c->DoExit = [&](TAppComboBox *) { ablauf << u"exit"_s; };
-        c->DoEnter = [&](TAppComboBox *) { ablauf << u"enter"_s; };
+        QObject::connect(c.get(), &TAppComboBox::DoExecute, [&] { ablauf << u"execute"_s; });
+        QObject::connect(c.get(), &TAppComboBox::DoExit, [&] { ablauf << u"exit"_s; });
+        QObject::connect(c.get(), &TAppComboBox::DoEnter, [&] { ablauf << u"enter"_s; });
         c->setFocus();
         c->keyEnter();
         // The focus leaves before DoExecute runs.
@@ -194,6 +194,27 @@ private Q_SLOTS:
         QVERIFY(!c->HasFocus());
         QCOMPARE(ablauf, QStringList{u"exit"_s});
         QVERIFY(!c->vkback());
+    }
+
+    // A screen that goes before its picker leaves no event behind: Enter
+    // then does nothing and the focus stays, as without any receiver.
+    void receiverGoneFirst()
+    {
+        std::unique_ptr<TAppComboBox> c(sonst(nullptr));
+        int ausgefuehrt = 0;
+        auto screen = std::make_unique<QObject>();
+        QObject::connect(c.get(), &TAppComboBox::DoExecute, screen.get(), [&] { ++ausgefuehrt; });
+        QObject::connect(c.get(), &TAppComboBox::DoExit, screen.get(), [&] { ++ausgefuehrt; });
+        c->setFocus();
+        c->keyEnter();
+        QCOMPARE(ausgefuehrt, 2);
+        QVERIFY(!c->HasFocus());
+        screen.reset();
+        c->setFocus();
+        c->keyEnter();
+        QVERIFY(c->HasFocus());
+        c->ResetFocus();
+        QCOMPARE(ausgefuehrt, 2);
     }
 
     void groupsAndCommaText()
@@ -258,8 +279,8 @@ private Q_SLOTS:
         QFETCH(int, typ);
         QFETCH(QString, text);
         QFETCH(QDateTime, start);
-        dates.setTimeZone(QTimeZone("Europe/Berlin"));
-        dates.setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 30), QTimeZone::utc()));
+        oDates().setTimeZone(QTimeZone("Europe/Berlin"));
+        oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 30), QTimeZone::utc()));
         TAppComboBox c(300, QString(), u"Datum"_s, false, true, 12, AppComboTyp(typ));
         QVERIFY(!c.BtnVisible());
         c.setText(text);
@@ -285,8 +306,8 @@ private Q_SLOTS:
         QCOMPARE(c.getText(), u"07.03.2026"_s);
         c.zeitGewaehlt(9, 5);
         QCOMPARE(c.getText(), u"09:05"_s);
-        dates.setClock({});
-        dates.setTimeZone(QTimeZone::systemTimeZone());
+        oDates().setClock({});
+        oDates().setTimeZone(QTimeZone::systemTimeZone());
     }
 
     // Files written by other means: loaded as lines, never rewritten until

@@ -36,7 +36,7 @@ public:
 class RecordingLink : public TExportLink
 {
 public:
-    void InitTetheringManager() override { aufrufe.append(QStringLiteral("InitTetheringManager")); }
+    void InitTetheringManager(const QString &) override { aufrufe.append(QStringLiteral("InitTetheringManager")); }
     void InitTetheringProfile(const QString &gruppe) override
     {
         aufrufe.append(QStringLiteral("InitTetheringProfile ") + gruppe);

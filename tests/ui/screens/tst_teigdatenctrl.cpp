@@ -133,7 +133,7 @@ void tst_TEigDatenCtrl::unlesbareHistorie()
     p->comboeditMeinCall->setText(QStringLiteral("DO1NEU"));
     p->comboeditMeinCall->AddText();
     QString fehler;
-    QVERIFY(!p->comboeditMeinCall->SaveFile(TEigDatenCtrl::kMaxWerte, &fehler));
+    QVERIFY(!p->comboeditMeinCall->SaveFile(TAppComboBoxTabelle::kMaxWerte, &fehler));
     QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(TestSupport::readBytes(pfad), QByteArray("DL1ABC\r\n"));
 }
