@@ -116,11 +116,6 @@ const Thaupt2win::Zeile &Thaupt2win::ZeileVon(Bildschirm b)
     return kBildschirme[0];
 }
 
-TMaxLayout &Thaupt2win::Layout(Bildschirm b)
-{
-    return this->*ZeileVon(b).layout;
-}
-
 Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)

@@ -91,7 +91,6 @@ public:
     void Oeffne(Bildschirm b);
     // Closes a screen as its table row says (its header's back button).
     void Schliesse(Bildschirm b);
-    [[nodiscard]] TMaxLayout &Layout(Bildschirm b);
     // A menu entry was chosen: the content shows and its screen opens.
     void MenueWahl(TMenuePunkt punkt);
 

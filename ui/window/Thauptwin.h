@@ -197,6 +197,7 @@ public:
     Q_INVOKABLE void ToolBtn1Click();
     Q_INVOKABLE void ToolBtn2Click();
     Q_INVOKABLE void btnsqlmonitorClick() {}
+    // A menu row was clicked: tag is its TMenuePunkt (QML hands it as int).
     Q_INVOKABLE void ListViewHauptmenueItemClick(int tag);
     // Key released: back key and Escape step back, F12 is ToolBtn2 (in the
     // QSO view, where the tool buttons are hidden: change its QSO).
