@@ -597,14 +597,10 @@ QString TQSOEingabe::SeitenTitel() const
     return t[m_seite];
 }
 
-QString TQSOEingabe::SeitenFarbe() const
+int TQSOEingabe::SeitenFarbIndex() const
 {
-    if (m_aendernqso)
-        return u"#8E24AA"_s; // a hue no page uses, so change mode is seen at once
-    // The darkest shades of green, orange and blue that keep their hue and
-    // carry white text at 4.5 : 1.
-    static const QString f[] = {u"#657F27"_s, u"#9F6C05"_s, u"#337BB3"_s};
-    return f[m_seite];
+    // Change mode has a colour of its own, so it is seen at once.
+    return m_aendernqso ? 3 : m_seite;
 }
 
 QString TQSOEingabe::LabelZurueck() const

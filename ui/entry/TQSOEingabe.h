@@ -39,7 +39,8 @@ class TQSOEingabe : public QObject
     Q_PROPERTY(QStringList zf READ Zusammenfassung NOTIFY zusammenfassungChanged)
     Q_PROPERTY(int seite READ Seite NOTIFY seiteChanged)
     Q_PROPERTY(QString seitenTitel READ SeitenTitel NOTIFY seiteChanged)
-    Q_PROPERTY(QString seitenFarbe READ SeitenFarbe NOTIFY seiteChanged)
+    // Which of Stil.seitenFarben the header wears: the page, or 3 in change mode.
+    Q_PROPERTY(int seitenFarbIndex READ SeitenFarbIndex NOTIFY seiteChanged)
     Q_PROPERTY(QString lqsozurueck READ LabelZurueck NOTIFY seiteChanged)
     Q_PROPERTY(QString lqsoweiter READ LabelWeiter NOTIFY seiteChanged)
     Q_PROPERTY(bool cbUTC READ cbUTC WRITE setcbUTC NOTIFY optionenChanged)
@@ -134,7 +135,7 @@ public:
     [[nodiscard]] QStringList Zusammenfassung() const { return m_zf; }
     [[nodiscard]] int Seite() const { return m_seite; }
     [[nodiscard]] QString SeitenTitel() const;
-    [[nodiscard]] QString SeitenFarbe() const;
+    [[nodiscard]] int SeitenFarbIndex() const;
     [[nodiscard]] QString LabelZurueck() const;
     [[nodiscard]] QString LabelWeiter() const;
     [[nodiscard]] bool cbUTC() const { return m_cbUTC; }

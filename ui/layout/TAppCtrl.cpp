@@ -68,12 +68,6 @@ void TAppCtrl::zeigeBezeichnung()
         VKBackAnzeigen(m_VKBackToolbar, m_VKBackBez);
 }
 
-QColor TAppCtrl::LayoutPanelZurueckFarbe(int GrossKleinUebernehmen)
-{
-    // The blue is the darkest shade of its hue that carries white text at 4.5 : 1.
-    return GrossKleinUebernehmen == 1 ? QColor::fromRgba(0xFF0079CA) : QColor::fromRgba(0xFF3D3C3C);
-}
-
 double TAppCtrl::GruppenKopfAbstandOben(double fensterBreite, double fensterHoehe)
 {
     const double scale = oSetups().GlobScale > 0 ? oSetups().GlobScale : 1.0;

@@ -2,7 +2,6 @@
 
 #include "TSingleton.h"
 
-#include <QColor>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -63,10 +62,6 @@ public:
 
     static TAppCtrl *create(QQmlEngine *, QJSEngine *);
 
-    // Colours and sizes shared by the screens.
-    static constexpr double kKopfHoehe = 48;
-    static constexpr double kAnimationsDauer = 0.2; // seconds of the slide-out
-
     // True when the back button shows: narrow or taller than wide.
     [[nodiscard]] static bool IstSchmal(QSizeF hauptfenster);
 
@@ -80,8 +75,6 @@ public:
     void CloseMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack,
                         bool anim);
 
-    // Header bar fill: mode 1 blue (picker box), every other mode dark grey.
-    Q_INVOKABLE static QColor LayoutPanelZurueckFarbe(int GrossKleinUebernehmen);
     // Top margin of a picker list's group header for the main window's size.
     Q_INVOKABLE static double GruppenKopfAbstandOben(double fensterBreite, double fensterHoehe);
     // Whether a whole list row acts as its inner control (ListBoxVollBtn).

@@ -21,11 +21,14 @@ class TMaxLayout : public QObject
     Q_PROPERTY(bool gleitetAus READ gleitetAus NOTIFY gleitetAusChanged)
     Q_PROPERTY(bool warten READ warten NOTIFY wartenChanged)
     Q_PROPERTY(QString warteText READ warteText NOTIFY wartenChanged)
+    // The view's slide-out runs as long as the close waits for it.
+    Q_PROPERTY(int gleitDauer READ gleitDauer CONSTANT)
 public:
     explicit TMaxLayout(const QString &name, QObject *parent = nullptr);
 
     // Duration of the slide-out in milliseconds.
     static constexpr int kGleitDauer = 200;
+    [[nodiscard]] static int gleitDauer() { return kGleitDauer; }
 
     [[nodiscard]] bool sichtbar() const { return m_sichtbar; }
     // Shows or hides at once; an unfinished slide-out is dropped.

@@ -6,7 +6,6 @@
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
 #include "UiLog.h"
-#include "Thauptwin.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
 
@@ -33,16 +32,93 @@ public:
         oMessages().JaNeinFrage(QString(), ueberschrift, text, jaVorgabe, antwort);
     }
 };
-
-// Menu rows that mark the open screen.
-constexpr int kZeileQSOEingabe = 1;
-constexpr int kZeileQSOListe = 2;
-constexpr int kZeileExport = 4;
-constexpr int kZeileEigeneAngaben = 5;
-constexpr int kZeileInfos = 7;
 } // namespace
 
-Thaupt2win::Thaupt2win(Thauptwin &haupt, QObject *parent)
+// One row of the screen table. Opening runs: HideAll (main screens), vorher,
+// the layout opens, the tool buttons hide (ohneKnoepfe), the back button is
+// forced visible (zurueckZeigen), the menu marks its entry, nachher. One
+// back step runs eigenerSchritt when the row has one and it takes the step;
+// otherwise the screen closes (slide-out), then the entry opens
+// (dannEingabe), then geschlossen.
+struct Thaupt2win::Zeile
+{
+    enum Art {
+        Haupt,  // a screen of its own: everything else closes first
+        Ueber,  // lies over the screen below it, which stays open
+        Hinweis // a notice layer: shown and hidden, no back label of its own
+    };
+    Bildschirm id;
+    TMaxLayout Thaupt2win::*layout;
+    Art art;
+    const QString *zurueck; // back label; nullptr: none
+    TMenuePunkt menue;      // entry that opens it and whose row it marks
+    bool ohneKnoepfe;
+    bool zurueckZeigen;
+    bool dannEingabe;
+    void (Thaupt2win::*oeffnen)() = nullptr; // opens it instead of the steps above
+    void (Thaupt2win::*vorher)() = nullptr;
+    void (Thaupt2win::*nachher)() = nullptr;
+    bool (Thaupt2win::*eigenerSchritt)(bool bez) = nullptr;
+    void (Thaupt2win::*geschlossen)() = nullptr;
+    void (Thaupt2win::*knopf1)() = nullptr; // ToolBtn1 while it is open
+    void (Thaupt2win::*knopf2)() = nullptr; // ToolBtn2 (and F12)
+};
+
+// In the order of the back step: the top-most screen first.
+const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
+    {.id = Bildschirm::QSOEingabe, .layout = &Thaupt2win::m_LayoutQSOEingabe, .art = Zeile::Haupt,
+     .zurueck = nullptr, .menue = TMenuePunkt::QSOEingabe, .ohneKnoepfe = false,
+     .zurueckZeigen = false, .dannEingabe = false, .oeffnen = &Thaupt2win::eingabeOeffnen,
+     .eigenerSchritt = &Thaupt2win::eingabeVorigeSeite, .knopf1 = &Thaupt2win::eingabeKnopf1,
+     .knopf2 = &Thaupt2win::eingabeKnopf2},
+    {.id = Bildschirm::Hilfe, .layout = &Thaupt2win::m_layoutHilfe, .art = Zeile::Ueber,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
+     .zurueckZeigen = true, .dannEingabe = false},
+    {.id = Bildschirm::Datenschutz, .layout = &Thaupt2win::m_layoutDatenschutz, .art = Zeile::Ueber,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
+     .zurueckZeigen = true, .dannEingabe = false},
+    {.id = Bildschirm::Impressum, .layout = &Thaupt2win::m_layoutImpressum, .art = Zeile::Ueber,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
+     .zurueckZeigen = true, .dannEingabe = false},
+    {.id = Bildschirm::Kontakt, .layout = &Thaupt2win::m_layoutKontakt, .art = Zeile::Ueber,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
+     .zurueckZeigen = true, .dannEingabe = false},
+    {.id = Bildschirm::Infos, .layout = &Thaupt2win::m_LayoutInfos, .art = Zeile::Haupt,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Infos, .ohneKnoepfe = true,
+     .zurueckZeigen = false, .dannEingabe = true},
+    {.id = Bildschirm::QSOAnsicht, .layout = &Thaupt2win::m_LayoutQSOAnsicht, .art = Zeile::Ueber,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = true,
+     .zurueckZeigen = true, .dannEingabe = false, .vorher = &Thaupt2win::ansichtVorbereiten,
+     .geschlossen = &Thaupt2win::ansichtBeendet},
+    {.id = Bildschirm::EigDaten, .layout = &Thaupt2win::m_LayoutEigDaten, .art = Zeile::Haupt,
+     .zurueck = &kFertig, .menue = TMenuePunkt::EigeneAngaben, .ohneKnoepfe = true,
+     .zurueckZeigen = true, .dannEingabe = true, .geschlossen = &Thaupt2win::eigeneDatenZeigen},
+    {.id = Bildschirm::Logbuch, .layout = &Thaupt2win::m_LayoutLogbuch, .art = Zeile::Haupt,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::QSOListe, .ohneKnoepfe = false,
+     .zurueckZeigen = false, .dannEingabe = true, .vorher = &Thaupt2win::listeVorbereiten,
+     .nachher = &Thaupt2win::listeLaden, .eigenerSchritt = &Thaupt2win::listeFilterZuerst,
+     .knopf1 = &Thaupt2win::listeKnopf1, .knopf2 = &Thaupt2win::listeKnopf2},
+    {.id = Bildschirm::QSOExport, .layout = &Thaupt2win::m_LayoutQSOExport, .art = Zeile::Haupt,
+     .zurueck = &kZurueck, .menue = TMenuePunkt::Export, .ohneKnoepfe = false,
+     .zurueckZeigen = false, .dannEingabe = true, .nachher = &Thaupt2win::exportKnoepfe,
+     .knopf1 = &Thaupt2win::exportKnopf1, .knopf2 = &Thaupt2win::exportKnopf2},
+    {.id = Bildschirm::AppLogbuchHinweis, .layout = &Thaupt2win::m_LayoutAppLogbuchHinweis,
+     .art = Zeile::Hinweis, .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false, .zurueckZeigen = false, .dannEingabe = false,
+     .geschlossen = &Thaupt2win::hinweisSchliessen},
+};
+
+const Thaupt2win::Zeile &Thaupt2win::ZeileVon(Bildschirm b)
+{
+    for (const Zeile &z : kBildschirme) {
+        if (z.id == b)
+            return z;
+    }
+    Q_UNREACHABLE();
+    return kBildschirme[0];
+}
+
+Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
     , m_picker(oSetups().DirDaten())
@@ -170,23 +246,76 @@ TVKBackFunc Thaupt2win::VKBackFunc()
 
 // ---- Screens ---------------------------------------------------------------
 
+void Thaupt2win::Oeffne(Bildschirm b)
+{
+    const Zeile &z = ZeileVon(b);
+    if (z.oeffnen) {
+        (this->*z.oeffnen)();
+        return;
+    }
+    TMaxLayout &l = this->*z.layout;
+    if (z.art == Zeile::Hinweis) {
+        l.setSichtbar(true);
+        return;
+    }
+    if (z.art == Zeile::Haupt)
+        HideAll();
+    if (z.vorher)
+        (this->*z.vorher)();
+    oAppCtrl().OpenMaxLayout(l, &m_haupt, m_haupt.VKBackFunc());
+    if (z.ohneKnoepfe)
+        m_haupt.ToolBtnsSichtbar(false);
+    if (z.zurueckZeigen)
+        m_haupt.ZurueckSichtbar(true);
+    if (z.menue != TMenuePunkt::Keiner)
+        m_haupt.MenueMarkieren(z.menue);
+    if (z.nachher)
+        (this->*z.nachher)();
+}
+
+void Thaupt2win::Schliesse(Bildschirm b)
+{
+    const Zeile &z = ZeileVon(b);
+    TMaxLayout &l = this->*z.layout;
+    if (z.art == Zeile::Hinweis)
+        l.setSichtbar(false);
+    else
+        schliesseAnimiert(l);
+    if (z.dannEingabe)
+        StartQSOEingabe();
+    if (z.geschlossen)
+        (this->*z.geschlossen)();
+}
+
+void Thaupt2win::MenueWahl(TMenuePunkt punkt)
+{
+    try {
+        setLayoutInhaltSichtbar(true);
+        for (const Zeile &z : kBildschirme) {
+            if (punkt == TMenuePunkt::Keiner || z.menue != punkt)
+                continue;
+            Oeffne(z.id);
+            return;
+        }
+    } catch (const std::exception &ex) {
+        // The menu stays usable when a screen fails to open.
+        qCWarning(lcUi) << "menu entry" << int(punkt) << "failed:" << ex.what();
+    }
+}
+
 void Thaupt2win::HideAll()
 {
-    m_haupt.setDrawerOffen(false);
-    m_LayoutQSOExport.setSichtbar(false);
-    m_LayoutLogbuch.setSichtbar(false);
+    m_haupt.MenueSchliessen();
+    // The other screens first: closing the entry then finds none of them
+    // left to name a back label for.
+    for (const Zeile &z : kBildschirme) {
+        if (z.id != Bildschirm::QSOEingabe)
+            (this->*z.layout).setSichtbar(false);
+    }
     ShowQSOEingabeLayout(false);
-    m_LayoutInfos.setSichtbar(false);
-    m_LayoutQSOAnsicht.setSichtbar(false);
     setRectQSOEingabeInAnsicht(false);
     m_haupt.ToolBtns(QString(), QString());
-    m_layoutImpressum.setSichtbar(false);
-    m_layoutDatenschutz.setSichtbar(false);
-    m_layoutKontakt.setSichtbar(false);
-    m_LayoutEigDaten.setSichtbar(false);
-    m_layoutHilfe.setSichtbar(false);
-    m_haupt.lQSOanz()->setSichtbar(false);
-    m_LayoutAppLogbuchHinweis.setSichtbar(false);
+    m_haupt.QSOAnzahlSichtbar(false);
     m_tethering.Verbergen();
     m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
@@ -196,19 +325,18 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
     TAppCtrl &ctrl = oAppCtrl();
     if (oeffnen) {
         ctrl.OpenMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc());
-        TAppCtrl::MasterButtonVisible(*m_haupt.MasterBtnQSOEingabeText(), true);
-        m_haupt.lQSOanz()->setSichtbar(true);
-        m_haupt.ToolBtn2()->setAktiv(!m_eingabe.eCall().isEmpty());
+        m_haupt.EingabeOptionenSichtbar(true);
+        m_haupt.QSOAnzahlSichtbar(true);
+        m_haupt.SetToolBtn2Enabled(!m_eingabe.eCall().isEmpty());
     } else {
         ctrl.CloseMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc(), false);
         setMultiViewLEEinstellungenOffen(false);
-        TAppCtrl::MasterButtonVisible(*m_haupt.MasterBtnQSOEingabe(), false);
-        TAppCtrl::MasterButtonVisible(*m_haupt.MasterBtnQSOEingabeText(), false);
-        m_haupt.ToolBtn2()->setAktiv(true);
+        m_haupt.EingabeOptionenSichtbar(false);
+        m_haupt.SetToolBtn2Enabled(true);
     }
 }
 
-void Thaupt2win::StartQSOEingabe()
+void Thaupt2win::eingabeOeffnen()
 {
     // The entry rules run the opening sequence and call back into
     // HideAll, ShowQSOEingabeLayout, ToolBtns and QSOEingabeGeoeffnet.
@@ -219,11 +347,9 @@ void Thaupt2win::QSOEingabeGeoeffnet()
 {
     // No back button on the home screen; an empty label keeps it hidden when
     // the window is resized.
-    m_haupt.BtnZurueck()->setSichtbar(false);
-    m_haupt.lzurueck()->setText(QString());
-    m_haupt.lzurueck()->setSichtbar(false);
-    m_haupt.lQSOanz()->setSichtbar(true);
-    m_haupt.setMenueAuswahl(kZeileQSOEingabe);
+    m_haupt.ZurueckLeeren();
+    m_haupt.QSOAnzahlSichtbar(true);
+    m_haupt.MenueMarkieren(TMenuePunkt::QSOEingabe);
 }
 
 void Thaupt2win::Hinweis(const QString &ueberschrift, const QString &hinweis)
@@ -255,98 +381,70 @@ void Thaupt2win::ToolBtns(const QString &s1, const QString &s2)
 
 void Thaupt2win::SetToolBtn2Enabled(bool enabled)
 {
-    m_haupt.ToolBtn2()->setAktiv(enabled);
+    m_haupt.SetToolBtn2Enabled(enabled);
 }
 
 QString Thaupt2win::lQSOanz() const
 {
-    return m_haupt.lQSOanz()->text();
+    return m_haupt.QSOAnzahlText();
 }
 
 void Thaupt2win::setlQSOanz(const QString &s)
 {
-    m_haupt.lQSOanz()->setText(s);
+    m_haupt.setQSOAnzahlText(s);
 }
 
-void Thaupt2win::StartQSOListe()
+void Thaupt2win::listeVorbereiten()
 {
-    HideAll();
     m_haupt.ToolBtns(QStringLiteral("Löschen"), QStringLiteral("Ändern"));
-    m_haupt.BtnZurueck()->setSichtbar(false);
-    m_haupt.lzurueck()->setText(QString());
-    oAppCtrl().OpenMaxLayout(m_LayoutLogbuch, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.setMenueAuswahl(kZeileQSOListe);
+    m_haupt.ZurueckLeeren();
+}
+
+void Thaupt2win::listeLaden()
+{
     m_liste.LadeQSOListe();
 }
 
-void Thaupt2win::ShowQSOAnsicht()
+bool Thaupt2win::listeFilterZuerst(bool bez)
+{
+    // The list's search text goes first, then the list.
+    if (m_liste.filter().isEmpty())
+        return false;
+    if (!bez)
+        m_liste.FilterLeeren();
+    return true;
+}
+
+void Thaupt2win::ansichtVorbereiten()
 {
     const QStringList werte = m_liste.AuswahlFuerEingabe();
     // The view shows the entry body, so the fields carry the selected QSO.
     m_eingabe.QSOInEingabe(werte);
     setRectQSOEingabeInAnsicht(true);
-    oAppCtrl().OpenMaxLayout(m_LayoutQSOAnsicht, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.ToolBtn1()->setSichtbar(false);
-    m_haupt.ToolBtn2()->setSichtbar(false);
-    m_haupt.BtnZurueck()->setSichtbar(true);
 }
 
-void Thaupt2win::StartExport()
+void Thaupt2win::ansichtBeendet()
 {
-    HideAll();
-    oAppCtrl().OpenMaxLayout(m_LayoutQSOExport, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.setMenueAuswahl(kZeileExport);
+    // The viewed QSO leaves the entry: it holds the new QSO's values again.
+    m_eingabe.FremdesQSOBeenden();
+    m_haupt.ToolBtnsSichtbar(true);
+}
+
+void Thaupt2win::exportKnoepfe()
+{
     // Bound to the options: "EMail senden" while "letztes QSO" is checked,
     // so the button never names a file when a mail will be written.
     m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
 }
 
-void Thaupt2win::ShowEigDaten()
+void Thaupt2win::eigeneDatenZeigen()
 {
-    HideAll();
-    oAppCtrl().OpenMaxLayout(m_LayoutEigDaten, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.ToolBtn1()->setSichtbar(false);
-    m_haupt.ToolBtn2()->setSichtbar(false);
-    m_haupt.BtnZurueck()->setSichtbar(true);
-    m_haupt.setMenueAuswahl(kZeileEigeneAngaben);
+    m_eingabe.EigeneDatenZeigen();
 }
 
-void Thaupt2win::ShowInfos()
+void Thaupt2win::hinweisSchliessen()
 {
-    HideAll();
-    oAppCtrl().OpenMaxLayout(m_LayoutInfos, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.setMenueAuswahl(kZeileInfos);
-    m_haupt.ToolBtn1()->setSichtbar(false);
-    m_haupt.ToolBtn2()->setSichtbar(false);
-}
-
-void Thaupt2win::ShowHilfe()
-{
-    oAppCtrl().OpenMaxLayout(m_layoutHilfe, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.BtnZurueck()->setSichtbar(true);
-}
-
-void Thaupt2win::ShowKontakt()
-{
-    oAppCtrl().OpenMaxLayout(m_layoutKontakt, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.BtnZurueck()->setSichtbar(true);
-}
-
-void Thaupt2win::ShowDatenschutz()
-{
-    oAppCtrl().OpenMaxLayout(m_layoutDatenschutz, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.BtnZurueck()->setSichtbar(true);
-}
-
-void Thaupt2win::ShowImpressum()
-{
-    oAppCtrl().OpenMaxLayout(m_layoutImpressum, &m_haupt, m_haupt.VKBackFunc());
-    m_haupt.BtnZurueck()->setSichtbar(true);
-}
-
-void Thaupt2win::ShowAppLogbuchHinweis()
-{
-    m_LayoutAppLogbuchHinweis.setSichtbar(true);
+    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
 }
 
 void Thaupt2win::ListViewInfosItemClick(int tag)
@@ -373,64 +471,11 @@ void Thaupt2win::schliesseAnimiert(TMaxLayout &l)
     oAppCtrl().CloseMaxLayout(l, &m_haupt, VKBackFunc(), true);
 }
 
-void Thaupt2win::btnLogbuchZurueckClick()
+bool Thaupt2win::eingabeVorigeSeite(bool bez)
 {
-    schliesseAnimiert(m_LayoutLogbuch);
-    StartQSOEingabe();
-}
-
-void Thaupt2win::btnQSOAnsichtZurueckClick()
-{
-    schliesseAnimiert(m_LayoutQSOAnsicht);
-    // The viewed QSO leaves the entry: it holds the new QSO's values again.
-    m_eingabe.FremdesQSOBeenden();
-    m_haupt.ToolBtn1()->setSichtbar(!m_haupt.ToolBtn1()->text().isEmpty());
-    m_haupt.ToolBtn2()->setSichtbar(!m_haupt.ToolBtn2()->text().isEmpty());
-}
-
-void Thaupt2win::btnQSOExportZurueckClick()
-{
-    schliesseAnimiert(m_LayoutQSOExport);
-    StartQSOEingabe();
-}
-
-void Thaupt2win::btnEigDatenZurueckClick()
-{
-    schliesseAnimiert(m_LayoutEigDaten);
-    StartQSOEingabe();
-    m_eingabe.EigeneDatenZeigen();
-}
-
-void Thaupt2win::btnInfosZurueckClick()
-{
-    schliesseAnimiert(m_LayoutInfos);
-    StartQSOEingabe();
-}
-
-void Thaupt2win::btnHilfeZurueckClick()
-{
-    schliesseAnimiert(m_layoutHilfe);
-}
-
-void Thaupt2win::btnKontaktZurueckClick()
-{
-    schliesseAnimiert(m_layoutKontakt);
-}
-
-void Thaupt2win::btnDatenschutzZurueckClick()
-{
-    schliesseAnimiert(m_layoutDatenschutz);
-}
-
-void Thaupt2win::btnImpressumZurueckClick()
-{
-    schliesseAnimiert(m_layoutImpressum);
-}
-
-void Thaupt2win::btnAppLogbuchHinweisZurueckClick()
-{
-    m_LayoutAppLogbuchHinweis.setSichtbar(false);
-    m_tethering.form()->LayoutAppLogbuchHinweisSchliessen();
+    if (!bez)
+        lqsozurueckClick();
+    return true;
 }
 
 void Thaupt2win::lqsoweiterClick()
@@ -460,50 +505,15 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
                 m_picker.VKBackBoxen();
             return true;
         }
-        // 3. QSO entry: previous page
-        if (m_LayoutQSOEingabe.offen()) {
-            sbez.clear();
-            if (!bez)
-                lqsozurueckClick();
-            return true;
-        }
-        // 4. the screens, top-most first
-        struct Schritt
-        {
-            TMaxLayout *layout;
-            void (Thaupt2win::*zurueck)();
-            const QString *bez;
-        };
-        const Schritt schritte[] = {
-            {&m_layoutHilfe, &Thaupt2win::btnHilfeZurueckClick, &kZurueck},
-            {&m_layoutDatenschutz, &Thaupt2win::btnDatenschutzZurueckClick, &kZurueck},
-            {&m_layoutImpressum, &Thaupt2win::btnImpressumZurueckClick, &kZurueck},
-            {&m_layoutKontakt, &Thaupt2win::btnKontaktZurueckClick, &kZurueck},
-            {&m_LayoutInfos, &Thaupt2win::btnInfosZurueckClick, &kZurueck},
-            {&m_LayoutQSOAnsicht, &Thaupt2win::btnQSOAnsichtZurueckClick, &kZurueck},
-            {&m_LayoutEigDaten, &Thaupt2win::btnEigDatenZurueckClick, &kFertig},
-            {&m_LayoutLogbuch, &Thaupt2win::btnLogbuchZurueckClick, &kZurueck},
-            {&m_LayoutQSOExport, &Thaupt2win::btnQSOExportZurueckClick, &kZurueck},
-        };
-        for (const Schritt &s : schritte) {
-            if (!s.layout->offen())
+        // 3. the screens, top-most first
+        for (const Zeile &z : kBildschirme) {
+            if (!(this->*z.layout).offen())
                 continue;
-            sbez = *s.bez;
-            // The list's search text goes first, then the list.
-            if (s.layout == &m_LayoutLogbuch && !m_liste.filter().isEmpty()) {
-                if (!bez)
-                    m_liste.FilterLeeren();
+            sbez = z.zurueck ? *z.zurueck : QString();
+            if (z.eigenerSchritt && (this->*z.eigenerSchritt)(bez))
                 return true;
-            }
             if (!bez)
-                (this->*s.zurueck)();
-            return true;
-        }
-        // 5. the notice after sending to TARVANE
-        if (m_LayoutAppLogbuchHinweis.offen()) {
-            sbez = kZurueck;
-            if (!bez)
-                btnAppLogbuchHinweisZurueckClick();
+                Schliesse(z.id);
             return true;
         }
         return false;
@@ -523,29 +533,57 @@ bool Thaupt2win::zurueck()
 
 void Thaupt2win::ToolBtn1click()
 {
-    if (m_LayoutQSOEingabe.offen()) {
-        m_eingabe.ToolBtn1Click();
-    } else if (m_LayoutLogbuch.offen()) {
-        m_liste.Loeschen();
-    } else if (m_LayoutQSOExport.offen()) {
-        // The operator callsign shown now is the pairing password.
-        if (m_tethering.form()->RufzeichenVorhanden(m_vorgabe.slastMeinCall)) {
-            schliesseExportKalender();
-            m_export.ToolBtn1Click();
+    for (const Zeile &z : kBildschirme) {
+        if (z.knopf1 && (this->*z.layout).offen()) {
+            (this->*z.knopf1)();
+            return;
         }
     }
 }
 
 void Thaupt2win::ToolBtn2click()
 {
-    if (m_LayoutQSOEingabe.offen()) {
-        m_eingabe.ToolBtn2Click();
-    } else if (m_LayoutLogbuch.offen()) {
-        m_liste.Aendern();
-    } else if (m_LayoutQSOExport.offen()) {
-        schliesseExportKalender();
-        m_export.ToolBtn2Click();
+    for (const Zeile &z : kBildschirme) {
+        if (z.knopf2 && (this->*z.layout).offen()) {
+            (this->*z.knopf2)();
+            return;
+        }
     }
+}
+
+void Thaupt2win::eingabeKnopf1()
+{
+    m_eingabe.ToolBtn1Click();
+}
+
+void Thaupt2win::eingabeKnopf2()
+{
+    m_eingabe.ToolBtn2Click();
+}
+
+void Thaupt2win::listeKnopf1()
+{
+    m_liste.Loeschen();
+}
+
+void Thaupt2win::listeKnopf2()
+{
+    m_liste.Aendern();
+}
+
+void Thaupt2win::exportKnopf1()
+{
+    // The operator callsign shown now is the pairing password.
+    if (m_tethering.form()->RufzeichenVorhanden(m_vorgabe.slastMeinCall)) {
+        schliesseExportKalender();
+        m_export.ToolBtn1Click();
+    }
+}
+
+void Thaupt2win::exportKnopf2()
+{
+    schliesseExportKalender();
+    m_export.ToolBtn2Click();
 }
 
 void Thaupt2win::FormClose()

@@ -4,6 +4,7 @@
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
 #include "TExportCtrl.h"
+#include "THauptfensterHost.h"
 #include "TInfosCtrl.h"
 #include "TLogbuch.h"
 #include "TMaxLayout.h"
@@ -25,16 +26,17 @@ class QQmlEngine;
 class TAppCtrl;
 class TQSOListeMeldungen;
 class TTetheringObj;
-class Thauptwin;
 class ToMessages;
 class ToSetups;
 
 // The content form: every screen of the program is one full-size layout in
-// it. This class opens and closes them (the entry points below), takes the
-// back steps and hands the tool buttons to the open screen. Each screen's own
-// rules live in a controller of its own (ui/entry/, ui/list/, ui/screens/,
-// ui/link/) that is a member here and is called from these entry points —
-// see the lines marked "SCREEN:".
+// it. One table (kBildschirme in the .cpp) says for each screen its layout,
+// back label, menu entry, tool buttons and what its back step does; opening,
+// closing, the back step and the tool buttons all read it, and the named
+// Show*/Start*/btn*ZurueckClick operations are one-line wrappers over it.
+// Each screen's own rules live in a controller of its own (ui/entry/,
+// ui/list/, ui/screens/, ui/link/) that is a member here. The window around
+// it is reached only through THauptfensterHost.
 class Thaupt2win : public QObject,
                    public TQSOEingabeHost,
                    public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
@@ -66,14 +68,31 @@ class Thaupt2win : public QObject,
 
 public:
     static constexpr const char kDienstName[] = "Thaupt2win";
-    explicit Thaupt2win(Thauptwin &haupt, QObject *parent = nullptr);
+    explicit Thaupt2win(THauptfensterHost &haupt, QObject *parent = nullptr);
     ~Thaupt2win() override;
 
     static Thaupt2win *create(QQmlEngine *, QJSEngine *);
 
-    // The content form's own LayoutHaupt keeps its design width: the entry's
-    // tool button texts are chosen against it.
-    static constexpr double kLayoutHauptBreite = 660;
+    // The screens, one row each in the screen table.
+    enum class Bildschirm {
+        QSOEingabe,
+        Hilfe,
+        Datenschutz,
+        Impressum,
+        Kontakt,
+        Infos,
+        QSOAnsicht,
+        EigDaten,
+        Logbuch,
+        QSOExport,
+        AppLogbuchHinweis,
+    };
+    // Opens a screen as its table row says.
+    void Oeffne(Bildschirm b);
+    // Closes a screen as its table row says (its header's back button).
+    void Schliesse(Bildschirm b);
+    // A menu entry was chosen: the content shows and its screen opens.
+    void MenueWahl(TMenuePunkt punkt);
 
     TMaxLayout *LayoutQSOEingabe() { return &m_LayoutQSOEingabe; }
     TMaxLayout *LayoutLogbuch() { return &m_LayoutLogbuch; }
@@ -99,18 +118,18 @@ public:
     int eingabeSeite() const { return m_eingabeSeite; }
 
     // Screens.
-    Q_INVOKABLE void StartQSOEingabe();
-    Q_INVOKABLE void StartQSOListe() override;
-    Q_INVOKABLE void ShowQSOAnsicht();
-    Q_INVOKABLE void StartExport();
+    Q_INVOKABLE void StartQSOEingabe() { Oeffne(Bildschirm::QSOEingabe); }
+    Q_INVOKABLE void StartQSOListe() override { Oeffne(Bildschirm::Logbuch); }
+    Q_INVOKABLE void ShowQSOAnsicht() { Oeffne(Bildschirm::QSOAnsicht); }
+    Q_INVOKABLE void StartExport() { Oeffne(Bildschirm::QSOExport); }
     Q_INVOKABLE void StartQSOExport() { StartExport(); }
-    Q_INVOKABLE void ShowEigDaten() override;
-    Q_INVOKABLE void ShowInfos();
-    Q_INVOKABLE void ShowHilfe();
-    Q_INVOKABLE void ShowKontakt();
-    Q_INVOKABLE void ShowDatenschutz();
-    Q_INVOKABLE void ShowImpressum();
-    Q_INVOKABLE void ShowAppLogbuchHinweis();
+    Q_INVOKABLE void ShowEigDaten() override { Oeffne(Bildschirm::EigDaten); }
+    Q_INVOKABLE void ShowInfos() { Oeffne(Bildschirm::Infos); }
+    Q_INVOKABLE void ShowHilfe() { Oeffne(Bildschirm::Hilfe); }
+    Q_INVOKABLE void ShowKontakt() { Oeffne(Bildschirm::Kontakt); }
+    Q_INVOKABLE void ShowDatenschutz() { Oeffne(Bildschirm::Datenschutz); }
+    Q_INVOKABLE void ShowImpressum() { Oeffne(Bildschirm::Impressum); }
+    Q_INVOKABLE void ShowAppLogbuchHinweis() { Oeffne(Bildschirm::AppLogbuchHinweis); }
     // A click on an entry of the information list opens the page of its tag.
     Q_INVOKABLE void ListViewInfosItemClick(int tag);
     Q_INVOKABLE void HideAll() override;
@@ -126,7 +145,6 @@ public:
                      std::function<void(int)> antwort) override;
     void ToolBtns(const QString &s1, const QString &s2) override;
     void SetToolBtn2Enabled(bool enabled) override;
-    double LayoutHauptBreite() const override { return kLayoutHauptBreite; }
     [[nodiscard]] QString lQSOanz() const override;
     void setlQSOanz(const QString &s) override;
     void QSOEingabeGeoeffnet() override;
@@ -138,16 +156,16 @@ public:
     Q_INVOKABLE bool zurueck();
 
     // Back steps of the screens' header bars.
-    Q_INVOKABLE void btnLogbuchZurueckClick();
-    Q_INVOKABLE void btnQSOAnsichtZurueckClick();
-    Q_INVOKABLE void btnQSOExportZurueckClick();
-    Q_INVOKABLE void btnEigDatenZurueckClick();
-    Q_INVOKABLE void btnInfosZurueckClick();
-    Q_INVOKABLE void btnHilfeZurueckClick();
-    Q_INVOKABLE void btnKontaktZurueckClick();
-    Q_INVOKABLE void btnDatenschutzZurueckClick();
-    Q_INVOKABLE void btnImpressumZurueckClick();
-    Q_INVOKABLE void btnAppLogbuchHinweisZurueckClick();
+    Q_INVOKABLE void btnLogbuchZurueckClick() { Schliesse(Bildschirm::Logbuch); }
+    Q_INVOKABLE void btnQSOAnsichtZurueckClick() { Schliesse(Bildschirm::QSOAnsicht); }
+    Q_INVOKABLE void btnQSOExportZurueckClick() { Schliesse(Bildschirm::QSOExport); }
+    Q_INVOKABLE void btnEigDatenZurueckClick() { Schliesse(Bildschirm::EigDaten); }
+    Q_INVOKABLE void btnInfosZurueckClick() { Schliesse(Bildschirm::Infos); }
+    Q_INVOKABLE void btnHilfeZurueckClick() { Schliesse(Bildschirm::Hilfe); }
+    Q_INVOKABLE void btnKontaktZurueckClick() { Schliesse(Bildschirm::Kontakt); }
+    Q_INVOKABLE void btnDatenschutzZurueckClick() { Schliesse(Bildschirm::Datenschutz); }
+    Q_INVOKABLE void btnImpressumZurueckClick() { Schliesse(Bildschirm::Impressum); }
+    Q_INVOKABLE void btnAppLogbuchHinweisZurueckClick() { Schliesse(Bildschirm::AppLogbuchHinweis); }
 
     // Entry pages (forward and back, cyclic).
     Q_INVOKABLE void lqsoweiterClick();
@@ -181,6 +199,28 @@ Q_SIGNALS:
     void ZusammenfassungAktualisieren();
 
 private:
+    struct Zeile;
+    static const Zeile kBildschirme[];
+    [[nodiscard]] static const Zeile &ZeileVon(Bildschirm b);
+
+    // The screens' own steps that the table names.
+    void eingabeOeffnen();
+    bool eingabeVorigeSeite(bool bez);
+    bool listeFilterZuerst(bool bez);
+    void listeVorbereiten();
+    void listeLaden();
+    void ansichtVorbereiten();
+    void ansichtBeendet();
+    void exportKnoepfe();
+    void eigeneDatenZeigen();
+    void hinweisSchliessen();
+    void eingabeKnopf1();
+    void eingabeKnopf2();
+    void listeKnopf1();
+    void listeKnopf2();
+    void exportKnopf1();
+    void exportKnopf2();
+
     void setRectQSOEingabeInAnsicht(bool v);
     void verdrahteExportDaten();
     // The export runs: an open calendar of its date range closes first.
@@ -190,7 +230,7 @@ private:
     // giving the label that follows.
     void schliesseAnimiert(TMaxLayout &l);
 
-    Thauptwin &m_haupt;
+    THauptfensterHost &m_haupt;
     TMaxLayout m_LayoutQSOEingabe{QStringLiteral("LayoutQSOEingabe")};
     TMaxLayout m_LayoutLogbuch{QStringLiteral("LayoutLogbuch")};
     TMaxLayout m_LayoutQSOAnsicht{QStringLiteral("LayoutQSOAnsicht")};

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <iterator>
 #include <exception>
 
 namespace {
@@ -26,24 +27,24 @@ const QString kSpeichernF12 = QStringLiteral("Speichern [F12]");
 // key hint, so it stays on one line.
 constexpr double kOhneTastenhinweis = 480;
 
-struct MenueZeile
+struct MenueEintrag
 {
     const char *text;
     bool kopf;
     const char *bild;
-    int tag;
+    TMenuePunkt tag;
 };
 
-// Rows of the main menu: headers (tag 0) and entries.
-const MenueZeile kMenue[] = {
-    {"Logbuch", true, "", 0},
-    {"QSO-Eingabe", false, "edit_48", 1},
-    {"QSO-Liste", false, "liste_48", 2},
-    {"Aktionen", true, "", 0},
-    {"ADIF-Export", false, "export_48", 3},
-    {"Eigene Angaben", false, "eigenedaten_48", 5},
-    {"Weitere", true, "", 0},
-    {"Hilfe & Infos", false, "ueber_48", 6},
+// Rows of the main menu: headers (no entry) and entries.
+const MenueEintrag kMenue[] = {
+    {"Logbuch", true, "", TMenuePunkt::Keiner},
+    {"QSO-Eingabe", false, "edit_48", TMenuePunkt::QSOEingabe},
+    {"QSO-Liste", false, "liste_48", TMenuePunkt::QSOListe},
+    {"Aktionen", true, "", TMenuePunkt::Keiner},
+    {"ADIF-Export", false, "export_48", TMenuePunkt::Export},
+    {"Eigene Angaben", false, "eigenedaten_48", TMenuePunkt::EigeneAngaben},
+    {"Weitere", true, "", TMenuePunkt::Keiner},
+    {"Hilfe & Infos", false, "ueber_48", TMenuePunkt::Infos},
 };
 } // namespace
 
@@ -98,7 +99,7 @@ void Thauptwin::FormCreate()
     m_lzurueck->setText(QString());
     DoScale();
     LayoutHauptResize();
-    setMenueAuswahl(1);
+    MenueMarkieren(TMenuePunkt::QSOEingabe);
     forminitok = true;
 }
 
@@ -127,13 +128,36 @@ void Thauptwin::setMenueAuswahl(int zeile)
 QVariantList Thauptwin::menueZeilen() const
 {
     QVariantList liste;
-    for (const MenueZeile &z : kMenue) {
+    for (const MenueEintrag &z : kMenue) {
         liste.append(QVariantMap{{QStringLiteral("text"), QString::fromUtf8(z.text)},
                                  {QStringLiteral("kopf"), z.kopf},
                                  {QStringLiteral("bild"), QString::fromLatin1(z.bild)},
-                                 {QStringLiteral("tag"), z.tag}});
+                                 {QStringLiteral("tag"), static_cast<int>(z.tag)}});
     }
     return liste;
+}
+
+int Thauptwin::MenueZeile(TMenuePunkt punkt)
+{
+    if (punkt == TMenuePunkt::Keiner)
+        return -1;
+    for (int i = 0; i < int(std::size(kMenue)); ++i) {
+        if (kMenue[i].tag == punkt)
+            return i;
+    }
+    return -1;
+}
+
+void Thauptwin::MenueMarkieren(TMenuePunkt punkt)
+{
+    const int zeile = MenueZeile(punkt);
+    if (zeile >= 0)
+        setMenueAuswahl(zeile);
+}
+
+void Thauptwin::MenueSchliessen()
+{
+    setDrawerOffen(false);
 }
 
 void Thauptwin::FormResize(double breite, double hoehe)
@@ -169,7 +193,7 @@ void Thauptwin::ShowWin()
     }
     LayoutHauptResize();
     m_inhalt->HideAll();
-    ListViewHauptmenueItemClick(1);
+    ListViewHauptmenueItemClick(static_cast<int>(TMenuePunkt::QSOEingabe));
 }
 
 void Thauptwin::LayoutHauptResize()
@@ -216,6 +240,11 @@ void Thauptwin::LayoutHauptResize()
     TopToolBarResize();
 }
 
+double Thauptwin::BtnZurueckBreite() const
+{
+    return m_BtnZurueck->text().isEmpty() ? 48 : 80;
+}
+
 double Thauptwin::MasterBtnQSOEingabeTextBreite() const
 {
     return 80;
@@ -235,11 +264,11 @@ void Thauptwin::TopToolBarResize()
     // Outer (LayoutToolBtn) is what the side items leave free.
     double aussen = toolbar;
     if (m_MasterButton->sichtbar())
-        aussen -= 48;
+        aussen -= kMasterButtonBreite;
     if (m_BtnZurueck->sichtbar())
-        aussen -= m_BtnZurueckLinkerRand + (m_BtnZurueck->text().isEmpty() ? 48 : 80);
+        aussen -= m_BtnZurueckLinkerRand + BtnZurueckBreite();
     if (m_lQSOanz->sichtbar())
-        aussen -= 40;
+        aussen -= klQSOanzBreite;
     if (m_MasterBtnQSOEingabeText->sichtbar())
         aussen -= MasterBtnQSOEingabeTextBreite() + 2 * MasterBtnQSOEingabeTextRand();
     aussen = std::max(0.0, aussen);
@@ -316,6 +345,53 @@ void Thauptwin::QSOAnzahlAnzeigen(int anzahl, bool zweizeilig)
                        + (zweizeilig ? QStringLiteral("\r\nQSO") : QStringLiteral(" QSO")));
 }
 
+void Thauptwin::ToolBtnsSichtbar(bool sichtbar)
+{
+    m_ToolBtn1->setSichtbar(sichtbar && !m_ToolBtn1->text().isEmpty());
+    m_ToolBtn2->setSichtbar(sichtbar && !m_ToolBtn2->text().isEmpty());
+}
+
+void Thauptwin::SetToolBtn2Enabled(bool enabled)
+{
+    m_ToolBtn2->setAktiv(enabled);
+}
+
+void Thauptwin::ZurueckSichtbar(bool sichtbar)
+{
+    m_BtnZurueck->setSichtbar(sichtbar);
+}
+
+void Thauptwin::ZurueckLeeren()
+{
+    m_BtnZurueck->setSichtbar(false);
+    m_lzurueck->setText(QString());
+}
+
+void Thauptwin::EingabeOptionenSichtbar(bool sichtbar)
+{
+    if (sichtbar) {
+        TAppCtrl::MasterButtonVisible(*m_MasterBtnQSOEingabeText, true);
+        return;
+    }
+    TAppCtrl::MasterButtonVisible(*m_MasterBtnQSOEingabe, false);
+    TAppCtrl::MasterButtonVisible(*m_MasterBtnQSOEingabeText, false);
+}
+
+void Thauptwin::QSOAnzahlSichtbar(bool sichtbar)
+{
+    m_lQSOanz->setSichtbar(sichtbar);
+}
+
+QString Thauptwin::QSOAnzahlText() const
+{
+    return m_lQSOanz->text();
+}
+
+void Thauptwin::setQSOAnzahlText(const QString &s)
+{
+    m_lQSOanz->setText(s);
+}
+
 void Thauptwin::ToolBtns(const QString &s1, const QString &s2)
 {
     // New texts: first, as setting a text may already lay out the bar.
@@ -372,33 +448,9 @@ void Thauptwin::ToolBtn2Click()
 
 void Thauptwin::ListViewHauptmenueItemClick(int tag)
 {
-    if (!m_inhalt)
-        return;
-    try {
-        m_inhalt->setLayoutInhaltSichtbar(true);
-        switch (tag) {
-        case 1:
-            m_inhalt->StartQSOEingabe();
-            break;
-        case 2:
-            m_inhalt->StartQSOListe();
-            break;
-        case 3:
-            m_inhalt->StartExport();
-            break;
-        case 5:
-            m_inhalt->ShowEigDaten();
-            break;
-        case 6:
-            m_inhalt->ShowInfos();
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception &ex) {
-        // The menu stays usable when a screen fails to open.
-        qCWarning(lcUi) << "menu entry" << tag << "failed:" << ex.what();
-    }
+    // Header rows and unknown tags open nothing.
+    if (m_inhalt)
+        m_inhalt->MenueWahl(static_cast<TMenuePunkt>(tag));
 }
 
 bool Thauptwin::FormKeyUp(int key, bool keyboardVisible)

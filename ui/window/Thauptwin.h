@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAppCtrl.h"
+#include "THauptfensterHost.h"
 #include "TSingleton.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ class ToSetups;
 // navigation, keys, close question and the arrangement for small, wide and
 // tall windows. The QML window (qml/Main.qml, qml/window/) binds to it.
 class Thauptwin : public QObject,
-                  public TVKBackToolbar,
+                  public THauptfensterHost,
                   public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
 {
     Q_OBJECT
@@ -67,6 +68,12 @@ class Thauptwin : public QObject,
     Q_PROPERTY(double ToolBtn2RandLinks READ ToolBtn2RandLinks NOTIFY toolbarChanged)
     Q_PROPERTY(double MasterBtnQSOEingabeTextBreite READ MasterBtnQSOEingabeTextBreite NOTIFY toolbarChanged)
     Q_PROPERTY(double MasterBtnQSOEingabeTextRand READ MasterBtnQSOEingabeTextRand NOTIFY toolbarChanged)
+    // Widths of the side items; the arrangement subtracts them from the bar.
+    Q_PROPERTY(double MasterButtonBreite READ MasterButtonBreite CONSTANT)
+    Q_PROPERTY(double BtnZurueckBreite READ BtnZurueckBreite NOTIFY toolbarChanged)
+    Q_PROPERTY(double lQSOanzBreite READ lQSOanzBreite CONSTANT)
+    // Width of the permanent side menu and of the menu drawer.
+    Q_PROPERTY(double menueBreite READ menueBreite CONSTANT)
 
     // Main menu.
     Q_PROPERTY(QVariantList menueZeilen READ menueZeilen CONSTANT)
@@ -91,8 +98,9 @@ public:
     enum Anordnung { Klein = 0, Breit = 1, Hoch = 2 };
     Q_ENUM(Anordnung)
 
-    static constexpr double kToolbarHoehe = 48;
     static constexpr double kMenueBreite = 250;
+    static constexpr double kMasterButtonBreite = 48;
+    static constexpr double klQSOanzBreite = 40;
 
     TKnopf *MasterButton() const { return m_MasterButton; }
     TKnopf *BtnZurueck() const { return m_BtnZurueck; }
@@ -127,11 +135,18 @@ public:
     double ToolBtn2RandLinks() const { return m_b2l; }
     double MasterBtnQSOEingabeTextBreite() const;
     double MasterBtnQSOEingabeTextRand() const;
+    static double MasterButtonBreite() { return kMasterButtonBreite; }
+    // 48 for the arrow alone, 80 with a back label.
+    double BtnZurueckBreite() const;
+    static double lQSOanzBreite() { return klQSOanzBreite; }
+    static double menueBreite() { return kMenueBreite; }
 
     QVariantList menueZeilen() const;
     int menueAuswahl() const { return m_menueAuswahl; }
     // Selects the menu row marking the open screen.
     void setMenueAuswahl(int zeile);
+    // The row of a menu entry; -1 for none.
+    static int MenueZeile(TMenuePunkt punkt);
 
     bool inhaltBereit() const { return m_inhalt != nullptr; }
     // The content form; nullptr before ShowWin.
@@ -155,22 +170,34 @@ public:
     void LayoutHauptResize();
     Q_INVOKABLE void TopToolBarResize();
     // Texts of the two action buttons; an empty text hides its button.
-    Q_INVOKABLE void ToolBtns(const QString &s1, const QString &s2);
+    Q_INVOKABLE void ToolBtns(const QString &s1, const QString &s2) override;
 
+    // THauptfensterHost: what the content form sets on the window.
+    void ToolBtnsSichtbar(bool sichtbar) override;
+    void SetToolBtn2Enabled(bool enabled) override;
+    void ZurueckSichtbar(bool sichtbar) override;
+    void ZurueckLeeren() override;
+    void EingabeOptionenSichtbar(bool sichtbar) override;
+    void QSOAnzahlSichtbar(bool sichtbar) override;
+    [[nodiscard]] QString QSOAnzahlText() const override;
+    void setQSOAnzahlText(const QString &s) override;
     // The QSO count label: the number and "QSO", on two lines (after the
     // list was filled, or when QSO entry opens on "0 QSO") or on one (after
     // a save).
-    void QSOAnzahlAnzeigen(int anzahl, bool zweizeilig);
+    void QSOAnzahlAnzeigen(int anzahl, bool zweizeilig) override;
+    void MenueMarkieren(TMenuePunkt punkt) override;
+    void MenueSchliessen() override;
 
     // The main back step (TVKBackFunc).
     bool VKBack(bool bez, QString &sbez);
-    TVKBackFunc VKBackFunc();
+    TVKBackFunc VKBackFunc() override;
     // BtnZurueck, btnvkback and lzurueck.
     Q_INVOKABLE void btnvkbackClick();
     Q_INVOKABLE void btnhidehauptmenueClick();
     Q_INVOKABLE void ToolBtn1Click();
     Q_INVOKABLE void ToolBtn2Click();
     Q_INVOKABLE void btnsqlmonitorClick() {}
+    // A menu row was clicked: tag is its TMenuePunkt (QML hands it as int).
     Q_INVOKABLE void ListViewHauptmenueItemClick(int tag);
     // Key released: back key and Escape step back, F12 is ToolBtn2 (in the
     // QSO view, where the tool buttons are hidden: change its QSO).

@@ -2,6 +2,7 @@
 list(APPEND ui_sources
   window/Thauptwin.h window/Thauptwin.cpp
   window/Thaupt2win.h window/Thaupt2win.cpp
+  window/THauptfensterHost.h
 )
 list(APPEND ui_qml
   qml/Main.qml

@@ -672,7 +672,7 @@ private Q_SLOTS:
         QCOMPARE(titel, (QStringList{u"GEGENSTATION/QSO-Daten/Bemerkungen"_s,
                                      u"BEMERKUNGEN/Gegenstation/QSO-Daten"_s,
                                      u"QSO-DATEN/Bemerkungen/Gegenstation"_s}));
-        QCOMPARE(x.e.SeitenFarbe(), u"#657F27"_s);
+        QCOMPARE(x.e.SeitenFarbIndex(), 0);
         x.e.lqsozurueckClick();
         QCOMPARE(x.e.SeitenTitel(), u"BEMERKUNGEN"_s);
         x.e.lqsozurueckClick();

@@ -39,8 +39,6 @@ private Q_SLOTS:
     void schliessenOhneAnimation();
     void auswahlBox_data();
     void auswahlBox();
-    void panelFarbe_data();
-    void panelFarbe();
     void gruppenKopf_data();
     void gruppenKopf();
     void aniIndikator();
@@ -197,24 +195,6 @@ void tst_TAppCtrl::auswahlBox()
         q.append(QVariantMap{{"art", "panel"}, {"hoehe", panel}});
     q.append(QVariantMap{{"art", "listbox"}, {"zeilenHoehe", 40}, {"zeilen", zeilen}, {"randUnten", raender}});
     QCOMPARE(TAppCtrl::ResizeAuswahlBoxListe(q, inhalt, maxwidth), erwartet);
-}
-
-void tst_TAppCtrl::panelFarbe_data()
-{
-    QTest::addColumn<int>("modus");
-    QTest::addColumn<QRgb>("farbe");
-    QTest::newRow("0 dark grey") << 0 << QRgb(0xFF3D3C3C);
-    QTest::newRow("1 blue") << 1 << QRgb(0xFF0079CA);
-    QTest::newRow("2 dark grey") << 2 << QRgb(0xFF3D3C3C);
-    QTest::newRow("3 as 0") << 3 << QRgb(0xFF3D3C3C);
-    QTest::newRow("4 as 0") << 4 << QRgb(0xFF3D3C3C);
-}
-
-void tst_TAppCtrl::panelFarbe()
-{
-    QFETCH(int, modus);
-    QFETCH(QRgb, farbe);
-    QCOMPARE(TAppCtrl::LayoutPanelZurueckFarbe(modus).rgba(), farbe);
 }
 
 void tst_TAppCtrl::gruppenKopf_data()

@@ -73,7 +73,7 @@ Popup {
                 Layout.rightMargin: 24
                 text: dlg.daten ? dlg.daten.text.replace(/\s+$/, "") : ""
                 font.pixelSize: Stil.basis
-                color: "#424242"
+                color: Stil.meldungText
                 wrapMode: Text.WordWrap
             }
             RowLayout {

@@ -110,7 +110,7 @@ Item {
         width: Math.min(parent ? parent.width - 32 : 360, 420)
         height: kurzSpalte.implicitHeight + 24
         radius: 4
-        color: "#323232"
+        color: Stil.kurzmeldungFlaeche
         Column {
             id: kurzSpalte
             anchors.left: parent.left
@@ -123,7 +123,7 @@ Item {
                 objectName: "kurzmeldungTitel"
                 width: parent.width
                 text: kurzmeldung.ueberschrift
-                color: "white"
+                color: Stil.aufDunkel
                 font.bold: true
                 font.pixelSize: Stil.basis
                 wrapMode: Text.WordWrap
@@ -132,7 +132,7 @@ Item {
                 objectName: "kurzmeldungText"
                 width: parent.width
                 text: kurzmeldung.text
-                color: "white"
+                color: Stil.aufDunkel
                 font.pixelSize: Stil.basis
                 wrapMode: Text.WordWrap
             }

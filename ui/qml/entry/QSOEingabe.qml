@@ -140,7 +140,7 @@ Item {
             id: rectQSOEingabeTop
             objectName: "rectQSOEingabeTop"
             anchors.fill: parent
-            color: screen.eingabe.seitenFarbe
+            color: Stil.seitenFarben[screen.eingabe.seitenFarbIndex]
             border.width: 0
         }
         Item {

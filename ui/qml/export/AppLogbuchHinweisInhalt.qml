@@ -19,7 +19,7 @@ Item {
         anchors.centerIn: parent
         width: 271
         height: 186
-        color: "white"
+        color: Stil.seitenFlaeche
         HeaderPanel {
             id: hinweisKopf
             titel: "App-Logbuch"

@@ -13,8 +13,8 @@ Rectangle {
 
     width: 260
     height: 40
-    color: "white"
-    border.color: "silver"
+    color: Stil.seitenFlaeche
+    border.color: Stil.feldRahmen
     opacity: combo.enabled ? 1 : 0.45
 
     AppComboBox {

@@ -8,7 +8,7 @@ import Brisko
 Rectangle {
     id: schirm
     objectName: "rectExportUG"
-    color: "white"
+    color: Stil.seitenFlaeche
 
     readonly property var ex: TExportCtrl
     // Low content area (the whole screen below the tool bar): the picture
@@ -57,7 +57,7 @@ Rectangle {
             text: TTetheringLeiste.form.fortschrittText
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 13
-            color: "#555555"
+            color: Stil.fortschrittText
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.preferredHeight: 17
@@ -182,7 +182,7 @@ Rectangle {
                                     y: editIP.height - 1
                                     width: editIP.width
                                     height: 1
-                                    color: "#BDBDBD"
+                                    color: Stil.feldLinie
                                 }
                                 FeldAuswahl { feld: editIP }
                                 // Typing and pasting keep only what an address may hold.
@@ -225,7 +225,7 @@ Rectangle {
                             width: parent.width
                             wrapMode: Text.WordWrap
                             font.pixelSize: 12
-                            color: "#757575"
+                            color: Stil.detailFarbe
                             text: "Falls autom.Verbindung zu TARVANE (PC) nicht gelingt. IP oder Subnetz (z.B. 192.186.4.0)"
                         }
                     }

@@ -6,7 +6,7 @@ import Brisko
 Rectangle {
     id: schirm
     objectName: "InfosInhalt"
-    color: "white"
+    color: Stil.seitenFlaeche
 
 
     readonly property var bilder: ({
@@ -57,7 +57,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#E2E1E1"
+                    color: Stil.linienFarbe
                 }
             }
         }

@@ -7,7 +7,7 @@ import Brisko
 // file, the headings in the style LayoutHilfe gives them.
 Rectangle {
     id: seite
-    color: "white"
+    color: Stil.seitenFlaeche
     // Base name of the text file ("hilfe", "kontakt", "impressum").
     property string name
     // The page's body; further items (the privacy memo) go below the texts.

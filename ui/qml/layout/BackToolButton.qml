@@ -12,7 +12,7 @@ ToolButton {
     icon.source: "qrc:/Brisko/qml/images/zurueck.svg"
     icon.width: 20
     icon.height: 20
-    icon.color: "#424242"
+    icon.color: Stil.toolbarText
     display: text.length > 0 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
     contentItem: Row {
         spacing: 2
@@ -26,7 +26,7 @@ ToolButton {
             text: knopf.text
             visible: text.length > 0
             font: knopf.font
-            color: "#424242"
+            color: Stil.toolbarText
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
         }

@@ -9,7 +9,7 @@ Item {
     property alias text: warteLabel.text
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Stil.abdunkeln
         opacity: 0.4
     }
     MouseArea {
@@ -20,7 +20,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 110
-        color: "white"
+        color: Stil.seitenFlaeche
         Label {
             id: warteLabel
             anchors.horizontalCenter: parent.horizontalCenter

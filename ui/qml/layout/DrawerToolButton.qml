@@ -10,7 +10,7 @@ ToolButton {
     icon.source: "qrc:/Brisko/qml/images/menu.svg"
     icon.width: 24
     icon.height: 24
-    icon.color: "#424242"
+    icon.color: Stil.toolbarText
     display: AbstractButton.IconOnly
     Accessible.name: "Menü"
 }

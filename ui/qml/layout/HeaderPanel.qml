@@ -19,7 +19,8 @@ Rectangle {
     anchors.right: parent ? parent.right : undefined
     anchors.top: parent ? parent.top : undefined
     height: Stil.leistenHoehe
-    color: TAppCtrl.LayoutPanelZurueckFarbe(modus)
+    // The blue is the darkest shade of its hue that carries white text at 4.5 : 1.
+    color: modus === 1 ? Stil.auswahlBlau : Stil.kopfFarbe
 
     Label {
         id: titelLabel
@@ -29,8 +30,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, (rechtsReihe.x > 0 ? rechtsReihe.x : parent.width) - 20
                            - (schliessen.visible ? schliessen.width + 10 : 0))
-        color: "white"
-        font.pixelSize: Math.round(Stil.basis * 1.2)
+        color: Stil.aufDunkel
+        font.pixelSize: Math.round(Stil.basis * Stil.faktorKopf)
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignLeft
         fontSizeMode: Text.HorizontalFit
@@ -54,7 +55,7 @@ Rectangle {
         width: 48
         height: 48
         icon.source: "qrc:/Brisko/qml/images/schliessen.svg"
-        icon.color: "white"
+        icon.color: Stil.aufDunkel
         display: AbstractButton.IconOnly
         onClicked: panel.zurueck()
         // A wider touch area than the picture.

@@ -29,7 +29,7 @@ Item {
         property: "x"
         from: 0
         to: screen.width
-        duration: 200
+        duration: screen.layout ? screen.layout.gleitDauer : 0
         easing.type: Easing.OutCirc
     }
     Connections {

@@ -1,22 +1,49 @@
 pragma Singleton
 import QtQuick
 
-// Colours, sizes and the base font shared by every screen. `basis` is the
-// default label font size (set from the window's dummylabel at start).
+// The program's complete style: sizes, spacing, font factors and every
+// colour the screens use. `basis` is the default label font size (set from
+// the window's dummylabel at start); the other font sizes are factors of it.
 QtObject {
     property real basis: 14
     readonly property string schrift: "Roboto"
+
+    // ---- Sizes -------------------------------------------------------------
+    // Tool bars and header bars.
     readonly property real leistenHoehe: 48
+    // Smallest text and touch target a screen may show (QML pixels).
+    readonly property real kleinsteSchrift: 12
+    readonly property real kleinstesZiel: 40
+
+    // ---- Font factors (× basis) -------------------------------------------
+    readonly property real faktorMenue: 1.3
+    readonly property real faktorKopf: 1.2
+    // Detail texts in lists; the QSO count in the tool bar.
+    readonly property real faktorDetail: 0.85
+    readonly property real faktorQSOAnzahl: 0.8
+
+    // ---- Colours -----------------------------------------------------------
     readonly property color toolbarFarbe: "#EEEEEE"
-    // Texts and icons on the tool bar's grey.
+    // Texts and icons on the tool bar's grey (also the back button).
     readonly property color toolbarText: "#424242"
     readonly property color kopfFarbe: "#3D3C3C"
+    // The entry's page headers QSO-DATEN, GEGENSTATION, BEMERKUNGEN: the
+    // darkest shades of green, orange and blue that keep their hue and carry
+    // white text at 4.5 : 1; then change mode, a hue no page uses.
+    readonly property var seitenFarben: ["#657F27", "#9F6C05", "#337BB3", "#8E24AA"]
     readonly property color kopfBlau: "#19A3FF"
     // The same blue where white text lies on it (4.5 : 1).
     readonly property color auswahlBlau: "#0079CA"
     readonly property color menueKopfFarbe: "#026E32"
+    readonly property color menueText: "#212121"
     readonly property color linienFarbe: "#E2E1E1"
     readonly property color flaeche: "#F8F8F8"
+    // The white of screens, fields and boxes.
+    readonly property color seitenFlaeche: "#FFFFFF"
+    // Texts and icons on the dark and blue bars and on the short message.
+    readonly property color aufDunkel: "#FFFFFF"
+    // Plain text on white.
+    readonly property color text: "#000000"
     readonly property color detailFarbe: "#757575"
     readonly property color akzent: "#2E7D32"
     readonly property color hilfeUeberschrift: "#056AAD"
@@ -50,4 +77,27 @@ QtObject {
     readonly property color abschnittText: "#404040"
     // Texts and arrows on a page header's colour.
     readonly property color kopfText: "white"
+    // Underline of a bare edit field.
+    readonly property color feldLinie: "#BDBDBD"
+    // Labels beside pickers and date fields.
+    readonly property color feldBeschriftung: "#606060"
+    // Progress text of the PC link.
+    readonly property color fortschrittText: "#555555"
+    // The busy overlay's dimming (at 40 %).
+    readonly property color abdunkeln: "#000000"
+    // The short message at the bottom ("QSO gespeichert").
+    readonly property color kurzmeldungFlaeche: "#323232"
+    // Message dialog text.
+    readonly property color meldungText: "#424242"
+    // Logbook list: marked row, row separator, search field at rest, column texts.
+    readonly property color listeMarkierung: "#D6EBFF"
+    readonly property color listeTrenner: "#E4E4E4"
+    readonly property color sucheFlaeche: "#F1F1F1"
+    readonly property color spaltenKopfText: "#505050"
+    readonly property color spaltenText: "#202020"
+    // Value picker box: marked row, pressed row, separator, group header text.
+    readonly property color auswahlMarkierung: "#E3F2FD"
+    readonly property color auswahlGedrueckt: "#D0E8FF"
+    readonly property color auswahlTrenner: "#E0E0E0"
+    readonly property color gruppenText: "#404040"
 }

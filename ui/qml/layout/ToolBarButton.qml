@@ -19,7 +19,7 @@ Button {
         text: knopf.text
         font: knopf.font
         color: !knopf.enabled ? knopf.Material.hintTextColor
-                              : knopf.highlighted ? "white" : knopf.Material.foreground
+                              : knopf.highlighted ? Stil.aufDunkel : knopf.Material.foreground
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap

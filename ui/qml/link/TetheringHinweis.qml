@@ -29,7 +29,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         font.capitalization: Font.MixedCase
         icon.source: "qrc:/Brisko/qml/images/stopp.svg"
-        icon.color: "white"
+        icon.color: Stil.aufDunkel
         onClicked: leiste.form.btnTetheringAbbruchClick()
     }
 
@@ -42,7 +42,7 @@ Rectangle {
         topPadding: 5
         bottomPadding: 5
         horizontalAlignment: Text.AlignHCenter
-        color: "white"
+        color: Stil.aufDunkel
         text: leiste.form.statusText
     }
 
@@ -55,7 +55,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         font.capitalization: Font.MixedCase
         icon.source: "qrc:/Brisko/qml/images/neuladen.svg"
-        icon.color: "white"
+        icon.color: Stil.aufDunkel
         onClicked: leiste.form.btnTetheringResetClick()
     }
 }

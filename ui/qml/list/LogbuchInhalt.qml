@@ -10,7 +10,7 @@ import Brisko
 Rectangle {
     id: browLogbuchUG
     objectName: "browLogbuchUG"
-    color: "white"
+    color: Stil.seitenFlaeche
 
     // False while another screen (the QSO view) lies over the list.
     property bool oben: true
@@ -135,7 +135,7 @@ Rectangle {
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
-        highlight: Rectangle { color: "#D6EBFF" }
+        highlight: Rectangle { color: Stil.listeMarkierung }
 
         delegate: Item {
             id: zeile
@@ -150,7 +150,7 @@ Rectangle {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: "#E4E4E4"
+                color: Stil.listeTrenner
             }
             MouseArea {
                 anchors.fill: parent

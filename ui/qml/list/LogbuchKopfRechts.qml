@@ -17,8 +17,8 @@ Row {
         verticalAlignment: Text.AlignVCenter
         text: TQSOListe.call
         textFormat: Text.PlainText
-        color: "white"
-        font.pixelSize: Math.round(Stil.basis * 1.2)
+        color: Stil.aufDunkel
+        font.pixelSize: Math.round(Stil.basis * Stil.faktorKopf)
         font.bold: true
         MouseArea {
             anchors.fill: parent
@@ -41,12 +41,12 @@ Row {
                 height: width
                 radius: width / 2
                 color: "transparent"
-                border.color: "white"
+                border.color: Stil.aufDunkel
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
                     text: "i"
-                    color: "white"
+                    color: Stil.aufDunkel
                     font.bold: true
                     font.pixelSize: parent.height * 0.6
                 }

@@ -26,7 +26,7 @@ Item {
         textFormat: Text.PlainText
         font.bold: spalten.kopf
         font.pixelSize: 14
-        color: spalten.kopf ? "#505050" : "#202020"
+        color: spalten.kopf ? Stil.spaltenKopfText : Stil.spaltenText
     }
 
     Spalte { feld: 1 }

@@ -9,7 +9,7 @@ Rectangle {
     id: suche
     objectName: "LogbuchSuche"
     implicitHeight: 48
-    color: "white"
+    color: Stil.seitenFlaeche
 
     property alias feld: eLogbuchSuche
     // Escape in an empty field, Enter or Down: back to the list.
@@ -19,7 +19,7 @@ Rectangle {
         id: rahmen
         anchors { fill: parent; leftMargin: 6; rightMargin: 6; topMargin: 4; bottomMargin: 4 }
         radius: height / 2
-        color: eLogbuchSuche.activeFocus ? "white" : "#F1F1F1"
+        color: eLogbuchSuche.activeFocus ? Stil.seitenFlaeche : Stil.sucheFlaeche
         border.color: eLogbuchSuche.activeFocus ? Stil.kopfBlau : Stil.linienFarbe
         border.width: eLogbuchSuche.activeFocus ? 2 : 1
 

@@ -7,7 +7,7 @@ import Brisko
 Rectangle {
     id: ansicht
     objectName: "QSOAnsichtInhalt"
-    color: "white"
+    color: Stil.seitenFlaeche
 
     // The entry body RectQSOEingabe; null while the entry screen has none.
     property Item koerper: null

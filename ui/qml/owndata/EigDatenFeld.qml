@@ -12,8 +12,8 @@ Rectangle {
 
     width: 238
     height: 40
-    color: "white"
-    border.color: "silver"
+    color: Stil.seitenFlaeche
+    border.color: Stil.feldRahmen
 
     AppComboBox {
         id: picker

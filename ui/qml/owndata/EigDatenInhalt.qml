@@ -8,7 +8,7 @@ import Brisko
 Rectangle {
     id: schirm
     objectName: "rectEigDaten"
-    color: "white"
+    color: Stil.seitenFlaeche
 
     // Low content area (the whole screen below the tool bar): the picture
     // stands in the left column.

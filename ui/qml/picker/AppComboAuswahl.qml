@@ -36,7 +36,7 @@ Item {
     Rectangle {
         objectName: "dimm"
         anchors.fill: parent
-        color: "black"
+        color: Stil.abdunkeln
         opacity: 0.3
         border.width: 0
     }
@@ -50,7 +50,7 @@ Item {
         width: box.groesse.width
         height: box.groesse.height
 
-        Rectangle { anchors.fill: parent; color: "white"; border.width: 0 }
+        Rectangle { anchors.fill: parent; color: Stil.seitenFlaeche; border.width: 0 }
 
         Rectangle {
             id: kopf
@@ -72,7 +72,7 @@ Item {
                 focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: "\u279C"
-                    color: "white"
+                    color: Stil.seitenFlaeche
                     font.pixelSize: box.basisSchrift * 1.6
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -92,7 +92,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: box.combo.sUeberschrift
-                color: "white"
+                color: Stil.seitenFlaeche
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
                 font.pixelSize: box.basisSchrift * 1.2
@@ -111,7 +111,7 @@ Item {
             model: box.combo.auswahl
             keyNavigationEnabled: true
             highlightMoveDuration: 0
-            highlight: Rectangle { color: "#E3F2FD" }
+            highlight: Rectangle { color: Stil.auswahlMarkierung }
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: ScrollIndicator {}
             reuseItems: true
@@ -144,16 +144,16 @@ Item {
                         textFormat: Text.PlainText
                         font.bold: zeile.gruppe
                         font.pixelSize: box.basisSchrift * (zeile.gruppe ? 1.3 : 1.15)
-                        color: zeile.gruppe ? "#404040" : "black"
+                        color: zeile.gruppe ? Stil.gruppenText : Stil.text
                     }
                 }
                 background: Rectangle {
-                    color: zeile.pressed && !zeile.gruppe ? "#D0E8FF" : "transparent"
+                    color: zeile.pressed && !zeile.gruppe ? Stil.auswahlGedrueckt : "transparent"
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: "#E0E0E0"
+                        color: Stil.auswahlTrenner
                         visible: !zeile.gruppe
                     }
                 }

@@ -172,7 +172,7 @@ Item {
         padding: 0
         contentItem: Text {
             text: "\u25BE"
-            color: "#606060"
+            color: Stil.feldBeschriftung
             font.pixelSize: root.basisSchrift * 1.3
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -81,7 +81,7 @@ Popup {
                 required property string shortName
                 text: shortName
                 horizontalAlignment: Text.AlignHCenter
-                color: "#606060"
+                color: Stil.feldBeschriftung
             }
         }
         MonthGrid {
@@ -110,7 +110,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // Days of the months around stay readable: grey, not faded.
-                color: gewaehlt ? "white" : (model.month === grid.month ? "black" : Stil.hinweisFarbe)
+                color: gewaehlt ? Stil.aufDunkel : (model.month === grid.month ? Stil.text : Stil.hinweisFarbe)
                 font.bold: model.today
                 background: Rectangle {
                     radius: height / 2

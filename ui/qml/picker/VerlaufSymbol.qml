@@ -8,17 +8,17 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
-        border.color: "#19A3FF"
+        border.color: Stil.kopfBlau
         border.width: 2
     }
     Rectangle {
         x: parent.width / 2 - 1; y: 4
         width: 2; height: parent.height / 2 - 3
-        color: "#19A3FF"
+        color: Stil.kopfBlau
     }
     Rectangle {
         x: parent.width / 2 - 1; y: parent.height / 2 - 1
         width: parent.width / 2 - 4; height: 2
-        color: "#19A3FF"
+        color: Stil.kopfBlau
     }
 }

@@ -11,7 +11,7 @@ Item {
     Rectangle {
         objectName: "RectMenue"
         anchors.fill: parent
-        color: "white"
+        color: Stil.seitenFlaeche
     }
     Rectangle {
         id: rectmenueTop
@@ -79,9 +79,9 @@ Item {
                     anchors.bottom: zeile.modelData.kopf ? parent.bottom : undefined
                     anchors.bottomMargin: 6
                     text: zeile.modelData.text
-                    font.pixelSize: Math.round(Stil.basis * 1.3)
+                    font.pixelSize: Math.round(Stil.basis * Stil.faktorMenue)
                     font.bold: zeile.modelData.kopf
-                    color: zeile.modelData.kopf ? Stil.menueKopfFarbe : "#212121"
+                    color: zeile.modelData.kopf ? Stil.menueKopfFarbe : Stil.menueText
                     elide: Text.ElideNone
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit

@@ -47,7 +47,7 @@ Item {
             Item {
                 id: seitenMenue
                 objectName: "SeitenMenue"
-                width: Thauptwin.menueImDrawer ? 0 : 250
+                width: Thauptwin.menueImDrawer ? 0 : Thauptwin.menueBreite
                 height: parent.height
                 visible: !Thauptwin.menueImDrawer
             }
@@ -101,7 +101,7 @@ Item {
     Drawer {
         id: multiView
         objectName: "MultiViewHaupt"
-        width: Math.min(250, root.width - 40)
+        width: Math.min(Thauptwin.menueBreite, root.width - 40)
         height: root.height
         edge: Qt.LeftEdge
         interactive: Thauptwin.menueImDrawer

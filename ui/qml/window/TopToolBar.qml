@@ -15,6 +15,7 @@ Rectangle {
         id: masterButton
         objectName: "MasterButton"
         x: 0
+        width: Thauptwin.MasterButtonBreite
         anchors.verticalCenter: parent.verticalCenter
         visible: Thauptwin.MasterButton.sichtbar
         onClicked: Thauptwin.drawerOffen = true
@@ -24,7 +25,7 @@ Rectangle {
         objectName: "BtnZurueck"
         x: (masterButton.visible ? masterButton.width : 0) + Thauptwin.BtnZurueckLinkerRand
         anchors.verticalCenter: parent.verticalCenter
-        width: text.length > 0 ? 80 : 48
+        width: Thauptwin.BtnZurueckBreite
         text: Thauptwin.BtnZurueck.text
         visible: Thauptwin.BtnZurueck.sichtbar
         onClicked: Thauptwin.btnvkbackClick()
@@ -95,7 +96,7 @@ Rectangle {
         anchors.rightMargin: Thauptwin.MasterBtnQSOEingabeTextRand
         anchors.verticalCenter: parent.verticalCenter
         width: Thauptwin.MasterBtnQSOEingabeTextBreite
-        height: 48
+        height: Stil.leistenHoehe
         padding: 2
         font.capitalization: Font.MixedCase
         text: Thauptwin.MasterBtnQSOEingabeText.text
@@ -120,9 +121,9 @@ Rectangle {
         anchors.right: optionen.visible ? optionen.left : parent.right
         anchors.rightMargin: optionen.visible ? Thauptwin.MasterBtnQSOEingabeTextRand : 0
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
+        width: Thauptwin.lQSOanzBreite
         height: 44
-        faktor: 0.8
+        faktor: Stil.faktorQSOAnzahl
         color: Stil.toolbarText
         text: Thauptwin.lQSOanz.text.replace(/\r/g, "")
         horizontalAlignment: Text.AlignHCenter
