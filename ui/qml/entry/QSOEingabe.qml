@@ -595,7 +595,7 @@ Item {
         property bool offen: false
         width: spalte.width
         height: offen ? screen.seitenHoehe : 1
-        color: Stil.seitenFlaeche
+        color: Stil.eingabeSeite
         clip: true
         // Collapsed pages keep their fields out of the tab chain.
         enabled: offen

@@ -56,13 +56,10 @@ QtObject {
     readonly property color hinweisAufGrau: "#6C6C6C"
     // … and on a marked list row (#E1E1E1).
     readonly property color hinweisAufMarkierung: "#646464"
-    // Smallest text and touch target a screen may show (QML pixels).
-    readonly property real kleinsteSchrift: 12
-    readonly property real kleinstesZiel: 40
     // Entry screen: the open page's grey behind the fields, the fields' and
     // summary boxes' white and outline, the summary's dividing line, captions
     // and values; the worked-before hint, plain and as a warning.
-    readonly property color seitenFlaeche: "#ECECEC"
+    readonly property color eingabeSeite: "#ECECEC"
     readonly property color feldFlaeche: "white"
     readonly property color feldRahmen: "#C0C0C0"
     readonly property color trennLinie: "#D3D3D3"
