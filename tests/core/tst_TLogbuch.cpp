@@ -335,6 +335,8 @@ private Q_SLOTS:
     void shortAndLongLines();
     void encodingIsKept_data();
     void encodingIsKept();
+    void storeSignalsEachWrite_data();
+    void storeSignalsEachWrite();
     void storeRoundTrip();
     void strangeFiles_data();
     void strangeFiles();
@@ -826,6 +828,67 @@ void tst_TLogbuch::encodingIsKept()
     QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(a)));
     QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(b), a), 2);
     QCOMPARE(readBytes(pfad()), mitBom(bom, encoding, a + QStringLiteral("\r\n") + c + QStringLiteral("\r\n")));
+}
+
+void tst_TLogbuch::storeSignalsEachWrite_data()
+{
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::addColumn<QString>("umbruch");
+    QTest::newRow("Windows-1252") << QByteArray() << QStringConverter::Latin1 << u"\r\n"_s;
+    QTest::newRow("LF only") << QByteArray() << QStringConverter::Latin1 << u"\n"_s;
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") << QStringConverter::Utf8 << u"\r\n"_s;
+    QTest::newRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE") << QStringConverter::Utf16LE << u"\r\n"_s;
+}
+
+// Every write that succeeded is signalled once with its line, the line as
+// stored and the new count, whichever way the file was written; a write
+// that found nothing signals nothing.
+void tst_TLogbuch::storeSignalsEachWrite()
+{
+    QFETCH(QByteArray, bom);
+    QFETCH(QStringConverter::Encoding, encoding);
+    QFETCH(QString, umbruch);
+    const auto z = [](const char *call) { return TLogbuch::QSOZeile(beispiel(QString::fromLatin1(call))); };
+    const QString a = z("DL1A"), b = z("DL1B"), c = z("DL1C"), d = z("DL1D"), e = z("DL1E");
+    QVERIFY(writeBytes(pfad(), mitBom(bom, encoding, a + umbruch + b + umbruch + c + umbruch)));
+
+    TLogbuch lb(m_tmp->path());
+    QStringList gehoert;
+    const auto call = [](const QString &zeile) { return TLogbuch::QSOFelder(zeile).at(TLogbuch::kCall); };
+    connect(&lb, &TLogbuch::QSOAngehaengt, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"added %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOsAngehaengt, this, [&](int erste, const QStringList &neu, int anzahl) {
+        QStringList calls;
+        for (const QString &n : neu)
+            calls.append(call(n));
+        gehoert.append(u"bulk %1 %2 %3"_s.arg(erste).arg(calls.join(u',')).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOGeaendert, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"changed %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOGeloescht, this,
+            [&](int zeile, int anzahl) { gehoert.append(u"deleted %1 %2"_s.arg(zeile).arg(anzahl)); });
+    connect(&lb, &TLogbuch::QSOEingefuegt, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"inserted %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+
+    QCOMPARE(lb.HaengeQSOAn(d), 4);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(b), e), 4);
+    TLogbuch::Rueckgaengig r;
+    QString fehler;
+    QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(a), r));
+    QCOMPARE(lb.MacheRueckgaengig(r, fehler), 4);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(c), b, r), 4);
+    QCOMPARE(lb.MacheRueckgaengig(r, fehler), 4);
+    QCOMPARE(lb.HaengeQSOsAn({z("DL1F"), z("DL1G")}), 6);
+    QCOMPARE(lb.HaengeQSOsAn({}), 6);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(z("DL9X")), a), TLogbuch::kNichtGefunden);
+    QVERIFY(!lb.LoescheQSOZeile(TLogbuch::QSOFelder(z("DL9X"))));
+    QCOMPARE(gehoert, (QStringList{u"added 3 DL1D 4"_s, u"changed 1 DL1E 4"_s, u"deleted 0 3"_s,
+                                   u"inserted 0 DL1A 4"_s, u"changed 2 DL1B 4"_s, u"changed 2 DL1C 4"_s,
+                                   u"bulk 4 DL1F,DL1G 6"_s}));
 }
 
 // Thousands of generated records through the file and back.
