@@ -1,4 +1,5 @@
 #include "TLogbuch.h"
+#include "TQSO.h"
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
@@ -337,6 +338,8 @@ private Q_SLOTS:
     void encodingIsKept();
     void storeSignalsEachWrite_data();
     void storeSignalsEachWrite();
+    void namedQSO_data();
+    void namedQSO();
     void storeRoundTrip();
     void strangeFiles_data();
     void strangeFiles();
@@ -889,6 +892,46 @@ void tst_TLogbuch::storeSignalsEachWrite()
     QCOMPARE(gehoert, (QStringList{u"added 3 DL1D 4"_s, u"changed 1 DL1E 4"_s, u"deleted 0 3"_s,
                                    u"inserted 0 DL1A 4"_s, u"changed 2 DL1B 4"_s, u"changed 2 DL1C 4"_s,
                                    u"bulk 4 DL1F,DL1G 6"_s}));
+}
+
+void tst_TLogbuch::namedQSO_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<QString>("name");
+    const char *namen[] = {"Call", "Datum", "UTC", "Mode", "Freq", "RSTs", "RSTr",
+                           "Name", "QTH", "Loc", "DOK", "Bemerkung", "MeinCall", "MeinLoc"};
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        QTest::newRow(namen[n]) << n << QString::fromLatin1(namen[n]);
+}
+
+// Each field's name, as QML reads it, is the field at its place in the
+// record; a QSO goes to and from its values and its line unchanged.
+void tst_TLogbuch::namedQSO()
+{
+    QFETCH(int, feld);
+    QFETCH(QString, name);
+    QStringList werte;
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        werte.append(u"w%1"_s.arg(n));
+    const TQSO q = TQSO::AusWerten(werte);
+    const QMetaProperty p = TQSO::staticMetaObject.property(TQSO::staticMetaObject.indexOfProperty(name.toLatin1()));
+    QVERIFY(p.isValid());
+    QCOMPARE(p.readOnGadget(&q).toString(), werte.at(feld));
+
+    QVERIFY(q.vorhanden);
+    QCOMPARE(q.Werte(), werte);
+    QCOMPARE(q.Zeile(), TLogbuch::QSOZeile(werte));
+    QCOMPARE(TQSO::AusZeile(q.Zeile()), q);
+    // Missing values are empty, values beyond the 14th are ignored.
+    const QStringList kurz = werte.mid(0, feld + 1);
+    QStringList gefuellt = kurz;
+    while (gefuellt.size() < TLogbuch::kFelder)
+        gefuellt.append(QString());
+    QCOMPARE(TQSO::AusWerten(kurz).Werte(), gefuellt);
+    QCOMPARE(TQSO::AusWerten(werte + QStringList{u"zu viel"_s}), q);
+    // No values are no QSO: it has no values to be found by.
+    QVERIFY(!TQSO::AusWerten({}).vorhanden);
+    QVERIFY(TQSO().Werte().isEmpty());
 }
 
 // Thousands of generated records through the file and back.
