@@ -4,6 +4,7 @@
 #include "TDatenLock.h"
 #include "TDialogServiceQml.h"
 #include "TFileBaseObj.h"
+#include "TLogbuch.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
 #include "TScreenObj.h"
@@ -55,6 +56,8 @@ void AppServices::erstelle(const QString *datenverzeichnis)
     m_tethering = std::make_unique<TTetheringObj>();
     m_modi = std::make_unique<ToModi>();
     m_logeingamFkt = std::make_unique<TLogeingamFkt>();
+    m_logbuch = std::make_unique<TLogbuch>(m_setups->DirDaten());
+    TLogbuch::SetzeProgramm(m_logbuch.get());
     // Another Brisko owns a locked folder's backups.
     if (m_frei) {
         m_sicherungen = std::make_unique<TSicherungen>(m_setups->DirDaten());

@@ -8,6 +8,7 @@ class TAppCtrl;
 class TDatenLock;
 class TDialogServiceQml;
 class TFileBaseObj;
+class TLogbuch;
 class TLogeingamFkt;
 class TProtObj;
 class TScreenObj;
@@ -26,7 +27,8 @@ class ToWinskal;
 // Owns the program's service singletons and is the one place of their start
 // order: ToStrings, ToDates, TFileBaseObj, ToSetups (then the data directory
 // lock), ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal,
-// TWebObj, TTetheringObj, ToModi, TLogeingamFkt; with erstelleFenster() the
+// TWebObj, TTetheringObj, ToModi, TLogeingamFkt, the logbook store
+// (TLogbuch, reached through oLogbuch()); with erstelleFenster() the
 // QML dialog service and the main window controller Thauptwin. They are
 // deleted in the reverse order, so that every service can rely on the ones
 // created before it for its whole lifetime. The program and the user
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<TTetheringObj> m_tethering;
     std::unique_ptr<ToModi> m_modi;
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
+    std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
     std::unique_ptr<Thauptwin> m_hauptwin;

@@ -69,7 +69,8 @@ void BM_TasteBisBild(benchmark::State &state)
         return;
     }
     StilleMeldungen meldungen;
-    TQSOListe liste(dir.path(), &meldungen);
+    TLogbuch logbuch(dir.path());
+    TQSOListe liste(logbuch, &meldungen);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

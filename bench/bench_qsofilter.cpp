@@ -126,7 +126,8 @@ void BM_Tippen(benchmark::State &state)
 {
     Logbuch &l = logbuch(int(state.range(0)), state.range(1) != 0);
     StilleMeldungen meldungen;
-    TQSOListe liste(l.dir.path(), &meldungen);
+    TLogbuch logbuch(l.dir.path());
+    TQSOListe liste(logbuch, &meldungen);
     liste.FuelleQSOListe();
     int tasten = 0;
     for (auto _ : state) {
@@ -147,7 +148,8 @@ void BM_TippenGezeichnet(benchmark::State &state)
 {
     Logbuch &l = logbuch(int(state.range(0)), false);
     StilleMeldungen meldungen;
-    TQSOListe liste(l.dir.path(), &meldungen);
+    TLogbuch logbuch(l.dir.path());
+    TQSOListe liste(logbuch, &meldungen);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

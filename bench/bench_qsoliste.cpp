@@ -156,7 +156,8 @@ void BM_ErsteSeiteGezeichnet(benchmark::State &state)
     const bool leer = state.range(1) != 0;
     Logbuch &l = logbuch(int(state.range(0)));
     StilleMeldungen meldungen;
-    TQSOListe liste(l.dir.path(), &meldungen);
+    TLogbuch logbuch(l.dir.path());
+    TQSOListe liste(logbuch, &meldungen);
     Uhr::duration lesen{}, zeichnen{}, gesamt{};
     {
         QQuickView view;

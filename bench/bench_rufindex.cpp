@@ -66,7 +66,7 @@ struct Umgebung
 void BM_RufIndexAufbau(benchmark::State &state)
 {
     Umgebung u(state);
-    auto index = std::make_unique<TRufIndex>(u.lb.Pfad());
+    auto index = std::make_unique<TRufIndex>(u.lb);
     laufe(state, int(state.range(0)), [&] { index->BaueJetzt(); }, [&] { liesDatei(u.lb.Pfad()); });
     const double dateiMB = double(u.v.bytes.size()) / (1024.0 * 1024.0);
     const double indexMB = double(index->Speicher()) / (1024.0 * 1024.0);
@@ -81,7 +81,7 @@ BENCHMARK(BM_RufIndexAufbau)->Apply(proAnzahl);
 void BM_RufIndexAufbau_gegenLadeLogbuchZeilen(benchmark::State &state)
 {
     Umgebung u(state);
-    TRufIndex index(u.lb.Pfad());
+    TRufIndex index(u.lb);
     laufe(state, int(state.range(0)), [&] { index.BaueJetzt(); }, [&] {
         bool exists = false;
         benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
@@ -92,7 +92,7 @@ BENCHMARK(BM_RufIndexAufbau_gegenLadeLogbuchZeilen)->Apply(proAnzahl);
 void BM_RufIndexFrage(benchmark::State &state)
 {
     Umgebung u(state);
-    TRufIndex index(u.lb.Pfad());
+    TRufIndex index(u.lb);
     index.BaueJetzt();
     const int band20 = TRufIndex::BandAusFrequenz(u"14,205");
     const QString ssb = QStringLiteral("SSB");

@@ -135,7 +135,7 @@ void BM_VorschlaegeMitLogbuch(benchmark::State &state)
     ToStrings strings;
     ToBaender baender;
     QTemporaryDir dir(BenchLogbuch::ordnerVorlage());
-    const TLogbuch lb(dir.path());
+    TLogbuch lb(dir.path());
     {
         QFile f(lb.Pfad());
         if (!f.open(QIODevice::WriteOnly) || f.write(BenchLogbuch::erzeuge(int(state.range(0))).bytes) < 0) {
@@ -143,7 +143,7 @@ void BM_VorschlaegeMitLogbuch(benchmark::State &state)
             return;
         }
     }
-    TRufIndex index(lb.Pfad());
+    TRufIndex index(lb);
     index.BaueJetzt();
     const TRufVorschlaege &s = scp();
     const QStringList texte{"ABC", "1AB", "DL1", "K1Z", "QQX", "/P"};

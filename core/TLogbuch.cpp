@@ -4,9 +4,11 @@
 #include "TextFile.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
+#include "TSingleton.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QStringDecoder>
 
@@ -57,44 +59,8 @@ void meldeLesefehler(const QString &fehler)
     ErrorReport::report(fehler + QStringLiteral("\nDas Logbuch wurde nicht verändert."));
 }
 
-struct Beobachtung
-{
-    QMutex mutex;
-    std::vector<std::pair<int, TLogbuch::Beobachter>> liste;
-    int naechsteId = 1;
-    std::atomic<int> anzahl{0};
-};
-
-Beobachtung &beobachtung()
-{
-    static Beobachtung b;
-    return b;
-}
-
-// Without observers a write pays nothing for them.
-bool beobachtet()
-{
-    return beobachtung().anzahl.load(std::memory_order_relaxed) > 0;
-}
-
-void melde(TLogbuch::Schreibvorgang::Art art, const QString &pfad, int zeile, const QString &neu, int anzahl)
-{
-    Beobachtung &b = beobachtung();
-    std::vector<TLogbuch::Beobachter> an;
-    {
-        QMutexLocker lock(&b.mutex);
-        for (const auto &e : b.liste)
-            an.push_back(e.second);
-    }
-    TLogbuch::Schreibvorgang v;
-    v.art = art;
-    v.pfad = pfad;
-    v.zeile = zeile;
-    v.neueZeile = neu;
-    v.anzahl = anzahl;
-    for (const auto &f : an)
-        f(v);
-}
+// The program's store, registered by AppServices.
+TLogbuch *g_programm = nullptr;
 
 struct Vorhaken
 {
@@ -133,32 +99,67 @@ void TLogbuch::SetzeVorDemSchreiben(VorDemSchreiben hook)
     v.hook = std::move(hook);
 }
 
-int TLogbuch::BeobachterAnmelden(Beobachter beobachter)
-{
-    Beobachtung &b = beobachtung();
-    QMutexLocker lock(&b.mutex);
-    const int id = b.naechsteId++;
-    b.liste.emplace_back(id, std::move(beobachter));
-    b.anzahl.store(int(b.liste.size()));
-    return id;
-}
-
-void TLogbuch::BeobachterAbmelden(int id)
-{
-    Beobachtung &b = beobachtung();
-    QMutexLocker lock(&b.mutex);
-    std::erase_if(b.liste, [id](const auto &e) { return e.first == id; });
-    b.anzahl.store(int(b.liste.size()));
-}
-
-TLogbuch::TLogbuch()
-    : m_pfad(oSetups().DirDaten() + kLogbuch)
+TLogbuch::TLogbuch(QObject *parent)
+    : QObject(parent)
+    , m_pfad(oSetups().DirDaten() + kLogbuch)
 {
 }
 
-TLogbuch::TLogbuch(const QString &dirDaten)
-    : m_pfad(ToSetups::MitTrenner(dirDaten) + kLogbuch)
+TLogbuch::TLogbuch(const QString &dirDaten, QObject *parent)
+    : QObject(parent)
+    , m_pfad(ToSetups::MitTrenner(dirDaten) + kLogbuch)
 {
+}
+
+TLogbuch::~TLogbuch()
+{
+    if (g_programm == this)
+        g_programm = nullptr;
+}
+
+TLogbuch &TLogbuch::Programm()
+{
+    if (!g_programm)
+        TSingletonDetail::fehlt("TLogbuch");
+    return *g_programm;
+}
+
+void TLogbuch::SetzeProgramm(TLogbuch *logbuch)
+{
+    g_programm = logbuch;
+}
+
+bool TLogbuch::gehoert(Schreibvorgang::Art art) const
+{
+    switch (art) {
+    case Schreibvorgang::Angehaengt:
+        return isSignalConnected(QMetaMethod::fromSignal(&TLogbuch::QSOAngehaengt));
+    case Schreibvorgang::Ersetzt:
+        return isSignalConnected(QMetaMethod::fromSignal(&TLogbuch::QSOGeaendert));
+    case Schreibvorgang::Geloescht:
+        return isSignalConnected(QMetaMethod::fromSignal(&TLogbuch::QSOGeloescht));
+    case Schreibvorgang::Eingefuegt:
+        return isSignalConnected(QMetaMethod::fromSignal(&TLogbuch::QSOEingefuegt));
+    }
+    return false;
+}
+
+void TLogbuch::melde(Schreibvorgang::Art art, int zeile, const QString &neu, int anzahl)
+{
+    switch (art) {
+    case Schreibvorgang::Angehaengt:
+        Q_EMIT QSOAngehaengt(zeile, neu, anzahl);
+        break;
+    case Schreibvorgang::Ersetzt:
+        Q_EMIT QSOGeaendert(zeile, neu, anzahl);
+        break;
+    case Schreibvorgang::Geloescht:
+        Q_EMIT QSOGeloescht(zeile, anzahl);
+        break;
+    case Schreibvorgang::Eingefuegt:
+        Q_EMIT QSOEingefuegt(zeile, neu, anzahl);
+        break;
+    }
 }
 
 QStringList TLogbuch::LadeLogbuchZeilen(bool &exists) const
@@ -680,8 +681,8 @@ int TLogbuch::HaengeQSOAn(const QString &zeile)
     const QString neu = ToStrings::Einzeilig(zeile);
     vorDemSchreiben(m_pfad);
     const int n = haengeAn(neu);
-    if (n > 0 && beobachtet())
-        melde(Schreibvorgang::Angehaengt, m_pfad, n - 1, neu, n);
+    if (n > 0)
+        melde(Schreibvorgang::Angehaengt, n - 1, neu, n);
     return n;
 }
 
@@ -773,11 +774,8 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
             return kSchreibfehler;
         anzahl = alle.size();
     }
-    if (anzahl > 0 && beobachtet()) {
-        const qsizetype erste = anzahl - dazu;
-        for (qsizetype i = 0; i < dazu; ++i)
-            melde(Schreibvorgang::Angehaengt, m_pfad, int(erste + i), neu.at(i), int(erste + i + 1));
-    }
+    if (anzahl > 0)
+        Q_EMIT QSOsAngehaengt(int(anzahl - dazu), neu, int(anzahl));
     return int(anzahl);
 }
 
@@ -804,8 +802,9 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
                 const QByteArrayView b(d.datei.bytes);
                 if (!schreibeTeile(m_pfad, {b.first(anfang), z, b.sliced(ende)}))
                     return kSchreibfehler;
-                if (beobachtet())
-                    melde(Schreibvorgang::Ersetzt, m_pfad, d.zeileBei(anfang), neu, int(d.zeilen));
+                // Finding the line number costs a scan nobody may need.
+                if (gehoert(Schreibvorgang::Ersetzt))
+                    melde(Schreibvorgang::Ersetzt, d.zeileBei(anfang), neu, int(d.zeilen));
                 return int(d.zeilen);
             }
         } else if (d.zeilenweise) {
@@ -816,8 +815,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
             const QByteArray neuDatei = d.neuAusZeilen(liste, index, alsZeile(neu, d.encoding));
             if (!schreibeTeile(m_pfad, {neuDatei}))
                 return kSchreibfehler;
-            if (beobachtet())
-                melde(Schreibvorgang::Ersetzt, m_pfad, int(index), neu, int(liste.size()));
+            melde(Schreibvorgang::Ersetzt, int(index), neu, int(liste.size()));
             return int(liste.size());
         }
     }
@@ -834,8 +832,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
     c.lines[index] = neu;
     if (!schreibe(m_pfad, c.lines, c.encoding))
         return kSchreibfehler;
-    if (beobachtet())
-        melde(Schreibvorgang::Ersetzt, m_pfad, index, neu, int(c.lines.size()));
+    melde(Schreibvorgang::Ersetzt, index, neu, int(c.lines.size()));
     return int(c.lines.size());
 }
 
@@ -859,8 +856,8 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
             const QByteArrayView b(d.datei.bytes);
             if (!schreibeTeile(m_pfad, {b.first(anfang), b.sliced(ende)}))
                 return false;
-            if (beobachtet())
-                melde(Schreibvorgang::Geloescht, m_pfad, d.zeileBei(anfang), QString(), int(d.zeilen - 1));
+            if (gehoert(Schreibvorgang::Geloescht))
+                melde(Schreibvorgang::Geloescht, d.zeileBei(anfang), QString(), int(d.zeilen - 1));
             return true;
         }
         if (d.zeilenweise) {
@@ -870,8 +867,7 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
                 return false;
             if (!schreibeTeile(m_pfad, {d.neuAusZeilen(liste, index, QByteArray())}))
                 return false;
-            if (beobachtet())
-                melde(Schreibvorgang::Geloescht, m_pfad, int(index), QString(), int(liste.size() - 1));
+            melde(Schreibvorgang::Geloescht, int(index), QString(), int(liste.size() - 1));
             return true;
         }
     }
@@ -888,8 +884,7 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
     c.lines.removeAt(index);
     if (!schreibe(m_pfad, c.lines, c.encoding))
         return false;
-    if (beobachtet())
-        melde(Schreibvorgang::Geloescht, m_pfad, index, QString(), int(c.lines.size()));
+    melde(Schreibvorgang::Geloescht, index, QString(), int(c.lines.size()));
     return true;
 }
 
@@ -1170,7 +1165,6 @@ int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
         return kSchreibfehler;
     const int anzahl = ersetzen ? n : n + 1;
     const QString alt = std::exchange(r, {}).altText;
-    if (beobachtet())
-        melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, m_pfad, stelle, alt, anzahl);
+    melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, stelle, alt, anzahl);
     return anzahl;
 }

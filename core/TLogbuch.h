@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,15 +16,24 @@
 // A QSO is passed as a QStringList of its 14 texts in this order:
 //     Call, Datum, UTC, Mode, Freq, RSTs, RSTr, Name, QTH, Loc, DOK,
 //     Bemerkung, MeinCall, MeinLoc
-// (indices kCall ... kMeinLoc). A shorter list counts as filled up with
-// empty texts, entries after the 14th are ignored.
+// (indices kCall ... kMeinLoc; TQSO carries them by name and gives this
+// list with Werte()). A shorter list counts as filled up with empty texts,
+// entries after the 14th are ignored.
 //
 // Nothing is cached: every operation reads the whole file and, when it
 // changes something, writes it back whole and atomically. A failed write is
 // reported through ErrorReport and the operation returns a failure result;
 // the old file stays as it was. Needs oStrings() (the field reader).
-class TLogbuch
+//
+// The program's logbook is one store object, owned by AppServices and
+// reached through oLogbuch(): every write the program makes goes through it,
+// and it signals each successful write (on the thread that wrote), so the
+// call index and the statistics follow the file without reading it again.
+// Tests and tools may make a store of their own on another folder.
+class TLogbuch : public QObject
 {
+    Q_OBJECT
+
 public:
     enum Feld {
         kCall, kDatum, kUTC, kMode, kFreq, kRSTs, kRSTr, kName, kQTH, kLoc, kDOK,
@@ -35,9 +45,16 @@ public:
     static constexpr int kSchreibfehler = -2;
 
     // Data directory from oSetups().
-    TLogbuch();
+    explicit TLogbuch(QObject *parent = nullptr);
     // Works in the given data directory (a "/" is appended when missing).
-    explicit TLogbuch(const QString &dirDaten);
+    explicit TLogbuch(const QString &dirDaten, QObject *parent = nullptr);
+    ~TLogbuch() override;
+
+    // The program's store (AppServices registers it); stops the program
+    // with a message when there is none.
+    [[nodiscard]] static TLogbuch &Programm();
+    // Registers the program's store; nullptr removes it.
+    static void SetzeProgramm(TLogbuch *logbuch);
 
     [[nodiscard]] QString Pfad() const { return m_pfad; }
 
@@ -87,8 +104,8 @@ public:
     int HaengeQSOAn(const QString &zeile);
     // Appends several record lines in one write (creating the file), so a
     // large import replaces the file once: the new number of lines, or
-    // kSchreibfehler (the file stays as it was). Observers hear of each
-    // appended line in order. Nothing to append writes nothing.
+    // kSchreibfehler (the file stays as it was). One QSOsAngehaengt tells
+    // of all lines. Nothing to append writes nothing.
     int HaengeQSOsAn(const QStringList &zeilen);
     // Replaces the line of the stored QSO (identified by its 14 values as
     // read) with a new record line: the number of lines, kNichtGefunden
@@ -138,25 +155,41 @@ public:
     // file or it cannot be read.
     [[nodiscard]] int ZaehleQSO(bool &exists) const;
 
-    // A write of a logbook file that succeeded: every TLogbuch tells the
-    // observers, on the thread that wrote, so one place sees all changes
-    // the program makes (the entry saves and changes, the list deletes).
+    // A successful write as the listeners take it one line at a time (a
+    // bulk append is one Angehaengt per line).
     struct Schreibvorgang
     {
         enum Art { Angehaengt, Ersetzt, Geloescht, Eingefuegt };
         Art art = Angehaengt;
-        QString pfad;      // the file written
         int zeile = 0;     // 0-based line appended, replaced, removed or inserted
         QString neueZeile; // the line as stored (append, replace, insert)
         int anzahl = 0;    // number of lines after the write
     };
-    using Beobachter = std::function<void(const Schreibvorgang &)>;
-    // Returns an id for BeobachterAbmelden.
-    static int BeobachterAnmelden(Beobachter beobachter);
-    static void BeobachterAbmelden(int id);
+
+Q_SIGNALS:
+    // Each successful write, on the thread that wrote; zeile is 0-based,
+    // neueZeile the line as stored, anzahl the number of lines afterwards.
+    // A QSO appended at the end (HaengeQSOAn).
+    void QSOAngehaengt(int zeile, const QString &neueZeile, int anzahl);
+    // Several QSOs appended in one write (HaengeQSOsAn), from ersteZeile on.
+    void QSOsAngehaengt(int ersteZeile, const QStringList &neueZeilen, int anzahl);
+    // A stored QSO changed in place (ErsetzeQSO, undoing a change).
+    void QSOGeaendert(int zeile, const QString &neueZeile, int anzahl);
+    // A stored QSO removed (LoescheQSOZeile).
+    void QSOGeloescht(int zeile, int anzahl);
+    // A line put back at a position (undoing a delete).
+    void QSOEingefuegt(int zeile, const QString &neueZeile, int anzahl);
 
 private:
     int haengeAn(const QString &neu);
+    [[nodiscard]] bool gehoert(Schreibvorgang::Art art) const;
+    void melde(Schreibvorgang::Art art, int zeile, const QString &neu, int anzahl);
 
     QString m_pfad;
 };
+
+// The program's logbook store.
+inline TLogbuch &oLogbuch()
+{
+    return TLogbuch::Programm();
+}

@@ -261,11 +261,6 @@ Stempel stempel(const QString &pfad)
     return s;
 }
 
-QString vergleichsPfad(const QString &pfad)
-{
-    return QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
-}
-
 constexpr int kKeinMode = 0xFFFF;
 
 } // namespace
@@ -680,18 +675,36 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
     return d;
 }
 
-TRufIndex::TRufIndex(const QString &pfad, QObject *parent)
+TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
     : QObject(parent)
-    , m_pfad(pfad)
-    , m_pfadVergleich(vergleichsPfad(pfad))
+    , m_pfad(logbuch.Pfad())
 {
     m_pool.setMaxThreadCount(1);
-    m_beobachter = TLogbuch::BeobachterAnmelden([this](const TLogbuch::Schreibvorgang &v) { geschrieben(v); });
+    using V = TLogbuch::Schreibvorgang;
+    // Direct: geschrieben() itself tells a write on another thread apart.
+    constexpr auto direkt = Qt::DirectConnection;
+    connect(&logbuch, &TLogbuch::QSOAngehaengt, this,
+            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Angehaengt, zeile, neu, anzahl}); },
+            direkt);
+    connect(&logbuch, &TLogbuch::QSOsAngehaengt, this,
+            [this](int erste, const QStringList &neu, int anzahl) {
+                const int vorher = anzahl - int(neu.size());
+                for (int i = 0; i < int(neu.size()); ++i)
+                    geschrieben({V::Angehaengt, erste + i, neu.at(i), vorher + i + 1});
+            },
+            direkt);
+    connect(&logbuch, &TLogbuch::QSOGeaendert, this,
+            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Ersetzt, zeile, neu, anzahl}); },
+            direkt);
+    connect(&logbuch, &TLogbuch::QSOGeloescht, this,
+            [this](int zeile, int anzahl) { geschrieben({V::Geloescht, zeile, QString(), anzahl}); }, direkt);
+    connect(&logbuch, &TLogbuch::QSOEingefuegt, this,
+            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Eingefuegt, zeile, neu, anzahl}); },
+            direkt);
 }
 
 TRufIndex::~TRufIndex()
 {
-    TLogbuch::BeobachterAbmelden(m_beobachter);
     // A build still running posts its result to this object; it is dropped
     // with the object's pending events.
     m_pool.waitForDone();
@@ -786,8 +799,6 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
         }, Qt::QueuedConnection);
         return;
     }
-    if (vergleichsPfad(v.pfad) != m_pfadVergleich)
-        return;
     // While a build runs its result is checked against the file when done.
     if (!m_daten || m_baut || m_veraltet)
         return;

@@ -25,7 +25,8 @@
 // The band comes from the frequency (comma or point) through the band
 // table; a frequency outside every band has none. The index is built in the
 // background (Starte) and stays right through every write of the program:
-// TLogbuch tells it of each append, change and delete of its file. A file
+// it listens to the store it was made for, which signals each append,
+// change and delete. A file
 // changed by anything else (its size or time differs from what the index
 // saw) is read again (Pruefe). Needs oStrings() and oBaender().
 class TRufIndex : public QObject
@@ -54,8 +55,8 @@ public:
         QSO dupeQSO;     // the latest on the same band and mode
     };
 
-    // pfad: the logbook file (TLogbuch::Pfad()).
-    explicit TRufIndex(const QString &pfad, QObject *parent = nullptr);
+    // Indexes the store's file and follows the store's writes.
+    explicit TRufIndex(TLogbuch &logbuch, QObject *parent = nullptr);
     ~TRufIndex() override;
 
     [[nodiscard]] QString Pfad() const { return m_pfad; }
@@ -111,11 +112,9 @@ private:
     void uebernehme(std::unique_ptr<Daten> d, quint64 auftrag);
 
     QString m_pfad;
-    QString m_pfadVergleich; // absolute and clean, to compare with writers' paths
     std::unique_ptr<Daten> m_daten;
     bool m_veraltet = false;   // the file changed; a rebuild is due
     bool m_baut = false;       // a background build is running
     quint64 m_auftrag = 0;     // number of the latest build started
-    int m_beobachter = 0;
     QThreadPool m_pool;
 };

@@ -284,11 +284,6 @@ int bandAus(const QString &t)
     return TRufIndex::BandAusFrequenz(t);
 }
 
-QString vergleichsPfad(const QString &pfad)
-{
-    return QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
-}
-
 int tagZahl(QDate d)
 {
     return d.year() * 10000 + d.month() * 100 + d.day();
@@ -584,25 +579,25 @@ TStatistik::Ergebnis TStatistik::Zaehle(const Daten &d, const Auswahl &auswahl, 
     return e;
 }
 
-TStatistik::TStatistik(const QString &pfad, Nachschlagen nachschlagen, Uhr uhr, QObject *parent)
+TStatistik::TStatistik(TLogbuch &logbuch, Nachschlagen nachschlagen, Uhr uhr, QObject *parent)
     : QObject(parent)
-    , m_pfad(pfad)
-    , m_pfadVergleich(vergleichsPfad(pfad))
+    , m_pfad(logbuch.Pfad())
     , m_nachschlagen(std::move(nachschlagen))
     , m_uhr(std::move(uhr))
 {
     m_pool.setMaxThreadCount(1);
-    m_beobachter = TLogbuch::BeobachterAnmelden([this](const TLogbuch::Schreibvorgang &v) {
-        if (vergleichsPfad(v.pfad) != m_pfadVergleich)
-            return;
-        // Told on the writing thread; the reading starts from this object's.
-        QMetaObject::invokeMethod(this, [this] { rechne(true); }, Qt::QueuedConnection);
-    });
+    // Told on the writing thread; the reading starts from this object's.
+    const auto neu = [this] { rechne(true); };
+    constexpr auto spaeter = Qt::QueuedConnection;
+    connect(&logbuch, &TLogbuch::QSOAngehaengt, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOsAngehaengt, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOGeaendert, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOGeloescht, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOEingefuegt, this, neu, spaeter);
 }
 
 TStatistik::~TStatistik()
 {
-    TLogbuch::BeobachterAbmelden(m_beobachter);
     // A count still running posts its result to this object; it is dropped
     // with the object's pending events.
     m_pool.waitForDone();

@@ -23,8 +23,8 @@
 // frequency through the band table, the entity looked up once per distinct
 // call); a new choice of period or own call counts that table again. Both
 // happen on a worker thread; Ergebnis() holds the latest figures and
-// geaendert() tells when new ones are there. Every write of the program to
-// the file (TLogbuch's observers) reads it again. Needs oStrings() and
+// geaendert() tells when new ones are there. Every write the store it was
+// made for signals reads the file again. Needs oStrings() and
 // oBaender().
 //
 // A QSO whose frequency is in no band counts as "ohne Band", one whose date
@@ -99,7 +99,8 @@ public:
     // The table read from the bytes, shared between threads unchanged.
     struct Daten;
 
-    TStatistik(const QString &pfad, Nachschlagen nachschlagen, Uhr uhr = {}, QObject *parent = nullptr);
+    // Counts the store's file and counts again after each of its writes.
+    TStatistik(TLogbuch &logbuch, Nachschlagen nachschlagen, Uhr uhr = {}, QObject *parent = nullptr);
     ~TStatistik() override;
 
     // Reads the file and counts in the background; returns at once.
@@ -128,7 +129,6 @@ private:
     [[nodiscard]] QDate heute() const;
 
     QString m_pfad;
-    QString m_pfadVergleich;
     Nachschlagen m_nachschlagen;
     Uhr m_uhr;
     Auswahl m_auswahl;
@@ -137,6 +137,5 @@ private:
     bool m_bereit = false;
     bool m_lesenFaellig = false; // a read of the file is started, not yet taken
     quint64 m_auftrag = 0;
-    int m_beobachter = 0;
     QThreadPool m_pool;
 };

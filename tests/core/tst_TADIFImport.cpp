@@ -432,7 +432,7 @@ void tst_TADIFImport::sammelAnhaengen_data()
                                             << QByteArray("A;;;;;;;;;;;x  y;;\r\n");
 }
 
-// One write for all lines, in the file's encoding; observers hear of each line.
+// One write for all lines, in the file's encoding; one signal tells of them all.
 void tst_TADIFImport::sammelAnhaengen()
 {
     QFETCH(QByteArray, alt);
@@ -442,18 +442,20 @@ void tst_TADIFImport::sammelAnhaengen()
     if (alt != "-")
         schreibeDatei(logbuch.Pfad(), alt);
     const int vorher = int(logZeilen(logbuch).size());
-    QList<TLogbuch::Schreibvorgang> gehoert;
-    const int id = TLogbuch::BeobachterAnmelden([&](const TLogbuch::Schreibvorgang &v) { gehoert.append(v); });
+    QSignalSpy gehoert(&logbuch, &TLogbuch::QSOsAngehaengt);
     const int n = logbuch.HaengeQSOsAn(neu);
-    TLogbuch::BeobachterAbmelden(id);
     QCOMPARE(bytesOf(logbuch.Pfad()), erwartet);
     QCOMPARE(n, vorher + int(neu.size()));
-    QCOMPARE(gehoert.size(), neu.size());
-    for (qsizetype i = 0; i < neu.size(); ++i) {
-        QCOMPARE(gehoert.at(i).art, TLogbuch::Schreibvorgang::Angehaengt);
-        QCOMPARE(gehoert.at(i).zeile, vorher + int(i));
-        QCOMPARE(gehoert.at(i).anzahl, vorher + int(i) + 1);
-        QCOMPARE(gehoert.at(i).neueZeile, ToStrings::Einzeilig(neu.at(i)));
+    if (neu.isEmpty()) {
+        QVERIFY(gehoert.isEmpty());
+    } else {
+        QStringList gespeichert;
+        for (const QString &z : std::as_const(neu))
+            gespeichert.append(ToStrings::Einzeilig(z));
+        QCOMPARE(gehoert.size(), 1);
+        QCOMPARE(gehoert.at(0).at(0).toInt(), vorher);
+        QCOMPARE(gehoert.at(0).at(1).toStringList(), gespeichert);
+        QCOMPARE(gehoert.at(0).at(2).toInt(), n);
     }
     QVERIFY(m_gemeldet.isEmpty());
 }

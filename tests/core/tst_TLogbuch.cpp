@@ -1,4 +1,5 @@
 #include "TLogbuch.h"
+#include "TQSO.h"
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
@@ -335,6 +336,10 @@ private Q_SLOTS:
     void shortAndLongLines();
     void encodingIsKept_data();
     void encodingIsKept();
+    void storeSignalsEachWrite_data();
+    void storeSignalsEachWrite();
+    void namedQSO_data();
+    void namedQSO();
     void storeRoundTrip();
     void strangeFiles_data();
     void strangeFiles();
@@ -826,6 +831,107 @@ void tst_TLogbuch::encodingIsKept()
     QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(a)));
     QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(b), a), 2);
     QCOMPARE(readBytes(pfad()), mitBom(bom, encoding, a + QStringLiteral("\r\n") + c + QStringLiteral("\r\n")));
+}
+
+void tst_TLogbuch::storeSignalsEachWrite_data()
+{
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::addColumn<QString>("umbruch");
+    QTest::newRow("Windows-1252") << QByteArray() << QStringConverter::Latin1 << u"\r\n"_s;
+    QTest::newRow("LF only") << QByteArray() << QStringConverter::Latin1 << u"\n"_s;
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") << QStringConverter::Utf8 << u"\r\n"_s;
+    QTest::newRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE") << QStringConverter::Utf16LE << u"\r\n"_s;
+}
+
+// Every write that succeeded is signalled once with its line, the line as
+// stored and the new count, whichever way the file was written; a write
+// that found nothing signals nothing.
+void tst_TLogbuch::storeSignalsEachWrite()
+{
+    QFETCH(QByteArray, bom);
+    QFETCH(QStringConverter::Encoding, encoding);
+    QFETCH(QString, umbruch);
+    const auto z = [](const char *call) { return TLogbuch::QSOZeile(beispiel(QString::fromLatin1(call))); };
+    const QString a = z("DL1A"), b = z("DL1B"), c = z("DL1C"), d = z("DL1D"), e = z("DL1E");
+    QVERIFY(writeBytes(pfad(), mitBom(bom, encoding, a + umbruch + b + umbruch + c + umbruch)));
+
+    TLogbuch lb(m_tmp->path());
+    QStringList gehoert;
+    const auto call = [](const QString &zeile) { return TLogbuch::QSOFelder(zeile).at(TLogbuch::kCall); };
+    connect(&lb, &TLogbuch::QSOAngehaengt, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"added %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOsAngehaengt, this, [&](int erste, const QStringList &neu, int anzahl) {
+        QStringList calls;
+        for (const QString &n : neu)
+            calls.append(call(n));
+        gehoert.append(u"bulk %1 %2 %3"_s.arg(erste).arg(calls.join(u',')).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOGeaendert, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"changed %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+    connect(&lb, &TLogbuch::QSOGeloescht, this,
+            [&](int zeile, int anzahl) { gehoert.append(u"deleted %1 %2"_s.arg(zeile).arg(anzahl)); });
+    connect(&lb, &TLogbuch::QSOEingefuegt, this, [&](int zeile, const QString &neu, int anzahl) {
+        gehoert.append(u"inserted %1 %2 %3"_s.arg(zeile).arg(call(neu)).arg(anzahl));
+    });
+
+    QCOMPARE(lb.HaengeQSOAn(d), 4);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(b), e), 4);
+    TLogbuch::Rueckgaengig r;
+    QString fehler;
+    QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(a), r));
+    QCOMPARE(lb.MacheRueckgaengig(r, fehler), 4);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(c), b, r), 4);
+    QCOMPARE(lb.MacheRueckgaengig(r, fehler), 4);
+    QCOMPARE(lb.HaengeQSOsAn({z("DL1F"), z("DL1G")}), 6);
+    QCOMPARE(lb.HaengeQSOsAn({}), 6);
+    QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(z("DL9X")), a), TLogbuch::kNichtGefunden);
+    QVERIFY(!lb.LoescheQSOZeile(TLogbuch::QSOFelder(z("DL9X"))));
+    QCOMPARE(gehoert, (QStringList{u"added 3 DL1D 4"_s, u"changed 1 DL1E 4"_s, u"deleted 0 3"_s,
+                                   u"inserted 0 DL1A 4"_s, u"changed 2 DL1B 4"_s, u"changed 2 DL1C 4"_s,
+                                   u"bulk 4 DL1F,DL1G 6"_s}));
+}
+
+void tst_TLogbuch::namedQSO_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<QString>("name");
+    const char *namen[] = {"Call", "Datum", "UTC", "Mode", "Freq", "RSTs", "RSTr",
+                           "Name", "QTH", "Loc", "DOK", "Bemerkung", "MeinCall", "MeinLoc"};
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        QTest::newRow(namen[n]) << n << QString::fromLatin1(namen[n]);
+}
+
+// Each field's name, as QML reads it, is the field at its place in the
+// record; a QSO goes to and from its values and its line unchanged.
+void tst_TLogbuch::namedQSO()
+{
+    QFETCH(int, feld);
+    QFETCH(QString, name);
+    QStringList werte;
+    for (int n = 0; n < TLogbuch::kFelder; ++n)
+        werte.append(u"w%1"_s.arg(n));
+    const TQSO q = TQSO::AusWerten(werte);
+    const QMetaProperty p = TQSO::staticMetaObject.property(TQSO::staticMetaObject.indexOfProperty(name.toLatin1()));
+    QVERIFY(p.isValid());
+    QCOMPARE(p.readOnGadget(&q).toString(), werte.at(feld));
+
+    QVERIFY(q.vorhanden);
+    QCOMPARE(q.Werte(), werte);
+    QCOMPARE(q.Zeile(), TLogbuch::QSOZeile(werte));
+    QCOMPARE(TQSO::AusZeile(q.Zeile()), q);
+    // Missing values are empty, values beyond the 14th are ignored.
+    const QStringList kurz = werte.mid(0, feld + 1);
+    QStringList gefuellt = kurz;
+    while (gefuellt.size() < TLogbuch::kFelder)
+        gefuellt.append(QString());
+    QCOMPARE(TQSO::AusWerten(kurz).Werte(), gefuellt);
+    QCOMPARE(TQSO::AusWerten(werte + QStringList{u"zu viel"_s}), q);
+    // No values are no QSO: it has no values to be found by.
+    QVERIFY(!TQSO::AusWerten({}).vorhanden);
+    QVERIFY(TQSO().Werte().isEmpty());
 }
 
 // Thousands of generated records through the file and back.

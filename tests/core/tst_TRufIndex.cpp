@@ -269,7 +269,8 @@ void TstTRufIndex::frage()
         u"\"OE3ZZZ\";\"01.01.2020\";\"12:00\";\"SSB\";\"3,700\""_s,
         zeile(u"dl1abc"_s, u"24.12.2022"_s, u"23:59"_s, u"ssb"_s, u"21,300"_s),
     });
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     QVERIFY(index.Bereit());
     QCOMPARE(index.Zeilen(), 8);
@@ -310,7 +311,8 @@ void TstTRufIndex::letzterQSO()
     QTemporaryDir dir;
     const QString pfad = schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc0, u"SSB"_s, u"14,205"_s),
                                         zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc1, u"SSB"_s, u"14,205"_s)});
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     const TRufIndex::Auskunft a = index.Frage(u"DL1ABC"_s, band("20m"), u"SSB"_s);
     QCOMPARE(a.anzahl, 2);
@@ -346,11 +348,11 @@ void TstTRufIndex::rufeMitTeil()
         zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s),
         zeile(u"oh1abc"_s, u"01.03.2023"_s, u"10:20"_s, u"CW"_s, u"7,020"_s),
     });
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     QVERIFY(index.Bereit());
     // A call whose only QSO is deleted is no suggestion.
-    TLogbuch lb(dir.path());
     QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s))));
     QVERIFY(index.Bereit());
     QCOMPARE(index.RufeMitTeil(teil, hoechstens), rufe);
@@ -362,7 +364,8 @@ void TstTRufIndex::ohneDenGeaendertenQSO()
     const QString a = zeile(u"DL1ABC"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s);
     const QString b = zeile(u"DL1ABC/P"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s);
     const QString pfad = schreibe(dir, {b, a, a});
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     const int b20 = band("20m");
     // Two identical QSOs: leaving one out keeps the other as a dupe.
@@ -385,7 +388,8 @@ void TstTRufIndex::imHintergrund()
 {
     QTemporaryDir dir;
     const QString pfad = schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)});
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     QVERIFY(!index.Bereit());
     QCOMPARE(index.Frage(u"DL1ABC"_s, band("20m"), u"SSB"_s).anzahl, 0); // not ready: no answer
     QSignalSpy spy(&index, &TRufIndex::geaendert);
@@ -407,7 +411,8 @@ void TstTRufIndex::dateiVonAussen()
     QFETCH(bool, gleicheGroesse);
     QTemporaryDir dir;
     const QString pfad = schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)});
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     QVERIFY(index.Pruefe());
 
@@ -469,7 +474,7 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
         break;
     }
     TLogbuch lb(dir.path());
-    TRufIndex index(pfad);
+    TRufIndex index(lb);
     index.BaueJetzt();
     QSignalSpy spy(&index, &TRufIndex::geaendert);
 
@@ -490,7 +495,7 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
     for (int schritt = 0; schritt < 60; ++schritt) {
         bool exists = false;
         const QStringList jetzt = lb.LadeLogbuchZeilen(exists);
-        const int art = jetzt.isEmpty() ? 0 : z.bounded(3);
+        const int art = jetzt.isEmpty() ? 0 : z.bounded(4);
         const char *name = "append";
         const int vorher = spy.count();
         if (art == 0) {
@@ -499,12 +504,18 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
             name = "change";
             const QStringList werte = TLogbuch::QSOFelder(jetzt.at(z.bounded(int(jetzt.size()))));
             QVERIFY(lb.ErsetzeQSO(werte, zufallsZeile(z)) > 0);
-        } else {
+        } else if (art == 2) {
             name = "delete";
             const QStringList werte = TLogbuch::QSOFelder(jetzt.at(z.bounded(int(jetzt.size()))));
             QVERIFY(lb.LoescheQSOZeile(werte));
+        } else {
+            name = "bulk append";
+            QStringList neu;
+            for (int i = 1 + z.bounded(3); i > 0; --i)
+                neu.append(zufallsZeile(z));
+            QCOMPARE(lb.HaengeQSOsAn(neu), int(jetzt.size() + neu.size()));
         }
-        QCOMPARE(spy.count(), vorher + 1);
+        QVERIFY(spy.count() > vorher);
         pruefe(name);
     }
 }
@@ -513,7 +524,7 @@ void TstTRufIndex::fehlendeDatei()
 {
     QTemporaryDir dir;
     TLogbuch lb(dir.path());
-    TRufIndex index(lb.Pfad());
+    TRufIndex index(lb);
     index.BaueJetzt();
     QVERIFY(index.Pruefe());
     QCOMPARE(index.Zeilen(), 0);
@@ -574,7 +585,8 @@ void TstTRufIndex::grosseDatei()
     QVERIFY(TestSupport::writeBytes(pfad, bytes));
     if (!langeZeile)
         QCOMPARE(bytes.mid(kMarke + verschiebung, umbruch.size()), umbruch);
-    TRufIndex index(pfad);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
     index.BaueJetzt();
     QStringList calls;
     const Liste soll = referenz(dir.path(), calls);

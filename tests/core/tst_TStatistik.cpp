@@ -281,7 +281,7 @@ void tst_TStatistik::nachJedemSchreiben()
     QTemporaryDir dir;
     TLogbuch log(dir.path());
     QVERIFY(TestSupport::writeBytes(log.Pfad(), fixture()));
-    TStatistik s(log.Pfad(), land, [] { return tag("2026-12-13"); });
+    TStatistik s(log, land, [] { return tag("2026-12-13"); });
     QSignalSpy spy(&s, &TStatistik::geaendert);
     s.Starte();
     QTRY_VERIFY(s.Bereit());
@@ -310,7 +310,8 @@ void tst_TStatistik::nachJedemSchreiben()
 void tst_TStatistik::keinLogbuch()
 {
     QTemporaryDir dir;
-    TStatistik s(TLogbuch(dir.path()).Pfad(), land);
+    TLogbuch log(dir.path());
+    TStatistik s(log, land);
     s.Starte();
     QTRY_VERIFY(s.Bereit());
     QCOMPARE(alles(s.Zahlen()), alles(TStatistik::Ergebnis{}));

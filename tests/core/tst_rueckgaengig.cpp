@@ -217,7 +217,7 @@ void tst_Rueckgaengig::indexUndAnzahlFolgen()
     QTemporaryDir dir;
     TLogbuch lb(dir.path());
     QVERIFY(writeBytes(lb.Pfad(), datei({A, B, C})));
-    TRufIndex index(lb.Pfad());
+    TRufIndex index(lb);
     index.BaueJetzt();
     const auto anzahl = [&](const QString &call) { return index.Frage(call, TRufIndex::kKeinBand, QString()).anzahl; };
 

@@ -31,8 +31,7 @@ TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TL
     , m_log(logbuch)
     , m_host(host)
     , m_ansicht(kDetail)
-    , m_zf(TLogbuch::kFelder, QString())
-    , m_rufIndex(logbuch->Pfad())
+    , m_rufIndex(*logbuch)
 {
     m_utcTimer.setInterval(1000);
     connect(&m_utcTimer, &QTimer::timeout, this, &TQSOEingabe::UTCTimerTick);
@@ -197,23 +196,26 @@ void TQSOEingabe::ZeigeZusammenfassung()
     Q_EMIT zusammenfassungChanged();
 }
 
-QStringList TQSOEingabe::Felder() const
+TQSO TQSOEingabe::Felder() const
 {
     const TAppComboBoxTabelle &p = *m_p;
-    return {m_call,
-            p.comboeditDatum->getText(),
-            p.comboeditUTC->getText(),
-            p.comboeditMode->getText(),
-            p.comboeditFreq->getText(),
-            p.comboeditRSTs->getText(),
-            p.comboeditRSTr->getText(),
-            m_name,
-            m_qth,
-            p.comboeditLoc->getText(),
-            p.comboeditDok->getText(),
-            m_bemerkung,
-            p.comboeditMeinCall->getText(),
-            p.comboeditMeinLoc->getText()};
+    TQSO q;
+    q.Call = m_call;
+    q.Datum = p.comboeditDatum->getText();
+    q.UTC = p.comboeditUTC->getText();
+    q.Mode = p.comboeditMode->getText();
+    q.Freq = p.comboeditFreq->getText();
+    q.RSTs = p.comboeditRSTs->getText();
+    q.RSTr = p.comboeditRSTr->getText();
+    q.Name = m_name;
+    q.QTH = m_qth;
+    q.Loc = p.comboeditLoc->getText();
+    q.DOK = p.comboeditDok->getText();
+    q.Bemerkung = m_bemerkung;
+    q.MeinCall = p.comboeditMeinCall->getText();
+    q.MeinLoc = p.comboeditMeinLoc->getText();
+    q.vorhanden = true;
+    return q;
 }
 
 // ---- checks and saving ----
@@ -287,9 +289,9 @@ void TQSOEingabe::ToolBtn2Click()
 
 bool TQSOEingabe::SpeichereQSO()
 {
-    const QString zeile = TLogbuch::QSOZeile(Felder());
+    const QString zeile = Felder().Zeile();
     if (m_aendernqso) {
-        const int n = m_log->ErsetzeQSO(m_aenderWerte, zeile);
+        const int n = m_log->ErsetzeQSO(m_aenderQSO.Werte(), zeile);
         if (n == TLogbuch::kNichtGefunden) {
             // Someone changed the file since the list was loaded: say so
             // instead of letting the change vanish; the entry stays.
@@ -385,29 +387,26 @@ void TQSOEingabe::ToolBtn1Click()
     Preeingabe(true, true);
 }
 
-void TQSOEingabe::AendereQSO(const QStringList &werte)
+void TQSOEingabe::AendereQSO(const TQSO &qso)
 {
     StartQSOEingabe();
     setzeZustand(true);
     m_host->ToolBtns(u"Abbruch"_s, m_host->LayoutHauptBreite() < 700
                                         ? u"Speichern [F12]"_s
                                         : u"QSO speichern [F12]"_s);
-    QSOInEingabe(werte);
+    QSOInEingabe(qso);
 }
 
-void TQSOEingabe::QSOInEingabe(const QStringList &werte)
+void TQSOEingabe::QSOInEingabe(const TQSO &qso)
 {
-    if (werte.isEmpty())
+    if (!qso.vorhanden)
         return;
-    QStringList w = werte.mid(0, TLogbuch::kFelder);
-    while (w.size() < TLogbuch::kFelder)
-        w.append(QString());
     // Kept once per view or change: a change opened from a view returns to
     // what the entry held before both.
     if (!m_fremd)
         m_fremd = Eingabestand{Felder(), m_ansicht, m_zf, m_hintBemerkung};
-    m_aenderWerte = w;
-    setzeFelder(w);
+    m_aenderQSO = qso;
+    setzeFelder(qso);
     m_hintBemerkung = false;
     Q_EMIT feldChanged();
     Q_EMIT zustandChanged();
@@ -417,25 +416,25 @@ void TQSOEingabe::QSOInEingabe(const QStringList &werte)
     ZeigeZusammenfassung();
 }
 
-void TQSOEingabe::setzeFelder(const QStringList &w)
+void TQSOEingabe::setzeFelder(const TQSO &q)
 {
     TAppComboBoxTabelle &p = *m_p;
     // The stored call is taken as it is (no filter), so nothing changes
     // unless the user edits it.
-    m_call = w.at(TLogbuch::kCall);
-    p.comboeditMode->setText(w.at(TLogbuch::kMode));
-    p.comboeditFreq->setText(w.at(TLogbuch::kFreq));
-    p.comboeditRSTs->setText(w.at(TLogbuch::kRSTs));
-    p.comboeditDatum->setText(w.at(TLogbuch::kDatum));
-    p.comboeditUTC->setText(w.at(TLogbuch::kUTC));
-    m_name = w.at(TLogbuch::kName);
-    m_qth = w.at(TLogbuch::kQTH);
-    p.comboeditLoc->setText(w.at(TLogbuch::kLoc));
-    p.comboeditDok->setText(w.at(TLogbuch::kDOK));
-    p.comboeditRSTr->setText(w.at(TLogbuch::kRSTr));
-    m_bemerkung = w.at(TLogbuch::kBemerkung);
-    p.comboeditMeinCall->setText(w.at(TLogbuch::kMeinCall));
-    p.comboeditMeinLoc->setText(w.at(TLogbuch::kMeinLoc));
+    m_call = q.Call;
+    p.comboeditMode->setText(q.Mode);
+    p.comboeditFreq->setText(q.Freq);
+    p.comboeditRSTs->setText(q.RSTs);
+    p.comboeditDatum->setText(q.Datum);
+    p.comboeditUTC->setText(q.UTC);
+    m_name = q.Name;
+    m_qth = q.QTH;
+    p.comboeditLoc->setText(q.Loc);
+    p.comboeditDok->setText(q.DOK);
+    p.comboeditRSTr->setText(q.RSTr);
+    m_bemerkung = q.Bemerkung;
+    p.comboeditMeinCall->setText(q.MeinCall);
+    p.comboeditMeinLoc->setText(q.MeinLoc);
 }
 
 void TQSOEingabe::FremdesQSOBeenden()
@@ -469,8 +468,8 @@ void TQSOEingabe::bieteUTCZeiten()
 
 void TQSOEingabe::EigeneDatenZeigen()
 {
-    m_zf[TLogbuch::kMeinCall] = m_p->comboeditMeinCall->getText();
-    m_zf[TLogbuch::kMeinLoc] = m_p->comboeditMeinLoc->getText();
+    m_zf.MeinCall = m_p->comboeditMeinCall->getText();
+    m_zf.MeinLoc = m_p->comboeditMeinLoc->getText();
     Q_EMIT zusammenfassungChanged();
 }
 
@@ -525,7 +524,7 @@ void TQSOEingabe::aktualisiereRufHinweis()
         const TAppComboBoxTabelle &p = *m_p;
         const TRufIndex::Auskunft a =
             m_rufIndex.Frage(m_call, TRufIndex::BandAusFrequenz(p.comboeditFreq->getText()),
-                             p.comboeditMode->getText(), m_aendernqso ? m_aenderWerte : QStringList());
+                             p.comboeditMode->getText(), m_aendernqso ? m_aenderQSO.Werte() : QStringList());
         const int heute = TRufIndex::DatumAusText(oDates().TodayStringUTC(u"dd.mm.yyyy"_s));
         text = HinweisText(a, heute);
         dupe = a.dupe;
@@ -590,7 +589,7 @@ QString TQSOEingabe::SeitenTitel() const
 {
     // While a stored QSO is changed the header says so on every page.
     if (m_aendernqso) {
-        const QString call = m_aenderWerte.value(TLogbuch::kCall);
+        const QString &call = m_aenderQSO.Call;
         return call.isEmpty() ? u"QSO ändern"_s : u"QSO ändern: "_s + call;
     }
     static const QString t[] = {u"QSO-DATEN"_s, u"GEGENSTATION"_s, u"BEMERKUNGEN"_s};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TAppComboBoxTabelle.h"
+#include "TQSO.h"
 #include "TRufIndex.h"
 
 #include <QObject>
@@ -35,8 +36,8 @@ class TQSOEingabe : public QObject
     Q_PROPERTY(QString MemoBemerkung READ MemoBemerkung WRITE setMemoBemerkung NOTIFY feldChanged)
     Q_PROPERTY(bool lhintbemerkungVisible READ HintBemerkungVisible NOTIFY feldChanged)
     Q_PROPERTY(QString lqsoansicht READ lqsoansicht NOTIFY zusammenfassungChanged)
-    // Summary values in record order (Call ... MeinLoc, TLogbuch::Feld).
-    Q_PROPERTY(QStringList zf READ Zusammenfassung NOTIFY zusammenfassungChanged)
+    // The summary's QSO (zf.Call ... zf.MeinLoc).
+    Q_PROPERTY(TQSO zf READ Zusammenfassung NOTIFY zusammenfassungChanged)
     Q_PROPERTY(int seite READ Seite NOTIFY seiteChanged)
     Q_PROPERTY(QString seitenTitel READ SeitenTitel NOTIFY seiteChanged)
     // Which of Stil.seitenFarben the header wears: the page, or 3 in change mode.
@@ -84,11 +85,15 @@ public:
     // Writes the checked entry; false when nothing was stored (write error,
     // or in change mode the QSO is no longer in the file).
     bool SpeichereQSO();
-    // Change mode for a stored QSO given by its 14 values as read.
-    Q_INVOKABLE void AendereQSO(const QStringList &werte);
-    // Copies a stored QSO (14 values) into the fields; an empty list copies
+    // Change mode for a stored QSO as read.
+    void AendereQSO(const TQSO &qso);
+    // Copies a stored QSO into the fields; a QSO that is not there copies
     // nothing. What the entry held before is kept until FremdesQSOBeenden.
-    Q_INVOKABLE void QSOInEingabe(const QStringList &werte);
+    void QSOInEingabe(const TQSO &qso);
+    // The same from the 14 values in record order (QML; an empty list is
+    // no QSO).
+    Q_INVOKABLE void AendereQSO(const QStringList &werte) { AendereQSO(TQSO::AusWerten(werte)); }
+    Q_INVOKABLE void QSOInEingabe(const QStringList &werte) { QSOInEingabe(TQSO::AusWerten(werte)); }
     // End of the view or change: the entry holds again what it held before
     // the stored QSO came in (the remembered values were never touched).
     void FremdesQSOBeenden();
@@ -128,11 +133,11 @@ public:
     [[nodiscard]] QString MemoBemerkung() const { return m_bemerkung; }
     void setMemoBemerkung(const QString &s);
     [[nodiscard]] bool HintBemerkungVisible() const { return m_hintBemerkung; }
-    // The 14 values of the fields in record order.
-    [[nodiscard]] QStringList Felder() const;
+    // The QSO the fields hold.
+    [[nodiscard]] TQSO Felder() const;
 
     [[nodiscard]] QString lqsoansicht() const { return m_ansicht; }
-    [[nodiscard]] QStringList Zusammenfassung() const { return m_zf; }
+    [[nodiscard]] TQSO Zusammenfassung() const { return m_zf; }
     [[nodiscard]] int Seite() const { return m_seite; }
     [[nodiscard]] QString SeitenTitel() const;
     [[nodiscard]] int SeitenFarbIndex() const;
@@ -180,9 +185,9 @@ private:
     // What the entry held before a stored QSO came into its fields.
     struct Eingabestand
     {
-        QStringList felder;
+        TQSO felder;
         QString ansicht;
-        QStringList zf;
+        TQSO zf;
         bool hintBemerkung = true;
     };
 
@@ -190,7 +195,7 @@ private:
     void zeigeSeiteMitFokus(int seite);
     // The first field of a page, where typing starts.
     static QString ersteFeld(int seite);
-    void setzeFelder(const QStringList &w);
+    void setzeFelder(const TQSO &q);
     void bieteUTCZeiten();
     void zeigeSeite(int seite);
     void nimmFokus();
@@ -206,8 +211,8 @@ private:
     QTimer m_utcTimer;
     QString m_call, m_name, m_qth, m_bemerkung;
     QString m_ansicht;
-    QStringList m_zf;
-    QStringList m_aenderWerte; // the stored QSO being changed (14 values as read)
+    TQSO m_zf;
+    TQSO m_aenderQSO; // the stored QSO being changed, as read
     int m_seite = SeiteDaten;
     int m_anzqsoeingabe = 0;
     int m_anzqso = 0;

@@ -387,6 +387,11 @@ QStringList TLogbuchListe::Werte(int row) const
     return QStringList(f.begin(), f.end());
 }
 
+TQSO TLogbuchListe::QSO(int row) const
+{
+    return TQSO::AusWerten(Werte(row));
+}
+
 int TLogbuchListe::Tag(int row) const
 {
     if (row >= rowCount())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TLogbuch.h"
+#include "TQSO.h"
 #include "TQSOFilter.h"
 #include "TextFile.h"
 
@@ -76,6 +77,8 @@ public:
     // The 14 values of a row exactly as the field reader gives them (empty
     // list for a row out of range).
     [[nodiscard]] Q_INVOKABLE QStringList Werte(int row) const;
+    // The same as a QSO (not there for a row out of range).
+    [[nodiscard]] Q_INVOKABLE TQSO QSO(int row) const;
     // The 0-based line of a row in the file as loaded; -1 out of range.
     [[nodiscard]] Q_INVOKABLE int Tag(int row) const;
     // Field n (1..14) of a row, full length.

@@ -23,9 +23,9 @@ const QString kNichtMehrDa = QStringLiteral(
 
 } // namespace
 
-TQSOListe::TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QObject *parent)
+TQSOListe::TQSOListe(TLogbuch &logbuch, TQSOListeMeldungen *meldungen, QObject *parent)
     : QObject(parent)
-    , m_dirDaten(ToSetups::MitTrenner(dirDaten))
+    , m_logbuch(logbuch)
     , m_meldungen(meldungen)
 {
 }
@@ -184,7 +184,7 @@ QStringList TQSOListe::titel() const
 
 QString TQSOListe::Pfad() const
 {
-    return TLogbuch(m_dirDaten).Pfad();
+    return m_logbuch.Pfad();
 }
 
 void TQSOListe::LadeQSOListe()
@@ -318,14 +318,13 @@ void TQSOListe::LoescheQSO(int antwort)
 {
     if (antwort != TQSOListeMeldungen::kJa)
         return;
-    const QStringList werte = WerteDerAuswahl();
+    const QStringList werte = QSODerAuswahl().Werte();
     if (!werte.isEmpty()) {
-        TLogbuch logbuch(m_dirDaten);
-        if (!logbuch.LoescheQSOZeile(werte)) {
+        if (!m_logbuch.LoescheQSOZeile(werte)) {
             // A failed write has been reported already; a QSO that is gone
             // is told here, as nothing was deleted.
             bool exists = false;
-            const QStringList zeilen = logbuch.LadeLogbuchZeilen(exists);
+            const QStringList zeilen = m_logbuch.LadeLogbuchZeilen(exists);
             if (exists && TLogbuch::FindeQSOZeile(zeilen, werte) < 0)
                 m_meldungen->Hinweis(QStringLiteral("QSO löschen"), kNichtMehrDa);
         }
@@ -344,16 +343,16 @@ void TQSOListe::btnqsoansichtClick()
     Q_EMIT qsoAnsichtAngefordert(AuswahlFuerEingabe());
 }
 
-QStringList TQSOListe::WerteDerAuswahl() const
+TQSO TQSOListe::QSODerAuswahl() const
 {
-    return m_model.Werte(m_ausgewaehlt);
+    return m_model.QSO(m_ausgewaehlt);
 }
 
-QStringList TQSOListe::AuswahlFuerEingabe()
+TQSO TQSOListe::AuswahlFuerEingabe()
 {
     if (m_ausgewaehlt < 0 && m_model.rowCount() > 0) {
         setAusgewaehlt(0);
         ZeigeAuswahl();
     }
-    return WerteDerAuswahl();
+    return QSODerAuswahl();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TLogbuchListe.h"
+#include "TQSO.h"
 #include "TSingleton.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class TQSOListeMeldungen;
 
 // The logbook screen: loads "logbuch.csv" into the list, keeps the selected
 // QSO, places the columns for the list's width and deletes the selected QSO.
-// Change mode and the QSO view take the selected QSO's 14 values from here
+// Change mode and the QSO view take the selected QSO (a TQSO) from here
 // (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
 // properties; the main window opens the screen and routes the tool buttons.
 class TQSOListe : public QObject, public TSingleton<TQSOListe>
@@ -68,9 +69,10 @@ public:
     };
     Q_ENUM(Tastenwirkung)
 
-    // The list works on "logbuch.csv" in dirDaten and asks and tells the user
-    // through meldungen (not owned, must outlive the list).
-    TQSOListe(const QString &dirDaten, TQSOListeMeldungen *meldungen, QObject *parent = nullptr);
+    // The list shows the store's file, deletes through the store and asks
+    // and tells the user through meldungen (neither owned; both must outlive
+    // the list).
+    TQSOListe(TLogbuch &logbuch, TQSOListeMeldungen *meldungen, QObject *parent = nullptr);
     ~TQSOListe() override;
 
     // The one instance for QML (the program creates it before the engine).
@@ -134,11 +136,11 @@ public:
     // selected QSO (the first when none is selected).
     Q_INVOKABLE void btnqsoansichtClick();
 
-    // The 14 values of the selected QSO (empty without a selection).
-    [[nodiscard]] Q_INVOKABLE QStringList WerteDerAuswahl() const;
+    // The selected QSO as read (not there without a selection).
+    [[nodiscard]] Q_INVOKABLE TQSO QSODerAuswahl() const;
     // For copying into the entry fields: selects the first QSO when none is
-    // selected; the 14 values, or an empty list for an empty list.
-    Q_INVOKABLE QStringList AuswahlFuerEingabe();
+    // selected; no QSO for an empty list.
+    Q_INVOKABLE TQSO AuswahlFuerEingabe();
 
 
 Q_SIGNALS:
@@ -151,12 +153,12 @@ Q_SIGNALS:
     // The list load counted the logbook: the main window's count label shows
     // the count, a line break and "QSO".
     void anzahlGezaehlt(int anzahl);
-    // The entry rules take over: AendereQSO with these values (empty for an
+    // The entry rules take over: AendereQSO with this QSO (not there for an
     // empty list).
-    void aendernAngefordert(const QStringList &werte);
-    // The content form opens the QSO view after QSOInEingabe with these
-    // values (empty for an empty list: nothing is copied).
-    void qsoAnsichtAngefordert(const QStringList &werte);
+    void aendernAngefordert(const TQSO &qso);
+    // The content form opens the QSO view after QSOInEingabe with this QSO
+    // (not there for an empty list: nothing is copied).
+    void qsoAnsichtAngefordert(const TQSO &qso);
     // The delete question was answered yes and the list loaded again; a
     // QSO view of the deleted QSO closes.
     void loeschenBestaetigt();
@@ -169,7 +171,7 @@ private:
     void ZeigeAuswahl();
     [[nodiscard]] QString Pfad() const;
 
-    QString m_dirDaten;
+    TLogbuch &m_logbuch;
     TQSOListeMeldungen *m_meldungen;
     TLogbuchListe m_model;
     QString m_ueberschrift = QStringLiteral("QSO-Liste");

@@ -122,9 +122,9 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     : QObject(parent)
     , m_haupt(haupt)
     , m_picker(oSetups().DirDaten())
-    , m_eingabe(&m_picker, &m_vorgabe, &m_logbuch, this)
+    , m_eingabe(&m_picker, &m_vorgabe, &oLogbuch(), this)
     , m_listeMeldungen(std::make_unique<ListeMeldungen>())
-    , m_liste(oSetups().DirDaten(), m_listeMeldungen.get())
+    , m_liste(oLogbuch(), m_listeMeldungen.get())
     , m_export(oMessages(), *m_tethering.form())
     , m_eigDaten(m_vorgabe, m_picker)
 {
@@ -148,8 +148,8 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
         if (m_LayoutQSOAnsicht.offen())
             btnQSOAnsichtZurueckClick();
     });
-    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const QStringList &werte) {
-        m_eingabe.AendereQSO(werte);
+    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const TQSO &qso) {
+        m_eingabe.AendereQSO(qso);
     });
     // The mail of the last QSO names the operator callsign shown at that moment.
     m_export.exportADIF()->setMeinCallQuelle([this] { return m_vorgabe.slastMeinCall; });
@@ -417,9 +417,8 @@ bool Thaupt2win::listeFilterZuerst(bool bez)
 
 void Thaupt2win::ansichtVorbereiten()
 {
-    const QStringList werte = m_liste.AuswahlFuerEingabe();
     // The view shows the entry body, so the fields carry the selected QSO.
-    m_eingabe.QSOInEingabe(werte);
+    m_eingabe.QSOInEingabe(m_liste.AuswahlFuerEingabe());
     setRectQSOEingabeInAnsicht(true);
 }
 

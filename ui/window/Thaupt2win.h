@@ -254,7 +254,6 @@ private:
     // remembered values, the store and the entry rules that use them.
     TAppComboBoxTabelle m_picker;
     TVorgabewerte m_vorgabe;
-    TLogbuch m_logbuch;
     TQSOEingabe m_eingabe;
     // The logbook list asks and tells through the program's dialogs.
     std::unique_ptr<TQSOListeMeldungen> m_listeMeldungen;

@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return oHaupt2win().LayoutLogbuch()->offen() && liste.model()->rowCount() == 3; },
                                 5000));
         liste.ListViewLogbuchItemClick(1);
-        const QStringList werte = liste.WerteDerAuswahl();
+        const QStringList werte = liste.QSODerAuswahl().Werte();
         u->dialoge.antworten = {mrYes};
         {
             // The shorter file does not fit either.
@@ -242,7 +242,7 @@ private Q_SLOTS:
         // With room the same QSO goes.
         for (int r = 0; r < 3; ++r) {
             liste.ListViewLogbuchItemClick(r);
-            if (liste.WerteDerAuswahl() == werte)
+            if (liste.QSODerAuswahl().Werte() == werte)
                 break;
         }
         u->dialoge.antworten = {mrYes};

@@ -93,7 +93,7 @@ private Q_SLOTS:
         Eingabe x(dir);
         x.vorgabe.Lade();
         x.e.StartQSOEingabe();
-        const QStringList zf = x.e.Zusammenfassung();
+        const QStringList zf = x.e.Zusammenfassung().Werte();
         QCOMPARE(zf, (QStringList{QString(), u"12.12.2026"_s, u"22:00"_s, u"FT8"_s, u"7,074"_s,
                                   u"-10"_s, u"-12"_s, QString(), QString(), QString(), QString(),
                                   QString(), u"DL0XYZ"_s, u"JO62QM"_s}));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(x.e.eCall(), call);
         QCOMPARE(x.e.SpeichernMoeglich(), !call.isEmpty());
         QCOMPARE(x.host.btn2Enabled, !call.isEmpty());
-        QCOMPARE(x.e.Zusammenfassung().at(TLogbuch::kCall), call);
+        QCOMPARE(x.e.Zusammenfassung().Call, call);
     }
 
     void checksInOrder_data()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(x.picker.comboeditMode->getText(), u"CW"_s);
         QCOMPARE(x.picker.comboeditFreq->getText(), u"14,074"_s);
         QCOMPARE(x.e.lqsoansicht(), u"GESPEICHERTES QSO:"_s);
-        QCOMPARE(x.e.Zusammenfassung().at(TLogbuch::kCall), u"DL1ABC"_s);
+        QCOMPARE(x.e.Zusammenfassung().Call, u"DL1ABC"_s);
         QCOMPARE(x.e.Seite(), int(TQSOEingabe::SeiteDaten));
         QVERIFY(!x.host.btn2Enabled);
         // The UTC clock does not rebuild the saved summary.
@@ -231,12 +231,12 @@ private Q_SLOTS:
         QCOMPARE(x.picker.comboeditDatum->getText(), u"13.12.2026"_s);
         QCOMPARE(x.picker.comboeditUTC->getText(), u"03:31"_s);
         QCOMPARE(x.e.lqsoansicht(), u"GESPEICHERTES QSO:"_s);
-        QCOMPARE(x.e.Zusammenfassung().at(TLogbuch::kUTC), u"03:30"_s);
+        QCOMPARE(x.e.Zusammenfassung().UTC, u"03:30"_s);
         QCOMPARE(x.vorgabe.slastutc, u"03:31"_s);
         // A new call shows the entry again.
         x.e.seteCall(u"k1a"_s);
         QCOMPARE(x.e.lqsoansicht(), u"DETAILINFORMATIONEN"_s);
-        QCOMPARE(x.e.Zusammenfassung().at(TLogbuch::kUTC), u"03:31"_s);
+        QCOMPARE(x.e.Zusammenfassung().UTC, u"03:31"_s);
         x.e.setcbUTC(false);
         QVERIFY(!x.e.UTCTimer().isActive());
     }
@@ -349,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(x.host.btn1, u"Abbruch"_s);
         QCOMPARE(x.host.btn2, u"Speichern [F12]"_s);
         QCOMPARE(x.e.SeitenTitel(), u"QSO ändern: OK1A"_s);
-        QCOMPARE(x.e.Felder(), alt);
+        QCOMPARE(x.e.Felder().Werte(), alt);
         QVERIFY(!x.e.HintBemerkungVisible());
         QCOMPARE(x.vorgabe.slastFreq, QString()); // the stored QSO is no default
         x.e.seteName(u"Jana"_s);
@@ -418,8 +418,8 @@ private Q_SLOTS:
         x.e.seteCall(u"dl2new"_s);
         x.e.seteName(u"Nina"_s);
         x.e.ZeigeZusammenfassung();
-        const QStringList neu = x.e.Felder();
-        const QStringList zf = x.e.Zusammenfassung();
+        const QStringList neu = x.e.Felder().Werte();
+        const QStringList zf = x.e.Zusammenfassung().Werte();
         const TVorgabewerte v = x.vorgabe;
         const QStringList werte = TLogbuch::QSOFelder(QString::fromLatin1(alt).trimmed());
 
@@ -455,8 +455,8 @@ private Q_SLOTS:
         }
         QVERIFY(!x.e.FremdesQSO());
         QVERIFY(!x.e.aendernqso());
-        QCOMPARE(x.e.Felder(), neu);
-        QCOMPARE(x.e.Zusammenfassung(), zf);
+        QCOMPARE(x.e.Felder().Werte(), neu);
+        QCOMPARE(x.e.Zusammenfassung().Werte(), zf);
         QCOMPARE(x.vorgabe.slastFreq, v.slastFreq);
         QCOMPARE(x.vorgabe.slastMode, v.slastMode);
         QCOMPARE(x.vorgabe.slastRSTs, v.slastRSTs);
@@ -624,7 +624,7 @@ private Q_SLOTS:
         QCOMPARE(x.host.fragen,
                  QStringList{u"QSO-Felder leeren? | Vorgabewerte aus den QSO-Eingabefeldern löschen?"_s});
         QCOMPARE(x.host.vorgaben, QList<bool>{false});
-        const QStringList f = x.e.Felder();
+        const QStringList f = x.e.Felder().Werte();
         if (antwort == kJa) {
             for (int i : {TLogbuch::kFreq, TLogbuch::kMode, TLogbuch::kRSTs, TLogbuch::kRSTr,
                           TLogbuch::kDatum, TLogbuch::kUTC})
@@ -716,7 +716,7 @@ private Q_SLOTS:
         QVERIFY(x.picker.comboeditMeinLoc->HasFocus());
         QCOMPARE(readBytes(pfad(u"eigdaten.txt"_s)), QByteArray("DL0ABC\r\n\r\n"));
         QCOMPARE(readBytes(pfad(u"meincall.txt"_s)), QByteArray("DL0ABC\r\n"));
-        QCOMPARE(x.e.Zusammenfassung().at(TLogbuch::kMeinCall), u"DL0ABC"_s);
+        QCOMPARE(x.e.Zusammenfassung().MeinCall, u"DL0ABC"_s);
         x.picker.comboeditMeinLoc->eingabe(u"jo62"_s);
         x.picker.comboeditMeinLoc->ResetFocus(); // leaving stores as well
         QCOMPARE(readBytes(pfad(u"eigdaten.txt"_s)), QByteArray("DL0ABC\r\nJO62\r\n"));

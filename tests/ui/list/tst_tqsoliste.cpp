@@ -100,6 +100,7 @@ private:
     TestDienste<ToStrings, ToBaender> m_dienste;
     std::unique_ptr<QTemporaryDir> m_dir;
     Meldungen m_meldungen;
+    std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TQSOListe> m_liste;
 };
 
@@ -107,7 +108,9 @@ void tst_TQSOListe::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_meldungen = Meldungen();
-    m_liste = std::make_unique<TQSOListe>(m_dir->path(), &m_meldungen);
+    m_liste.reset();
+    m_logbuch = std::make_unique<TLogbuch>(m_dir->path());
+    m_liste = std::make_unique<TQSOListe>(*m_logbuch, &m_meldungen);
 }
 
 void tst_TQSOListe::fuelleQSOListe()
@@ -225,7 +228,7 @@ void tst_TQSOListe::loeschenLaesstAndereZeilen()
     if (aendern) {
         const QString neu = QString::fromLatin1(kB).replace(QStringLiteral("Bernd"), QStringLiteral("Bärbel"));
         // What the entry rules do with the selected QSO's values.
-        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->WerteDerAuswahl(), neu), 10);
+        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->QSODerAuswahl().Werte(), neu), 10);
         QCOMPARE(datei(), vorher + zeilen({kB}).replace("Bernd", "B\xE4rbel") + zeilen({kC}));
     } else {
         m_liste->Loeschen();
@@ -295,10 +298,10 @@ void tst_TQSOListe::loeschenVerschwundenes()
 
 void tst_TQSOListe::auswahlFuerEingabe()
 {
-    QVERIFY(m_liste->AuswahlFuerEingabe().isEmpty());
+    QVERIFY(m_liste->AuswahlFuerEingabe().Werte().isEmpty());
     schreibe(zeilen({kA, kB}));
     m_liste->LadeQSOListe();
-    const QStringList w = m_liste->AuswahlFuerEingabe();
+    const QStringList w = m_liste->AuswahlFuerEingabe().Werte();
     QCOMPARE(w.size(), int(TLogbuch::kFelder));
     QCOMPARE(w.at(0), QStringLiteral("OE2BBB"));
     QCOMPARE(w.at(11), QStringLiteral("Dipol"));
@@ -312,15 +315,15 @@ void tst_TQSOListe::aendernUndAnsicht()
     QSignalSpy ansicht(m_liste.get(), &TQSOListe::qsoAnsichtAngefordert);
     m_liste->Aendern(); // empty list: nothing to copy
     QCOMPARE(aendern.count(), 1);
-    QVERIFY(aendern.at(0).at(0).toStringList().isEmpty());
+    QVERIFY(aendern.at(0).at(0).value<TQSO>().Werte().isEmpty());
     schreibe(zeilen({kA, kB}));
     m_liste->LadeQSOListe();
     m_liste->ListViewLogbuchItemClick(1);
     m_liste->Aendern();
     m_liste->btnqsoansichtClick();
-    QCOMPARE(aendern.at(1).at(0).toStringList().at(0), QStringLiteral("DL1AAA"));
+    QCOMPARE(aendern.at(1).at(0).value<TQSO>().Werte().at(0), QStringLiteral("DL1AAA"));
     QCOMPARE(ansicht.count(), 1);
-    QCOMPARE(ansicht.at(0).at(0).toStringList(), m_liste->WerteDerAuswahl());
+    QCOMPARE(ansicht.at(0).at(0).value<TQSO>().Werte(), m_liste->QSODerAuswahl().Werte());
     QCOMPARE(m_liste->ausgewaehlt(), 1);
 }
 
@@ -370,7 +373,7 @@ void tst_TQSOListe::sucheUeberschriftUndAuswahl()
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (1 von 3 QSO)"));
     QCOMPARE(m_liste->ausgewaehlt(), 0);
     QCOMPARE(m_liste->call(), QStringLiteral("OE2BBB"));
-    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kB));
+    QCOMPARE(m_liste->QSODerAuswahl().Werte().join(u';'), QString::fromLatin1(kB));
     QCOMPARE(ueberschrift.count(), 1);
     QCOMPARE(filter.count(), 1);
 
@@ -387,8 +390,8 @@ void tst_TQSOListe::sucheUeberschriftUndAuswahl()
     QCOMPARE(m_liste->ueberschrift(), QStringLiteral("QSO-Liste  (0 von 3 QSO)"));
     QCOMPARE(m_liste->ausgewaehlt(), -1);
     QCOMPARE(m_liste->call(), QString());
-    QVERIFY(m_liste->WerteDerAuswahl().isEmpty());
-    QVERIFY(m_liste->AuswahlFuerEingabe().isEmpty());
+    QVERIFY(m_liste->QSODerAuswahl().Werte().isEmpty());
+    QVERIFY(m_liste->AuswahlFuerEingabe().Werte().isEmpty());
     m_liste->Loeschen();
     QCOMPARE(datei(), zeilen({kA, kB, kC}));
 
@@ -428,13 +431,13 @@ void tst_TQSOListe::sucheLoeschenUndAendern()
     m_liste->setFilter(QStringLiteral("dl1aaa"));
     QCOMPARE(m_liste->model()->rowCount(), 3);
     m_liste->ListViewLogbuchItemClick(1); // kA2
-    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kA2));
+    QCOMPARE(m_liste->QSODerAuswahl().Werte().join(u';'), QString::fromLatin1(kA2));
     QSignalSpy anzahl(m_liste.get(), &TQSOListe::anzahlGezaehlt);
     if (aendern) {
         // What the entry rules do with the picked QSO's values; then the
         // list opens again.
         const QString neu = QString::fromLatin1(kA2).replace(QStringLiteral("DL1AAA"), QStringLiteral("DL7ZZZ"));
-        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->AuswahlFuerEingabe(), neu), 5);
+        QCOMPARE(TLogbuch(m_dir->path()).ErsetzeQSO(m_liste->AuswahlFuerEingabe().Werte(), neu), 5);
         QCOMPARE(datei(), zeilen({kA, kB, neu.toLatin1(), kC, kA}));
         m_liste->LadeQSOListe();
         QCOMPARE(anzahl.at(0).at(0).toInt(), 5);
@@ -560,7 +563,7 @@ void tst_TQSOListe::tastenOeffnenUndLoeschen()
     m_liste->LadeQSOListe();
     m_liste->setFilter(filter);
     m_liste->Taste(Qt::Key_End, 0, QString(), 4);
-    const QStringList auswahl = m_liste->WerteDerAuswahl();
+    const QStringList auswahl = m_liste->QSODerAuswahl().Werte();
     QSignalSpy ansicht(m_liste.get(), &TQSOListe::qsoAnsichtAngefordert);
     QSignalSpy geloescht(m_liste.get(), &TQSOListe::loeschenBestaetigt);
     m_meldungen.naechsteAntwort = antwort;
@@ -577,7 +580,7 @@ void tst_TQSOListe::tastenOeffnenUndLoeschen()
         QCOMPARE(geloescht.count(), antwort == TQSOListeMeldungen::kJa ? 1 : 0);
     } else {
         QCOMPARE(ansicht.count(), 1);
-        QCOMPARE(ansicht.at(0).at(0).toStringList(), auswahl);
+        QCOMPARE(ansicht.at(0).at(0).value<TQSO>().Werte(), auswahl);
         QCOMPARE(m_liste->ausgewaehlt(), row);
         QVERIFY(m_meldungen.log.isEmpty());
     }
@@ -615,12 +618,12 @@ void tst_TQSOListe::auswahlFolgtZeile()
     m_liste->LadeQSOListe();
     m_liste->setFilter(filter);
     m_liste->ListViewLogbuchItemClick(m_liste->model()->RowZuTag(1));
-    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), QString::fromLatin1(kB));
+    QCOMPARE(m_liste->QSODerAuswahl().Werte().join(u';'), QString::fromLatin1(kB));
     schreibe(neu);
     QSignalSpy ausgewaehlt(m_liste.get(), &TQSOListe::ausgewaehltChanged);
     m_liste->LadeQSOListe();
     QCOMPARE(m_liste->ausgewaehlt(), row);
-    QCOMPARE(m_liste->WerteDerAuswahl().join(u';'), werte);
+    QCOMPARE(m_liste->QSODerAuswahl().Werte().join(u';'), werte);
     QVERIFY(ausgewaehlt.count() > 0);
 }
 

@@ -504,9 +504,9 @@ Item {
         anchors.rightMargin: screen.zweiSpalten ? 10 : 0
         basis: screen.basis
         titel: "QSO-Daten"
-        zeilen: [["Call", screen.eingabe.zf[0]], ["Freq.(MHz)", screen.eingabe.zf[4]],
-                 ["Mode", screen.eingabe.zf[3]], ["RSTs", screen.eingabe.zf[5]],
-                 ["Datum", screen.eingabe.zf[1]], ["UTC", screen.eingabe.zf[2]]]
+        zeilen: [["Call", screen.eingabe.zf.Call], ["Freq.(MHz)", screen.eingabe.zf.Freq],
+                 ["Mode", screen.eingabe.zf.Mode], ["RSTs", screen.eingabe.zf.RSTs],
+                 ["Datum", screen.eingabe.zf.Datum], ["UTC", screen.eingabe.zf.UTC]]
         onBearbeiten: screen.eingabe.SeiteQSODaten()
     }
     ZusammenfassungPrim {
@@ -518,9 +518,9 @@ Item {
         anchors.leftMargin: screen.zweiSpalten ? 10 : 0
         basis: screen.basis
         titel: "Daten der Gegenstation"
-        zeilen: [["Name", screen.eingabe.zf[7]], ["QTH", screen.eingabe.zf[8]],
-                 ["RSTr", screen.eingabe.zf[6]], ["Locator", screen.eingabe.zf[9]],
-                 ["DOK", screen.eingabe.zf[10]]]
+        zeilen: [["Name", screen.eingabe.zf.Name], ["QTH", screen.eingabe.zf.QTH],
+                 ["RSTr", screen.eingabe.zf.RSTr], ["Locator", screen.eingabe.zf.Loc],
+                 ["DOK", screen.eingabe.zf.DOK]]
         onBearbeiten: screen.eingabe.SeiteGegenstation()
     }
     ZusammenfassungPrim {
@@ -534,7 +534,7 @@ Item {
         titel: "Bemerkungen zum QSO"
         alsText: true
         textName: "lZFBemerkung"
-        text: screen.eingabe.zf[11]
+        text: screen.eingabe.zf.Bemerkung
         onBearbeiten: screen.eingabe.SeiteBemerkungen()
     }
     ZusammenfassungPrim {
@@ -546,7 +546,7 @@ Item {
         anchors.leftMargin: screen.zweiSpalten ? 10 : 0
         basis: screen.basis
         titel: "Eigene Angaben"
-        zeilen: [["Operator-Call", screen.eingabe.zf[12]], ["Locator", screen.eingabe.zf[13]]]
+        zeilen: [["Operator-Call", screen.eingabe.zf.MeinCall], ["Locator", screen.eingabe.zf.MeinLoc]]
         onBearbeiten: screen.eingabe.liQSOEingabeOpWechselClick()
     }
 

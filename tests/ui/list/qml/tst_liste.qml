@@ -141,7 +141,7 @@ TestCase {
         mouseClick(call)
         tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
         verify(Thaupt2win.RectQSOEingabeInAnsicht)
-        compare(TQSOListe.WerteDerAuswahl()[0], "DL1AAA")
+        compare(TQSOListe.QSODerAuswahl().Call, "DL1AAA")
         verify(!findChild(f, "ToolBtn1").visible)
         verify(!findChild(f, "ToolBtn2").visible)
         Thaupt2win.btnQSOAnsichtZurueckClick()
@@ -154,7 +154,7 @@ TestCase {
         // The info button opens the view of the same QSO.
         mouseClick(findChild(f, "btnqsoansicht"))
         tryVerify(() => Thaupt2win.LayoutQSOAnsicht.sichtbar)
-        compare(TQSOListe.WerteDerAuswahl()[0], "DL1AAA")
+        compare(TQSOListe.QSODerAuswahl().Call, "DL1AAA")
         Thaupt2win.btnQSOAnsichtZurueckClick()
         tryVerify(() => !Thaupt2win.LayoutQSOAnsicht.sichtbar)
     }
@@ -175,7 +175,7 @@ TestCase {
         compare(findChild(koerper, "eCall").text, "DL1AAA")
         compare(Thaupt2win.picker.comboeditFreq.text, "14,200")
         compare(Thaupt2win.eingabe.eName, "Anna")
-        compare(Thaupt2win.eingabe.zf[11], "Dipol")
+        compare(Thaupt2win.eingabe.zf.Bemerkung, "Dipol")
         compare(findChild(koerper, "lZFBemerkung").text, "Dipol")
         verify(!Thaupt2win.eingabe.aendernqso)
         // A view only: the summary's edit buttons are hidden.
@@ -490,7 +490,7 @@ TestCase {
         Thaupt2win.StartQSOListe()
         tryVerify(() => lv.activeFocus)
         gewaehlt(lv, 2, "C99995")
-        compare(TQSOListe.WerteDerAuswahl()[7], "Berta")
+        compare(TQSOListe.QSODerAuswahl().Name, "Berta")
 
         // A letter or digit goes to the search field; the keys then act on
         // the rows found. Escape empties the search, then returns to the list.

@@ -48,8 +48,8 @@ TestCase {
         const call = teil("comboeditMeinCall").edit
         const loc = teil("comboeditMeinLoc").edit
         // The own-data rows of the entry summary.
-        const zfCall = () => Thaupt2win.eingabe.zf[12]
-        const zfLoc = () => Thaupt2win.eingabe.zf[13]
+        const zfCall = () => Thaupt2win.eingabe.zf.MeinCall
+        const zfLoc = () => Thaupt2win.eingabe.zf.MeinLoc
         mouseClick(call)
         call.selectAll()
         for (const k of [Qt.Key_D, Qt.Key_O, Qt.Key_1, Qt.Key_Space, Qt.Key_X, Qt.Key_Y, Qt.Key_Z])

@@ -151,7 +151,7 @@ TestCase {
         Thaupt2win.StartQSOListe()
         tryVerify(() => TQSOListe.model.rowCount() === n0 + 3)
         TQSOListe.ListViewLogbuchItemClick(2)
-        compare(TQSOListe.WerteDerAuswahl()[0], "DL2XY")
+        compare(TQSOListe.QSODerAuswahl().Call, "DL2XY")
         Thaupt2win.ShowQSOAnsicht()
         compare(Thaupt2win.eingabe.eCall, "DL2XY")
         Thaupt2win.btnQSOAnsichtZurueckClick()
