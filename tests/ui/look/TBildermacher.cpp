@@ -202,11 +202,20 @@ void TBildermacher::grundzustand()
         if (!k)
             break;
         QTest::mouseClick(&m_fenster, Qt::LeftButton, {}, k->mapToScene(k->boundingRect().center()).toPoint());
+        wegVomFenster();
         warte(300);
     }
     qml(QStringLiteral("Thauptwin.drawerOffen = false; Thaupt2win.MultiViewLEEinstellungenOffen = false"));
     oHaupt2win().StartQSOEingabe();
-    warte(300);
+    // A drawer still sliding out would take the next screen's first tap.
+    QImage vorher;
+    for (int i = 0; i < 30; ++i) {
+        warte(100);
+        const QImage jetzt = m_fenster.grabWindow();
+        if (jetzt == vorher)
+            break;
+        vorher = jetzt;
+    }
 }
 
 bool TBildermacher::nimm(const Schirm &s)
@@ -237,8 +246,10 @@ bool TBildermacher::nimm(const Schirm &s)
             fehlschlag(QStringLiteral("kommt nicht zur Ruhe (Animation?)"));
         fertig = true;
         speichere(s.name, bild);
-        if (knopf)
+        if (knopf) {
             QTest::mouseClick(&m_fenster, Qt::LeftButton, {}, knopf->mapToScene(knopf->boundingRect().center()).toPoint());
+            wegVomFenster();
+        }
     });
     abfrage.start();
     QTimer::singleShot(0, this, [&] {
@@ -310,8 +321,15 @@ bool TBildermacher::klick(const QString &name, const QString &kind)
         return false;
     }
     QTest::mouseClick(&m_fenster, Qt::LeftButton, {}, p);
+    wegVomFenster();
     warte(100);
     return true;
+}
+
+void TBildermacher::wegVomFenster()
+{
+    // No hover highlight of the last tapped control in the picture.
+    QTest::mouseMove(&m_fenster, QPoint(-1, -1));
 }
 
 void TBildermacher::tippe(const QString &text)

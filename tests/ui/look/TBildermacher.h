@@ -56,6 +56,7 @@ private:
     // Steps a person would take.
     QQuickItem *finde(const QString &name, const QString &kind = {});
     bool klick(const QString &name, const QString &kind = {});
+    void wegVomFenster();
     void tippe(const QString &text);
     void taste(Qt::Key key, Qt::KeyboardModifiers mods = {});
     // QML code run in a context that imports the program's module.
