@@ -149,10 +149,21 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
 
     // Dialogs, each answered so that nothing is written.
     l.append({QStringLiteral("frage-beenden"), [] { oHauptwin().FormCloseQuery(); }});
+    // The list's first tool button deletes the marked QSO after asking.
+    l.append({QStringLiteral("frage-loeschen"), [haupt2] {
+                  haupt2()->StartQSOListe();
+                  haupt2()->ToolBtn1click();
+              }});
     l.append({QStringLiteral("frage-vorgabe-leeren"), [this] {
                   qml(QStringLiteral("Thaupt2win.MultiViewLEEinstellungenOffen = true"));
                   warte(300);
                   klick(QStringLiteral("liQSOEingabeLeeren"));
+              }});
+    l.append({QStringLiteral("liste-suche"), [this, haupt2] {
+                  haupt2()->StartQSOListe();
+                  klick(QStringLiteral("eLogbuchSuche"));
+                  taste(Qt::Key_A, Qt::ControlModifier);
+                  tippe(QStringLiteral("OE"));
               }});
     l.append({QStringLiteral("eingabe-call"), [this] {
                   klick(QStringLiteral("eCall"));
