@@ -3,19 +3,19 @@
 #include "ErrorReport.h"
 #include "TADIFImportBefehl.h"
 #include "TBefehlszeile.h"
+#include "TWebOberflaeche.h"
+#include "TWebObj.h"
 #include "Thauptwin.h"
 #include "ToMessages.h"
-#include "TWebObj.h"
-#include "TWebOberflaeche.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -91,12 +91,11 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlEngine::warnings, &app,
                      [&warnungen](const QList<QQmlError> &liste) { warnungen += int(liste.size()); });
     bool loaded = false;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
-                     [&loaded](QObject *obj, const QUrl &) {
-                         if (!obj)
-                             QCoreApplication::exit(1);
-                         loaded = obj != nullptr;
-                     });
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [&loaded](QObject *obj, const QUrl &) {
+        if (!obj)
+            QCoreApplication::exit(1);
+        loaded = obj != nullptr;
+    });
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Brisko/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -20,29 +20,30 @@ namespace BenchLogbuch {
 
 namespace {
 
-const char *const kPrefixe[] = {"DL", "DL", "DL", "DK", "DK", "DJ", "DF", "DO", "DG", "DH", "DB", "DC", "DM",
-                                "OE", "HB9", "PA", "ON", "F", "G", "M", "I", "IK", "SP", "OK", "OM", "HA",
-                                "S5", "9A", "LZ", "YO", "EA", "CT", "SM", "LA", "OZ", "OH", "ES", "YL", "LY",
-                                "UA", "UR", "EI", "GM", "W", "K", "N", "VE", "JA", "VK", "ZL", "PY", "LU"};
-const char *const kNamen[] = {"Jürgen", "Björn", "Jörg", "Günter", "Hans", "Peter", "Klaus", "Uwe",
-                              "Sören", "Käthe", "Ulf", "Mike", "John", "Pierre", "Åsa", "José",
-                              "Wolfgang", "Bärbel", "Thomas", "Andrés"};
+const char *const kPrefixe[] = {"DL", "DL",  "DL", "DK", "DK", "DJ", "DF", "DO", "DG", "DH", "DB", "DC", "DM",
+                                "OE", "HB9", "PA", "ON", "F",  "G",  "M",  "I",  "IK", "SP", "OK", "OM", "HA",
+                                "S5", "9A",  "LZ", "YO", "EA", "CT", "SM", "LA", "OZ", "OH", "ES", "YL", "LY",
+                                "UA", "UR",  "EI", "GM", "W",  "K",  "N",  "VE", "JA", "VK", "ZL", "PY", "LU"};
+const char *const kNamen[] = {"Jürgen", "Björn", "Jörg",     "Günter", "Hans",   "Peter", "Klaus",
+                              "Uwe",    "Sören", "Käthe",    "Ulf",    "Mike",   "John",  "Pierre",
+                              "Åsa",    "José",  "Wolfgang", "Bärbel", "Thomas", "Andrés"};
 const char *const kNamenUtf8[] = {"Дмитрий", "Jiří", "Łukasz", "Ştefan"};
-const char *const kOrte[] = {"München", "Köln", "Düsseldorf", "Nürnberg", "Würzburg", "Wien", "Zürich",
-                             "Graz", "Lübeck", "Hamburg", "Berlin", "Paris", "Málaga", "Göteborg",
-                             "Århus", "Bad Tölz", "Fürth", "Lüneburg"};
-const char *const kBemerkungen[] = {"tnx QSO", "Grüße an die Familie", "Dipol 20 m", "sehr gutes Signal",
-                                    "QSL via Büro", "Contest", "5 W QRP", "erstes QSO auf 6 m",
-                                    "Fading; schwer lesbar", "Ant. Beam 3 el."};
+const char *const kOrte[] = {"München", "Köln",     "Düsseldorf", "Nürnberg", "Würzburg", "Wien",
+                             "Zürich",  "Graz",     "Lübeck",     "Hamburg",  "Berlin",   "Paris",
+                             "Málaga",  "Göteborg", "Århus",      "Bad Tölz", "Fürth",    "Lüneburg"};
+const char *const kBemerkungen[] = {"tnx QSO",           "Grüße an die Familie", "Dipol 20 m",
+                                    "sehr gutes Signal", "QSL via Büro",         "Contest",
+                                    "5 W QRP",           "erstes QSO auf 6 m",   "Fading; schwer lesbar",
+                                    "Ant. Beam 3 el."};
 
 struct Band
 {
     int khzVon;
     int khzBis;
 };
-const Band kBaender[] = {{1810, 1990},     {3500, 3800},     {7000, 7200},     {10100, 10150},
-                         {14000, 14350},   {18068, 18168},   {21000, 21450},   {24890, 24990},
-                         {28000, 29700},   {50000, 50500},   {144000, 146000}, {430000, 440000}};
+const Band kBaender[] = {{1810, 1990},   {3500, 3800},   {7000, 7200},     {10100, 10150},
+                         {14000, 14350}, {18068, 18168}, {21000, 21450},   {24890, 24990},
+                         {28000, 29700}, {50000, 50500}, {144000, 146000}, {430000, 440000}};
 const int kBandGewicht[] = {2, 10, 18, 5, 25, 4, 10, 3, 8, 5, 7, 3};
 
 class Zufall
@@ -50,11 +51,10 @@ class Zufall
 public:
     explicit Zufall(quint32 seed)
         : m_rng(seed)
-    {
-    }
+    { }
     int zahl(int bis) { return int(m_rng.bounded(quint32(bis))); }
     bool prozent(int p) { return zahl(100) < p; }
-    template <size_t N>
+    template<size_t N>
     const char *wahl(const char *const (&liste)[N])
     {
         return liste[zahl(int(N))];
@@ -144,7 +144,14 @@ QStringList qso(Zufall &z, int k, int anzahl, bool utf8)
     while (w >= kBandGewicht[band])
         w -= kBandGewicht[band++];
     const int m = z.zahl(100);
-    const char *mode = m < 38 ? "SSB" : m < 58 ? "CW" : m < 83 ? "FT8" : m < 88 ? "FT4" : m < 93 ? "FM" : m < 96 ? "RTTY" : m < 98 ? "AM" : "PSK31";
+    const char *mode = m < 38 ? "SSB"
+        : m < 58              ? "CW"
+        : m < 83              ? "FT8"
+        : m < 88              ? "FT4"
+        : m < 93              ? "FM"
+        : m < 96              ? "RTTY"
+        : m < 98              ? "AM"
+                              : "PSK31";
     if (band >= 10 && m >= 58 && m < 93)
         mode = "FM";
     f.append(QLatin1StringView(mode));

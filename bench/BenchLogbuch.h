@@ -23,7 +23,7 @@ namespace BenchLogbuch {
 struct Logbuch
 {
     QStringList zeilen; // record lines, oldest first
-    QByteArray bytes;   // the file as the program writes it
+    QByteArray bytes; // the file as the program writes it
 };
 Logbuch erzeuge(int anzahl, bool utf8 = false, quint32 seed = 1);
 

@@ -45,9 +45,9 @@ public:
 class StillerLink : public TExportLink
 {
 public:
-    void InitTetheringManager(const QString &) override {}
-    void InitTetheringProfile(const QString &) override {}
-    void SendeAppLogbuch() override {}
+    void InitTetheringManager(const QString &) override { }
+    void InitTetheringProfile(const QString &) override { }
+    void SendeAppLogbuch() override { }
 };
 
 struct Umgebung
@@ -117,10 +117,12 @@ void BM_ExportAlle(benchmark::State &state)
             ausgabe = f.readAll();
     }
     const QString bodenPfad = u.desktop + QStringLiteral("/boden.adi");
-    BenchLogbuch::laufe(state, anzahl, [&] { exporter.ExportADIF(false, alle); }, [&] {
-        BenchLogbuch::liesDatei(logbuchPfad);
-        BenchLogbuch::schreibeDatei(bodenPfad, ausgabe);
-    });
+    BenchLogbuch::laufe(
+        state, anzahl, [&] { exporter.ExportADIF(false, alle); },
+        [&] {
+            BenchLogbuch::liesDatei(logbuchPfad);
+            BenchLogbuch::schreibeDatei(bodenPfad, ausgabe);
+        });
     state.counters["out_mb"] = double(ausgabe.size()) / (1024 * 1024);
 }
 BENCHMARK(BM_ExportAlle)->Apply([](benchmark::internal::Benchmark *b) {

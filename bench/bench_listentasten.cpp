@@ -41,7 +41,7 @@ double ms(Uhr::duration d)
 class StilleMeldungen : public TQSOListeMeldungen
 {
 public:
-    void Hinweis(const QString &, const QString &) override {}
+    void Hinweis(const QString &, const QString &) override { }
     void JaNeinFrage(const QString &, const QString &, bool, std::function<void(int)> antwort) override
     {
         antwort(kNein);
@@ -62,8 +62,7 @@ void BM_TasteBisBild(benchmark::State &state)
 {
     const int key = int(state.range(0));
     static QTemporaryDir dir(BenchLogbuch::ordnerVorlage());
-    static const bool geschrieben =
-        TextFile::write(TLogbuch(dir.path()).Pfad(), BenchLogbuch::erzeuge(100000).zeilen);
+    static const bool geschrieben = TextFile::write(TLogbuch(dir.path()).Pfad(), BenchLogbuch::erzeuge(100000).zeilen);
     if (!geschrieben) {
         state.SkipWithError("logbook not written");
         return;

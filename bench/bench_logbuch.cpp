@@ -25,9 +25,9 @@ using namespace BenchLogbuch;
 struct Vorlage
 {
     QByteArray bytes;
-    QStringList erste;    // values of the first QSO
-    QStringList nahEnde;  // values of a QSO ten lines before the end
-    QString neueZeile;    // a record to append
+    QStringList erste; // values of the first QSO
+    QStringList nahEnde; // values of a QSO ten lines before the end
+    QString neueZeile; // a record to append
 };
 
 const Vorlage &vorlage(int anzahl, bool utf8)
@@ -69,10 +69,13 @@ struct Umgebung
 void BM_ZaehleQSO(benchmark::State &state)
 {
     Umgebung u(state);
-    laufe(state, u.qsos(state), [&] {
-        bool exists = false;
-        benchmark::DoNotOptimize(u.lb.ZaehleQSO(exists));
-    }, [&] { liesDatei(u.lb.Pfad()); });
+    laufe(
+        state, u.qsos(state),
+        [&] {
+            bool exists = false;
+            benchmark::DoNotOptimize(u.lb.ZaehleQSO(exists));
+        },
+        [&] { liesDatei(u.lb.Pfad()); });
 }
 BENCHMARK(BM_ZaehleQSO)->Apply(proAnzahl);
 
@@ -80,18 +83,22 @@ BENCHMARK(BM_ZaehleQSO)->Apply(proAnzahl);
 void BM_LadeLogbuchZeilen(benchmark::State &state)
 {
     Umgebung u(state);
-    laufe(state, u.qsos(state), [&] {
-        bool exists = false;
-        benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
-    }, [&] { liesDatei(u.lb.Pfad()); });
+    laufe(
+        state, u.qsos(state),
+        [&] {
+            bool exists = false;
+            benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
+        },
+        [&] { liesDatei(u.lb.Pfad()); });
 }
 BENCHMARK(BM_LadeLogbuchZeilen)->Apply(proAnzahl);
 
 void BM_HaengeQSOAn(benchmark::State &state)
 {
     Umgebung u(state);
-    laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.HaengeQSOAn(u.v.neueZeile)); },
-          [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
+    laufe(
+        state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.HaengeQSOAn(u.v.neueZeile)); },
+        [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
 }
 BENCHMARK(BM_HaengeQSOAn)->Apply(proAnzahl);
 
@@ -105,25 +112,35 @@ void ersetze(benchmark::State &state, const QStringList Vorlage::*welche)
     const QString zeileA = TLogbuch::QSOZeile(a);
     const QString zeileB = TLogbuch::QSOZeile(b);
     bool zurueck = false;
-    laufe(state, u.qsos(state), [&] {
-        benchmark::DoNotOptimize(zurueck ? u.lb.ErsetzeQSO(b, zeileA) : u.lb.ErsetzeQSO(a, zeileB));
-        zurueck = !zurueck;
-    }, [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
+    laufe(
+        state, u.qsos(state),
+        [&] {
+            benchmark::DoNotOptimize(zurueck ? u.lb.ErsetzeQSO(b, zeileA) : u.lb.ErsetzeQSO(a, zeileB));
+            zurueck = !zurueck;
+        },
+        [&] { liesUndSchreibeDatei(u.lb.Pfad()); });
 }
 
 // Near the end: the usual change of a QSO just saved.
-void BM_ErsetzeQSO_nahEnde(benchmark::State &state) { ersetze(state, &Vorlage::nahEnde); }
+void BM_ErsetzeQSO_nahEnde(benchmark::State &state)
+{
+    ersetze(state, &Vorlage::nahEnde);
+}
 BENCHMARK(BM_ErsetzeQSO_nahEnde)->Apply(proAnzahl);
 
 // Worst case: the QSO sits in the first line, the search starts at the last.
-void BM_ErsetzeQSO_ersteZeile(benchmark::State &state) { ersetze(state, &Vorlage::erste); }
+void BM_ErsetzeQSO_ersteZeile(benchmark::State &state)
+{
+    ersetze(state, &Vorlage::erste);
+}
 BENCHMARK(BM_ErsetzeQSO_ersteZeile)->Apply(proAnzahl);
 
 void BM_LoescheQSOZeile_ersteZeile(benchmark::State &state)
 {
     Umgebung u(state);
-    laufe(state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.LoescheQSOZeile(u.v.erste)); },
-          [&] { liesUndSchreibeDatei(u.lb.Pfad()); }, [&] { u.herstellen(); });
+    laufe(
+        state, u.qsos(state), [&] { benchmark::DoNotOptimize(u.lb.LoescheQSOZeile(u.v.erste)); },
+        [&] { liesUndSchreibeDatei(u.lb.Pfad()); }, [&] { u.herstellen(); });
 }
 BENCHMARK(BM_LoescheQSOZeile_ersteZeile)->Apply(proAnzahl);
 

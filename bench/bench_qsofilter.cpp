@@ -18,8 +18,8 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QSortFilterProxyModel>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
@@ -110,7 +110,7 @@ void BM_Suche(benchmark::State &state)
 class StilleMeldungen : public TQSOListeMeldungen
 {
 public:
-    void Hinweis(const QString &, const QString &) override {}
+    void Hinweis(const QString &, const QString &) override { }
     void JaNeinFrage(const QString &, const QString &, bool, std::function<void(int)> antwort) override
     {
         antwort(kNein);

@@ -17,15 +17,15 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <malloc.h>
+#include <map>
 
 Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
@@ -139,7 +139,7 @@ void BM_SpeicherQSOListe(benchmark::State &state)
 class StilleMeldungen : public TQSOListeMeldungen
 {
 public:
-    void Hinweis(const QString &, const QString &) override {}
+    void Hinweis(const QString &, const QString &) override { }
     void JaNeinFrage(const QString &, const QString &, bool, std::function<void(int)> antwort) override
     {
         antwort(kNein);

@@ -31,9 +31,8 @@ const QStringList &frequenzen()
 {
     static const QStringList f = [] {
         QStringList out;
-        const char *const basis[] = {"1.84",   "3.573", "3,7",    "7.074", "7,1",   "10.136",
-                                     "14.074", "14,2",  "18.1",   "21.3",  "24.915", "28.5",
-                                     "29.6",   "50.1",  "144.3",  "432.2", "100",   "abc"};
+        const char *const basis[] = {"1.84", "3.573",  "3,7",  "7.074", "7,1",  "10.136", "14.074", "14,2", "18.1",
+                                     "21.3", "24.915", "28.5", "29.6",  "50.1", "144.3",  "432.2",  "100",  "abc"};
         for (int i = 0; i < 10000; ++i)
             out << QString::fromLatin1(basis[i % std::size(basis)]) + QString::number(i % 10);
         return out;
@@ -45,8 +44,8 @@ const QStringList &modi()
 {
     static const QStringList m = [] {
         QStringList out;
-        const char *const basis[] = {"CW", "SSB", " USB ", "FT8", "2xSSB", "PSK31", "THROB",
-                                     "PACKET", "usb", "AMTOR", "SSTV", "RTTY", "", "OLIVIA"};
+        const char *const basis[] = {"CW",     "SSB", " USB ", "FT8",  "2xSSB", "PSK31", "THROB",
+                                     "PACKET", "usb", "AMTOR", "SSTV", "RTTY",  "",      "OLIVIA"};
         for (int i = 0; i < 10000; ++i)
             out << QString::fromLatin1(basis[i % std::size(basis)]);
         return out;

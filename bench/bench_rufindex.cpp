@@ -67,7 +67,8 @@ void BM_RufIndexAufbau(benchmark::State &state)
 {
     Umgebung u(state);
     auto index = std::make_unique<TRufIndex>(u.lb);
-    laufe(state, int(state.range(0)), [&] { index->BaueJetzt(); }, [&] { liesDatei(u.lb.Pfad()); });
+    laufe(
+        state, int(state.range(0)), [&] { index->BaueJetzt(); }, [&] { liesDatei(u.lb.Pfad()); });
     const double dateiMB = double(u.v.bytes.size()) / (1024.0 * 1024.0);
     const double indexMB = double(index->Speicher()) / (1024.0 * 1024.0);
     state.counters["file_mb"] = dateiMB;
@@ -82,10 +83,12 @@ void BM_RufIndexAufbau_gegenLadeLogbuchZeilen(benchmark::State &state)
 {
     Umgebung u(state);
     TRufIndex index(u.lb);
-    laufe(state, int(state.range(0)), [&] { index.BaueJetzt(); }, [&] {
-        bool exists = false;
-        benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
-    });
+    laufe(
+        state, int(state.range(0)), [&] { index.BaueJetzt(); },
+        [&] {
+            bool exists = false;
+            benchmark::DoNotOptimize(u.lb.LadeLogbuchZeilen(exists));
+        });
 }
 BENCHMARK(BM_RufIndexAufbau_gegenLadeLogbuchZeilen)->Apply(proAnzahl);
 

@@ -27,8 +27,8 @@ struct Start
 {
     bool ok = false;
     QString fehler;
-    double wandMs = 0;   // process start to the frame with the screens, seen from here
-    double cpuMs = 0;    // processor time of the whole run (user + system)
+    double wandMs = 0; // process start to the frame with the screens, seen from here
+    double cpuMs = 0; // processor time of the whole run (user + system)
     double erstesMs = 0; // in the program: its main() to the first frame
     double inhaltMs = 0; // ... to the first frame with the screens
     double spitzeMb = 0; // its peak resident size
@@ -39,7 +39,7 @@ double kinderCpuMs()
     rusage r{};
     getrusage(RUSAGE_CHILDREN, &r);
     return (double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3)
-           + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+        + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 Start starte(const QString &daten, const QString &heim)

@@ -50,10 +50,10 @@ const TRufVorschlaege &scp()
 const QStringList &rufe()
 {
     static const QStringList r{
-        "DL1ABC",   "JA1ABC",     "W1ABC/6",    "EA8/DL1ABC", "KH6/K1ABC", "DL1ABC/P",  "IT9ABC",
-        "3D2AG/P",  "VE3ABC",     "RA0ABC",     "G4ABC",      "PA/DL1ABC/P", "OH2ABC",  "N2NL/MM",
-        "DL1ABC/MM", "VK9XY",     "UA9ABC",     "LU1ABC",     "ZS6ABC",    "QQ1ABC",    "W1AW/KG4",
-        "SP9ABC",   "OK1ABC",     "F/DL1ABC",   "GM3ABC",     "4U1VIC",    "K2ABC",     "ON4ABC",
+        "DL1ABC",    "JA1ABC", "W1ABC/6",  "EA8/DL1ABC", "KH6/K1ABC",   "DL1ABC/P", "IT9ABC",
+        "3D2AG/P",   "VE3ABC", "RA0ABC",   "G4ABC",      "PA/DL1ABC/P", "OH2ABC",   "N2NL/MM",
+        "DL1ABC/MM", "VK9XY",  "UA9ABC",   "LU1ABC",     "ZS6ABC",      "QQ1ABC",   "W1AW/KG4",
+        "SP9ABC",    "OK1ABC", "F/DL1ABC", "GM3ABC",     "4U1VIC",      "K2ABC",    "ON4ABC",
     };
     return r;
 }
@@ -63,10 +63,11 @@ const QStringList &logRufe()
 {
     static const QStringList r = [] {
         QStringList out;
-        const char *const pre[] = {"DL", "DK", "DJ", "OE", "HB9", "PA", "ON", "G", "F", "EA", "I", "SP", "OK", "K", "W"};
+        const char *const pre[] = {"DL", "DK", "DJ", "OE", "HB9", "PA", "ON", "G",
+                                   "F",  "EA", "I",  "SP", "OK",  "K",  "W"};
         for (int i = 0; i < 3000; ++i)
-            out << QString::fromLatin1(pre[i % std::size(pre)]) + QString::number(i % 10)
-                       + QChar(u'A' + (i * 7) % 26) + QChar(u'A' + (i * 13) % 26) + QChar(u'A' + (i / 26) % 26);
+            out << QString::fromLatin1(pre[i % std::size(pre)]) + QString::number(i % 10) + QChar(u'A' + (i * 7) % 26)
+                    + QChar(u'A' + (i * 13) % 26) + QChar(u'A' + (i / 26) % 26);
         return out;
     }();
     return r;

@@ -51,8 +51,7 @@ void BM_FindeWertCSV_QuotedLines(benchmark::State &state)
     ToStrings s;
     QStringList lines;
     for (const QString &line : typicalLog().mid(0, 20000))
-        lines << QLatin1Char('"') + QString(line).replace(QLatin1Char(';'), QStringLiteral("\";\""))
-                     + QLatin1Char('"');
+        lines << QLatin1Char('"') + QString(line).replace(QLatin1Char(';'), QStringLiteral("\";\"")) + QLatin1Char('"');
     for (auto _ : state) {
         qsizetype total = 0;
         for (const QString &line : lines) {

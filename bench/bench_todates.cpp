@@ -25,9 +25,7 @@ const LogTimes &typicalLog()
                              .arg(1 + i % 28, 2, 10, QChar('0'))
                              .arg(1 + i % 12, 2, 10, QChar('0'))
                              .arg(1990 + i % 35);
-            out.times << QStringLiteral("%1:%2")
-                             .arg(i % 24, 2, 10, QChar('0'))
-                             .arg(i % 60, 2, 10, QChar('0'));
+            out.times << QStringLiteral("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'));
         }
         return out;
     }();

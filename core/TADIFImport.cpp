@@ -19,14 +19,32 @@
 namespace {
 
 enum Slot {
-    sCall, sDatum, sZeit, sMode, sSubmode, sFreq, sBand, sRSTs, sRSTr, sName, sQTH, sLoc, sDOK, sComment, sNotes,
-    sStationCall, sOperator, sMyGrid, sOwnGrid,
+    sCall,
+    sDatum,
+    sZeit,
+    sMode,
+    sSubmode,
+    sFreq,
+    sBand,
+    sRSTs,
+    sRSTr,
+    sName,
+    sQTH,
+    sLoc,
+    sDOK,
+    sComment,
+    sNotes,
+    sStationCall,
+    sOperator,
+    sMyGrid,
+    sOwnGrid,
     kSlots
 };
 
 constexpr QByteArrayView kNamen[kSlots] = {
-    "CALL", "QSO_DATE", "TIME_ON", "MODE", "SUBMODE", "FREQ", "BAND", "RST_SENT", "RST_RCVD", "NAME", "QTH",
-    "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES", "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE",
+    "CALL",     "QSO_DATE",         "TIME_ON",  "MODE",          "SUBMODE",        "FREQ",     "BAND",
+    "RST_SENT", "RST_RCVD",         "NAME",     "QTH",           "GRIDSQUARE",     "DARC_DOK", "COMMENT",
+    "NOTES",    "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE",
 };
 
 // The slot of a tag name; candidates by length first (called for every field).
@@ -70,22 +88,38 @@ struct AdifBand
     double bis;
 };
 constexpr AdifBand kBaender[] = {
-    {"2190m", "0,1357", 0.1357, 0.1378},    {"630m", "0,472", 0.472, 0.479},
-    {"560m", "0,501", 0.501, 0.504},        {"160m", "1,800", 1.8, 2.0},
-    {"80m", "3,500", 3.5, 4.0},             {"60m", "5,060", 5.06, 5.45},
-    {"40m", "7,000", 7.0, 7.3},             {"30m", "10,100", 10.1, 10.15},
-    {"20m", "14,000", 14.0, 14.35},         {"17m", "18,068", 18.068, 18.168},
-    {"15m", "21,000", 21.0, 21.45},         {"12m", "24,890", 24.89, 24.99},
-    {"10m", "28,000", 28.0, 29.7},          {"8m", "40,000", 40.0, 45.0},
-    {"6m", "50,000", 50.0, 54.0},           {"5m", "54,000001", 54.000001, 69.9},
-    {"4m", "70,000", 70.0, 71.0},           {"2m", "144,000", 144.0, 148.0},
-    {"1.25m", "222,000", 222.0, 225.0},     {"70cm", "420,000", 420.0, 450.0},
-    {"33cm", "902,000", 902.0, 928.0},      {"23cm", "1240,000", 1240.0, 1300.0},
-    {"13cm", "2300,000", 2300.0, 2450.0},   {"9cm", "3300,000", 3300.0, 3500.0},
-    {"6cm", "5650,000", 5650.0, 5925.0},    {"3cm", "10000,000", 10000.0, 10500.0},
-    {"1.25cm", "24000,000", 24000.0, 24250.0}, {"6mm", "47000,000", 47000.0, 47200.0},
-    {"4mm", "75500,000", 75500.0, 81000.0}, {"2.5mm", "119980,000", 119980.0, 123000.0},
-    {"2mm", "134000,000", 134000.0, 149000.0}, {"1mm", "241000,000", 241000.0, 250000.0},
+    {"2190m", "0,1357", 0.1357, 0.1378},
+    {"630m", "0,472", 0.472, 0.479},
+    {"560m", "0,501", 0.501, 0.504},
+    {"160m", "1,800", 1.8, 2.0},
+    {"80m", "3,500", 3.5, 4.0},
+    {"60m", "5,060", 5.06, 5.45},
+    {"40m", "7,000", 7.0, 7.3},
+    {"30m", "10,100", 10.1, 10.15},
+    {"20m", "14,000", 14.0, 14.35},
+    {"17m", "18,068", 18.068, 18.168},
+    {"15m", "21,000", 21.0, 21.45},
+    {"12m", "24,890", 24.89, 24.99},
+    {"10m", "28,000", 28.0, 29.7},
+    {"8m", "40,000", 40.0, 45.0},
+    {"6m", "50,000", 50.0, 54.0},
+    {"5m", "54,000001", 54.000001, 69.9},
+    {"4m", "70,000", 70.0, 71.0},
+    {"2m", "144,000", 144.0, 148.0},
+    {"1.25m", "222,000", 222.0, 225.0},
+    {"70cm", "420,000", 420.0, 450.0},
+    {"33cm", "902,000", 902.0, 928.0},
+    {"23cm", "1240,000", 1240.0, 1300.0},
+    {"13cm", "2300,000", 2300.0, 2450.0},
+    {"9cm", "3300,000", 3300.0, 3500.0},
+    {"6cm", "5650,000", 5650.0, 5925.0},
+    {"3cm", "10000,000", 10000.0, 10500.0},
+    {"1.25cm", "24000,000", 24000.0, 24250.0},
+    {"6mm", "47000,000", 47000.0, 47200.0},
+    {"4mm", "75500,000", 75500.0, 81000.0},
+    {"2.5mm", "119980,000", 119980.0, 123000.0},
+    {"2mm", "134000,000", 134000.0, 149000.0},
+    {"1mm", "241000,000", 241000.0, 250000.0},
     {"submm", "300000,000", 300000.0, 7500000.0},
 };
 
@@ -329,12 +363,15 @@ struct Arbeit
             feldAn(QStringView());
         } else {
             const bool form = datum.size() == 8 && nurZiffern(datum);
-            if (!form || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
+            if (!form
+                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
                 grund = QStringLiteral("ungültiges Datum QSO_DATE \"%1\"").arg(lesewert(sDatum).left(40));
                 return false;
             }
-            const char16_t d[10] = {datum[6].unicode(), datum[7].unicode(), u'.', datum[4].unicode(), datum[5].unicode(),
-                                    u'.', datum[0].unicode(), datum[1].unicode(), datum[2].unicode(), datum[3].unicode()};
+            const char16_t d[10] = {datum[6].unicode(), datum[7].unicode(), u'.',
+                                    datum[4].unicode(), datum[5].unicode(), u'.',
+                                    datum[0].unicode(), datum[1].unicode(), datum[2].unicode(),
+                                    datum[3].unicode()};
             feldAn(QStringView(d, 10));
         }
         const QStringView zeit = roh(sZeit);
@@ -354,9 +391,9 @@ struct Arbeit
         // SSB stays SSB (USB, LSB); CW, AM and FM keep their mode; any other
         // mode is named by its submode: FT4, PSK31.
         const QStringView mode = roh(sMode);
-        const bool analog = mode.compare(u"SSB", Qt::CaseInsensitive) == 0 || mode.compare(u"CW", Qt::CaseInsensitive) == 0
-                            || mode.compare(u"AM", Qt::CaseInsensitive) == 0
-                            || mode.compare(u"FM", Qt::CaseInsensitive) == 0;
+        const bool analog = mode.compare(u"SSB", Qt::CaseInsensitive) == 0
+            || mode.compare(u"CW", Qt::CaseInsensitive) == 0 || mode.compare(u"AM", Qt::CaseInsensitive) == 0
+            || mode.compare(u"FM", Qt::CaseInsensitive) == 0;
         if (analog || leer(sSubmode))
             feldAn(roh(leer(sMode) ? sSubmode : sMode));
         else
@@ -387,8 +424,7 @@ struct Arbeit
 
 TADIFImport::TADIFImport(TLogbuch &logbuch)
     : m_logbuch(logbuch)
-{
-}
+{ }
 
 QString TADIFImport::Bandanfang(const QString &band)
 {
@@ -508,8 +544,8 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
                 // sequence cut off at the line's end meets the break there too.
                 const qsizetype anfang = z.data() - inhalt.data();
                 const qsizetype bis = std::min(anfang + z.size() + 1, inhalt.size());
-                QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless
-                                                               | QStringConverter::Flag::ConvertInitialBom);
+                QStringDecoder dec(QStringConverter::Utf8,
+                                   QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
                 text = dec.decode(inhalt.sliced(anfang, bis - anfang));
                 if (bis > anfang + z.size())
                     text.chop(1);
@@ -543,7 +579,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
                             QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
         },
-        [&](const TADIFLeser::Fehler &f) { e.abgelehnt.append({f.nummer, f.grund}); });
+        [&](const TADIFLeser::Fehler &f) {
+            e.abgelehnt.append({f.nummer, f.grund});
+        });
 
     std::stable_sort(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; });
     e.neue.reserve(qsizetype(neue.size()));

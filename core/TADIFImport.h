@@ -42,10 +42,10 @@ public:
         // says why in German, and nothing is written.
         bool lesbar = false;
         QString fehler;
-        int gefunden = 0;    // records in the file, refused ones included
-        int schonDa = 0;     // left out as already in the logbook
-        int fehlerhaft = 0;  // refused (see abgelehnt)
-        int ausBand = 0;     // new QSOs without FREQ: lower band edge taken
+        int gefunden = 0; // records in the file, refused ones included
+        int schonDa = 0; // left out as already in the logbook
+        int fehlerhaft = 0; // refused (see abgelehnt)
+        int ausBand = 0; // new QSOs without FREQ: lower band edge taken
         // The new QSOs' record lines (TLogbuch::QSOZeile) in the order they
         // are appended; TLogbuch::QSOFelder gives their values.
         QStringList neue;

@@ -353,9 +353,8 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
                     continue;
                 }
             }
-            markiere(t.art == Tag::OhneKlammer
-                         ? QStringLiteral("Tag <%1 ohne schließendes \">\"").arg(tagName(t.name))
-                         : QStringLiteral("ungültiger Tag <%1").arg(tagName(t.name)));
+            markiere(t.art == Tag::OhneKlammer ? QStringLiteral("Tag <%1 ohne schließendes \">\"").arg(tagName(t.name))
+                                               : QStringLiteral("ungültiger Tag <%1").arg(tagName(t.name)));
             pos = nachEOR(p + 1);
             beende();
             continue;

@@ -25,11 +25,20 @@ const QString kBildADIFDatum = QStringLiteral("yyyymmdd");
 const QString kBildADIFZeit = QStringLiteral("hhmm");
 
 constexpr QLatin1StringView kTags[TLogbuch::kFelder] = {
-    QLatin1StringView("CALL"), QLatin1StringView("QSO_DATE"), QLatin1StringView("TIME_ON"),
-    QLatin1StringView("MODE"), QLatin1StringView("FREQ"), QLatin1StringView("RST_SENT"),
-    QLatin1StringView("RST_RCVD"), QLatin1StringView("NAME"), QLatin1StringView("QTH"),
-    QLatin1StringView("GRIDSQUARE"), QLatin1StringView("DARC_DOK"), QLatin1StringView("COMMENT"),
-    QLatin1StringView("STATION_CALLSIGN"), QLatin1StringView("OWN_GRIDSQUARE"),
+    QLatin1StringView("CALL"),
+    QLatin1StringView("QSO_DATE"),
+    QLatin1StringView("TIME_ON"),
+    QLatin1StringView("MODE"),
+    QLatin1StringView("FREQ"),
+    QLatin1StringView("RST_SENT"),
+    QLatin1StringView("RST_RCVD"),
+    QLatin1StringView("NAME"),
+    QLatin1StringView("QTH"),
+    QLatin1StringView("GRIDSQUARE"),
+    QLatin1StringView("DARC_DOK"),
+    QLatin1StringView("COMMENT"),
+    QLatin1StringView("STATION_CALLSIGN"),
+    QLatin1StringView("OWN_GRIDSQUARE"),
 };
 
 using Felder = std::array<QStringView, TLogbuch::kFelder>;
@@ -38,10 +47,10 @@ using Felder = std::array<QStringView, TLogbuch::kFelder>;
 // logbook straight on its bytes: there every character is one byte, so a
 // value's length in UTF-16 units is its byte count, and the record's bytes
 // are already those of the Windows-1252 output file.
-template <typename View>
+template<typename View>
 struct Form;
 
-template <>
+template<>
 struct Form<QStringView>
 {
     using Einheit = QChar;
@@ -52,7 +61,7 @@ struct Form<QStringView>
     static QStringView trim(QStringView s) { return ToStrings::trimView(s); }
 };
 
-template <>
+template<>
 struct Form<QByteArrayView>
 {
     using Einheit = char;
@@ -70,7 +79,7 @@ struct Form<QByteArrayView>
 };
 
 // The number of the given places of s, all of which must be digits; -1 otherwise.
-template <typename View>
+template<typename View>
 int zahlAus(View s, std::initializer_list<int> stellen)
 {
     int v = 0;
@@ -85,7 +94,7 @@ int zahlAus(View s, std::initializer_list<int> stellen)
 
 // The rightmost places of a non-negative value, '0' in front, as the picture
 // formatter fills a lower-case run.
-template <typename Ch>
+template<typename Ch>
 void setzeZiffern(Ch *ziel, int laenge, int wert)
 {
     for (int i = laenge - 1; i >= 0; --i) {
@@ -98,7 +107,7 @@ void setzeZiffern(Ch *ziel, int laenge, int wert)
 // of digits only are read here directly, which gives the very numbers the
 // picture reader gives for them. Any other text goes through the picture
 // reader itself.
-template <typename View>
+template<typename View>
 bool datumAusZiffern(View s, qint32 &tag)
 {
     if (s.size() != 10 || Form<View>::zeichen(s, 2) != u'.' || Form<View>::zeichen(s, 5) != u'.')
@@ -113,7 +122,7 @@ bool datumAusZiffern(View s, qint32 &tag)
 }
 
 // Day number of a stored date as the picture reader gives it.
-template <typename View>
+template<typename View>
 qint32 datumVon(View s)
 {
     qint32 tag = ToDates::BadDate;
@@ -124,7 +133,7 @@ qint32 datumVon(View s)
 
 // QSO_DATE: "yyyymmdd", empty for a date that cannot be read. The view
 // points into puffer, or into langsam when the picture writer made the text.
-template <typename View, typename Ch>
+template<typename View, typename Ch>
 View adifDatum(View datum, Ch (&puffer)[8], typename Form<View>::Puffer &langsam)
 {
     qint32 tag = ToDates::BadDate;
@@ -146,7 +155,7 @@ View adifDatum(View datum, Ch (&puffer)[8], typename Form<View>::Puffer &langsam
 }
 
 // TIME_ON: "hhmm", empty for a time that cannot be read (views as above).
-template <typename View, typename Ch>
+template<typename View, typename Ch>
 View adifZeit(View utc, Ch (&puffer)[4], typename Form<View>::Puffer &langsam)
 {
     const bool ausZiffern = utc.size() == 5 && Form<View>::zeichen(utc, 2) == u':';
@@ -174,13 +183,13 @@ View adifZeit(View utc, Ch (&puffer)[4], typename Form<View>::Puffer &langsam)
 }
 
 // "<TAG:" of each field, in both unit widths, for one copy each.
-template <typename Ch>
+template<typename Ch>
 struct Kopf
 {
     Ch zeichen[20];
     int laenge;
 };
-template <typename Ch>
+template<typename Ch>
 constexpr std::array<Kopf<Ch>, TLogbuch::kFelder> kKoepfe = [] {
     std::array<Kopf<Ch>, TLogbuch::kFelder> k{};
     for (int i = 0; i < TLogbuch::kFelder; ++i) {
@@ -196,7 +205,7 @@ constexpr std::array<Kopf<Ch>, TLogbuch::kFelder> kKoepfe = [] {
 
 // Writes "<TAG:N>V " with V the trimmed value and N its length in UTF-16
 // units (what ToStrings::StrADIF gives); returns the position after it.
-template <typename Ch, typename View>
+template<typename Ch, typename View>
 Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 {
     using Einheit = std::conditional_t<std::is_same_v<Ch, QChar>, char16_t, char>;
@@ -239,7 +248,7 @@ Ch *schreibeFeld(Ch *p, int feld, View v, bool kommaZuPunkt)
 // One record line appended to ziel: the 14 fields in order, a blank between
 // them, then " <EOR> " (and CR LF when asked for). The line is written
 // straight into ziel's buffer.
-template <typename View>
+template<typename View>
 void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View, TLogbuch::kFelder> &felder,
                        bool mitZeilenende = false)
 {
@@ -275,7 +284,7 @@ void haengeADIFZeileAn(typename Form<View>::Puffer &ziel, const std::array<View,
 
 using Bereich = TADIFSchreiber::Bereich;
 
-template <typename View>
+template<typename View>
 bool imBereich(const Bereich &bereich, View datum)
 {
     if (bereich.alle)
@@ -296,8 +305,7 @@ public:
     explicit Ausgabe(const QString &pfad)
         : m_writer(pfad)
         , m_puffer(kStueck + 64 * 1024, Qt::Uninitialized)
-    {
-    }
+    { }
 
     qsizetype anzahl = 0;
 
@@ -379,7 +387,7 @@ struct Zeilenteile
     int stuecke = 1;
     bool quote = false;
     bool hoch = false;
-    qsizetype ende = 0;  // end of the line, its break excluded
+    qsizetype ende = 0; // end of the line, its break excluded
     qsizetype weiter = 0; // start of the next line
 };
 
@@ -582,12 +590,11 @@ inline qsizetype utf16Einheiten(QByteArrayView v, const char *quellEnde, bool &h
         if (!hoch)
             return v.size();
         // continuation bytes 10xxxxxx; leads of four bytes 11110xxx and above
-        const unsigned folge = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                                   _mm_and_si128(x, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))))
+        const unsigned folge = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, _mm_set1_epi8(char(0xC0))),
+                                                                         _mm_set1_epi8(char(0x80)))))
             & innen;
-        const unsigned vier = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                                  _mm_max_epu8(x, _mm_set1_epi8(char(0xF0))), x)))
-            & innen;
+        const unsigned vier =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(char(0xF0))), x))) & innen;
         return v.size() - std::popcount(folge) + std::popcount(vier);
     }
 #endif
@@ -610,8 +617,8 @@ inline bool nurLatin1(QByteArrayView v)
     for (qsizetype i = 0; i < v.size(); ++i) {
         if (u[i] < 0x80)
             continue;
-        if (i + 1 >= v.size() || !((u[i] == 0xC2 && u[i + 1] >= 0xA0 && u[i + 1] <= 0xBF)
-                                   || (u[i] == 0xC3 && (u[i + 1] & 0xC0) == 0x80)))
+        if (i + 1 >= v.size()
+            || !((u[i] == 0xC2 && u[i + 1] >= 0xA0 && u[i + 1] <= 0xBF) || (u[i] == 0xC3 && (u[i + 1] & 0xC0) == 0x80)))
             return false;
         ++i;
     }
@@ -653,12 +660,10 @@ QString alsText(QByteArrayView bytes, bool utf8)
 // tag; so is a UTF-8 value of characters up to U+00FF bound for a
 // Windows-1252 file, each written as its byte. Any other line (a double
 // quote, bytes that are not well-formed UTF-8, a date, time or frequency of
-// other characters, other UTF-8 for a Windows-1252 file) is decoded and goes through the field reader and the record writer on
-// its text. utf8: the logbook's body after its mark; ziel: the file's
-// encoding (Windows-1252 or UTF-8 with BOM). False when a record does not
-// fit a Windows-1252 file (the caller starts over in UTF-8).
-bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel, const Bereich &bereich,
-                     Ausgabe &aus)
+// other characters, other UTF-8 for a Windows-1252 file) is decoded and goes through the field reader and the record
+// writer on its text. utf8: the logbook's body after its mark; ziel: the file's encoding (Windows-1252 or UTF-8 with
+// BOM). False when a record does not fit a Windows-1252 file (the caller starts over in UTF-8).
+bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel, const Bereich &bereich, Ausgabe &aus)
 {
     constexpr int kMax = TLogbuch::kFelder;
     // Tags, lengths and separators of one record, with room for the
@@ -683,7 +688,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     QByteArray langsamDatum; // the picture writer's text, when it made one
     QByteArray langsamZeit;
     std::array<qsizetype, kMax> einheiten; // UTF-16 length of each value
-    std::array<bool, kMax> latin1;         // written byte by byte as Windows-1252
+    std::array<bool, kMax> latin1; // written byte by byte as Windows-1252
     for (qsizetype pos = 0; pos < n; pos = t.weiter) {
         zerlegeZeile(b, n, pos, t);
         const QByteArrayView zeile(b + pos, t.ende - pos);

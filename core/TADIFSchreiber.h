@@ -30,7 +30,7 @@ public:
     struct Ergebnis
     {
         qsizetype records = 0; // 0: no QSO taken, nothing written
-        bool ok = true;        // false: the file could not be written (fehler says why)
+        bool ok = true; // false: the file could not be written (fehler says why)
         QString fehler;
     };
 
@@ -40,6 +40,5 @@ public:
     // Writes the export file of a logbook file's bytes (mark included)
     // atomically, as it is made: it never stands whole in memory, and the
     // old file stays when nothing is taken or a write fails.
-    [[nodiscard]] static Ergebnis SchreibeDatei(const QString &pfad, const QByteArray &logbuch,
-                                                const Bereich &bereich);
+    [[nodiscard]] static Ergebnis SchreibeDatei(const QString &pfad, const QByteArray &logbuch, const Bereich &bereich);
 };

@@ -6,10 +6,10 @@
 #include "TExportNotices.h"
 
 #include "TLogbuch.h"
-#include "ToSetups.h"
-#include "TextFile.h"
 #include "TWebObj.h"
+#include "TextFile.h"
 #include "ToDates.h"
+#include "ToSetups.h"
 #include "ToStrings.h"
 
 #include <QDir>
@@ -24,8 +24,7 @@ namespace {
 const QString kUeberschrift = QStringLiteral("Export");
 const QString kKeinZeitraum = QStringLiteral("Kein Exportzeitraum angegeben");
 const QString kKeinQSO = QStringLiteral("Kein QSO im angegebenen Zeitraum.");
-const QString kKeinMailProgramm =
-    QStringLiteral("Kein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage.");
+const QString kKeinMailProgramm = QStringLiteral("Kein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage.");
 const QString kExportDatei = QStringLiteral("BRISKO_EXPORT.ADI");
 const QString kAppLogbuch = QStringLiteral("applogbuch.adi");
 const QString kProfilGruppe = QStringLiteral("AppTRV");
@@ -61,8 +60,7 @@ TExportADIF::TExportADIF(TExportNotices &notices, TExportLink &link, QObject *pa
     : QObject(parent)
     , m_notices(notices)
     , m_link(link)
-{
-}
+{ }
 
 TExportADIF::~TExportADIF() = default;
 
@@ -108,8 +106,8 @@ namespace {
 QString mailZeilen(const QStringList &felder, QString (*wert)(const QString &), const QString &ende)
 {
     static const char *const pflicht[] = {"CALL : ", "DATUM : ", "UTC : ", "MODE : ", "FREQ : "};
-    static const char *const wahl[] = {"RSTS : ", "RSTR : ", "NAME : ", "QTH : ", "LOCATOR : ",
-                                       "DOK : ", "COMMENT : ", "MY CALL : ", "MY GRIDSQUARE : "};
+    static const char *const wahl[] = {"RSTS : ", "RSTR : ",    "NAME : ",    "QTH : ",          "LOCATOR : ",
+                                       "DOK : ",  "COMMENT : ", "MY CALL : ", "MY GRIDSQUARE : "};
     QString text;
     for (int i = 0; i < 5; ++i)
         text += QLatin1String(pflicht[i]) + wert(felder.value(i)) + ende;
@@ -152,8 +150,8 @@ QString letzteZeile(const QByteArray &bytes)
                 // With the break behind it, as the whole text is decoded: a
                 // sequence cut off at the line's end meets the break there too.
                 const qsizetype bis = std::min(ende + 1, inhalt.size());
-                QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless
-                                                               | QStringConverter::Flag::ConvertInitialBom);
+                QStringDecoder dec(QStringConverter::Utf8,
+                                   QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
                 text = dec.decode(inhalt.sliced(anfang, bis - anfang));
                 if (bis > ende)
                     text.chop(1);
@@ -184,8 +182,8 @@ QString TExportADIF::MailKlartext(const QString &meinCall, const QStringList &fe
 
 QString TExportADIF::MailLink(const QString &meinCall, const QStringList &felder)
 {
-    return QStringLiteral("mailto:?Subject=QSO von ") + mailWert(meinCall)
-        + QStringLiteral("&Body=") + EMailText(felder);
+    return QStringLiteral("mailto:?Subject=QSO von ") + mailWert(meinCall) + QStringLiteral("&Body=")
+        + EMailText(felder);
 }
 
 bool TExportADIF::ExportADIF(bool fuerPC, const TExportAuswahl &auswahl)
@@ -196,8 +194,7 @@ bool TExportADIF::ExportADIF(bool fuerPC, const TExportAuswahl &auswahl)
         m_link.InitTetheringProfile(kProfilGruppe);
     }
 
-    const bool bereichGegeben =
-        auswahl.letztesQSO || auswahl.alle || !auswahl.von.isEmpty() || !auswahl.bis.isEmpty();
+    const bool bereichGegeben = auswahl.letztesQSO || auswahl.alle || !auswahl.von.isEmpty() || !auswahl.bis.isEmpty();
     if (!bereichGegeben) {
         m_notices.Hinweis(kUeberschrift, kKeinZeitraum);
         return false;
@@ -291,8 +288,9 @@ bool TExportADIF::exportZeilen(bool fuerPC, const TExportAuswahl &auswahl)
     if (aufDesktop)
         m_notices.Hinweis(kUeberschrift, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
     else
-        m_notices.Hinweis(kUeberschrift, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde unter %1 abgelegt.")
-                                             .arg(QDir::toNativeSeparators(pfad)));
+        m_notices.Hinweis(
+            kUeberschrift,
+            QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde unter %1 abgelegt.").arg(QDir::toNativeSeparators(pfad)));
     return true;
 }
 
@@ -312,8 +310,9 @@ bool TExportADIF::logbuchBytesLesen(QByteArray &bytes)
 
 void TExportADIF::meldeUnlesbar(const QString &pfad)
 {
-    m_notices.Hinweis(kUeberschrift, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
-                                         .arg(QDir::toNativeSeparators(pfad)));
+    m_notices.Hinweis(
+        kUeberschrift,
+        QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(pfad)));
 }
 
 bool TExportADIF::schreibeDatei(const QString &pfad, QStringView inhalt)

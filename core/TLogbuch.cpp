@@ -1,10 +1,10 @@
 #include "TLogbuch.h"
 
 #include "ErrorReport.h"
+#include "TSingleton.h"
 #include "TextFile.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
-#include "TSingleton.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,14 +102,12 @@ void TLogbuch::SetzeVorDemSchreiben(VorDemSchreiben hook)
 TLogbuch::TLogbuch(QObject *parent)
     : QObject(parent)
     , m_pfad(oSetups().DirDaten() + kLogbuch)
-{
-}
+{ }
 
 TLogbuch::TLogbuch(const QString &dirDaten, QObject *parent)
     : QObject(parent)
     , m_pfad(ToSetups::MitTrenner(dirDaten) + kLogbuch)
-{
-}
+{ }
 
 TLogbuch::~TLogbuch()
 {
@@ -418,7 +416,7 @@ namespace {
 // double quote first) is handed to pruefe(start, one past its LF); the
 // others are passed over without a look at each. Stops at the first line
 // pruefe takes.
-template <typename Pruefe>
+template<typename Pruefe>
 __attribute__((target("avx2"))) bool findeAvx2(const char *b, qsizetype n, QByteArrayView call, const Pruefe &pruefe)
 {
     const __m256i lfs = _mm256_set1_epi8('\n');
@@ -546,8 +544,8 @@ struct Bytefassung
     bool passt(QByteArrayView z, QByteArrayView call, const std::array<QString, TLogbuch::kFelder> &v) const
     {
         // Most lines differ in their first byte already.
-        const bool andererAnfang = !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' '
-                                   && z[0] != '"' && z[0] != call[0];
+        const bool andererAnfang =
+            !call.isEmpty() && !z.isEmpty() && static_cast<unsigned char>(z[0]) > ' ' && z[0] != '"' && z[0] != call[0];
         return !andererAnfang && beginntMitBytes(z, call) && zeileGleich(zeileAlsText(z), v);
     }
 
@@ -1033,8 +1031,7 @@ struct Zeilenliste
 
 // What undoing needs, taken from the file before the write: the line the
 // store's own search takes (the same rule, on the same file).
-bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig::Art art,
-           TLogbuch::Rueckgaengig &r)
+bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig::Art art, TLogbuch::Rueckgaengig &r)
 {
     r = {};
     {
@@ -1057,8 +1054,7 @@ bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig
             r.hatVorher = anfang > d.bom;
             if (r.hatVorher) {
                 // Every line ends in CR LF: the one above ends at anfang.
-                const auto *lf = static_cast<const char *>(
-                    memrchr(b.data() + d.bom, '\n', size_t(anfang - 1 - d.bom)));
+                const auto *lf = static_cast<const char *>(memrchr(b.data() + d.bom, '\n', size_t(anfang - 1 - d.bom)));
                 const qsizetype start = lf ? lf - b.data() + 1 : d.bom;
                 r.vorher = TLogbuch::QSOFelder(d.zeileAlsText(b.sliced(start, anfang - 2 - start)));
             }
@@ -1140,7 +1136,7 @@ int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
     } else {
         const auto passt = [&](int i) {
             return i >= 0 && i <= n && (r.hatVorher ? f.gleich(i - 1, r.vorher) : i == 0)
-                   && (r.hatNachher ? f.gleich(i, r.nachher) : i == n);
+                && (r.hatNachher ? f.gleich(i, r.nachher) : i == n);
         };
         if (passt(r.zeile)) {
             stelle = r.zeile;

@@ -36,8 +36,20 @@ class TLogbuch : public QObject
 
 public:
     enum Feld {
-        kCall, kDatum, kUTC, kMode, kFreq, kRSTs, kRSTr, kName, kQTH, kLoc, kDOK,
-        kBemerkung, kMeinCall, kMeinLoc,
+        kCall,
+        kDatum,
+        kUTC,
+        kMode,
+        kFreq,
+        kRSTs,
+        kRSTr,
+        kName,
+        kQTH,
+        kLoc,
+        kDOK,
+        kBemerkung,
+        kMeinCall,
+        kMeinLoc,
         kFelder // 14
     };
     // Results of HaengeQSOAn / ErsetzeQSO besides a line count.
@@ -121,12 +133,12 @@ public:
     {
         enum Art { Nichts, Geloescht, Geaendert };
         Art art = Nichts;
-        int zeile = -1;          // 0-based line the QSO had
-        QString altText;         // the old line
-        QByteArray altBytes;     // its bytes as stored (no break); empty for a UTF-16 file
-        int encoding = 0;        // TextFile::Encoding of the file then
-        QString neueZeile;       // after a change: the line stored in its place
-        bool hatVorher = false;  // the line above, by its 14 values
+        int zeile = -1; // 0-based line the QSO had
+        QString altText; // the old line
+        QByteArray altBytes; // its bytes as stored (no break); empty for a UTF-16 file
+        int encoding = 0; // TextFile::Encoding of the file then
+        QString neueZeile; // after a change: the line stored in its place
+        bool hatVorher = false; // the line above, by its 14 values
         QStringList vorher;
         bool hatNachher = false; // the line below
         QStringList nachher;
@@ -161,9 +173,9 @@ public:
     {
         enum Art { Angehaengt, Ersetzt, Geloescht, Eingefuegt };
         Art art = Angehaengt;
-        int zeile = 0;     // 0-based line appended, replaced, removed or inserted
+        int zeile = 0; // 0-based line appended, replaced, removed or inserted
         QString neueZeile; // the line as stored (append, replace, insert)
-        int anzahl = 0;    // number of lines after the write
+        int anzahl = 0; // number of lines after the write
     };
 
 Q_SIGNALS:

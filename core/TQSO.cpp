@@ -8,8 +8,8 @@ namespace {
 
 // The members in record order, so position and name cannot drift apart.
 constexpr std::array<QString TQSO::*, TLogbuch::kFelder> kFelder{
-    &TQSO::Call, &TQSO::Datum, &TQSO::UTC, &TQSO::Mode, &TQSO::Freq, &TQSO::RSTs, &TQSO::RSTr,
-    &TQSO::Name, &TQSO::QTH, &TQSO::Loc, &TQSO::DOK, &TQSO::Bemerkung, &TQSO::MeinCall, &TQSO::MeinLoc,
+    &TQSO::Call, &TQSO::Datum, &TQSO::UTC, &TQSO::Mode, &TQSO::Freq,      &TQSO::RSTs,     &TQSO::RSTr,
+    &TQSO::Name, &TQSO::QTH,   &TQSO::Loc, &TQSO::DOK,  &TQSO::Bemerkung, &TQSO::MeinCall, &TQSO::MeinLoc,
 };
 
 } // namespace

@@ -34,7 +34,7 @@ char gross(char c)
 // The base call's range within a call: of the parts between '/' the longest
 // one holding a letter and a digit (the first of equally long ones), else the
 // longest part. Works on bytes and on UTF-16 alike.
-template <class C>
+template<class C>
 std::pair<qsizetype, qsizetype> basisTeil(const C *p, qsizetype n)
 {
     qsizetype besterAnfang = 0, besteLaenge = -1;
@@ -66,7 +66,7 @@ std::pair<qsizetype, qsizetype> basisTeil(const C *p, qsizetype n)
 }
 
 // "d.m.yyyy" with one or two digits for day and month: yyyymmdd, else 0.
-template <class C>
+template<class C>
 int datumAus(const C *p, qsizetype n)
 {
     int teil[3] = {0, 0, 0};
@@ -92,7 +92,7 @@ int datumAus(const C *p, qsizetype n)
 }
 
 // "h:mm" or "hh:mm": minutes of the day, else -1.
-template <class C>
+template<class C>
 int minutenAus(const C *p, qsizetype n)
 {
     int h = 0, m = 0, sh = 0, sm = 0;
@@ -132,8 +132,7 @@ public:
             const TTrv5Band &x = m_b.arrBaender[size_t(i)];
             m_grenzen.push_back({x.dFreqMin, x.dFreqMax, i});
         }
-        std::sort(m_grenzen.begin(), m_grenzen.end(),
-                  [](const Grenze &a, const Grenze &b) { return a.von < b.von; });
+        std::sort(m_grenzen.begin(), m_grenzen.end(), [](const Grenze &a, const Grenze &b) { return a.von < b.von; });
         for (size_t i = 0; i + 1 < m_grenzen.size(); ++i)
             m_getrennt = m_getrennt && m_grenzen[i].bis < m_grenzen[i + 1].von;
     }
@@ -178,7 +177,7 @@ private:
 // string copy and with the same arithmetic as ToStrings::Str2Double (integer
 // part plus the fraction divided by ten per digit); anything else goes
 // through Str2Double itself.
-template <class C>
+template<class C>
 int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
 {
     double ganz = 0, bruch = 0;
@@ -224,8 +223,7 @@ bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder>
             f[size_t(n)] = QByteArrayView();
             continue;
         }
-        const auto *trenner = static_cast<const char *>(
-            std::memchr(z.data() + anfang, ';', size_t(z.size() - anfang)));
+        const auto *trenner = static_cast<const char *>(std::memchr(z.data() + anfang, ';', size_t(z.size() - anfang)));
         const qsizetype ende = trenner ? trenner - z.data() : z.size();
         f[size_t(n)] = TextFile::trimBlanks(z.sliced(anfang, ende - anfang));
         anfang = ende + 1;
@@ -286,7 +284,7 @@ struct TRufIndex::Daten
         qint32 zeile;
         qint32 datum;
         qint32 naechster; // next entry of the same call, or of the free list
-        qint32 ruf;       // -1 while free
+        qint32 ruf; // -1 while free
         quint16 mode;
         qint16 minuten;
         qint8 band;
@@ -316,10 +314,7 @@ struct TRufIndex::Daten
         schluessel.reserve(erwarteteZeilen * 7);
     }
 
-    QByteArrayView text(const Ruf &r) const
-    {
-        return QByteArrayView(schluessel.constData() + r.anfang, r.laenge);
-    }
+    QByteArrayView text(const Ruf &r) const { return QByteArrayView(schluessel.constData() + r.anfang, r.laenge); }
 
     [[nodiscard]] size_t platzVon(quint32 s) const { return s & (tafel.size() - 1); }
 
@@ -683,24 +678,38 @@ TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
     using V = TLogbuch::Schreibvorgang;
     // Direct: geschrieben() itself tells a write on another thread apart.
     constexpr auto direkt = Qt::DirectConnection;
-    connect(&logbuch, &TLogbuch::QSOAngehaengt, this,
-            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Angehaengt, zeile, neu, anzahl}); },
-            direkt);
-    connect(&logbuch, &TLogbuch::QSOsAngehaengt, this,
-            [this](int erste, const QStringList &neu, int anzahl) {
-                const int vorher = anzahl - int(neu.size());
-                for (int i = 0; i < int(neu.size()); ++i)
-                    geschrieben({V::Angehaengt, erste + i, neu.at(i), vorher + i + 1});
-            },
-            direkt);
-    connect(&logbuch, &TLogbuch::QSOGeaendert, this,
-            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Ersetzt, zeile, neu, anzahl}); },
-            direkt);
-    connect(&logbuch, &TLogbuch::QSOGeloescht, this,
-            [this](int zeile, int anzahl) { geschrieben({V::Geloescht, zeile, QString(), anzahl}); }, direkt);
-    connect(&logbuch, &TLogbuch::QSOEingefuegt, this,
-            [this](int zeile, const QString &neu, int anzahl) { geschrieben({V::Eingefuegt, zeile, neu, anzahl}); },
-            direkt);
+    connect(
+        &logbuch, &TLogbuch::QSOAngehaengt, this,
+        [this](int zeile, const QString &neu, int anzahl) {
+            geschrieben({V::Angehaengt, zeile, neu, anzahl});
+        },
+        direkt);
+    connect(
+        &logbuch, &TLogbuch::QSOsAngehaengt, this,
+        [this](int erste, const QStringList &neu, int anzahl) {
+            const int vorher = anzahl - int(neu.size());
+            for (int i = 0; i < int(neu.size()); ++i)
+                geschrieben({V::Angehaengt, erste + i, neu.at(i), vorher + i + 1});
+        },
+        direkt);
+    connect(
+        &logbuch, &TLogbuch::QSOGeaendert, this,
+        [this](int zeile, const QString &neu, int anzahl) {
+            geschrieben({V::Ersetzt, zeile, neu, anzahl});
+        },
+        direkt);
+    connect(
+        &logbuch, &TLogbuch::QSOGeloescht, this,
+        [this](int zeile, int anzahl) {
+            geschrieben({V::Geloescht, zeile, QString(), anzahl});
+        },
+        direkt);
+    connect(
+        &logbuch, &TLogbuch::QSOEingefuegt, this,
+        [this](int zeile, const QString &neu, int anzahl) {
+            geschrieben({V::Eingefuegt, zeile, neu, anzahl});
+        },
+        direkt);
 }
 
 TRufIndex::~TRufIndex()
@@ -738,9 +747,8 @@ void TRufIndex::Starte()
     const QString pfad = m_pfad;
     m_pool.start([this, pfad, nr] {
         std::shared_ptr<Daten> d(Daten::baue(pfad));
-        QMetaObject::invokeMethod(this, [this, d, nr] {
-            uebernehme(std::make_unique<Daten>(std::move(*d)), nr);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, d, nr] { uebernehme(std::make_unique<Daten>(std::move(*d)), nr); }, Qt::QueuedConnection);
     });
 }
 
@@ -792,11 +800,14 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
 {
     if (QThread::currentThread() != thread()) {
         // Another thread wrote: the file is read again.
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_daten && !m_baut)
-                m_veraltet = true;
-            Pruefe();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_daten && !m_baut)
+                    m_veraltet = true;
+                Pruefe();
+            },
+            Qt::QueuedConnection);
         return;
     }
     // While a build runs its result is checked against the file when done.
@@ -904,8 +915,7 @@ bool spaeter(const TRufIndex::Daten::Eintrag &a, const TRufIndex::Daten::Eintrag
 
 } // namespace
 
-TRufIndex::Auskunft TRufIndex::Frage(QStringView call, int band, QStringView mode,
-                                     const QStringList &ausgenommen) const
+TRufIndex::Auskunft TRufIndex::Frage(QStringView call, int band, QStringView mode, const QStringList &ausgenommen) const
 {
     Auskunft a;
     if (!Bereit() || !m_daten->lesbar)

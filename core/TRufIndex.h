@@ -39,20 +39,20 @@ public:
     // One QSO as the index keeps it.
     struct QSO
     {
-        int zeile = -1;   // 0-based line of the file
-        int datum = 0;    // yyyymmdd; 0 when the date is no "dd.mm.yyyy"
+        int zeile = -1; // 0-based line of the file
+        int datum = 0; // yyyymmdd; 0 when the date is no "dd.mm.yyyy"
         int minuten = -1; // UTC as minutes of the day; -1 when no "hh:mm"
         int band = kKeinBand; // index in the band table
-        QString mode;     // upper case, trimmed
+        QString mode; // upper case, trimmed
     };
 
     // What the logbook says about a call.
     struct Auskunft
     {
-        int anzahl = 0;  // QSOs with this base call
-        QSO letztes;     // the latest of them (date, time, line)
+        int anzahl = 0; // QSOs with this base call
+        QSO letztes; // the latest of them (date, time, line)
         bool dupe = false;
-        QSO dupeQSO;     // the latest on the same band and mode
+        QSO dupeQSO; // the latest on the same band and mode
     };
 
     // Indexes the store's file and follows the store's writes.
@@ -113,8 +113,8 @@ private:
 
     QString m_pfad;
     std::unique_ptr<Daten> m_daten;
-    bool m_veraltet = false;   // the file changed; a rebuild is due
-    bool m_baut = false;       // a background build is running
-    quint64 m_auftrag = 0;     // number of the latest build started
+    bool m_veraltet = false; // the file changed; a rebuild is due
+    bool m_baut = false; // a background build is running
+    quint64 m_auftrag = 0; // number of the latest build started
     QThreadPool m_pool;
 };

@@ -25,18 +25,10 @@ bool istKlein(QChar c)
 const QStringList &TSchreibReste::Dateinamen()
 {
     static const QStringList namen = {
-        QStringLiteral("logbuch.csv"),
-        QStringLiteral("slast.txt"),
-        QStringLiteral("eigdaten.txt"),
-        QStringLiteral("exportdaten.txt"),
-        QStringLiteral("applogbuch.adi"),
-        QStringLiteral("QFreq.txt"),
-        QStringLiteral("QMode.txt"),
-        QStringLiteral("QRSTs.txt"),
-        QStringLiteral("QRSTr.txt"),
-        QStringLiteral("Qloc.txt"),
-        QStringLiteral("QDOK.txt"),
-        QStringLiteral("meincall.txt"),
+        QStringLiteral("logbuch.csv"),     QStringLiteral("slast.txt"),      QStringLiteral("eigdaten.txt"),
+        QStringLiteral("exportdaten.txt"), QStringLiteral("applogbuch.adi"), QStringLiteral("QFreq.txt"),
+        QStringLiteral("QMode.txt"),       QStringLiteral("QRSTs.txt"),      QStringLiteral("QRSTr.txt"),
+        QStringLiteral("Qloc.txt"),        QStringLiteral("QDOK.txt"),       QStringLiteral("meincall.txt"),
         QStringLiteral("meinloc.txt"),
     };
     return namen;

@@ -162,7 +162,8 @@ TSicherungen::Ergebnis TSicherungen::Sichere(QString *fehler)
     if (QThread::currentThread() == thread())
         melde(e, f);
     else
-        QMetaObject::invokeMethod(this, [this, e, f] { melde(e, f); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, e, f] { melde(e, f); }, Qt::QueuedConnection);
     if (fehler)
         *fehler = f;
     return e;
@@ -173,10 +174,13 @@ void TSicherungen::SichereImHintergrund()
     m_pool.start([this] {
         QString f;
         const Ergebnis e = sichere(f);
-        QMetaObject::invokeMethod(this, [this, e, f] {
-            melde(e, f);
-            Q_EMIT fertig(int(e));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, e, f] {
+                melde(e, f);
+                Q_EMIT fertig(int(e));
+            },
+            Qt::QueuedConnection);
     });
 }
 

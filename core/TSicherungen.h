@@ -89,7 +89,7 @@ private:
     QString m_ordner;
     Uhr m_uhr;
     mutable QMutex m_mutex; // one backup at a time
-    QDate m_tag;            // day of the last backup made or found identical
+    QDate m_tag; // day of the last backup made or found identical
     bool m_gemeldet = false;
     bool m_angemeldet = false;
     QThreadPool m_pool;

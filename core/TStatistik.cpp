@@ -254,7 +254,7 @@ struct Zahlen
     std::string letztes;
     int letzterWert = INT_MIN;
 
-    template <class F>
+    template<class F>
     int nimm(QByteArrayView b, bool utf8, F rechne)
     {
         b = getrimmt(b);
@@ -295,13 +295,13 @@ struct TStatistik::Daten
 {
     struct Zeile
     {
-        qint32 nr;      // line of the file
-        qint32 datum;   // yyyymmdd or 0
-        qint32 mode;    // index in modi
+        qint32 nr; // line of the file
+        qint32 datum; // yyyymmdd or 0
+        qint32 mode; // index in modi
         qint32 eigenes; // index in eigene
-        qint32 ruf;     // index in rufe
+        qint32 ruf; // index in rufe
         qint16 minuten; // or -1
-        qint8 band;     // or kOhneBand
+        qint8 band; // or kOhneBand
     };
     std::vector<Zeile> zeilen;
     QStringList modi, eigene, rufe;
@@ -423,7 +423,8 @@ std::shared_ptr<const TStatistik::Daten> TStatistik::Lies(const QByteArray &byte
             if (ohneQuotes[jetzt])
                 l.zeile(nr, f[jetzt], utf8);
             else
-                l.zeile(nr, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z[jetzt]) : TextFile::fromWindows1252(z[jetzt])));
+                l.zeile(nr,
+                        TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z[jetzt]) : TextFile::fromWindows1252(z[jetzt])));
             ++nr;
             jetzt ^= 1;
             da = weiter;

@@ -37,7 +37,7 @@ class TStatistik : public QObject
 
 public:
     static constexpr int kOhneBand = -1;
-    static const QString kOhneBandText;  // "ohne Band"
+    static const QString kOhneBandText; // "ohne Band"
     static const QString kOhneDatumText; // "ohne Datum"
 
     enum Zeitraum { Alle, DiesesJahr, Letzte12Monate, EigenerZeitraum };
@@ -45,8 +45,8 @@ public:
     struct Auswahl
     {
         Zeitraum zeitraum = Alle;
-        QDate von, bis;       // EigenerZeitraum, both included; invalid: open
-        QString eigenesCall;  // empty: every own call; compared in upper case
+        QDate von, bis; // EigenerZeitraum, both included; invalid: open
+        QString eigenesCall; // empty: every own call; compared in upper case
     };
 
     // An entity (DXCC) as the country look-up gives it; nummer <= 0: none.
@@ -62,8 +62,8 @@ public:
 
     struct QSO
     {
-        int zeile = -1;   // 0-based line of the file
-        int datum = 0;    // yyyymmdd; 0 when unreadable
+        int zeile = -1; // 0-based line of the file
+        int datum = 0; // yyyymmdd; 0 when unreadable
         int minuten = -1; // UTC minutes of the day; -1 when unreadable
         int band = kOhneBand;
         QString call;
@@ -75,25 +75,25 @@ public:
         int nummer = 0;
         QString name;
         int qsos = 0;
-        QSO erstes;          // the earliest by date and time (undated ones last)
+        QSO erstes; // the earliest by date and time (undated ones last)
         quint32 baender = 0; // bit i: worked on band i
     };
 
     struct Ergebnis
     {
-        int qsos = 0;               // QSOs in the choice
-        QMap<int, int> jeBand;      // band index (kOhneBand) → QSOs
-        QMap<QString, int> jeMode;  // upper case; "" for none given
-        QMap<int, int> jeMonat;     // yyyymm → QSOs (dated ones)
+        int qsos = 0; // QSOs in the choice
+        QMap<int, int> jeBand; // band index (kOhneBand) → QSOs
+        QMap<QString, int> jeMode; // upper case; "" for none given
+        QMap<int, int> jeMonat; // yyyymm → QSOs (dated ones)
         std::array<int, 24> jeStunde{}; // UTC hour → QSOs
-        int ohneDatum = 0;          // QSOs of the own-call choice with no readable date
-        int ohneZeit = 0;           // QSOs in the choice with no readable time
-        int ohneLand = 0;           // QSOs in the choice whose call has no entity
-        QList<LandZahlen> laender;  // by name
+        int ohneDatum = 0; // QSOs of the own-call choice with no readable date
+        int ohneZeit = 0; // QSOs in the choice with no readable time
+        int ohneLand = 0; // QSOs in the choice whose call has no entity
+        QList<LandZahlen> laender; // by name
         QMap<int, int> laenderJeBand; // band index → distinct entities
-        QStringList eigeneCalls;    // every own call of the log, sorted (the choice)
-        int zeilen = 0;             // lines of the file
-        bool lesbar = true;         // false: the file could not be read
+        QStringList eigeneCalls; // every own call of the log, sorted (the choice)
+        int zeilen = 0; // lines of the file
+        bool lesbar = true; // false: the file could not be read
     };
 
     // The table read from the bytes, shared between threads unchanged.

@@ -22,13 +22,11 @@ void zeile(const QStringList &zeilen, int n, QString &ziel)
 
 TVorgabewerte::TVorgabewerte()
     : m_dir(oSetups().DirDaten())
-{
-}
+{ }
 
 TVorgabewerte::TVorgabewerte(const QString &dirDaten)
     : m_dir(ToSetups::MitTrenner(dirDaten))
-{
-}
+{ }
 
 void TVorgabewerte::Lade()
 {

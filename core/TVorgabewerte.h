@@ -24,8 +24,8 @@ public:
     QString slastMode;
     QString slastRSTs;
     QString slastRSTr;
-    QString slastdatum;    // "dd.mm.yyyy"
-    QString slastutc;      // "hh:mm"
+    QString slastdatum; // "dd.mm.yyyy"
+    QString slastutc; // "hh:mm"
     QString slastMeinCall;
     QString slastMeinLoc;
     QString slastexportemail;

@@ -9,8 +9,7 @@ ToSetups::ToSetups()
 {
     QString dir = MitTrenner(QDir::currentPath());
     QString wert;
-    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey),
-                                          QString::fromLatin1(kRegistryWert), wert)
+    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey), QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
         dir = MitTrenner(wert);
     }
@@ -34,8 +33,7 @@ QString ToSetups::MitTrenner(const QString &dir)
 bool ToSetups::MenueStartOrdner(const QString &home, QString &fehler)
 {
     QString wert;
-    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey),
-                                          QString::fromLatin1(kRegistryWert), wert)
+    if (RegistryStore::readUserThenSystem(QString::fromLatin1(kRegistryKey), QString::fromLatin1(kRegistryWert), wert)
         && !wert.isEmpty()) {
         return true;
     }

@@ -43,7 +43,6 @@ struct ToSetupAllg
     int setupid = 0; // dialogs drop a kept dialog object when this changes
 };
 
-
 // The settings object. One instance lives from start-up (after ToStrings,
 // ToDates and TFileBaseObj, before ToBaender) to the end; reach it through
 // oSetups(). Everything except the data directory is a constant held in memory.
@@ -89,7 +88,7 @@ public:
     // joined with its name.
     [[nodiscard]] QString DirDaten() const { return dirs.DirDaten; }
 
-    double GlobScale = 1.0;   // bitmap scale of the layout helpers
+    double GlobScale = 1.0; // bitmap scale of the layout helpers
     bool preloadserlaubt = false;
     bool keinflackern = false;
 

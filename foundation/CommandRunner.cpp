@@ -7,8 +7,7 @@ namespace {
 class ProcessRunner final : public CommandRunner
 {
 public:
-    bool run(const QString &program, const QStringList &arguments, int timeoutMs,
-             QString &output) override
+    bool run(const QString &program, const QStringList &arguments, int timeoutMs, QString &output) override
     {
         output.clear();
         QProcess p;

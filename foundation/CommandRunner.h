@@ -14,8 +14,7 @@ public:
     // Runs program with arguments and waits at most timeoutMs for it to end.
     // True when it ran and exited with code 0; its standard output is in
     // output either way (empty when it could not be started).
-    virtual bool run(const QString &program, const QStringList &arguments, int timeoutMs,
-                     QString &output) = 0;
+    virtual bool run(const QString &program, const QStringList &arguments, int timeoutMs, QString &output) = 0;
 
     // Starts program detached from this one; true when it was started.
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
@@ -30,7 +29,9 @@ public:
     class Scope
     {
     public:
-        explicit Scope(CommandRunner *runner) : m_previous(install(runner)) {}
+        explicit Scope(CommandRunner *runner)
+            : m_previous(install(runner))
+        { }
         ~Scope() { install(m_previous); }
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;

@@ -104,8 +104,8 @@ bool RegistryStore::readString(Scope scope, const QString &key, const QString &n
         // The key exists when its group (or a group below it) holds anything.
         const QString prefix = group + QLatin1Char('/');
         const QStringList keys = ini.allKeys();
-        const bool exists = std::any_of(keys.cbegin(), keys.cend(),
-                                        [&](const QString &k) { return k.startsWith(prefix); });
+        const bool exists =
+            std::any_of(keys.cbegin(), keys.cend(), [&](const QString &k) { return k.startsWith(prefix); });
         if (!exists)
             return false;
     }
@@ -122,8 +122,7 @@ bool RegistryStore::readString(Scope scope, const QString &key, const QString &n
     return true;
 }
 
-bool RegistryStore::writeValue(Scope scope, const QString &key, const QString &name,
-                               const QVariant &value)
+bool RegistryStore::writeValue(Scope scope, const QString &key, const QString &name, const QVariant &value)
 {
     QString file, group;
     if (name.isEmpty() || !mapKey(scope, key, file, group))

@@ -35,8 +35,7 @@ public:
 
     // Writes one value (creating file and group as needed); true when the
     // file was written.
-    static bool writeValue(Scope scope, const QString &key, const QString &name,
-                           const QVariant &value);
+    static bool writeValue(Scope scope, const QString &key, const QString &name, const QVariant &value);
 
     // The user scope first, then the system scope when the user scope has
     // no such key or an empty value. True only for a non-empty value; value

@@ -76,10 +76,10 @@ QUrl ShellOpener::erlaubteUrl(const QString &target, QString *grund)
         return url;
     if (grund) {
         *grund = target.trimmed().isEmpty()
-                     ? QStringLiteral("Es wurde keine Adresse angegeben.")
-                     : QStringLiteral("„%1“ wird nicht geöffnet: Nur Web-Adressen (http, https) und "
-                                      "E-Mail-Adressen (mailto) sind erlaubt.")
-                           .arg(target.trimmed().left(200));
+            ? QStringLiteral("Es wurde keine Adresse angegeben.")
+            : QStringLiteral("„%1“ wird nicht geöffnet: Nur Web-Adressen (http, https) und "
+                             "E-Mail-Adressen (mailto) sind erlaubt.")
+                  .arg(target.trimmed().left(200));
     }
     return {};
 }

@@ -41,7 +41,9 @@ public:
     class Scope
     {
     public:
-        explicit Scope(ShellOpener *opener) : m_previous(install(opener)) {}
+        explicit Scope(ShellOpener *opener)
+            : m_previous(install(opener))
+        { }
         ~Scope() { install(m_previous); }
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;

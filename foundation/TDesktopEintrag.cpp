@@ -5,8 +5,7 @@
 
 TDesktopEintrag::TDesktopEintrag(TWebObj &web)
     : m_web(web)
-{
-}
+{ }
 
 QString TDesktopEintrag::GetDefaultMailApplication()
 {
@@ -14,8 +13,7 @@ QString TDesktopEintrag::GetDefaultMailApplication()
     QString ausgabe;
     const bool gelaufen = CommandRunner::current().run(
         QStringLiteral("xdg-mime"),
-        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")}, 3000,
-        ausgabe);
+        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")}, 3000, ausgabe);
     const QString id = ausgabe.section(QLatin1Char('\n'), 0, 0).trimmed();
     m_web.ProtZeile(QStringLiteral("GetDefaultMailApplication xdg-mime ")
                     + (gelaufen ? id : QStringLiteral("nicht verfügbar")));

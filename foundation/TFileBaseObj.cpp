@@ -63,8 +63,7 @@ enum class CopyResult { Ok, SourceOpen, DestOpen, ReadFailed, WriteFailed, Abort
 
 TFileBaseObj::TFileBaseObj(QObject *parent)
     : TCoreObj(parent)
-{
-}
+{ }
 
 TFileBaseObj::~TFileBaseObj() = default;
 
@@ -77,7 +76,7 @@ bool TFileBaseObj::fileexists(const QString &name) const
 
 bool TFileBaseObj::CopyFile(const QString &source, const QString &dest)
 {
-    return copyBlocks(source, dest, 1 << 20, {}) ;
+    return copyBlocks(source, dest, 1 << 20, {});
 }
 
 bool TFileBaseObj::RenameDat(const QString &altname, const QString &neuname)
@@ -116,8 +115,7 @@ QString TFileBaseObj::ResolveCaseInsensitive(const QString &dir, const QString &
         return exact;
     const QStringList entries =
         QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDir::Name);
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return base + e;
@@ -215,8 +213,7 @@ bool TFileBaseObj::copyBlocks(const QString &source, const QString &dest, qint64
     return false;
 }
 
-bool TFileBaseObj::KopiereMitAnzeige(const QString &source, const QString &dest,
-                                     const QString &sourcekurz,
+bool TFileBaseObj::KopiereMitAnzeige(const QString &source, const QString &dest, const QString &sourcekurz,
                                      const std::function<void(const QString &)> &lprogress,
                                      const std::function<void(qint64 akt, qint64 ges)> &progressbar)
 {
@@ -238,8 +235,8 @@ bool TFileBaseObj::Kopiere(const QString &source, const QString &dest, const QSt
     bool abbruch = false;
     const bool ok = copyBlocks(source, dest, 8192, [&](qint64 done, qint64 total) {
         if (OnFortschritt)
-            OnFortschritt(done == 0 ? eKopieFInit : eKopieFProgress, done, total, sourcekurz,
-                          done, total, sourcekurz, abbruch);
+            OnFortschritt(done == 0 ? eKopieFInit : eKopieFProgress, done, total, sourcekurz, done, total, sourcekurz,
+                          abbruch);
         return !abbruch;
     });
     if (ok && OnFortschritt) {
@@ -251,8 +248,8 @@ bool TFileBaseObj::Kopiere(const QString &source, const QString &dest, const QSt
     return ok;
 }
 
-bool TFileBaseObj::CopyFileXP(const QString &fromFile, const QString &toFile, const QString &title,
-                              bool overwrite, quintptr whandle)
+bool TFileBaseObj::CopyFileXP(const QString &fromFile, const QString &toFile, const QString &title, bool overwrite,
+                              quintptr whandle)
 {
     Q_UNUSED(title)
     Q_UNUSED(whandle)
@@ -262,8 +259,8 @@ bool TFileBaseObj::CopyFileXP(const QString &fromFile, const QString &toFile, co
     return CopyFile(fromFile, toFile);
 }
 
-bool TFileBaseObj::MoveFileXP(const QString &fromFile, const QString &toFile, const QString &title,
-                              bool overwrite, quintptr whandle)
+bool TFileBaseObj::MoveFileXP(const QString &fromFile, const QString &toFile, const QString &title, bool overwrite,
+                              quintptr whandle)
 {
     Q_UNUSED(title)
     Q_UNUSED(whandle)
@@ -327,18 +324,18 @@ bool TFileBaseObj::ForceDirectories(const QString &Dir)
 bool TFileBaseObj::RenameDirXP(const QString &DirFrom, const QString &DirTo)
 {
     return directoryexists(DirFrom) && !DirTo.isEmpty()
-           && QDir().rename(withoutTrailingSeparator(DirFrom), withoutTrailingSeparator(DirTo));
+        && QDir().rename(withoutTrailingSeparator(DirFrom), withoutTrailingSeparator(DirTo));
 }
 
-bool TFileBaseObj::CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett,
-                             bool overwrite, quintptr whandle)
+bool TFileBaseObj::CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
+                             quintptr whandle)
 {
     Q_UNUSED(whandle)
     return dirXP(fromDir, toDir, komplett, overwrite, false);
 }
 
-bool TFileBaseObj::MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett,
-                             bool overwrite, quintptr whandle)
+bool TFileBaseObj::MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
+                             quintptr whandle)
 {
     Q_UNUSED(whandle)
     return dirXP(fromDir, toDir, komplett, overwrite, true);
@@ -349,8 +346,7 @@ bool TFileBaseObj::MoveDirXP(const QString &fromDir, const QString &toDir, bool 
 // not followed). Without overwrite an existing target stays: a copy counts
 // that as done, a move as not done (the source stays). A move removes the
 // sub-folders it emptied; fromDir itself stays.
-bool TFileBaseObj::dirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
-                         bool verschieben)
+bool TFileBaseObj::dirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite, bool verschieben)
 {
     if (!directoryexists(fromDir) || toDir.isEmpty() || !QDir().mkpath(toDir))
         return false;
@@ -375,8 +371,7 @@ bool TFileBaseObj::dirXP(const QString &fromDir, const QString &toDir, bool komp
             ok = false;
             continue;
         }
-        const QFileInfoList files =
-            QDir(quelle).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QFileInfoList files = QDir(quelle).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo &fi : files) {
             const QString target = AddBackSlash(ziel) + fi.fileName();
             if (sameFile(fi.filePath(), target))
@@ -479,8 +474,7 @@ QFileInfoList TFileBaseObj::filesWithExtensions(const QString &ordner, const QSt
     if (!directoryexists(ordner))
         return out;
     const QString wanted = endungen.toUpper();
-    const QFileInfoList files =
-        QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QFileInfoList files = QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &fi : files) {
         quint16 dot = 0;
         if (!HasExtension(fi.fileName(), dot))
@@ -671,9 +665,9 @@ void TFileBaseObj::setFileDialogHandler(FileDialogHandler handler)
     dialogHandler() = std::move(handler);
 }
 
-bool TFileBaseObj::OpenSaveFileDialog(quintptr ParentHandle, const QString &DefExt,
-                                      const QString &Filter, const QString &InitialDir,
-                                      const QString &Title, QString &FileName, bool IsOpenDialog)
+bool TFileBaseObj::OpenSaveFileDialog(quintptr ParentHandle, const QString &DefExt, const QString &Filter,
+                                      const QString &InitialDir, const QString &Title, QString &FileName,
+                                      bool IsOpenDialog)
 {
     const FileDialogHandler handler = dialogHandler();
     if (!handler)
@@ -694,8 +688,8 @@ bool TFileBaseObj::OpenSaveFileDialog(quintptr ParentHandle, const QString &DefE
 namespace {
 // The dialog settings' defaults, overridden by a given question and extension;
 // the chosen name is stored back only when the dialog was confirmed.
-bool dialogMitVorgaben(TFileBaseObj &fb, quintptr Parenthandle, TFileDialogSettings &dialog,
-                       const QString &frage, const QString &dateiendung, bool IsOpenDialog)
+bool dialogMitVorgaben(TFileBaseObj &fb, quintptr Parenthandle, TFileDialogSettings &dialog, const QString &frage,
+                       const QString &dateiendung, bool IsOpenDialog)
 {
     const QString ext = dateiendung.isEmpty() ? dialog.DefaultExt : dateiendung;
     const QString title = frage.isEmpty() ? dialog.Title : frage;
@@ -707,14 +701,14 @@ bool dialogMitVorgaben(TFileBaseObj &fb, quintptr Parenthandle, TFileDialogSetti
 }
 } // namespace
 
-bool TFileBaseObj::OpenFileOrOpenDialog(quintptr Parenthandle, TFileDialogSettings &opendialog,
-                                        const QString &frage, const QString &dateiendung)
+bool TFileBaseObj::OpenFileOrOpenDialog(quintptr Parenthandle, TFileDialogSettings &opendialog, const QString &frage,
+                                        const QString &dateiendung)
 {
     return dialogMitVorgaben(*this, Parenthandle, opendialog, frage, dateiendung, true);
 }
 
-bool TFileBaseObj::SaveFileOrSaveDialog(quintptr Parenthandle, TFileDialogSettings &savedialog,
-                                        const QString &frage, const QString &dateiendung)
+bool TFileBaseObj::SaveFileOrSaveDialog(quintptr Parenthandle, TFileDialogSettings &savedialog, const QString &frage,
+                                        const QString &dateiendung)
 {
     return dialogMitVorgaben(*this, Parenthandle, savedialog, frage, dateiendung, false);
 }

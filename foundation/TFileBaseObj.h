@@ -21,9 +21,9 @@ enum enumKopieFortschritt : quint8 {
 
 // Progress callback of Kopiere. Byte counts are 64-bit so files over 2 GiB
 // report correctly. Setting abbruchangefordert stops the copy.
-using PFortschrittKopie = std::function<void(
-    enumKopieFortschritt mode, qint64 aktuellakt, qint64 aktuellges, const QString &aktuelltext,
-    qint64 gesamtakt, qint64 gesamtges, const QString &gesamttext, bool &abbruchangefordert)>;
+using PFortschrittKopie =
+    std::function<void(enumKopieFortschritt mode, qint64 aktuellakt, qint64 aktuellges, const QString &aktuelltext,
+                       qint64 gesamtakt, qint64 gesamtges, const QString &gesamttext, bool &abbruchangefordert)>;
 
 // Directory entry attributes as the enumeration reports them.
 enum : int {
@@ -41,12 +41,12 @@ enum : int {
 // One result of FindFirst/FindNext.
 struct TSearchRec
 {
-    qint32 Time = 0;       // modification time, packed DOS date-time
+    qint32 Time = 0; // modification time, packed DOS date-time
     qint64 Size = 0;
     int Attr = 0;
     QString Name;
     int ExcludeAttr = 0;
-    QDateTime TimeStamp;   // modification time
+    QDateTime TimeStamp; // modification time
     // Enumeration state.
     QFileInfoList entries;
     qsizetype next = 0;
@@ -58,7 +58,7 @@ struct TFileDialogSettings
     QString FileName;
     QString DefaultExt;
     QString Title;
-    QString Filter;       // "Beschreibung|*.ext|Beschreibung|*.ext"
+    QString Filter; // "Beschreibung|*.ext|Beschreibung|*.ext"
     QString InitialDir;
 };
 
@@ -75,7 +75,9 @@ struct TFileDialogRequest
 // The file-system service: existence tests, copying, renaming, deleting,
 // directories, path and extension operations, dialogs and the shell.
 // Path splitting treats "/", "\" and ":" as separators; paths built here end in "/".
-class TFileBaseObj : public TCoreObj, public TSingleton<TFileBaseObj>
+class TFileBaseObj
+    : public TCoreObj
+    , public TSingleton<TFileBaseObj>
 {
     Q_OBJECT
 public:
@@ -147,18 +149,16 @@ public:
 
     // CopyFile / a move by copy and delete; without overwrite an existing
     // toFile stays and the result is false. title and whandle have no effect.
-    bool CopyFileXP(const QString &fromFile, const QString &toFile, const QString &title,
-                    bool overwrite, quintptr whandle);
-    bool MoveFileXP(const QString &fromFile, const QString &toFile, const QString &title,
-                    bool overwrite, quintptr whandle);
+    bool CopyFileXP(const QString &fromFile, const QString &toFile, const QString &title, bool overwrite,
+                    quintptr whandle);
+    bool MoveFileXP(const QString &fromFile, const QString &toFile, const QString &title, bool overwrite,
+                    quintptr whandle);
     bool RenameDirXP(const QString &DirFrom, const QString &DirTo);
     // The files of fromDir into toDir: one level, with komplett the whole
     // tree. Without overwrite existing targets stay (a move then keeps those
     // sources and reports false). A move removes the sub-folders it emptied.
-    bool CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
-                   quintptr whandle);
-    bool MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite,
-                   quintptr whandle);
+    bool CopyDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite, quintptr whandle);
+    bool MoveDirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite, quintptr whandle);
     // Has no effect (deleting folders goes through LoescheVerzeichnis).
     bool DelDirXP(const QString &dir, bool still, quintptr whandle);
     // Deletes a folder, with its contents when rekursiv. Refuses "" and "/".
@@ -174,8 +174,7 @@ public:
     // any case, any separator).
     [[nodiscard]] int AnzDateienImOrdner(const QString &ordner, const QString &endungen) const;
     // Name of the adirbildnr-th (1-based, name order) such file, or "".
-    [[nodiscard]] QString DateiImOrdner(const QString &ordner, int adirbildnr,
-                                        const QString &endungen) const;
+    [[nodiscard]] QString DateiImOrdner(const QString &ordner, int adirbildnr, const QString &endungen) const;
     // A path with a drive (":"), a network share ("\\") or from the root ("/").
     [[nodiscard]] bool IstRootDir(const QString &adir) const;
     // Modification time as local date-time text; "" for a missing file.
@@ -184,12 +183,11 @@ public:
     // File dialogs go to the handler the user interface installs; without
     // one they give false.
     bool OpenSaveFileDialog(quintptr ParentHandle, const QString &DefExt, const QString &Filter,
-                            const QString &InitialDir, const QString &Title, QString &FileName,
-                            bool IsOpenDialog);
-    bool OpenFileOrOpenDialog(quintptr Parenthandle, TFileDialogSettings &opendialog,
-                              const QString &frage, const QString &dateiendung);
-    bool SaveFileOrSaveDialog(quintptr Parenthandle, TFileDialogSettings &savedialog,
-                              const QString &frage, const QString &dateiendung);
+                            const QString &InitialDir, const QString &Title, QString &FileName, bool IsOpenDialog);
+    bool OpenFileOrOpenDialog(quintptr Parenthandle, TFileDialogSettings &opendialog, const QString &frage,
+                              const QString &dateiendung);
+    bool SaveFileOrSaveDialog(quintptr Parenthandle, TFileDialogSettings &savedialog, const QString &frage,
+                              const QString &dateiendung);
     // No directory picker here: neudir is cleared unless it names a folder
     // with entries; false (nothing was picked). The current directory stays.
     bool SelectDirectory(const QString &caption, QString &neudir);
@@ -206,8 +204,7 @@ private:
     bool dirXP(const QString &fromDir, const QString &toDir, bool komplett, bool overwrite, bool verschieben);
     bool copyBlocks(const QString &source, const QString &dest, qint64 blockSize,
                     const std::function<bool(qint64 done, qint64 total)> &progress);
-    [[nodiscard]] QFileInfoList filesWithExtensions(const QString &ordner,
-                                                    const QString &endungen) const;
+    [[nodiscard]] QFileInfoList filesWithExtensions(const QString &ordner, const QString &endungen) const;
 
     QString m_lastCopyFailure; // message of the last failed copy, empty after an abort
 };

@@ -63,16 +63,15 @@ bool leseGanz(const QString &name, QByteArray &bytes, QString &fehler)
 
 } // namespace
 
-TFileObj::TFileObj(const QString &fname_, enumFileTyp filetyp_, bool neuerstellen_,
-                   bool readonly_, int recordsize_, QObject *parent)
+TFileObj::TFileObj(const QString &fname_, enumFileTyp filetyp_, bool neuerstellen_, bool readonly_, int recordsize_,
+                   QObject *parent)
     : TCoreObj(parent)
     , fname(fname_)
     , filetyp(filetyp_)
     , readonly(readonly_)
     , neuerstellen(neuerstellen_)
     , recordsize(recordsize_ > 0 ? quint32(recordsize_) : 1u)
-{
-}
+{ }
 
 TFileObj::~TFileObj()
 {
@@ -518,9 +517,8 @@ qint32 TFileObj::toDosDateTime(const QDateTime &dt)
     const QTime t = local.time();
     if (d.year() < 1980 || d.year() > 2107)
         return -1;
-    const quint32 v = (quint32(d.year() - 1980) << 25) | (quint32(d.month()) << 21)
-                      | (quint32(d.day()) << 16) | (quint32(t.hour()) << 11)
-                      | (quint32(t.minute()) << 5) | quint32(t.second() / 2);
+    const quint32 v = (quint32(d.year() - 1980) << 25) | (quint32(d.month()) << 21) | (quint32(d.day()) << 16)
+        | (quint32(t.hour()) << 11) | (quint32(t.minute()) << 5) | quint32(t.second() / 2);
     return qint32(v);
 }
 

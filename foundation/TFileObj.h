@@ -14,9 +14,9 @@ class QIODevice;
 
 // Access kind of a TFileObj.
 enum enumFileTyp : quint8 {
-    eFileText = 0,   // text file, read or written line by line
-    eFileFile = 1,   // record file of recordsize-byte records, or a raw read-only handle
-    eFileListe = 2,  // the whole file as a string list in memory, written back on close
+    eFileText = 0, // text file, read or written line by line
+    eFileFile = 1, // record file of recordsize-byte records, or a raw read-only handle
+    eFileListe = 2, // the whole file as a string list in memory, written back on close
     eFileStream = 3, // byte stream on the file
 };
 
@@ -29,8 +29,8 @@ class TFileObj : public TCoreObj
 {
     Q_OBJECT
 public:
-    TFileObj(const QString &fname, enumFileTyp filetyp, bool neuerstellen = false,
-             bool readonly = false, int recordsize = 1, QObject *parent = nullptr);
+    TFileObj(const QString &fname, enumFileTyp filetyp, bool neuerstellen = false, bool readonly = false,
+             int recordsize = 1, QObject *parent = nullptr);
     // Closes (and so saves) the file; a save that fails there is reported
     // through ErrorReport, since nobody is left to see a result.
     ~TFileObj() override;
@@ -118,19 +118,19 @@ private:
     quint32 recordsize;
     int listeindex = 0;
 
-    std::unique_ptr<QStringList> ts;              // eFileListe lines while open
+    std::unique_ptr<QStringList> ts; // eFileListe lines while open
     TextFile::Encoding listEncoding = TextFile::Encoding::Windows1252;
 
-    TextState textState = TextState::None;        // eFileText
-    QStringList textLines;                        // lines being read
+    TextState textState = TextState::None; // eFileText
+    QStringList textLines; // lines being read
     int textPos = 0;
-    QString textOut;                              // text being written
+    QString textOut; // text being written
     TextFile::Encoding textEncoding = TextFile::Encoding::Windows1252;
 
-    std::unique_ptr<QIODevice> dev;               // eFileFile, eFileStream
+    std::unique_ptr<QIODevice> dev; // eFileFile, eFileStream
     bool devCanRead = false;
-    bool devWriting = false;                      // dev is a memory copy to commit on close
-    bool devGeaendert = false;                    // something was written (or the file is new)
+    bool devWriting = false; // dev is a memory copy to commit on close
+    bool devGeaendert = false; // something was written (or the file is new)
 
     QString lastError;
 };

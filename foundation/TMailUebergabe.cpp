@@ -13,8 +13,7 @@
 
 TMailUebergabe::TMailUebergabe(TWebObj &web)
     : m_web(web)
-{
-}
+{ }
 
 bool TMailUebergabe::SendMail(const QString &Subject, const QString &Mailtext, const QString &ToAdress,
                               const QString &AttachedFileName, const QString &AttachedFileName2)
@@ -59,17 +58,16 @@ bool TMailUebergabe::SendMail(const QString &Subject, const QString &Mailtext, c
     // Without xdg-email: the mail link, the attachments on the clipboard.
     // Subject and text are encoded, so a "&" or "#" in them cannot cut the
     // mail short or add header fields.
-    QString link = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(ToAdress, "@,+"))
-                   + QLatin1Char('?');
+    QString link =
+        QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(ToAdress, "@,+")) + QLatin1Char('?');
     if (!Subject.isEmpty())
         link += QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(Subject));
     if (!Mailtext.isEmpty())
         link += QStringLiteral("&Body=") + QString::fromLatin1(QUrl::toPercentEncoding(Mailtext));
     if (!anhaenge.isEmpty()) {
-        m_web.zeigeWeiter(
-            QStringLiteral("EMail"), QStringLiteral("Datei versenden"),
-            QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
-                           "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein."));
+        m_web.zeigeWeiter(QStringLiteral("EMail"), QStringLiteral("Datei versenden"),
+                          QStringLiteral("Im sich jetzt öffnenden EMail-Fenster fügen Sie die Datei mit den Tasten "
+                                         "\"Strg+V\" oder mit rechter Maustaste und Auswahlmenü \"Einfügen\" ein."));
         m_web.inZwischenablage(anhaenge);
     }
     bool ok = false;

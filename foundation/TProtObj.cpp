@@ -4,8 +4,7 @@
 
 TProtObj::TProtObj(QObject *parent)
     : TCoreObj(parent)
-{
-}
+{ }
 
 TProtObj::~TProtObj() = default;
 

@@ -6,7 +6,9 @@
 // The program's protocol sink. The PC link writes its event lines through
 // ProtZeile of the one instance; lines are discarded (or go to the logging
 // category "brisko.prot" when that is switched on), never to a file.
-class TProtObj : public TCoreObj, public TSingleton<TProtObj>
+class TProtObj
+    : public TCoreObj
+    , public TSingleton<TProtObj>
 {
     Q_OBJECT
 public:

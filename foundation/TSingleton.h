@@ -26,11 +26,11 @@ namespace TSingletonDetail {
 [[noreturn]] void vorherFehlt(const char *dienst, const char *vorher);
 
 // The registered object of T, as its TSingleton base.
-template <class T>
+template<class T>
 inline void *g_instanz = nullptr;
 } // namespace TSingletonDetail
 
-template <class T, class... Vorher>
+template<class T, class... Vorher>
 class TSingleton
 {
 public:
@@ -63,7 +63,7 @@ private:
     // Stored as the base: the derived object is not built yet when it registers.
     static T *instanz() { return static_cast<T *>(static_cast<TSingleton *>(TSingletonDetail::g_instanz<T>)); }
 
-    template <class D>
+    template<class D>
     static void pruefe()
     {
         if (!TSingletonDetail::g_instanz<D>)

@@ -41,8 +41,7 @@ QNetworkRequest anfrage(const QString &adresse, int transferTimeoutMs)
 
 TWebDownload::TWebDownload(TWebObj &web)
     : m_web(web)
-{
-}
+{ }
 
 TWebDownload::~TWebDownload() = default;
 
@@ -80,7 +79,7 @@ bool istWebAdresse(const QString &adresse)
     const QUrl url(adresse, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+        && !url.host().isEmpty();
 }
 
 QString nurWebAdressen(const QString &adresse)
@@ -91,7 +90,7 @@ QString nurWebAdressen(const QString &adresse)
 QString zuGrossText(qint64 grenze, const QString &adresse)
 {
     const QString menge = grenze >= (qint64(1) << 20) ? QStringLiteral("%1 MiB").arg(grenze >> 20)
-                                                       : QStringLiteral("%1 Bytes").arg(grenze);
+                                                      : QStringLiteral("%1 Bytes").arg(grenze);
     return QStringLiteral("Die Datei ist größer als %1 und wird nicht geladen: ").arg(menge) + adresse;
 }
 
@@ -115,8 +114,7 @@ void TWebDownload::abschluss(const std::shared_ptr<DownloadJob> &job)
         if (job->OnOK)
             job->OnOK(TWebObj::mrOK);
         if (job->MitHinweis)
-            m_web.zeigeHinweis(QString(), QStringLiteral("Download"),
-                               job->Beschreibung + QStringLiteral(" geladen"));
+            m_web.zeigeHinweis(QString(), QStringLiteral("Download"), job->Beschreibung + QStringLiteral(" geladen"));
     } else {
         m_web.lasterrormessage = job->errormessage;
         m_web.ProtZeile(QStringLiteral("LadeDateiAsynchron ") + m_web.lasterrormessage);
@@ -147,7 +145,7 @@ void TWebDownload::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const Q
     job->OnOK = std::move(OnOK);
     job->localFileName = QDir(ZuPfad).filePath(Dateiname);
     const bool nurAdresse = VonURL.contains(QLatin1String("htm?")) || VonURL.contains(QLatin1String("html?"))
-                            || VonURL.contains(QLatin1String("php?"));
+        || VonURL.contains(QLatin1String("php?"));
     job->webFileName = nurAdresse ? VonURL : VonURL + Dateiname;
 
     // The parts live as long as the web object: self guards both.
@@ -174,8 +172,8 @@ void TWebDownload::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const Q
     job->vorherVorhanden = QFileInfo::exists(job->localFileName);
     job->MyFile = std::make_unique<TextFile::Writer>(job->localFileName);
     if (QFileInfo(job->localFileName).isDir() || !job->MyFile->open()) {
-        const QString grund = QFileInfo(job->localFileName).isDir() ? QStringLiteral("Ist ein Ordner")
-                                                                      : job->MyFile->systemGrund();
+        const QString grund =
+            QFileInfo(job->localFileName).isDir() ? QStringLiteral("Ist ein Ordner") : job->MyFile->systemGrund();
         abbrechen(grund + QLatin1Char(' ') + kFehlerErstellen + QLatin1Char(' ') + job->localFileName);
         return;
     }
@@ -202,7 +200,7 @@ void TWebDownload::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const Q
         if (!job->MyFile->write(teil)) {
             job->schreibFehler = true;
             job->errormessage = job->MyFile->systemGrund() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
-                                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
             reply->abort();
             return;
         }
@@ -226,14 +224,14 @@ void TWebDownload::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const Q
         job->success = !job->schreibFehler && !job->zuGross && reply->error() == QNetworkReply::NoError;
         if (!job->success && !job->schreibFehler && !job->zuGross)
             job->errormessage = reply->errorString() + QLatin1Char(' ') + kFehlerLaden + QLatin1Char(' ')
-                                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
+                + job->webFileName + QStringLiteral(" nach ") + job->localFileName;
         job->myfilesize = job->geschrieben;
 
         if (job->success || (!job->vorherVorhanden && !job->zuGross)) {
             if (!job->MyFile->commit() && job->success) {
                 job->success = false;
-                job->errormessage = job->MyFile->systemGrund() + QLatin1Char(' ') + kFehlerErstellen
-                                    + QLatin1Char(' ') + job->localFileName;
+                job->errormessage = job->MyFile->systemGrund() + QLatin1Char(' ') + kFehlerErstellen + QLatin1Char(' ')
+                    + job->localFileName;
             }
         }
         job->MyFile.reset(); // uncommitted: the temporary file goes, the old file stays
@@ -247,12 +245,10 @@ void TWebDownload::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const Q
             // Off the UI thread: a big archive must not freeze the window.
             ZipArchiv::Grenzen grenzen;
             ZipArchiv::EntpackenImHintergrund(
-                job->localFileName, job->ZuPfad, grenzen, self,
-                [this, self, job](bool ok, const QString &fehler) {
+                job->localFileName, job->ZuPfad, grenzen, self, [this, self, job](bool ok, const QString &fehler) {
                     job->success = ok;
                     if (!ok)
-                        job->errormessage =
-                            fehler + QStringLiteral(" Fehler beim Entpacken ") + job->localFileName;
+                        job->errormessage = fehler + QStringLiteral(" Fehler beim Entpacken ") + job->localFileName;
                     if (self)
                         abschluss(job);
                 });
@@ -324,7 +320,7 @@ bool TWebDownload::LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetwor
     const QString text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     // HTTP/2 carries no reason phrase; its 200 is as good as "200 OK".
     ok = reply->error() == QNetworkReply::NoError && status.toInt() == 200
-         && (text == QLatin1String("OK") || text.isEmpty()) && !zuGross && !schreibFehler;
+        && (text == QLatin1String("OK") || text.isEmpty()) && !zuGross && !schreibFehler;
 
     if (!zuGross && !schreibFehler && antwortVollstaendig(reply) && (ok || !vorherVorhanden)) {
         // A failed answer never replaces a file that was there before.
@@ -349,8 +345,6 @@ int TWebDownload::UrlDownloadFile(const QString &URL, const QString &Dateiname)
     m_web.ProtZeile(QStringLiteral("UDF: ") + URL);
     QNetworkAccessManager *client = eigenerClient();
     const bool ok = LadeDateiSynchron(client, nullptr, URL, Dateiname);
-    m_web.ProtZeile(QStringLiteral("UDF: ") + Dateiname
-                    + (ok ? QStringLiteral(" ok") : QStringLiteral(" Fehler")));
+    m_web.ProtZeile(QStringLiteral("UDF: ") + Dateiname + (ok ? QStringLiteral(" ok") : QStringLiteral(" Fehler")));
     return ok ? 0 : -1;
 }
-

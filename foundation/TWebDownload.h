@@ -19,9 +19,9 @@ public:
     ~TWebDownload();
 
     // See TWebObj::LadeDateiAsynchron.
-    void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
-                            const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
-                            bool MitZIP, bool MitHinweis, std::function<void(int)> OnOK);
+    void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung, const QString &Dateiname,
+                            const QString &VonURL, const QString &ZuPfad, bool MitZIP, bool MitHinweis,
+                            std::function<void(int)> OnOK);
     // See TWebObj::LadeDateiSynchron.
     bool LadeDateiSynchron(QNetworkAccessManager *&httpclient, QNetworkAccessManager *netclient,
                            const QString &FileOnNet, const QString &LocalFilename);

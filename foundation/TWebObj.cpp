@@ -24,8 +24,7 @@ TWebObj::TWebObj(QObject *parent)
     , m_download(std::make_unique<TWebDownload>(*this))
     , m_mail(std::make_unique<TMailUebergabe>(*this))
     , m_desktop(std::make_unique<TDesktopEintrag>(*this))
-{
-}
+{ }
 
 TWebObj::~TWebObj() = default;
 
@@ -126,8 +125,8 @@ bool TWebObj::SchnittstelleAktiv()
 // ---- downloads (TWebDownload) -----------------------------------------------------
 
 void TWebObj::LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
-                                 const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
-                                 bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK)
+                                 const QString &Dateiname, const QString &VonURL, const QString &ZuPfad, bool MitZIP,
+                                 bool MitHinweis, TCloseDialogProc OnOK)
 {
     m_download->LadeDateiAsynchron(HTTPClient, Beschreibung, Dateiname, VonURL, ZuPfad, MitZIP, MitHinweis,
                                    std::move(OnOK));
@@ -193,8 +192,7 @@ void TWebObj::resetLastURL()
 // File names are compared as they are: Linux file names are case-sensitive,
 // only the address is compared in lower case.
 bool TWebObj::ReadFile(const QString &fileURL, const QString &FileName, bool nutzeCache, const QString &caches,
-                       int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize,
-                       bool Neulesenerzwingen)
+                       int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize, bool Neulesenerzwingen)
 {
     Q_UNUSED(lFortschritt)
     Q_UNUSED(Fortschritt)

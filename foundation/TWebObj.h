@@ -28,7 +28,9 @@ class ToStrings;
 // online state), TWebDownload (downloads), TMailUebergabe (mail hand-over),
 // TDesktopEintrag (desktop-file look-up). Here: the fields, the user side
 // (notices, clipboard, protocol), reuse of earlier files and the encoders.
-class TWebObj : public TCoreObj, public TSingleton<TWebObj, ToStrings, TFileBaseObj>
+class TWebObj
+    : public TCoreObj
+    , public TSingleton<TWebObj, ToStrings, TFileBaseObj>
 {
     Q_OBJECT
 public:
@@ -59,11 +61,11 @@ public:
     TWebObj &operator=(const TWebObj &) = delete;
 
     // Fields.
-    QString lastineturl;      // lower-case address of the last file ReadFile reused
-    QString lastinetfile;     // local name of that file
-    QString lastineturlqrz;   // the same pair for addresses containing "qrz"
+    QString lastineturl; // lower-case address of the last file ReadFile reused
+    QString lastinetfile; // local name of that file
+    QString lastineturlqrz; // the same pair for addresses containing "qrz"
     QString lastinetfileqrz;
-    int lastMyFileSize = 0;   // bytes received by the last LadeDateiAsynchron
+    int lastMyFileSize = 0; // bytes received by the last LadeDateiAsynchron
     QString lasterrormessage; // "ok <address> <file>" or the error of the last LadeDateiAsynchron
 
     // Inactivity limit of a transfer: a server that stops sending for this
@@ -105,9 +107,9 @@ public:
     // https, an answer beyond maxDownloadBytes included). With MitZIP the
     // archive is extracted on a worker thread. HTTPClient may be null (the
     // object's own client is used then). See TWebDownload.cpp.
-    void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung,
-                            const QString &Dateiname, const QString &VonURL, const QString &ZuPfad,
-                            bool MitZIP, bool MitHinweis, TCloseDialogProc OnOK);
+    void LadeDateiAsynchron(QNetworkAccessManager *HTTPClient, const QString &Beschreibung, const QString &Dateiname,
+                            const QString &VonURL, const QString &ZuPfad, bool MitZIP, bool MitHinweis,
+                            TCloseDialogProc OnOK);
 
     // Blocking download of FileOnNet (http or https) to LocalFilename; true
     // only for "200 OK" within maxDownloadBytes. The body is streamed to a
@@ -120,10 +122,10 @@ public:
     // Hands a mail to the user's mail program through xdg-email (subject,
     // text, attachments, address). When xdg-email cannot be started, the
     // mail link goes to the shell and the attachments onto the clipboard.
-    bool SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName,
-                  const QString &FromAdress, const QString &ToName, const QString &ToAdress,
-                  const QString &AttachedFileName, const QString &DisplayFileName,
-                  const QString &AttachedFileName2, const QString &DisplayFileName2, bool ShowDialog);
+    bool SendMail(const QString &Subject, const QString &Mailtext, const QString &FromName, const QString &FromAdress,
+                  const QString &ToName, const QString &ToAdress, const QString &AttachedFileName,
+                  const QString &DisplayFileName, const QString &AttachedFileName2, const QString &DisplayFileName2,
+                  bool ShowDialog);
 
     // The desktop's mailto handler as xdg-mime names it ("thunderbird.desktop"),
     // for display; empty when none is set or xdg-mime is missing.
@@ -132,8 +134,7 @@ public:
     // Reuses a file obtained earlier for the same address; no transfer.
     // lFortschritt and Fortschritt (progress display) are not used.
     bool ReadFile(const QString &fileURL, const QString &FileName, bool nutzeCache, const QString &caches,
-                  int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize,
-                  bool Neulesenerzwingen);
+                  int mittimeout, QObject *lFortschritt, QObject *Fortschritt, int asize, bool Neulesenerzwingen);
 
     // Percent-encoding of everything but ASCII letters, digits and "&-?_~".
     [[nodiscard]] QString htmlstr(const QString &s) const;

@@ -13,8 +13,7 @@
 
 TWebVerbindung::TWebVerbindung(TWebObj &web)
     : m_web(web)
-{
-}
+{ }
 
 // ---- links ----------------------------------------------------------------------
 

@@ -44,10 +44,9 @@ QString fileLabel(const QString &path)
 // table instead of ICU: ICU's converter takes most of the time of a large
 // logbook.
 constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 struct HighByte
@@ -73,8 +72,8 @@ int cp1252Byte(char16_t u)
         return u;
     if (u < 0xA0)
         return kHigh[u - 0x80] == u ? u : -1;
-    const auto it = std::lower_bound(kHighByChar.begin(), kHighByChar.end(), u,
-                                     [](HighByte x, char16_t c) { return x.ch < c; });
+    const auto it =
+        std::lower_bound(kHighByChar.begin(), kHighByChar.end(), u, [](HighByte x, char16_t c) { return x.ch < c; });
     return it != kHighByChar.end() && it->ch == u ? it->byte : -1;
 }
 
@@ -90,10 +89,10 @@ char *encodeCp1252(QStringView text, char *out)
         // (below U+0100 and not U+0080-U+009F), which is nearly every line.
         if (end - p >= 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            const __m128i below100 = _mm_cmpeq_epi16(
-                _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF00))), _mm_setzero_si128());
-            const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFFE0))),
-                                               _mm_set1_epi16(0x80));
+            const __m128i below100 =
+                _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF00))), _mm_setzero_si128());
+            const __m128i c1 =
+                _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFFE0))), _mm_set1_epi16(0x80));
             if (_mm_movemask_epi8(_mm_andnot_si128(c1, below100)) == 0xFFFF) {
                 _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
                 p += 8;
@@ -221,8 +220,7 @@ QByteArray withMark(QByteArrayView mark, QStringConverter::Encoding to, QStringV
 
 QString writeFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2")
-        .arg(fileLabel(path), reason);
+    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2").arg(fileLabel(path), reason);
 }
 
 QString openFailureReason(const QString &path, const QSaveFile &file)
@@ -324,8 +322,8 @@ QStringList TextFile::splitLines(QStringView text)
         // Skip eight characters at a time that hold no line break.
         if (n - i >= 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            const __m128i brk = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
-                                             _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            const __m128i brk =
+                _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
             if (_mm_movemask_epi8(brk) == 0) {
                 i += 8;
                 continue;
@@ -358,8 +356,8 @@ bool TextFile::nextLine(QStringView text, qsizetype &pos, QStringView &line)
 #if defined(__SSE2__)
         if (n - i >= 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-            const __m128i brk = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')),
-                                             _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
+            const __m128i brk =
+                _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('\r')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\n')));
             const unsigned m = unsigned(_mm_movemask_epi8(brk));
             if (m == 0) {
                 i += 8;
@@ -463,16 +461,16 @@ TextFile::Bytes TextFile::readBytes(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         b.ok = false;
-        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
+        b.error =
+            QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(fileLabel(path), f.errorString());
         return b;
     }
     b.bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         b.ok = false;
         b.bytes.clear();
-        b.error = QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                      .arg(fileLabel(path), f.errorString());
+        b.error =
+            QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(fileLabel(path), f.errorString());
     }
     return b;
 }
@@ -488,8 +486,7 @@ TextFile::Content TextFile::read(const QString &path)
         return c;
     const QByteArray bytes = std::move(b.bytes);
     c.encoding = detect(bytes);
-    c.lines = c.encoding == Encoding::Windows1252 ? cp1252Lines(bytes)
-                                                   : splitLines(decode(bytes));
+    c.lines = c.encoding == Encoding::Windows1252 ? cp1252Lines(bytes) : splitLines(decode(bytes));
     return c;
 }
 
@@ -498,8 +495,7 @@ bool TextFile::writeBytes(const QString &path, const QByteArray &bytes, QString 
     return writeParts(path, {QByteArrayView(bytes)}, error);
 }
 
-bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
-                          QString *error)
+bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayView> parts, QString *error)
 {
     Writer w(path);
     if (!w.open(error))
@@ -513,8 +509,7 @@ bool TextFile::writeParts(const QString &path, std::initializer_list<QByteArrayV
 
 TextFile::Writer::Writer(const QString &path)
     : m_path(path)
-{
-}
+{ }
 
 TextFile::Writer::~Writer()
 {
@@ -585,10 +580,9 @@ bool TextFile::Writer::commit(QString *error)
     if (!m_ok || !m_file->commit()) {
         m_grund = m_file->errorString();
         if (error) {
-            const QString reason =
-                m_file->error() == QFileDevice::RenameError
-                    ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
-                    : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
+            const QString reason = m_file->error() == QFileDevice::RenameError
+                ? QStringLiteral("Die neue Fassung konnte nicht an die Stelle der alten Datei gesetzt werden (%1).")
+                : QStringLiteral("Schreibfehler, Datenträger voll oder Datei zu groß? (%1)");
             *error = writeFailure(m_path, reason.arg(m_file->errorString()));
         }
         cancel();
@@ -608,8 +602,7 @@ void TextFile::Writer::cancel()
     m_ok = false;
 }
 
-bool TextFile::writeStreamed(const QString &path, const std::function<bool(const Sink &)> &produce,
-                             QString *error)
+bool TextFile::writeStreamed(const QString &path, const std::function<bool(const Sink &)> &produce, QString *error)
 {
     Writer w(path);
     if (!w.open(error))
@@ -622,8 +615,7 @@ bool TextFile::writeStreamed(const QString &path, const std::function<bool(const
     return w.commit(error);
 }
 
-bool TextFile::writeText(const QString &path, QStringView text, Encoding encoding,
-                         QString *error, Encoding *written)
+bool TextFile::writeText(const QString &path, QStringView text, Encoding encoding, QString *error, Encoding *written)
 {
     const QByteArray bytes = encode(text, encoding);
     if (written)
@@ -631,8 +623,7 @@ bool TextFile::writeText(const QString &path, QStringView text, Encoding encodin
     return writeBytes(path, bytes, error);
 }
 
-bool TextFile::write(const QString &path, const QStringList &lines, Encoding encoding,
-                     QString *error)
+bool TextFile::write(const QString &path, const QStringList &lines, Encoding encoding, QString *error)
 {
     if (encoding == Encoding::Windows1252) {
         QByteArray bytes;
@@ -836,8 +827,7 @@ bool TextFile::utf8KeepsBytes(QByteArrayView body)
             // sequence starting there is checked, its continuation bytes
             // passed over, without loading the block again.
             const qsizetype block = i;
-            unsigned high = unsigned(
-                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + block))));
+            unsigned high = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + block))));
             for (; high; high &= high - 1) {
                 const qsizetype j = block + std::countr_zero(high);
                 if (j < i)
@@ -875,9 +865,9 @@ bool TextFile::appendEncoded(QStringView text, Encoding encoding, QByteArray &by
         }
         return true;
     }
-    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
-                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
-                                                                             : QStringConverter::Utf16BE;
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom ? QStringConverter::Utf8
+        : encoding == Encoding::Utf16LeBom                              ? QStringConverter::Utf16LE
+                                                                        : QStringConverter::Utf16BE;
     QStringEncoder enc(to, kFlags);
     bytes.resize(old + enc.requiredSpace(text.size()));
     const char *end = enc.appendToBuffer(bytes.data() + old, text);
@@ -903,9 +893,9 @@ bool TextFile::encodeLine(QStringView line, Encoding encoding, QByteArray &bytes
     text.reserve(line.size() + 2);
     text += line;
     text += QLatin1StringView("\r\n");
-    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom     ? QStringConverter::Utf8
-                                          : encoding == Encoding::Utf16LeBom ? QStringConverter::Utf16LE
-                                                                             : QStringConverter::Utf16BE;
+    const QStringConverter::Encoding to = encoding == Encoding::Utf8Bom ? QStringConverter::Utf8
+        : encoding == Encoding::Utf16LeBom                              ? QStringConverter::Utf16LE
+                                                                        : QStringConverter::Utf16BE;
     bytes = withMark(QByteArrayView(kBomUtf8, 0), to, text);
     return true;
 }

@@ -68,19 +68,16 @@ public:
     // UTF-8 with BOM. On failure returns false, the old file stays byte for
     // byte, and *error gets a German text naming the file and the reason.
     [[nodiscard]] static bool write(const QString &path, const QStringList &lines,
-                                    Encoding encoding = Encoding::Windows1252,
-                                    QString *error = nullptr);
+                                    Encoding encoding = Encoding::Windows1252, QString *error = nullptr);
 
     // The same for a text that is already joined (it is written as given, no
     // line break is added). *written, when given, receives the encoding used.
     [[nodiscard]] static bool writeText(const QString &path, QStringView text,
-                                        Encoding encoding = Encoding::Windows1252,
-                                        QString *error = nullptr,
+                                        Encoding encoding = Encoding::Windows1252, QString *error = nullptr,
                                         Encoding *written = nullptr);
 
     // Atomic whole-file write of raw bytes, with the same error text.
-    [[nodiscard]] static bool writeBytes(const QString &path, const QByteArray &bytes,
-                                         QString *error = nullptr);
+    [[nodiscard]] static bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // The same for a file made of pieces written one after the other, so a
     // changed part of a large file needs no joined copy.
     [[nodiscard]] static bool writeParts(const QString &path, std::initializer_list<QByteArrayView> parts,
@@ -124,8 +121,7 @@ public:
     // file stays. *error gets the German text of a write failure; it is left
     // alone when produce gives up on its own.
     using Sink = std::function<bool(QByteArrayView piece)>;
-    [[nodiscard]] static bool writeStreamed(const QString &path,
-                                            const std::function<bool(const Sink &sink)> &produce,
+    [[nodiscard]] static bool writeStreamed(const QString &path, const std::function<bool(const Sink &sink)> &produce,
                                             QString *error = nullptr);
 
     // Building blocks.

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr std::array<const char *, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char *, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 constexpr std::array<const char *, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
 constexpr int kDefaultMonth = 0;
@@ -165,8 +165,8 @@ int applyPivot(int Year)
 
 bool validFullDate(int Day, int Month, int Year)
 {
-    return Year >= ToDates::MinYear && Year <= ToDates::MaxYear && Month >= 1 && Month <= 12
-           && Day >= 1 && Day <= ToDates::DaysInMonth(Month, Year);
+    return Year >= ToDates::MinYear && Year <= ToDates::MaxYear && Month >= 1 && Month <= 12 && Day >= 1
+        && Day <= ToDates::DaysInMonth(Month, Year);
 }
 
 // Day number of a full (four-digit) year; the bad date when invalid.
@@ -216,8 +216,7 @@ QString sortKey(qint32 v, bool Isam)
 
 bool allDigits(const QString &s)
 {
-    return !s.isEmpty()
-           && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 struct WaitResult
@@ -256,9 +255,9 @@ WaitResult waitPrim(int ms)
 
 // --- lifetime ------------------------------------------------------------------
 
-ToDates::ToDates() : m_zone(QTimeZone::systemTimeZone())
-{
-}
+ToDates::ToDates()
+    : m_zone(QTimeZone::systemTimeZone())
+{ }
 
 ToDates::~ToDates() = default;
 
@@ -397,9 +396,18 @@ int ToDates::DaysInMonth(int Month, int Year)
 {
     Year = applyPivot(Year);
     switch (Month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
         return 30;
     case 2:
         return IsLeapYear(Year) ? 29 : 28;
@@ -570,8 +578,7 @@ QString ToDates::upper(const QString &s) const
     return QString::fromLatin1(oStrings().AnsiUpperCase(ShortString(s.toLatin1())));
 }
 
-QString ToDates::formatDate(bool bad, int Day, int Month, int Year, int weekday,
-                            const QString &Picture) const
+QString ToDates::formatDate(bool bad, int Day, int Month, int Year, int weekday, const QString &Picture) const
 {
     const QString pic = Picture.left(MaxPictureLength);
     QString out = pic;
@@ -640,8 +647,7 @@ QString ToDates::TimeToAmPmString(qint32 T, const QString &Picture) const
     return formatTime(T, pic);
 }
 
-void ToDates::DateStringToDMY(const QString &S, const QString &Picture, int &Day, int &Month,
-                              int &Year) const
+void ToDates::DateStringToDMY(const QString &S, const QString &Picture, int &Day, int &Month, int &Year) const
 {
     QString pic = Picture.left(MaxPictureLength);
     // ISO dates are accepted where the German form is expected.
@@ -657,8 +663,7 @@ void ToDates::DateStringToDMY(const QString &S, const QString &Picture, int &Day
         if (!got.isEmpty()) {
             const QString key = upper(got).leftJustified(len, u' ', true);
             for (int i = 0; i < 12; ++i) {
-                const QString name =
-                    upper(QString::fromLatin1(kMonthNames[i])).leftJustified(len, u' ', true);
+                const QString name = upper(QString::fromLatin1(kMonthNames[i])).leftJustified(len, u' ', true);
                 if (name == key) {
                     Month = i + 1;
                     break;

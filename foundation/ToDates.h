@@ -27,8 +27,8 @@ public:
     static constexpr const char kDienstName[] = "ToDates";
     static constexpr qint32 BadDate = -1;
     static constexpr qint32 BadTime = -1;
-    static constexpr qint32 MinDate = 0;       // 1600-01-01
-    static constexpr qint32 MaxDate = 876581;  // 3999-12-31
+    static constexpr qint32 MinDate = 0; // 1600-01-01
+    static constexpr qint32 MaxDate = 876581; // 3999-12-31
     static constexpr qint32 SecondsInDay = 86400;
     static constexpr int MinYear = 1600;
     static constexpr int MaxYear = 3999;
@@ -106,8 +106,7 @@ public:
     [[nodiscard]] QString TimeToTimeString(qint32 T, const QString &Picture) const;
     [[nodiscard]] QString TimeToAmPmString(qint32 T, const QString &Picture) const;
     [[nodiscard]] qint32 DateStringToDate(const QString &S, const QString &Picture) const;
-    void DateStringToDMY(const QString &S, const QString &Picture, int &Day, int &Month,
-                         int &Year) const;
+    void DateStringToDMY(const QString &S, const QString &Picture, int &Day, int &Month, int &Year) const;
     [[nodiscard]] qint32 TimeStringToTime(const QString &S, const QString &Picture) const;
 
     // --- platform date-time values ------------------------------------------
@@ -152,8 +151,7 @@ public:
 private:
     [[nodiscard]] QDateTime utcNow() const;
     [[nodiscard]] QString upper(const QString &s) const;
-    [[nodiscard]] QString formatDate(bool bad, int Day, int Month, int Year, int weekday,
-                                     const QString &Picture) const;
+    [[nodiscard]] QString formatDate(bool bad, int Day, int Month, int Year, int weekday, const QString &Picture) const;
     [[nodiscard]] QString formatTime(qint32 T, const QString &Picture) const;
 
     NowFunction m_now;

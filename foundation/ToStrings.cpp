@@ -62,8 +62,7 @@ using ToStringsIntern::isAsciiDigit;
 
 EConvertError::EConvertError(const QString &message)
     : std::invalid_argument(message.toStdString())
-{
-}
+{ }
 
 ToStrings::ToStrings()
 {
@@ -382,10 +381,9 @@ int ToStrings::StrToInt(const QString &s, bool &ok) const
     quint64 v = 0;
     bool any = false;
     for (QChar c : t) {
-        const int d = c.isDigit() && c.unicode() < 128 ? c.unicode() - u'0'
-                      : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f')
-                          ? c.toLower().unicode() - u'a' + 10
-                          : -1;
+        const int d = c.isDigit() && c.unicode() < 128                   ? c.unicode() - u'0'
+            : (base == 16 && c.toLower() >= u'a' && c.toLower() <= u'f') ? c.toLower().unicode() - u'a' + 10
+                                                                         : -1;
         if (d < 0 || d >= base || v > (quint64(1) << 32)) {
             ok = false;
             return 0;
@@ -492,14 +490,29 @@ QString ToStrings::Konv2MW(const QString &s) const
     QString r = s;
     for (QChar &c : r) {
         switch (c.unicode()) {
-        case 0x00E1: c = QChar(0x00DF); break; // á -> ß
-        case 0x00FB: c = u'Y'; break;           // û -> Y
-        case 0x0161: c = QChar(0x00DC); break; // š -> Ü
-        case 0x017D: c = QChar(0x00C4); break; // Ž -> Ä
-        case 0x201D: c = QChar(0x00F6); break; // right double quote -> ö
-        case 0x201E: c = QChar(0x00E4); break; // low double quote -> ä
-        case 0x2122: c = QChar(0x00D6); break; // trade mark -> Ö
-        default: break;
+        case 0x00E1:
+            c = QChar(0x00DF);
+            break; // á -> ß
+        case 0x00FB:
+            c = u'Y';
+            break; // û -> Y
+        case 0x0161:
+            c = QChar(0x00DC);
+            break; // š -> Ü
+        case 0x017D:
+            c = QChar(0x00C4);
+            break; // Ž -> Ä
+        case 0x201D:
+            c = QChar(0x00F6);
+            break; // right double quote -> ö
+        case 0x201E:
+            c = QChar(0x00E4);
+            break; // low double quote -> ä
+        case 0x2122:
+            c = QChar(0x00D6);
+            break; // trade mark -> Ö
+        default:
+            break;
         }
     }
     return r;
@@ -638,8 +651,7 @@ bool ToStrings::LeseRegistryString(const QString &key, const QString &was, QStri
     return RegistryStore::readUserThenSystem(key, was, ergebnis);
 }
 
-bool ToStrings::SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
-                                       int iwert) const
+bool ToStrings::SchreibeRegistryString(const QString &key, const QString &was, const QString &wert, int iwert) const
 {
     return RegistryStore::writeUserElseSystem(key, was, iwert > 0 ? QVariant(iwert) : QVariant(wert));
 }

@@ -39,9 +39,9 @@ struct TKeyStr
 // lengths and counts are UTF-16 code units. Only the UI thread calls it.
 class ToStrings : public TSingleton<ToStrings>
 {
-    template <typename T>
-    static constexpr bool Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>
-                                    && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>;
+    template<typename T>
+    static constexpr bool Integer =
+        std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>;
 
 public:
     static constexpr const char kDienstName[] = "ToStrings";
@@ -90,30 +90,29 @@ public:
     // the text is the same for all of them.
     // width 0: plain decimal text; otherwise right-aligned in width places,
     // asterisks when it does not fit (a negative number needs room for '-').
-    template <typename T>
-        requires Integer<T>
+    template<typename T>
+    requires Integer<T>
     [[nodiscard]] QString Str(T i, int width) const { return strInt(qint64(i), width, false); }
     // Fixed point by picture: width 0 = 11 integer places then trimmed;
     // decimals -1 = 4 decimals with trailing zeros (and a bare Komma) removed.
     [[nodiscard]] QString Str(double e, int width, int decimals, QChar Komma) const;
     [[nodiscard]] QString Str(bool b, const QString &ja, const QString &nein) const;
     // Like Str with a width, zero-filled (a negative number loses its sign).
-    template <typename T>
-        requires Integer<T>
+    template<typename T>
+    requires Integer<T>
     [[nodiscard]] QString NullStr(T i, int width) const { return strInt(qint64(i), width, true); }
     // Like the real Str with zero fill; trailing zeros are kept.
     [[nodiscard]] QString NullStr(double e, int width, int decimals, QChar Komma) const;
-    template <typename T>
-        requires Integer<T>
+    template<typename T>
+    requires Integer<T>
     [[nodiscard]] QString IntToStr(T Value) const { return QString::number(qint64(Value)); }
     // Upper-case hex, at least Digits digits; negative 32-bit values give
     // 8 digits of two's complement, negative 64-bit values 16.
-    template <typename T>
-        requires Integer<T>
+    template<typename T>
+    requires Integer<T>
     [[nodiscard]] QString IntToHex(T Value, int Digits) const
     {
-        return sizeof(T) <= 4 ? hexText(quint64(quint32(Value)), Digits)
-                              : hexText(quint64(Value), Digits);
+        return sizeof(T) <= 4 ? hexText(quint64(quint32(Value)), Digits) : hexText(quint64(Value), Digits);
     }
     // General format, up to 15 significant digits, the locale's separator.
     [[nodiscard]] QString FloatToStr(double Value) const;
@@ -154,8 +153,7 @@ public:
     bool LeseRegistryString(const QString &key, const QString &was, QString &ergebnis) const;
     // Writes into the user scope (system scope when that fails); an integer
     // when iwert > 0, else the text wert.
-    bool SchreibeRegistryString(const QString &key, const QString &was, const QString &wert,
-                                int iwert) const;
+    bool SchreibeRegistryString(const QString &key, const QString &was, const QString &wert, int iwert) const;
     // The lines of a text file (TextFile: a BOM decides the encoding, else
     // Windows-1252), read without locking the file against others; false for
     // a missing or unreadable file.
@@ -182,12 +180,11 @@ public:
     // Width and precision may be "*" (the next argument); every width and
     // precision is capped at 100000, a negative "*" width left-justifies and
     // a negative "*" precision counts as none.
-    qsizetype FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &Format,
-                        const QVariantList &Args) const;
+    qsizetype FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &Format, const QVariantList &Args) const;
     [[nodiscard]] QString Format(const QString &Format, const QVariantList &Args) const;
 
     [[nodiscard]] ShortString CharStr(char Ch, int Len) const;
-    [[nodiscard]] ShortString TrimSpacesPrim(const ShortString &s) const;     // blanks and tabs
+    [[nodiscard]] ShortString TrimSpacesPrim(const ShortString &s) const; // blanks and tabs
     [[nodiscard]] ShortString TrimLastSpacesPrim(const ShortString &s) const; // trailing only
     [[nodiscard]] ShortString TrimSpacesmit0(const ShortString &s) const;
     [[nodiscard]] ShortString StUpcase(const ShortString &s) const;
@@ -257,8 +254,7 @@ public:
     void strDelete1(ShortString &s, int index, int count) const;
     void strDelete1(TKeyStr &s, int index, int count) const;
     void strDeleteIf(QString &s, const QString &s1, int pos) const;
-    [[nodiscard]] QString strZwischen(const QString &s, const QString &s1, const QString &s2,
-                                      bool inklusive) const;
+    [[nodiscard]] QString strZwischen(const QString &s, const QString &s1, const QString &s2, bool inklusive) const;
     [[nodiscard]] QString strZwischen(const QString &s, int i1, const QString &s2) const;
     [[nodiscard]] TKeyStr Str2KeyStr(const QString &s) const;
     [[nodiscard]] TKeyStr Str2KeyStr(const ShortString &s) const;

@@ -481,8 +481,7 @@ QString ToStrings::Format(const QString &fmt, const QVariantList &Args) const
     return out;
 }
 
-qsizetype ToStrings::FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &fmt,
-                               const QVariantList &Args) const
+qsizetype ToStrings::FormatBuf(QChar *Buffer, qsizetype BufLen, const QString &fmt, const QVariantList &Args) const
 {
     if (!Buffer || BufLen <= 0)
         return 0;

@@ -26,7 +26,10 @@ constexpr qint64 kChunk = 64 * 1024;
 // The central directory is read whole; a real one is a few bytes per entry.
 constexpr qint64 kMaxCentralDir = qint64(32) << 20;
 
-quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
 quint32 le32(const uchar *p)
 {
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
@@ -35,15 +38,15 @@ quint32 le32(const uchar *p)
 struct Eintrag
 {
     QByteArray rohName;
-    QString name;     // as written in the archive, for messages
-    QString relativ;  // checked relative path below the target
+    QString name; // as written in the archive, for messages
+    QString relativ; // checked relative path below the target
     bool ordner = false;
     quint16 methode = 0;
     quint32 crc = 0;
     qint64 gepackt = 0;
     qint64 entpackt = 0;
-    qint64 lokal = 0;      // offset of the local header
-    qint64 daten = 0;      // offset of the packed data
+    qint64 lokal = 0; // offset of the local header
+    qint64 daten = 0; // offset of the packed data
 };
 
 QString damaged(const QString &detail = QString())
@@ -237,12 +240,10 @@ bool pruefe(QFile &f, const ZipArchiv::Grenzen &grenzen, const QString &ziel, st
         }
         summe += usize;
         if (summe > grenzen.maxGesamt) {
-            fehler = QStringLiteral("Das ZIP-Archiv ist entpackt zu groß (über %1 MiB).")
-                         .arg(grenzen.maxGesamt >> 20);
+            fehler = QStringLiteral("Das ZIP-Archiv ist entpackt zu groß (über %1 MiB).").arg(grenzen.maxGesamt >> 20);
             return false;
         }
-        if (en.entpackt > grenzen.verhaeltnisAb
-            && en.entpackt > qMax<qint64>(en.gepackt, 1) * grenzen.maxVerhaeltnis) {
+        if (en.entpackt > grenzen.verhaeltnisAb && en.entpackt > qMax<qint64>(en.gepackt, 1) * grenzen.maxVerhaeltnis) {
             fehler = QStringLiteral("Das ZIP-Archiv ist verdächtig stark gepackt (ZIP-Bombe?): ") + en.name;
             return false;
         }
@@ -384,8 +385,7 @@ bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QS
     return Entpacken(zipDatei, zielOrdner, fehler, Grenzen{});
 }
 
-bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler,
-                          const Grenzen &grenzen)
+bool ZipArchiv::Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler, const Grenzen &grenzen)
 {
     fehler.clear();
     QFile f(zipDatei);
@@ -422,16 +422,16 @@ void ZipArchiv::EntpackenImHintergrund(const QString &zipDatei, const QString &z
 {
     QPointer<QObject> wache(kontext);
     const bool mitKontext = kontext != nullptr;
-    QThreadPool::globalInstance()->start([zipDatei, zielOrdner, grenzen, wache, mitKontext,
-                                          fertig = std::move(fertig)] {
-        QString fehler;
-        const bool ok = Entpacken(zipDatei, zielOrdner, fehler, grenzen);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [wache, mitKontext, fertig, ok, fehler] {
-                if ((wache || !mitKontext) && fertig)
-                    fertig(ok, fehler);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [zipDatei, zielOrdner, grenzen, wache, mitKontext, fertig = std::move(fertig)] {
+            QString fehler;
+            const bool ok = Entpacken(zipDatei, zielOrdner, fehler, grenzen);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [wache, mitKontext, fertig, ok, fehler] {
+                    if ((wache || !mitKontext) && fertig)
+                        fertig(ok, fehler);
+                },
+                Qt::QueuedConnection);
+        });
 }

@@ -35,13 +35,12 @@ public:
     // German reason in fehler; when an entry's data turns out damaged while
     // inflating, the entries before it stay extracted.
     static bool Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler);
-    static bool Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler,
-                          const Grenzen &grenzen);
+    static bool Entpacken(const QString &zipDatei, const QString &zielOrdner, QString &fehler, const Grenzen &grenzen);
 
     // The same on a worker thread, so the window keeps working. fertig runs
     // afterwards on the application's main thread, unless kontext (when
     // given) has been deleted by then. Needs a running event loop.
     using Fertig = std::function<void(bool ok, const QString &fehler)>;
-    static void EntpackenImHintergrund(const QString &zipDatei, const QString &zielOrdner,
-                                       const Grenzen &grenzen, QObject *kontext, Fertig fertig);
+    static void EntpackenImHintergrund(const QString &zipDatei, const QString &zielOrdner, const Grenzen &grenzen,
+                                       QObject *kontext, Fertig fertig);
 };

@@ -58,7 +58,10 @@ inline void require(bool cond, const char *what)
 class Input
 {
 public:
-    Input(const uint8_t *data, size_t size) : m_p(data), m_n(size) {}
+    Input(const uint8_t *data, size_t size)
+        : m_p(data)
+        , m_n(size)
+    { }
 
     [[nodiscard]] bool empty() const { return m_n == 0; }
     [[nodiscard]] size_t remaining() const { return m_n; }
@@ -70,7 +73,7 @@ public:
         --m_n;
         return *m_p++;
     }
-    template <typename T>
+    template<typename T>
     T integer()
     {
         T v{};

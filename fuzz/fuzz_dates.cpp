@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &pic : {QStringLiteral("hh:mm"), QStringLiteral("hhmm")}) {
         const qint32 z = d.TimeStringToTime(s, pic);
         if (z != ToDates::BadTime)
-            Fuzz::require(d.TimeStringToTime(d.TimeToTimeString(z, pic), pic) == z - z % 60,
-                          "a read time writes back");
+            Fuzz::require(d.TimeStringToTime(d.TimeToTimeString(z, pic), pic) == z - z % 60, "a read time writes back");
     }
 
     (void)d.VervollstaendigeDatum(s);

@@ -21,8 +21,12 @@ QVariant argument(Fuzz::Input &in, bool raw)
     case 3:
         return QVariant(Fuzz::text(in.chunk(), raw));
     case 4: {
-        static const qint64 edges[] = {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0};
+        static const qint64 edges[] = {std::numeric_limits<qint64>::min(),
+                                       std::numeric_limits<qint64>::max(),
+                                       std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max(),
+                                       -1,
+                                       0};
         return QVariant(edges[in.byte() % 6]);
     }
     default:
@@ -60,13 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         const QString out = s.Format(fmt, args);
         Fuzz::require(out.size() < 16 * 1024 * 1024, "bounded output");
-    } catch (const EConvertError &) {
-    }
+    } catch (const EConvertError &) { }
     QChar buf[64];
     try {
         const qsizetype n = s.FormatBuf(buf, 64, fmt, args);
         Fuzz::require(n >= 0 && n <= 64, "FormatBuf stays in its buffer");
-    } catch (const EConvertError &) {
-    }
+    } catch (const EConvertError &) { }
     return 0;
 }

@@ -15,8 +15,8 @@ QString scratchFile()
 {
     static QTemporaryDir *dir = [] {
         const QString shm = QStringLiteral("/dev/shm");
-        auto *d = QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/brisko-fuzz-XXXXXX"))
-                                     : new QTemporaryDir;
+        auto *d =
+            QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/brisko-fuzz-XXXXXX")) : new QTemporaryDir;
         return d;
     }();
     return dir->filePath(QStringLiteral("datei.txt"));

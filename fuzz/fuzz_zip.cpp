@@ -17,8 +17,7 @@ QTemporaryDir &scratch()
 {
     static QTemporaryDir *dir = [] {
         const QString shm = QStringLiteral("/dev/shm");
-        return QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/brisko-fuzz-XXXXXX"))
-                                  : new QTemporaryDir;
+        return QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/brisko-fuzz-XXXXXX")) : new QTemporaryDir;
     }();
     return *dir;
 }

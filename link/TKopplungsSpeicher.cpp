@@ -2,9 +2,9 @@
 
 #include "TKopplungsSchluessel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QSaveFile>
 
 namespace {
@@ -53,8 +53,8 @@ bool TKopplungsSpeicher::speichern(QString *fehler)
     // The temporary file gets its mode before the key is written into it.
     if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return scheitern(QStringLiteral("Rechte können nicht gesetzt werden"));
-    const QByteArray inhalt = "key=" + TKopplungsSchluessel::Anzeige(m_schluessel).toLatin1() + "\nid="
-        + m_id.toUtf8() + "\n";
+    const QByteArray inhalt =
+        "key=" + TKopplungsSchluessel::Anzeige(m_schluessel).toLatin1() + "\nid=" + m_id.toUtf8() + "\n";
     if (f.write(inhalt) != inhalt.size() || !f.flush())
         return scheitern(f.errorString());
     if (!f.commit())

@@ -12,8 +12,7 @@ class TKopplungsSpeicher
 public:
     explicit TKopplungsSpeicher(const QString &pfad)
         : m_pfad(pfad)
-    {
-    }
+    { }
 
     [[nodiscard]] QString pfad() const { return m_pfad; }
     // False when the file is missing or holds no valid key (then nothing is kept).

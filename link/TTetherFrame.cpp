@@ -86,8 +86,7 @@ QByteArray TTetherFrame::payload() const
             schreibeProfile(s, profiles);
             break;
         case Resource:
-            s << zielProfil << quellProfil << name << hint << quint8(wert.DataType) << wert.AsString
-              << wert.AsStream;
+            s << zielProfil << quellProfil << name << hint << quint8(wert.DataType) << wert.AsString << wert.AsStream;
             break;
         case Stream:
             s << zielProfil << quellProfil << hint << wert.AsStream;
@@ -148,8 +147,7 @@ bool TTetherFrame::decode(const QByteArray &payload, TTetherFrame &out)
         break;
     case Resource: {
         quint8 dt = 0;
-        s >> out.zielProfil >> out.quellProfil >> out.name >> out.hint >> dt >> out.wert.AsString
-            >> out.wert.AsStream;
+        s >> out.zielProfil >> out.quellProfil >> out.name >> out.hint >> dt >> out.wert.AsString >> out.wert.AsStream;
         if (dt > quint8(TResourceType::Stream))
             return false;
         out.wert.DataType = TResourceType(dt);

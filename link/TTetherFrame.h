@@ -12,20 +12,20 @@
 struct TTetherFrame
 {
     enum Typ : quint8 {
-        Hello = 1,        // client: version, manager id/text, call, nonce
-        Challenge = 2,    // server: version, manager id/text, call, nonce
-        Auth = 3,         // client: proof
-        AuthOk = 4,       // server: proof
-        AuthFail = 5,     // server: reason (and a proof for a verified refusal); the session ends
-        Profiles = 6,     // both: the enabled profiles with their resources
-        Resource = 7,     // a shared resource's new text for a mirroring profile
-        Stream = 8,       // only as the kind of a StreamStart
-        UnPair = 9,       // the sender ends the pairing
-        Shutdown = 10,    // the sender's manager goes away
-        Error = 11,       // the sender refuses a request; text says why
+        Hello = 1, // client: version, manager id/text, call, nonce
+        Challenge = 2, // server: version, manager id/text, call, nonce
+        Auth = 3, // client: proof
+        AuthOk = 4, // server: proof
+        AuthFail = 5, // server: reason (and a proof for a verified refusal); the session ends
+        Profiles = 6, // both: the enabled profiles with their resources
+        Resource = 7, // a shared resource's new text for a mirroring profile
+        Stream = 8, // only as the kind of a StreamStart
+        UnPair = 9, // the sender ends the pairing
+        Shutdown = 10, // the sender's manager goes away
+        Error = 11, // the sender refuses a request; text says why
         StreamStart = 12, // a stream value follows: kind (Resource/Stream), profiles, name, hint, length
-        StreamTeil = 13,  // the next bytes of that stream
-        StreamEnde = 14,  // the stream is complete
+        StreamTeil = 13, // the next bytes of that stream
+        StreamEnde = 14, // the stream is complete
     };
     // Why the server refused a pairing (AuthFail).
     enum Grund : quint8 { GrundSchluessel = 0, GrundRufzeichen = 1, GrundVersion = 2 };
@@ -47,20 +47,20 @@ struct TTetherFrame
     quint16 version = kVersion;
     QString managerId;
     QString managerText;
-    QString call;         // Hello, Challenge: the station callsign of the side
-    QByteArray nonce;     // Hello, Challenge
-    QByteArray proof;     // Auth, AuthOk, AuthFail
-    quint8 grund = 0;     // AuthFail
-    Typ art = Resource;   // StreamStart: Resource or Stream
-    quint64 laenge = 0;   // StreamStart
-    QByteArray teil;      // StreamTeil
+    QString call; // Hello, Challenge: the station callsign of the side
+    QByteArray nonce; // Hello, Challenge
+    QByteArray proof; // Auth, AuthOk, AuthFail
+    quint8 grund = 0; // AuthFail
+    Typ art = Resource; // StreamStart: Resource or Stream
+    quint64 laenge = 0; // StreamStart
+    QByteArray teil; // StreamTeil
     QList<TTetheringProfileInfo> profiles;
-    QString zielProfil;   // Resource, Stream: receiving profile
-    QString quellProfil;  // Resource, Stream: sending profile
-    QString name;         // Resource
-    QString hint;         // Resource hint, Stream description
-    TResourceValue wert;  // Resource, Stream (always a stream there)
-    QString text;         // Error
+    QString zielProfil; // Resource, Stream: receiving profile
+    QString quellProfil; // Resource, Stream: sending profile
+    QString name; // Resource
+    QString hint; // Resource hint, Stream description
+    TResourceValue wert; // Resource, Stream (always a stream there)
+    QString text; // Error
 
     // The complete frame: length header and payload (the unencrypted form of the handshake).
     [[nodiscard]] QByteArray encode() const;
@@ -79,8 +79,7 @@ public:
 
     explicit TTetherFrameReader(qint64 maxPayload = TTetherFrame::kMaxPayload)
         : m_max(maxPayload)
-    {
-    }
+    { }
     void append(const QByteArray &bytes) { m_puffer.append(bytes); }
     // A new cap for the frames still to come.
     void setMax(qint64 maxPayload) { m_max = maxPayload; }

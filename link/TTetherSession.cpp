@@ -40,8 +40,8 @@ QByteArray kopfFuer(qint64 laenge)
 }
 } // namespace
 
-TTetherSession::TTetherSession(QTcpSocket *socket, Rolle rolle, const QString &eigeneId,
-                               const QString &eigenerText, qint64 maxStream, QObject *parent)
+TTetherSession::TTetherSession(QTcpSocket *socket, Rolle rolle, const QString &eigeneId, const QString &eigenerText,
+                               qint64 maxStream, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_rolle(rolle)
@@ -427,7 +427,8 @@ void TTetherSession::verarbeite(const TTetherFrame &f)
         m_zustand = Zustand::Beendet;
         if (f.typ == TTetherFrame::AuthFail) {
             // Only a refusal that proves the key names the call; any other reads as a wrong key.
-            if (f.grund == TTetherFrame::GrundRufzeichen && gleich(f.proof, beweis(m_schluessel, "R", eigenesProtokoll())))
+            if (f.grund == TTetherFrame::GrundRufzeichen
+                && gleich(f.proof, beweis(m_schluessel, "R", eigenesProtokoll())))
                 Q_EMIT abgelehnt(TTetherFrame::GrundRufzeichen);
             else
                 Q_EMIT authFehler(false);
@@ -487,7 +488,8 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         m_eingang.erhalten = 0;
         m_eingang.fehler.clear();
         if (!m_streamOrdner.isEmpty()) {
-            auto datei = std::make_unique<QTemporaryFile>(QDir(m_streamOrdner).filePath(QStringLiteral(".empfang-XXXXXX")));
+            auto datei =
+                std::make_unique<QTemporaryFile>(QDir(m_streamOrdner).filePath(QStringLiteral(".empfang-XXXXXX")));
             if (datei->open()) {
                 datei->setAutoRemove(false);
                 m_eingang.pfad = datei->fileName(); // gives the file its name now
@@ -505,8 +507,8 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         if (m_eingang.datei) {
             if (m_eingang.datei->write(f.teil) != f.teil.size()) {
                 // A full disk here is no fault of the remote: the value is dropped, the session stays.
-                m_eingang.fehler = QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ")
-                    + m_eingang.datei->errorString();
+                m_eingang.fehler =
+                    QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ") + m_eingang.datei->errorString();
                 m_eingang.datei->close();
                 QFile::remove(m_eingang.pfad);
                 m_eingang.datei.reset();
@@ -534,8 +536,8 @@ void TTetherSession::verarbeiteGepaart(const TTetherFrame &f)
         fertig.wert.DataType = TResourceType::Stream;
         if (m_eingang.datei) {
             if (!m_eingang.datei->flush()) {
-                const QString text = QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ")
-                    + m_eingang.datei->errorString();
+                const QString text =
+                    QStringLiteral("Empfangsdatei kann nicht gespeichert werden: ") + m_eingang.datei->errorString();
                 verwirfEingang();
                 Q_EMIT streamVerworfen(text);
                 return;

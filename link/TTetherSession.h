@@ -95,7 +95,7 @@ private:
     struct Ausgang
     {
         QByteArray payload; // a whole frame's payload, or
-        QByteArray daten;   // a stream's bytes, sent from offset in pieces
+        QByteArray daten; // a stream's bytes, sent from offset in pieces
         qint64 offset = 0;
         bool strom = false;
     };

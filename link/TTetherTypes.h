@@ -41,7 +41,7 @@ struct TTetheringProfileInfo
 struct TResourceValue
 {
     TResourceType DataType = TResourceType::Data;
-    QString AsString;    // for Data
+    QString AsString; // for Data
     QByteArray AsStream; // for Stream
     // For a Stream received into a file (tarvane-peer): the file's path; AsStream
     // stays empty and the receiver owns the file.

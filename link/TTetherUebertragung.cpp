@@ -16,8 +16,7 @@ const QString kLadenFehlgeschlagen = QStringLiteral("Laden fehlgeschlagen");
 
 TTetherUebertragung::TTetherUebertragung(TTetheringObj &link)
     : m_link(link)
-{
-}
+{ }
 
 void TTetherUebertragung::melde(const Eintrag &e, enumTetherFortschritt st, const QString &s)
 {
@@ -71,7 +70,7 @@ void TTetherUebertragung::SendeDatei(const QString &LokalDateiName, TTetherForts
 }
 
 void TTetherUebertragung::LadeDatei(const QString &FernDateiName, const QString &LokalDateiName,
-                              TTetherFortschrittProc OnFortschritt)
+                                    TTetherFortschrittProc OnFortschritt)
 {
     for (const auto &e : std::as_const(m_link.arrDateiholen)) {
         if (e->FernDateiName != FernDateiName || e->LokalDateiName != LokalDateiName)
@@ -93,7 +92,6 @@ void TTetherUebertragung::LadeDatei(const QString &FernDateiName, const QString 
     e->OnFortschritt = std::move(OnFortschritt);
     neuerEintrag(e);
 }
-
 
 void TTetherUebertragung::OnTetherTimerSendeHolen()
 {
@@ -234,8 +232,9 @@ void TTetherUebertragung::speichere(const Eintrag &e, const TRemoteResource &ARe
     try {
         if (AResource.Value.DataType != TResourceType::Stream) {
             fehler = 1;
-            m_link.hinweis(kLadenFehlgeschlagen, QStringLiteral("Beim Laden der Datei trat ein Fehler auf.(")
-                                                     + e->FernDateiName + QStringLiteral(")"));
+            m_link.hinweis(kLadenFehlgeschlagen,
+                           QStringLiteral("Beim Laden der Datei trat ein Fehler auf.(") + e->FernDateiName
+                               + QStringLiteral(")"));
         } else if (!m_link.m_schreiber(e->LokalDateiName, AResource.Value.AsStream)) {
             fehler = 2;
             m_link.hinweis(kLadenFehlgeschlagen,

@@ -17,8 +17,7 @@ const QString kVerbindungFehler = QStringLiteral("Fehler bei Verbindung zu TARVA
 
 TTetherVerbindung::TTetherVerbindung(TTetheringObj &link)
     : m_link(link)
-{
-}
+{ }
 
 TTetherVerbindung::~TTetherVerbindung() = default;
 
@@ -46,8 +45,8 @@ void TTetherVerbindung::InitTetheringManager(TTetheringManager *tm, const QStrin
     QObject::connect(tm, &TTetheringManager::OnPairedFromLocal, &m_link, &TTetheringObj::OnPaired);
     QObject::connect(tm, &TTetheringManager::OnPairedToRemote, &m_link, &TTetheringObj::OnPaired);
     QObject::connect(tm, &TTetheringManager::OnRemoteManagerShutdown, &m_link, &TTetheringObj::OnShutdown);
-    QObject::connect(tm, &TTetheringManager::OnRequestManagerPassword, &m_link, &TTetheringObj::OnRequestManagerPassword,
-            Qt::DirectConnection);
+    QObject::connect(tm, &TTetheringManager::OnRequestManagerPassword, &m_link,
+                     &TTetheringObj::OnRequestManagerPassword, Qt::DirectConnection);
     QObject::connect(tm, &TTetheringManager::OnUnPairManager, &m_link, &TTetheringObj::OnUnpaired);
     QObject::connect(tm, &TTetheringManager::OnPairingRefused, &m_link, &TTetheringObj::OnPairingRefused);
 }
@@ -104,8 +103,8 @@ bool TTetherVerbindung::SchluesselEintragen(const QByteArray &schluessel, QStrin
     m_link.Prot(QStringLiteral("Schlüssel"), QStringLiteral("eingetragen"));
     kopplungAnwenden();
     // The bar changes only where it showed the missing or wrong key; before the first export it stays hidden.
-    const bool warFehler =
-        m_link.Status.Error == eTetherStatusError_KeinSchluessel || m_link.Status.Error == eTetherStatusError_OnAuthError;
+    const bool warFehler = m_link.Status.Error == eTetherStatusError_KeinSchluessel
+        || m_link.Status.Error == eTetherStatusError_OnAuthError;
     if (warFehler)
         m_link.Status.Error = eTetherStatusError_None;
     if (m_link.m_uebertragung->EinerWartet() && m_link.m_gebundenerManager)
@@ -136,8 +135,8 @@ void TTetherVerbindung::OnPairingRefused(const TTetheringManagerInfo &manager, i
     m_link.Prot(QStringLiteral("OnPairingRefused"), manager.ManagerText + QStringLiteral(" ") + QString::number(grund));
     if (m_link.Status.Paired == eTetherStatusPaired_Paired)
         return;
-    m_link.Status.Error = grund == TTetherFrame::GrundVersion ? eTetherStatusError_AltesProtokoll
-                                                         : eTetherStatusError_AnderesRufzeichen;
+    m_link.Status.Error =
+        grund == TTetherFrame::GrundVersion ? eTetherStatusError_AltesProtokoll : eTetherStatusError_AnderesRufzeichen;
     m_link.ZeigeStatus();
 }
 
@@ -177,8 +176,10 @@ void TTetherVerbindung::AutoConnect_()
 
 bool TTetherVerbindung::getOpen() const
 {
-    return m_link.Status.Paired == eTetherStatusPaired_Paired && m_link.Status.connected == eTetherStatusConnected_Testok
-        && (oSetups().GetApp().PC_IP == m_link.LetzteConnectadresse || m_link.LetzteConnectadresse == QLatin1String("-"));
+    return m_link.Status.Paired == eTetherStatusPaired_Paired
+        && m_link.Status.connected == eTetherStatusConnected_Testok
+        && (oSetups().GetApp().PC_IP == m_link.LetzteConnectadresse
+            || m_link.LetzteConnectadresse == QLatin1String("-"));
 }
 
 void TTetherVerbindung::CheckConnection()
@@ -223,7 +224,8 @@ void TTetherVerbindung::alleEntkoppeln()
 
 void TTetherVerbindung::DoResetAll(bool ListeBehalten)
 {
-    m_link.Prot(QStringLiteral("ResetAll"), ListeBehalten ? QStringLiteral("Liste behalten") : QStringLiteral("Liste leeren"));
+    m_link.Prot(QStringLiteral("ResetAll"),
+                ListeBehalten ? QStringLiteral("Liste behalten") : QStringLiteral("Liste leeren"));
     m_link.Status.Paired = eTetherStatusPaired_DoUnpair;
     const QString pcIp = oSetups().GetApp().PC_IP;
     if (pcIp != m_link.LetzteConnectadresse && m_link.LetzteConnectadresse != QLatin1String("-"))
@@ -340,8 +342,8 @@ void TTetherVerbindung::OnEndManagersDiscovery(const QList<TTetheringManagerInfo
     m_link.Prot(QStringLiteral("OnEndManagersDiscovery"), QString::number(managers.size()));
     // After the abort the link stays stopped; a late end of a search does not revive it.
     if (m_link.Status.Verbinde != eTetherStatusVerbinde_Abbruch)
-        m_link.Status.Verbinde = managers.isEmpty() ? eTetherStatusVerbinde_ManagerNichtGefunden
-                                             : eTetherStatusVerbinde_ManagerGefunden;
+        m_link.Status.Verbinde =
+            managers.isEmpty() ? eTetherStatusVerbinde_ManagerNichtGefunden : eTetherStatusVerbinde_ManagerGefunden;
     m_link.ZeigeStatus();
 }
 

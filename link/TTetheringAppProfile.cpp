@@ -8,8 +8,7 @@
 TTetheringAppProfile::TTetheringAppProfile(QObject *parent)
     : QObject(parent)
     , m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
-{
-}
+{ }
 
 TTetheringAppProfile::~TTetheringAppProfile()
 {
@@ -85,8 +84,7 @@ QList<TTetheringProfileInfo> TTetheringAppProfile::ConnectedProfiles() const
 bool TTetheringAppProfile::SendStream(const TTetheringProfileInfo &ziel, const QString &beschreibung,
                                       const QByteArray &bytes)
 {
-    if (!m_manager || !m_enabled || !m_manager->passt(TResourceValue::Stream(bytes))
-        || beschreibung.size() > 4096)
+    if (!m_manager || !m_enabled || !m_manager->passt(TResourceValue::Stream(bytes)) || beschreibung.size() > 4096)
         return false;
     return m_manager->sendeStream(this, ziel, beschreibung, bytes);
 }

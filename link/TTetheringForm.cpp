@@ -203,7 +203,8 @@ bool TTetheringForm::schluesselVorhanden() const
 
 QString TTetheringForm::schluesselHinweis() const
 {
-    return QStringLiteral("Der PC zeigt den Schlüssel beim Start von tarvane-peer und mit \"tarvane-peer --show-key\".");
+    return QStringLiteral(
+        "Der PC zeigt den Schlüssel beim Start von tarvane-peer und mit \"tarvane-peer --show-key\".");
 }
 
 bool TTetheringForm::schluesselEintragen(const QString &text)

@@ -15,7 +15,9 @@ class TExportNotices;
 // with its progress line (lDatenaustauschAppLogbuchSenden,
 // AniIndicatorAppLogbuchSenden) and notice layer (LayoutAppLogbuchHinweis).
 // It is the export's way into the link (TExportLink).
-class TTetheringForm : public QObject, public TExportLink
+class TTetheringForm
+    : public QObject
+    , public TExportLink
 {
     Q_OBJECT
     Q_PROPERTY(bool CmdSendeAppLogbuch READ CmdSendeAppLogbuch NOTIFY cmdChanged)

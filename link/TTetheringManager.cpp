@@ -354,7 +354,8 @@ void TTetheringManager::onDatagramme(QUdpSocket *udp)
             bool bekannt = false;
             for (const auto &g : std::as_const(m_ac.gefunden))
                 bekannt = bekannt
-                    || (g.ManagerIdentifier == info.ManagerIdentifier && g.Address == info.Address && g.Port == info.Port);
+                    || (g.ManagerIdentifier == info.ManagerIdentifier && g.Address == info.Address
+                        && g.Port == info.Port);
             // Each answer gets a connection (a forged one with the same id
             // must not crowd out the real peer), but a flood of answers must
             // not open hundreds of them.
@@ -414,14 +415,16 @@ void TTetheringManager::pruefeAutoConnectEnde()
         return;
     for (const auto &s : std::as_const(m_ac.offen)) {
         // Still pairing, or paired but the profiles have not arrived yet.
-        if (s && s->zustand() != TTetherSession::Zustand::Beendet
-            && (!s->gepaart() || s->profile().isEmpty()))
+        if (s && s->zustand() != TTetherSession::Zustand::Beendet && (!s->gepaart() || s->profile().isEmpty()))
             return;
     }
-    QMetaObject::invokeMethod(this, [this, n = m_ac.nummer] {
-        if (m_ac.aktiv && m_ac.nummer == n)
-            beendeAutoConnect(true);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, n = m_ac.nummer] {
+            if (m_ac.aktiv && m_ac.nummer == n)
+                beendeAutoConnect(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void TTetheringManager::beendeAutoConnect(bool melden)
@@ -476,8 +479,8 @@ void TTetheringManager::onNeueVerbindung(QTcpServer *server)
 
 TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
 {
-    auto *s = new TTetherSession(socket, client ? TTetherSession::Rolle::Client : TTetherSession::Rolle::Server,
-                                 m_id, m_text, m_maxPayload, this);
+    auto *s = new TTetherSession(socket, client ? TTetherSession::Rolle::Client : TTetherSession::Rolle::Server, m_id,
+                                 m_text, m_maxPayload, this);
     socket->setReadBufferSize(4 * TTetherFrame::kMaxPayload);
     m_sessions.append(s);
     s->setSchluessel(m_schluessel);
@@ -545,12 +548,10 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
         Q_EMIT OnRemoteError(s->gegenstelle().ManagerIdentifier, text);
         Q_EMIT OnCommError(text);
     });
-    connect(s, &TTetherSession::shutdownEmpfangen, this, [this, s] {
-        s->setProperty("brisko_ende", QStringLiteral("shutdown"));
-    });
-    connect(s, &TTetherSession::unpairEmpfangen, this, [this, s] {
-        s->setProperty("brisko_ende", QStringLiteral("unpair"));
-    });
+    connect(s, &TTetherSession::shutdownEmpfangen, this,
+            [this, s] { s->setProperty("brisko_ende", QStringLiteral("shutdown")); });
+    connect(s, &TTetherSession::unpairEmpfangen, this,
+            [this, s] { s->setProperty("brisko_ende", QStringLiteral("unpair")); });
     connect(s, &TTetherSession::geschlossen, this, [this, s] {
         const bool warDrin = m_sessions.removeAll(s) > 0;
         s->deleteLater();
@@ -561,8 +562,8 @@ TTetherSession *TTetheringManager::neueSession(QTcpSocket *socket, bool client)
         if (ende == QLatin1String("shutdown")) {
             Q_EMIT OnRemoteManagerShutdown(s->gegenstelle().ManagerIdentifier);
         } else if (ende == QLatin1String("lokal")) {
-            QMetaObject::invokeMethod(this, [this, info = s->gegenstelle()] { Q_EMIT OnUnPairManager(info); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, info = s->gegenstelle()] { Q_EMIT OnUnPairManager(info); }, Qt::QueuedConnection);
         } else if (warGepaart) {
             Q_EMIT OnUnPairManager(s->gegenstelle());
         }

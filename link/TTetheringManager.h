@@ -31,8 +31,8 @@ public:
 
     // Sends one discovery datagram. rundruf marks a broadcast target (the
     // local network or a subnet). Replaced in tests, which must not send those.
-    using TDatagramSender = std::function<bool(const QByteArray &daten, const QHostAddress &ziel, quint16 port,
-                                               bool rundruf)>;
+    using TDatagramSender =
+        std::function<bool(const QByteArray &daten, const QHostAddress &ziel, quint16 port, bool rundruf)>;
 
     explicit TTetheringManager(QObject *parent = nullptr);
     ~TTetheringManager() override;

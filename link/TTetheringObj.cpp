@@ -51,7 +51,8 @@ TTetheringObj::TTetheringObj(QObject *parent)
     m_profil->setGroup(QStringLiteral("AppTRV"));
     using K = TResourceKind;
     using T = TResourceType;
-    const struct {
+    const struct
+    {
         const char *name;
         K kind;
         T typ;
@@ -323,8 +324,8 @@ void TTetheringObj::OnResourceReceived(QObject *Sender, const TRemoteResource &A
 {
     Q_UNUSED(Sender)
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, AResource] { VerteileEmpfang(AResource); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, AResource] { VerteileEmpfang(AResource); }, Qt::BlockingQueuedConnection);
         return;
     }
     VerteileEmpfang(AResource);

@@ -116,7 +116,9 @@ class TWebObj;
 // end; reach it through oTethering(). Everything runs on the thread that owns
 // it (the UI thread); received resources from other threads are handed over
 // first.
-class TTetheringObj : public TCoreObj, public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
+class TTetheringObj
+    : public TCoreObj
+    , public TSingleton<TTetheringObj, ToStrings, ToSetups, TProtObj, TWebObj>
 {
     Q_OBJECT
 public:
@@ -170,7 +172,7 @@ public:
     [[nodiscard]] QString GetStatusHinweis() const;
     void Status_SetLastEmpfang();
     void Prot(const QString &s1, const QString &s2);
-    void Open() {}
+    void Open() { }
 
     // Event handlers.
     void OnNewManager(const TTetheringManagerInfo &manager);
@@ -218,10 +220,7 @@ public:
     // The online test of the network watch (default: the web service's IsOnline).
     void setIstOnline(std::function<bool()> f) { m_istOnline = std::move(f); }
     // Writes a received file; may throw. Default: TextFile::writeBytes (atomic, unbuffered).
-    void setDateiSchreiber(std::function<bool(const QString &, const QByteArray &)> f)
-    {
-        m_schreiber = std::move(f);
-    }
+    void setDateiSchreiber(std::function<bool(const QString &, const QByteArray &)> f) { m_schreiber = std::move(f); }
     // Shorter waits for tests; the program keeps the defaults.
     void setIntervalle(int sendeHolenMs, int autoconnectMs, int resetMs, int checkMs, int autoConnectTimeoutMs);
     [[nodiscard]] int autoConnectTimeout() const { return m_autoConnectTimeout; }

@@ -3,7 +3,6 @@
 #include "TLaenderDatei.h"
 #include "TextFile.h"
 
-
 bool TDOKVerlauf::LeseText(QByteArrayView text)
 {
     m_dok.clear();

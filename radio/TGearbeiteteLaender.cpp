@@ -31,8 +31,7 @@ TGearbeiteteLaender TGearbeiteteLaender::AusRufen(const TLaenderDatei &laender, 
     return g;
 }
 
-QString TGearbeiteteLaender::Hinweis(const TLaenderDatei &laender, const TLaenderDatei::Treffer &land,
-                                     int band) const
+QString TGearbeiteteLaender::Hinweis(const TLaenderDatei &laender, const TLaenderDatei::Treffer &land, int band) const
 {
     const int kennung = TLaenderDatei::Landkennung(land);
     if (kennung == 0)

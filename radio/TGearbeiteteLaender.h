@@ -35,8 +35,7 @@ public:
     // <country>" when it is, but not on this band (kKeinBand: no band hint);
     // empty otherwise or without an entity. The country is named as the
     // entity it counts as.
-    [[nodiscard]] QString Hinweis(const TLaenderDatei &laender, const TLaenderDatei::Treffer &land,
-                                  int band) const;
+    [[nodiscard]] QString Hinweis(const TLaenderDatei &laender, const TLaenderDatei::Treffer &land, int band) const;
 
 private:
     QSet<int> m_laender;

@@ -74,7 +74,7 @@ int versionsruf(QByteArrayView call)
 
 // Index of the part that is the base call: the longest holding a letter and
 // a digit (first of equal ones), else the longest.
-template <typename Teile, typename Laenge, typename Gemischt>
+template<typename Teile, typename Laenge, typename Gemischt>
 int basisIndex(const Teile &teile, Laenge laenge, Gemischt gemischt)
 {
     int best = -1, bestLaenge = -1;
@@ -182,14 +182,14 @@ bool TLaenderDatei::LeseText(QByteArrayView text, Format format)
             praefix = felder[0].toByteArray();
             land.sName = QString::fromLatin1(felder[1]);
             ok = zahl(felder[2], land.nDXCC) && kontinent(felder[3]) && zahl(felder[4], land.nCQ)
-                 && zahl(felder[5], land.nITU) && kommazahl(felder[6], land.dBreite)
-                 && kommazahl(felder[7], land.dLaengeWest) && kommazahl(felder[8], land.dUTC);
+                && zahl(felder[5], land.nITU) && kommazahl(felder[6], land.dBreite)
+                && kommazahl(felder[7], land.dLaengeWest) && kommazahl(felder[8], land.dUTC);
             land.sKontinent = QString::fromLatin1(felder[3]);
         } else {
             land.sName = QString::fromLatin1(felder[0]);
             ok = zahl(felder[1], land.nCQ) && zahl(felder[2], land.nITU) && kontinent(felder[3])
-                 && kommazahl(felder[4], land.dBreite) && kommazahl(felder[5], land.dLaengeWest)
-                 && kommazahl(felder[6], land.dUTC);
+                && kommazahl(felder[4], land.dBreite) && kommazahl(felder[5], land.dLaengeWest)
+                && kommazahl(felder[6], land.dUTC);
             land.sKontinent = QString::fromLatin1(felder[3]);
             praefix = felder[7].toByteArray();
         }
@@ -520,7 +520,7 @@ QString TLaenderDatei::Basisruf(QStringView call)
         teile, [](QStringView p) { return int(p.size()); },
         [](QStringView p) {
             return std::any_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); })
-                   && std::any_of(p.begin(), p.end(), [](QChar c) { return c.isLetter(); });
+                && std::any_of(p.begin(), p.end(), [](QChar c) { return c.isLetter(); });
         });
     return teile[i].trimmed().toString().toUpper();
 }

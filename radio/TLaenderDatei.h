@@ -23,15 +23,15 @@ public:
     struct Land
     {
         QString sName;
-        QString sPrefix;     // primary prefix, without the '*'
-        int nDXCC = 0;       // entity number; 0 when unknown (cty.dat without cty.csv)
+        QString sPrefix; // primary prefix, without the '*'
+        int nDXCC = 0; // entity number; 0 when unknown (cty.dat without cty.csv)
         int nCQ = 0;
         int nITU = 0;
-        QString sKontinent;  // two letters: AF AN AS EU NA OC SA
+        QString sKontinent; // two letters: AF AN AS EU NA OC SA
         double dBreite = 0;
         double dLaengeWest = 0;
-        double dUTC = 0;     // as the file gives it: hours to add to local time for UTC (Japan -9)
-        bool bWAE = false;   // '*': listed for WAE only, counts as the entity of its number
+        double dUTC = 0; // as the file gives it: hours to add to local time for UTC (Japan -9)
+        bool bWAE = false; // '*': listed for WAE only, counts as the entity of its number
     };
 
     // What a look-up found. bGefunden false: no entity (unknown prefix, or
@@ -40,7 +40,7 @@ public:
     {
         bool bGefunden = false;
         bool bMobil = false; // "/MM" or "/AM": no entity
-        int nLand = -1;      // index into Laender()
+        int nLand = -1; // index into Laender()
         QString sName;
         int nDXCC = 0;
         int nCQ = 0;
@@ -135,7 +135,7 @@ private:
     std::vector<Land> m_laender;
     std::vector<Eintrag> m_eintraege;
     Tafel m_prefixe; // prefix → index into m_eintraege
-    Tafel m_exakt;   // exact call → index into m_eintraege
+    Tafel m_exakt; // exact call → index into m_eintraege
     int m_maxPrefix = 0;
     int m_version = 0;
     int m_fehlerzeilen = 0;

@@ -36,8 +36,7 @@ bool TLocator::NachKoordinaten(QStringView loc, double &breite, double &laenge)
         int anzahl;
         double schritt;
     };
-    static constexpr Stufe stufen[] = {
-        {'A', 18, 20.0}, {'0', 10, 2.0}, {'A', 24, 2.0 / 24}, {'0', 10, 2.0 / 240}};
+    static constexpr Stufe stufen[] = {{'A', 18, 20.0}, {'0', 10, 2.0}, {'A', 24, 2.0 / 24}, {'0', 10, 2.0 / 240}};
     double lon = -180.0, lat = -90.0;
     double schritt = 0;
     for (qsizetype i = 0; i < n; i += 2) {
@@ -84,7 +83,8 @@ double TLocator::Entfernung(double breite1, double laenge1, double breite2, doub
     // Haversine: stays exact for short distances.
     const double p1 = breite1 * kGrad, p2 = breite2 * kGrad;
     const double dp = p2 - p1, dl = (laenge2 - laenge1) * kGrad;
-    const double h = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    const double h =
+        std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
     return 2 * kErdradiusKm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 

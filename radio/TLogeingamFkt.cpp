@@ -75,8 +75,7 @@ bool drin(const Segment &s, double f)
 } // namespace
 
 TLogeingamFkt::TLogeingamFkt()
-{
-}
+{ }
 
 TLogeingamFkt::~TLogeingamFkt() = default;
 

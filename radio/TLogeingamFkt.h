@@ -30,7 +30,7 @@ public:
     // elsewhere.
     [[nodiscard]] QString ModeAusFreq(const QString &Freq) const;
     // Nothing is preloaded, so there is nothing to remove.
-    void EntfernePreloads() const {}
+    void EntfernePreloads() const { }
 };
 
 inline TLogeingamFkt &oLogeingamFkt()

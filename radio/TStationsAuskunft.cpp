@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-bool TStationsAuskunft::Weg(const TLaenderDatei::Treffer &land, QStringView eigenerLocator,
-                            QStringView stationsLocator, double &km, double &grad, bool &ungefaehr)
+bool TStationsAuskunft::Weg(const TLaenderDatei::Treffer &land, QStringView eigenerLocator, QStringView stationsLocator,
+                            double &km, double &grad, bool &ungefaehr)
 {
     double b1 = 0, l1 = 0;
     if (!land.bGefunden || !TLocator::NachKoordinaten(eigenerLocator.trimmed(), b1, l1))
@@ -29,8 +29,8 @@ QString TStationsAuskunft::Zeile(const TLaenderDatei::Treffer &land, QStringView
     if (!land.bGefunden)
         return {};
     const QString trenner = QStringLiteral(" · ");
-    QString s = land.sName + trenner + land.sKontinent + trenner + QStringLiteral("CQ ")
-                + QString::number(land.nCQ) + trenner + QStringLiteral("ITU ") + QString::number(land.nITU);
+    QString s = land.sName + trenner + land.sKontinent + trenner + QStringLiteral("CQ ") + QString::number(land.nCQ)
+        + trenner + QStringLiteral("ITU ") + QString::number(land.nITU);
     double km = 0, grad = 0;
     bool ungefaehr = false;
     if (Weg(land, eigenerLocator, stationsLocator, km, grad, ungefaehr)) {
@@ -40,7 +40,7 @@ QString TStationsAuskunft::Zeile(const TLaenderDatei::Treffer &land, QStringView
         const auto ganzeKm = static_cast<long long>(std::floor(km));
         const int ganzeGrad = int(std::floor(grad)) % 360;
         s += trenner + (ungefaehr ? QStringLiteral("≈ ") : QString()) + deutsch.toString(ganzeKm)
-             + QStringLiteral(" km") + trenner + QString::number(ganzeGrad) + QStringLiteral("°");
+            + QStringLiteral(" km") + trenner + QString::number(ganzeGrad) + QStringLiteral("°");
     }
     return s;
 }

@@ -48,7 +48,9 @@ QString TStationsDaten::HinweisPaketFehlt()
 }
 
 TStationsDaten::TStationsDaten(const QString &datenOrdner, QObject *parent, const QString &paketOrdner)
-    : QObject(parent), m_datenOrdner(datenOrdner), m_paketOrdner(paketOrdner)
+    : QObject(parent)
+    , m_datenOrdner(datenOrdner)
+    , m_paketOrdner(paketOrdner)
 {
     m_pool.setMaxThreadCount(1);
 }
@@ -82,7 +84,7 @@ TStationsDaten::Daten TStationsDaten::Lade(const QString &datenOrdner, const QSt
             paketDa = true;
         const int version = TLaenderDatei::VersionAusText(*text);
         const bool lesen = !best || (!k.paket && version > best->Version())
-                           || (k.format == TLaenderDatei::Format::CSV && (!csv || version > csv->Version()));
+            || (k.format == TLaenderDatei::Format::CSV && (!csv || version > csv->Version()));
         if (!lesen)
             continue;
         auto datei = std::make_shared<TLaenderDatei>();
@@ -138,7 +140,8 @@ void TStationsDaten::Starte()
     m_pool.start([this, daten, paket] {
         auto d = std::make_shared<Daten>(Lade(daten, paket));
         // Queued to this object's thread; dropped if the object is gone.
-        QMetaObject::invokeMethod(this, [this, d] { uebernehme(std::move(*d)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, d] { uebernehme(std::move(*d)); }, Qt::QueuedConnection);
     });
 }
 

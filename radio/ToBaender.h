@@ -23,15 +23,15 @@ enum enumBandname {
 // One amateur-radio band. Frequencies in MHz.
 struct TTrv5Band
 {
-    QChar cCode;          // one lower-case letter, unique
-    QString sName;        // display name, "20 m"
-    QString sNameADIF;    // "20m"
-    double dWert = 0;     // wavelength in metres the band is named by
+    QChar cCode; // one lower-case letter, unique
+    QString sName; // display name, "20 m"
+    QString sNameADIF; // "20m"
+    double dWert = 0; // wavelength in metres the band is named by
     double dWertAlt1 = -1; // further values naming the band, -1 = none
     double dWertAlt2 = -1;
-    QString sFreqName;    // "14 MHz"; empty for the two lowest bands
+    QString sFreqName; // "14 MHz"; empty for the two lowest bands
     double dFreqWert = 0; // nominal frequency
-    double dFreqMin = 0;  // working limits, copied from one IARU region
+    double dFreqMin = 0; // working limits, copied from one IARU region
     double dFreqMax = 0;
     double dFreqMin1 = 0, dFreqMin2 = 0, dFreqMin3 = 0; // lower limits, regions 1-3
     double dFreqMax1 = 0, dFreqMax2 = 0, dFreqMax3 = 0; // upper limits, regions 1-3

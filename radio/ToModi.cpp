@@ -27,8 +27,7 @@ const FesterModus kModi[13] = {
     {u'b', "SSB", eModeGruppePhone, "PH", {"USB", "J3E", "LSB"}, 2},
     {u'c', "AM", eModeGruppePhone, "PH", {"A3E", "A3"}, 2},
     {u'd', "FM", eModeGruppeFM, "FM", {"F3E", "F3"}, 3},
-    {u'e', "RTTY", eModeGruppeDigi, "RY",
-     {"MFSK", "FSK", "WSJT", "FSK441", "MT63", "RY", "OLIVIA", "JT65"}, 4},
+    {u'e', "RTTY", eModeGruppeDigi, "RY", {"MFSK", "FSK", "WSJT", "FSK441", "MT63", "RY", "OLIVIA", "JT65"}, 4},
     {u'f', "AMTOR", eModeGruppeDigi, "", {}, 4},
     {u'g', "PACTOR", eModeGruppeDigi, "", {"TOR"}, 0},
     {u'h', "FAX", eModeGruppeDigi, "", {"HELL"}, 0},
@@ -40,8 +39,8 @@ const FesterModus kModi[13] = {
 };
 
 // Seed of the additional-mode table when it holds nothing yet.
-const char *const kModiZusTabStart[] = {"CW",     "SSB", "AM",  "FM",       "RTTY", "AMTOR", "PACTOR",
-                                        "FAX",    "ATV", "SSTV", "sonstige", "PSK",  "PACKET"};
+const char *const kModiZusTabStart[] = {"CW",  "SSB", "AM",   "FM",       "RTTY", "AMTOR", "PACTOR",
+                                        "FAX", "ATV", "SSTV", "sonstige", "PSK",  "PACKET"};
 
 // Mode texts and their codes, tried in this order.
 struct ModusText
@@ -58,9 +57,8 @@ const ModusText kModeTexte[] = {
     {u'e', {"RTTY", kRTTYStart, "RY", "CLOVER", "G-TOR", "WINMOR", "ROS", "WSPR"}},
     {u'g', {"TOR"}},
     {u'k', {"SAT"}},
-    {u'l', {"PSK", "PSK31", "PSK-31", "PSK63", "PSK125", "BPSK31", "BPSK63", "BPSK125", "DSTAR",
-            "DMR", "JT6M", "QPSK", "AGSM", "AMTOR", "APCO25", "C4FM", "D4C", "FSK31", "JT4", "JT65",
-            "JT9", "MSK", "THROB"}},
+    {u'l', {"PSK",  "PSK31", "PSK-31", "PSK63", "PSK125", "BPSK31", "BPSK63", "BPSK125", "DSTAR", "DMR", "JT6M", "QPSK",
+            "AGSM", "AMTOR", "APCO25", "C4FM",  "D4C",    "FSK31",  "JT4",    "JT65",    "JT9",   "MSK", "THROB"}},
     {u'm', {"PACKET", "PKT", "PR"}},
 };
 
@@ -218,8 +216,8 @@ enumDXAwMode ToModi::GetModeCodeAward(const QString &mode, bool DXCC_DLD) const
         const QString t = oStrings().trim(mode);
         if (istEinerVon(t, {"HELL", "MFSK", "FSK", "WSJT", "FSK441", "MT63"})
             || beginntMitEinem(mode, {"FT4", "FT8", "PSK", "BPSK", "QPSK", "FSK", "MFSK"})
-            || istEinerVon(t, {"THROB", "RTTYM", "OLIVIA", "CONTESTIA"})
-            || beginntMitEinem(mode, {"JT"}) || t == u"ISCAT")
+            || istEinerVon(t, {"THROB", "RTTYM", "OLIVIA", "CONTESTIA"}) || beginntMitEinem(mode, {"JT"})
+            || t == u"ISCAT")
             e = eDXawModeDigital;
     }
     return e;
@@ -349,9 +347,7 @@ bool ToModi::InMode(const QString &m1In, const QString &m2In) const
 
     // The additional names of a base mode sit at its mode number - 1, where
     // ModeHinzufuegen puts them.
-    const auto inZusatz = [&](int pos) {
-        return oStrings().AnsiUpperCase(arrModiZus[size_t(pos)]).contains(m2);
-    };
+    const auto inZusatz = [&](int pos) { return oStrings().AnsiUpperCase(arrModiZus[size_t(pos)]).contains(m2); };
     const auto ist = [&](std::initializer_list<const char *> l) { return istEinerVon(m2, l); };
 
     if (m1 == u"CW")

@@ -18,18 +18,11 @@ enum enumModeGruppe {
 };
 
 // Mode class of the awards (DXCC, DLD).
-enum enumDXAwMode {
-    eDXAWModeCW,
-    eDXAWModePhone,
-    eDXAWModeMixed,
-    eDXAWModeAndere,
-    eDXAwModeKeiner,
-    eDXawModeDigital
-};
+enum enumDXAwMode { eDXAWModeCW, eDXAWModePhone, eDXAWModeMixed, eDXAWModeAndere, eDXAwModeKeiner, eDXawModeDigital };
 
 struct TRV3Mode
 {
-    QChar code;     // 'a'..'m'
+    QChar code; // 'a'..'m'
     QString Name;
     enumModeGruppe Gruppe = eModeGruppeNotDef;
     QString CabName; // Cabrillo mode, may be empty

@@ -4,10 +4,10 @@
 #include "TRigFormat.h"
 
 TFunkgeraet::TFunkgeraet(QObject *parent)
-    : TGeraetDienst(QString::fromLatin1(TGeraetEinstellung::kGruppeFunkgeraet), QStringLiteral("Funkgerät"),
-                    [] { return std::make_unique<THamlibRig>(); }, parent)
-{
-}
+    : TGeraetDienst(
+        QString::fromLatin1(TGeraetEinstellung::kGruppeFunkgeraet), QStringLiteral("Funkgerät"),
+        [] { return std::make_unique<THamlibRig>(); }, parent)
+{ }
 
 TFunkgeraet::~TFunkgeraet()
 {

@@ -7,7 +7,9 @@
 // Settings in BRISKO.conf [Funkgeraet]. Signals arrive on the owner's thread
 // and only when a value changed, so a value the user typed stays until the
 // radio changes again.
-class TFunkgeraet : public TGeraetDienst, public TSingleton<TFunkgeraet>
+class TFunkgeraet
+    : public TGeraetDienst
+    , public TSingleton<TFunkgeraet>
 {
     Q_OBJECT
     Q_PROPERTY(QString frequenzText READ frequenzText NOTIFY frequenzGeaendert)

@@ -5,8 +5,7 @@
 TGeraetArbeiter::TGeraetArbeiter(ZugangFabrik fabrik, const TGeraetEinstellung &einstellung)
     : m_fabrik(std::move(fabrik))
     , m_einstellung(einstellung)
-{
-}
+{ }
 
 TGeraetArbeiter::~TGeraetArbeiter()
 {

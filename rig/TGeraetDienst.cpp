@@ -3,14 +3,12 @@
 #include "TGeraetArbeiter.h"
 #include "THamlibGlobal.h"
 
-TGeraetDienst::TGeraetDienst(const QString &gruppe, const QString &geraetName, ZugangFabrik standard,
-                             QObject *parent)
+TGeraetDienst::TGeraetDienst(const QString &gruppe, const QString &geraetName, ZugangFabrik standard, QObject *parent)
     : QObject(parent)
     , m_gruppe(gruppe)
     , m_geraetName(geraetName)
     , m_fabrik(std::move(standard))
-{
-}
+{ }
 
 TGeraetDienst::~TGeraetDienst()
 {
@@ -108,15 +106,15 @@ QString TGeraetDienst::zustandText() const
 }
 
 void TGeraetDienst::drehErgebnis(bool, const QString &)
-{
-}
+{ }
 
 bool TGeraetDienst::sendeDrehen(double azimut)
 {
     TGeraetArbeiter *arbeiter = m_arbeiter.data();
     if (!arbeiter)
         return false;
-    QMetaObject::invokeMethod(arbeiter, [arbeiter, azimut] { arbeiter->drehe(azimut); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        arbeiter, [arbeiter, azimut] { arbeiter->drehe(azimut); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -7,11 +7,11 @@
 QString TRigFormat::ModeAusHamlib(const QString &hamlibMode, const QString &datenmode)
 {
     static const QHash<QString, QString> tabelle = {
-        {QStringLiteral("USB"), QStringLiteral("SSB")},  {QStringLiteral("LSB"), QStringLiteral("SSB")},
-        {QStringLiteral("CW"), QStringLiteral("CW")},    {QStringLiteral("CWR"), QStringLiteral("CW")},
-        {QStringLiteral("AM"), QStringLiteral("AM")},    {QStringLiteral("SAM"), QStringLiteral("AM")},
-        {QStringLiteral("DSB"), QStringLiteral("AM")},   {QStringLiteral("FM"), QStringLiteral("FM")},
-        {QStringLiteral("FMN"), QStringLiteral("FM")},   {QStringLiteral("WFM"), QStringLiteral("FM")},
+        {QStringLiteral("USB"), QStringLiteral("SSB")},   {QStringLiteral("LSB"), QStringLiteral("SSB")},
+        {QStringLiteral("CW"), QStringLiteral("CW")},     {QStringLiteral("CWR"), QStringLiteral("CW")},
+        {QStringLiteral("AM"), QStringLiteral("AM")},     {QStringLiteral("SAM"), QStringLiteral("AM")},
+        {QStringLiteral("DSB"), QStringLiteral("AM")},    {QStringLiteral("FM"), QStringLiteral("FM")},
+        {QStringLiteral("FMN"), QStringLiteral("FM")},    {QStringLiteral("WFM"), QStringLiteral("FM")},
         {QStringLiteral("RTTY"), QStringLiteral("RTTY")}, {QStringLiteral("RTTYR"), QStringLiteral("RTTY")},
     };
     const QString m = hamlibMode.trimmed().toUpper();

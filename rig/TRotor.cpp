@@ -6,10 +6,10 @@
 #include <cmath>
 
 TRotor::TRotor(QObject *parent)
-    : TGeraetDienst(QString::fromLatin1(TGeraetEinstellung::kGruppeRotor), QStringLiteral("Rotor"),
-                    [] { return std::make_unique<THamlibRot>(); }, parent)
-{
-}
+    : TGeraetDienst(
+        QString::fromLatin1(TGeraetEinstellung::kGruppeRotor), QStringLiteral("Rotor"),
+        [] { return std::make_unique<THamlibRot>(); }, parent)
+{ }
 
 TRotor::~TRotor()
 {

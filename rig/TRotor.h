@@ -5,7 +5,9 @@
 
 // The antenna rotator through Hamlib: reports its azimuth and turns it to a
 // station's heading. Settings in BRISKO.conf [Rotor].
-class TRotor : public TGeraetDienst, public TSingleton<TRotor>
+class TRotor
+    : public TGeraetDienst
+    , public TSingleton<TRotor>
 {
     Q_OBJECT
     Q_PROPERTY(double azimut READ azimut NOTIFY azimutGeaendert)

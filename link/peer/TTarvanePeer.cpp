@@ -80,7 +80,8 @@ TTarvanePeer::TTarvanePeer(const Optionen &o, QObject *parent)
     m_profil->setGroup(kGruppe);
     using K = TResourceKind;
     // The mirror image of the app's profile: what the app shares is mirrored here.
-    const struct {
+    const struct
+    {
         const char *name;
         K kind;
     } resourcen[] = {
@@ -109,20 +110,19 @@ TTarvanePeer::TTarvanePeer(const Optionen &o, QObject *parent)
     connect(m_manager, &TTetheringManager::OnPairedToRemote, this, [](const TTetheringManagerInfo &m) {
         log(QStringLiteral("gekoppelt mit %1 (%2)").arg(m.ManagerText, m.Address.toString()));
     });
-    connect(m_manager, &TTetheringManager::OnUnPairManager, this, [](const TTetheringManagerInfo &m) {
-        log(QStringLiteral("Kopplung beendet: %1").arg(m.ManagerText));
-    });
+    connect(m_manager, &TTetheringManager::OnUnPairManager, this,
+            [](const TTetheringManagerInfo &m) { log(QStringLiteral("Kopplung beendet: %1").arg(m.ManagerText)); });
     connect(m_manager, &TTetheringManager::OnRemoteManagerShutdown, this,
             [](const QString &) { log(QStringLiteral("Gegenstelle beendet")); });
     connect(m_manager, &TTetheringManager::OnAuthErrorFromLocal, this, [this](const TTetheringManagerInfo &m) {
         kopplungAbgelehnt(QStringLiteral("Kopplung abgelehnt: falscher Schlüssel von %1").arg(m.Address.toString()));
     });
     connect(m_manager, &TTetheringManager::OnPairingRefused, this, [this](const TTetheringManagerInfo &m, int grund) {
-        kopplungAbgelehnt(grund == TTetherFrame::GrundVersion
-                              ? QStringLiteral("Kopplung abgelehnt: ältere Protokollversion von %1")
-                                    .arg(m.Address.toString())
-                              : QStringLiteral("Kopplung abgelehnt: anderes Rufzeichen bei %1 von %2")
-                                    .arg(m.ManagerText, m.Address.toString()));
+        kopplungAbgelehnt(
+            grund == TTetherFrame::GrundVersion
+                ? QStringLiteral("Kopplung abgelehnt: ältere Protokollversion von %1").arg(m.Address.toString())
+                : QStringLiteral("Kopplung abgelehnt: anderes Rufzeichen bei %1 von %2")
+                      .arg(m.ManagerText, m.Address.toString()));
     });
     connect(m_manager, &TTetheringManager::OnError, this,
             [](const QString &t) { log(QStringLiteral("Datei kann nicht gespeichert werden: ") + t); });
@@ -202,8 +202,8 @@ void TTarvanePeer::empfangen(const TRemoteResource &r)
             // A small value that came in one frame: it takes the same way through a file.
             datei = freierName(QStringLiteral(".empfang"), QStringLiteral("tmp"));
             QFile f(datei);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(r.Value.AsStream) != r.Value.AsStream.size()
-                || !f.flush()) {
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                || f.write(r.Value.AsStream) != r.Value.AsStream.size() || !f.flush()) {
                 f.remove();
                 log(QStringLiteral("Datei kann nicht gespeichert werden: ") + f.errorString());
                 return;
@@ -273,7 +273,8 @@ bool TTarvanePeer::HaengeAn(const QString &empfangen, const QString &import, QSt
         fehler = systemFehler();
         return false;
     }
-    struct stat st {};
+    struct stat st
+    { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fehler = QStringLiteral("import.adi ist keine gewöhnliche Datei");
@@ -287,37 +288,37 @@ bool TTarvanePeer::HaengeAn(const QString &empfangen, const QString &import, QSt
     bool leerSoWeit = true; // the current line so far has only blanks
     QByteArray zeile;
     ok = geschrieben && jedeZeile(ein, [&](const QByteArray &stueck, bool ende) {
-        if (kopf) {
-            const QByteArray such = (vor + stueck).toUpper();
-            vor = ende ? QByteArray() : stueck.right(4);
-            kopfEnde(such, ende);
-            return true;
-        }
-        QByteArray teil = stueck;
-        if (ende) {
-            if (teil.endsWith('\n'))
-                teil.chop(1);
-            if (teil.endsWith('\r'))
-                teil.chop(1);
-        }
-        leerSoWeit = leerSoWeit && teil.trimmed().isEmpty();
-        // Blank pieces wait until the line shows it has more than blanks.
-        zeile += teil;
-        if (!leerSoWeit || ende) {
-            if (!leerSoWeit) {
-                if (ende)
-                    zeile += "\r\n";
-                if (!schreibeAlles(fd, zeile.constData(), zeile.size())) {
-                    geschrieben = false;
-                    return false;
-                }
-            }
-            zeile.clear();
-        }
-        if (ende)
-            leerSoWeit = true;
-        return true;
-    });
+             if (kopf) {
+                 const QByteArray such = (vor + stueck).toUpper();
+                 vor = ende ? QByteArray() : stueck.right(4);
+                 kopfEnde(such, ende);
+                 return true;
+             }
+             QByteArray teil = stueck;
+             if (ende) {
+                 if (teil.endsWith('\n'))
+                     teil.chop(1);
+                 if (teil.endsWith('\r'))
+                     teil.chop(1);
+             }
+             leerSoWeit = leerSoWeit && teil.trimmed().isEmpty();
+             // Blank pieces wait until the line shows it has more than blanks.
+             zeile += teil;
+             if (!leerSoWeit || ende) {
+                 if (!leerSoWeit) {
+                     if (ende)
+                         zeile += "\r\n";
+                     if (!schreibeAlles(fd, zeile.constData(), zeile.size())) {
+                         geschrieben = false;
+                         return false;
+                     }
+                 }
+                 zeile.clear();
+             }
+             if (ende)
+                 leerSoWeit = true;
+             return true;
+         });
     if (!ok || !geschrieben || ::fsync(fd) != 0) {
         fehler = systemFehler();
         // Nothing half-appended stays behind.
@@ -376,7 +377,8 @@ void TTarvanePeer::liefere(const QString &name, const TRemoteResource &r)
     const int fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ablehnen(QStringLiteral("Datei nicht vorhanden"));
-    struct stat st {};
+    struct stat st
+    { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return ablehnen(QStringLiteral("Datei nicht vorhanden"));

@@ -31,7 +31,7 @@ public:
         int authTimeoutMs = 3000;
         int leerlaufMs = 10 * 60 * 1000;
         QByteArray schluessel; // 16 bytes
-        QString id;            // the peer's fixed id
+        QString id; // the peer's fixed id
     };
 
     // Served files and queued writes are bounded by these.

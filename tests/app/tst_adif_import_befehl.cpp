@@ -44,16 +44,18 @@ void tst_AdifImportBefehl::aufruf_data()
     QTest::newRow("import") << QStringList{"--adif-import", "DATEI"} << false << 0
                             << "4 QSOs gefunden, 0 schon im Logbuch, 1 fehlerhaft\n3 QSOs ins Logbuch übernommen.\n"
                                "1 QSO ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.\n"
-                            << "Datensatz 4: ungültige Uhrzeit TIME_ON \"2561\"\n" << 4;
+                            << "Datensatz 4: ungültige Uhrzeit TIME_ON \"2561\"\n"
+                            << 4;
     QTest::newRow("path relative to the working folder")
-        << QStringList{"--adif-import", "fremd.adi"} << false << 0 << "3 QSOs ins Logbuch übernommen." << "Datensatz 4"
-        << 4;
+        << QStringList{"--adif-import", "fremd.adi"} << false << 0 << "3 QSOs ins Logbuch übernommen."
+        << "Datensatz 4" << 4;
     QTest::newRow("file missing") << QStringList{"--adif-import", "fehlt.adi"} << false << 1 << ""
                                   << "fehlt.adi gibt es nicht" << 1;
     QTest::newRow("no file named") << QStringList{"--adif-import"} << false << 1 << ""
                                    << "Aufruf: brisko --adif-import DATEI" << 1;
     QTest::newRow("data folder in use") << QStringList{"--adif-import", "DATEI"} << true << 2 << ""
-                                        << "Brisko läuft bereits mit diesem Datenordner.\n" << 1;
+                                        << "Brisko läuft bereits mit diesem Datenordner.\n"
+                                        << 1;
 }
 
 void tst_AdifImportBefehl::aufruf()

@@ -106,10 +106,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("anfang");
         QTest::addColumn<QString>("enthaelt");
-        QTest::newRow("--help") << "--help" << "Aufruf: brisko [OPTION]..." << "--adif-import DATEI";
-        QTest::newRow("-h") << "-h" << "Aufruf: brisko [OPTION]..." << "--menue";
-        QTest::newRow("--version") << "--version" << "brisko (Brisko) 1." << "Copyright (C)";
-        QTest::newRow("-V") << "-V" << "brisko (Brisko) 1." << "Copyright (C)";
+        QTest::newRow("--help") << "--help"
+                                << "Aufruf: brisko [OPTION]..."
+                                << "--adif-import DATEI";
+        QTest::newRow("-h") << "-h"
+                            << "Aufruf: brisko [OPTION]..."
+                            << "--menue";
+        QTest::newRow("--version") << "--version"
+                                   << "brisko (Brisko) 1."
+                                   << "Copyright (C)";
+        QTest::newRow("-V") << "-V"
+                            << "brisko (Brisko) 1."
+                            << "Copyright (C)";
     }
 
     void helpAndVersionWithoutDisplay()

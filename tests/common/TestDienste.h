@@ -12,16 +12,15 @@
 
 #include <type_traits>
 
-template <class... D>
+template<class... D>
 class TestDienste
-{
-};
+{ };
 
-template <class Erster, class... Rest>
+template<class Erster, class... Rest>
 class TestDienste<Erster, Rest...>
 {
 public:
-    template <class T>
+    template<class T>
     T &get()
     {
         if constexpr (std::is_same_v<T, Erster>)

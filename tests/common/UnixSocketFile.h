@@ -16,7 +16,8 @@
 class UnixSocketFile
 {
 public:
-    explicit UnixSocketFile(const QString &path) : m_path(path)
+    explicit UnixSocketFile(const QString &path)
+        : m_path(path)
     {
         const QByteArray p = QFile::encodeName(path);
         sockaddr_un addr{};

@@ -96,65 +96,76 @@ void tst_TADIFImport::abbilden_data()
     QTest::addColumn<QString>("grund");
     QTest::addColumn<bool>("ausBand");
 
-    QTest::newRow("every field")
-        << QByteArray("<CALL:6>DL1ABC<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<RST_SENT:2>59"
-                      "<RST_RCVD:2>57<NAME:4>Hans<QTH:4>Bonn<GRIDSQUARE:6>JO30NR<DARC_DOK:3>G01<COMMENT:3>tnx"
-                      "<STATION_CALLSIGN:6>DK9XYZ<MY_GRIDSQUARE:6>JO31AB<EOR>")
-        << "DL1ABC;05.03.2021;07:09;SSB;14,200;59;57;Hans;Bonn;JO30NR;G01;tnx;DK9XYZ;JO31AB" << "" << false;
-    QTest::newRow("only the call") << QByteArray("<CALL:5>DL1AB<EOR>") << "DL1AB;;;;;;;;;;;;;" << "" << false;
-    QTest::newRow("time with seconds") << QByteArray("<CALL:5>DL1AB<TIME_ON:6>235959<EOR>")
-                                       << "DL1AB;;23:59;;;;;;;;;;;" << "" << false;
-    QTest::newRow("values trimmed") << QByteArray("<CALL:7> DL1AB <NAME:6>  Max <EOR>")
-                                    << "DL1AB;;;;;;;Max;;;;;;" << "" << false;
-    QTest::newRow("unknown fields ignored") << QByteArray("<CALL:5>DL1AB<APP_X_Y:3>abc<QSL_RCVD:1>Y<EOR>")
-                                            << "DL1AB;;;;;;;;;;;;;" << "" << false;
+    QTest::newRow("every field") << QByteArray(
+        "<CALL:6>DL1ABC<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<RST_SENT:2>59"
+        "<RST_RCVD:2>57<NAME:4>Hans<QTH:4>Bonn<GRIDSQUARE:6>JO30NR<DARC_DOK:3>G01<COMMENT:3>tnx"
+        "<STATION_CALLSIGN:6>DK9XYZ<MY_GRIDSQUARE:6>JO31AB<EOR>")
+                                 << "DL1ABC;05.03.2021;07:09;SSB;14,200;59;57;Hans;Bonn;JO30NR;G01;tnx;DK9XYZ;JO31AB"
+                                 << "" << false;
+    QTest::newRow("only the call") << QByteArray("<CALL:5>DL1AB<EOR>") << "DL1AB;;;;;;;;;;;;;"
+                                   << "" << false;
+    QTest::newRow("time with seconds") << QByteArray("<CALL:5>DL1AB<TIME_ON:6>235959<EOR>") << "DL1AB;;23:59;;;;;;;;;;;"
+                                       << "" << false;
+    QTest::newRow("values trimmed") << QByteArray("<CALL:7> DL1AB <NAME:6>  Max <EOR>") << "DL1AB;;;;;;;Max;;;;;;"
+                                    << "" << false;
+    QTest::newRow("unknown fields ignored")
+        << QByteArray("<CALL:5>DL1AB<APP_X_Y:3>abc<QSL_RCVD:1>Y<EOR>") << "DL1AB;;;;;;;;;;;;;"
+        << "" << false;
 
     // Mode and submode.
-    QTest::newRow("MFSK + FT4") << QByteArray("<CALL:5>DL1AB<MODE:4>MFSK<SUBMODE:3>FT4<EOR>")
-                                << "DL1AB;;;FT4;;;;;;;;;;" << "" << false;
+    QTest::newRow("MFSK + FT4") << QByteArray("<CALL:5>DL1AB<MODE:4>MFSK<SUBMODE:3>FT4<EOR>") << "DL1AB;;;FT4;;;;;;;;;;"
+                                << "" << false;
     QTest::newRow("PSK + PSK31") << QByteArray("<CALL:5>DL1AB<MODE:3>PSK<SUBMODE:5>PSK31<EOR>")
-                                 << "DL1AB;;;PSK31;;;;;;;;;;" << "" << false;
-    QTest::newRow("SSB + USB") << QByteArray("<CALL:5>DL1AB<MODE:3>SSB<SUBMODE:3>USB<EOR>")
-                               << "DL1AB;;;SSB;;;;;;;;;;" << "" << false;
-    QTest::newRow("SSB + LSB, lower case") << QByteArray("<CALL:5>DL1AB<MODE:3>ssb<SUBMODE:3>LSB<EOR>")
-                                           << "DL1AB;;;ssb;;;;;;;;;;" << "" << false;
-    QTest::newRow("CW + PCW") << QByteArray("<CALL:5>DL1AB<MODE:2>CW<SUBMODE:3>PCW<EOR>")
-                              << "DL1AB;;;CW;;;;;;;;;;" << "" << false;
-    QTest::newRow("mode without submode") << QByteArray("<CALL:5>DL1AB<MODE:3>FT8<EOR>")
-                                          << "DL1AB;;;FT8;;;;;;;;;;" << "" << false;
-    QTest::newRow("submode without mode") << QByteArray("<CALL:5>DL1AB<SUBMODE:3>FT4<EOR>")
-                                          << "DL1AB;;;FT4;;;;;;;;;;" << "" << false;
+                                 << "DL1AB;;;PSK31;;;;;;;;;;"
+                                 << "" << false;
+    QTest::newRow("SSB + USB") << QByteArray("<CALL:5>DL1AB<MODE:3>SSB<SUBMODE:3>USB<EOR>") << "DL1AB;;;SSB;;;;;;;;;;"
+                               << "" << false;
+    QTest::newRow("SSB + LSB, lower case")
+        << QByteArray("<CALL:5>DL1AB<MODE:3>ssb<SUBMODE:3>LSB<EOR>") << "DL1AB;;;ssb;;;;;;;;;;"
+        << "" << false;
+    QTest::newRow("CW + PCW") << QByteArray("<CALL:5>DL1AB<MODE:2>CW<SUBMODE:3>PCW<EOR>") << "DL1AB;;;CW;;;;;;;;;;"
+                              << "" << false;
+    QTest::newRow("mode without submode") << QByteArray("<CALL:5>DL1AB<MODE:3>FT8<EOR>") << "DL1AB;;;FT8;;;;;;;;;;"
+                                          << "" << false;
+    QTest::newRow("submode without mode") << QByteArray("<CALL:5>DL1AB<SUBMODE:3>FT4<EOR>") << "DL1AB;;;FT4;;;;;;;;;;"
+                                          << "" << false;
 
     // Frequency and band.
     QTest::newRow("FREQ wins over BAND") << QByteArray("<CALL:5>DL1AB<BAND:3>40m<FREQ:5>7.010<EOR>")
-                                         << "DL1AB;;;;7,010;;;;;;;;;" << "" << false;
+                                         << "DL1AB;;;;7,010;;;;;;;;;"
+                                         << "" << false;
     QTest::newRow("BAND only") << QByteArray("<CALL:5>DL1AB<BAND:3>20M<EOR>") << "DL1AB;;;;14,000;;;;;;;;;"
                                << "" << true;
     QTest::newRow("BAND 2190m") << QByteArray("<CALL:5>DL1AB<BAND:5>2190m<EOR>") << "DL1AB;;;;0,1357;;;;;;;;;"
                                 << "" << true;
-    QTest::newRow("unknown BAND") << QByteArray("<CALL:5>DL1AB<BAND:4>99cm<EOR>") << "DL1AB;;;;;;;;;;;;;" << ""
-                                  << false;
+    QTest::newRow("unknown BAND") << QByteArray("<CALL:5>DL1AB<BAND:4>99cm<EOR>") << "DL1AB;;;;;;;;;;;;;"
+                                  << "" << false;
 
     // Alternatives and texts the store changes.
-    QTest::newRow("NOTES when no COMMENT") << QByteArray("<CALL:5>DL1AB<NOTES:12>line1\r\nline2<EOR>")
-                                           << "DL1AB;;;;;;;;;;;line1  line2;;" << "" << false;
-    QTest::newRow("COMMENT before NOTES") << QByteArray("<CALL:5>DL1AB<NOTES:1>n<COMMENT:1>c<EOR>")
-                                          << "DL1AB;;;;;;;;;;;c;;" << "" << false;
-    QTest::newRow("';' becomes ','") << QByteArray("<CALL:5>DL1AB<COMMENT:5>a;b;c<EOR>")
-                                     << "DL1AB;;;;;;;;;;;a,b,c;;" << "" << false;
-    QTest::newRow("OPERATOR when no STATION_CALLSIGN") << QByteArray("<CALL:5>DL1AB<OPERATOR:5>DK1OP<EOR>")
-                                                       << "DL1AB;;;;;;;;;;;;DK1OP;" << "" << false;
+    QTest::newRow("NOTES when no COMMENT")
+        << QByteArray("<CALL:5>DL1AB<NOTES:12>line1\r\nline2<EOR>") << "DL1AB;;;;;;;;;;;line1  line2;;"
+        << "" << false;
+    QTest::newRow("COMMENT before NOTES")
+        << QByteArray("<CALL:5>DL1AB<NOTES:1>n<COMMENT:1>c<EOR>") << "DL1AB;;;;;;;;;;;c;;"
+        << "" << false;
+    QTest::newRow("';' becomes ','") << QByteArray("<CALL:5>DL1AB<COMMENT:5>a;b;c<EOR>") << "DL1AB;;;;;;;;;;;a,b,c;;"
+                                     << "" << false;
+    QTest::newRow("OPERATOR when no STATION_CALLSIGN")
+        << QByteArray("<CALL:5>DL1AB<OPERATOR:5>DK1OP<EOR>") << "DL1AB;;;;;;;;;;;;DK1OP;"
+        << "" << false;
     QTest::newRow("STATION_CALLSIGN before OPERATOR")
         << QByteArray("<CALL:5>DL1AB<OPERATOR:5>DK1OP<STATION_CALLSIGN:5>DL0XX<EOR>") << "DL1AB;;;;;;;;;;;;DL0XX;"
         << "" << false;
     QTest::newRow("OWN_GRIDSQUARE") << QByteArray("<CALL:5>DL1AB<OWN_GRIDSQUARE:4>JO31<EOR>")
-                                    << "DL1AB;;;;;;;;;;;;;JO31" << "" << false;
+                                    << "DL1AB;;;;;;;;;;;;;JO31"
+                                    << "" << false;
     QTest::newRow("MY_GRIDSQUARE before OWN_GRIDSQUARE")
         << QByteArray("<CALL:5>DL1AB<OWN_GRIDSQUARE:4>JO31<MY_GRIDSQUARE:4>JN58<EOR>") << "DL1AB;;;;;;;;;;;;;JN58"
         << "" << false;
 
     // Refused.
-    QTest::newRow("no CALL") << QByteArray("<QSO_DATE:8>20210305<EOR>") << "" << "kein Rufzeichen (CALL)" << false;
+    QTest::newRow("no CALL") << QByteArray("<QSO_DATE:8>20210305<EOR>") << ""
+                             << "kein Rufzeichen (CALL)" << false;
     QTest::newRow("empty CALL") << QByteArray("<CALL:0><QSO_DATE:8>20210305<EOR>") << ""
                                 << "kein Rufzeichen (CALL)" << false;
     QTest::newRow("no such day") << QByteArray("<CALL:5>DL1AB<QSO_DATE:8>20210230<EOR>") << ""
@@ -236,10 +247,10 @@ void tst_TADIFImport::rundreiseDesExports()
 void tst_TADIFImport::rundreiseUtf8()
 {
     const QStringList log = {
-        TLogbuch::QSOZeile({"SP5ABC", "01.05.2022", "10:00", "SSB", "14,250", "59", "59", "Łukasz", "Łódź", "KO02",
-                            "", "73 😀 ✓", "DK9XYZ", "JO31AB"}),
-        TLogbuch::QSOZeile({"JA1XYZ", "02.05.2022", "11:30", "CW", "21,030", "599", "599", "太郎", "東京", "PM95",
-                            "", "", "DK9XYZ", ""}),
+        TLogbuch::QSOZeile({"SP5ABC", "01.05.2022", "10:00", "SSB", "14,250", "59", "59", "Łukasz", "Łódź", "KO02", "",
+                            "73 😀 ✓", "DK9XYZ", "JO31AB"}),
+        TLogbuch::QSOZeile({"JA1XYZ", "02.05.2022", "11:30", "CW", "21,030", "599", "599", "太郎", "東京", "PM95", "",
+                            "", "DK9XYZ", ""}),
     };
     QStringList adif = {QStringLiteral("<EOH>")};
     for (const QString &z : log)
@@ -265,10 +276,11 @@ void tst_TADIFImport::andererLogger()
     TADIFImport import(logbuch);
     TADIFImport::Ergebnis e;
     QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/fremd_logger.adi"), e));
-    QCOMPARE(logZeilen(logbuch),
-             QStringList({"W1AW;11.06.2023;23:10;FT4;21,000;-05;+02;;;;;first line  second line;DK9XYZ;",
-                          "9A1A;12.06.2023;07:00;PSK31;14,070;;;;;;Z99;;DK9XYZ;",
-                          "DL5XYZ;12.06.2023;18:45;SSB;14,2055;59;57;Jörg;Köln;JO30pw;;Grüße, bis bald;DK9XYZ;JO31ab"}));
+    QCOMPARE(
+        logZeilen(logbuch),
+        QStringList({"W1AW;11.06.2023;23:10;FT4;21,000;-05;+02;;;;;first line  second line;DK9XYZ;",
+                     "9A1A;12.06.2023;07:00;PSK31;14,070;;;;;;Z99;;DK9XYZ;",
+                     "DL5XYZ;12.06.2023;18:45;SSB;14,2055;59;57;Jörg;Köln;JO30pw;;Grüße, bis bald;DK9XYZ;JO31ab"}));
     QCOMPARE(e.gefunden, 4);
     QCOMPARE(e.ausBand, 1);
     QCOMPARE(e.abgelehnt.size(), 1);
@@ -284,20 +296,19 @@ void tst_TADIFImport::dupesUndReihenfolge()
         TLogbuch::QSOZeile({"DL9ZZ", "01.01.2020", "00:00", "CW", "7,010"}),
     };
     QVERIFY(TextFile::write(logbuch.Pfad(), alt));
-    const QByteArray adif =
-        "<EOH>"
-        // Dupes of the first QSO: call and mode in other case, another
-        // frequency of the same band, the band only.
-        "<CALL:5>dl1ab<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>ssb<FREQ:6>14.250<EOR>"
-        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:6>070955<MODE:3>SSB<BAND:3>20m<EOR>"
-        // Not dupes: another band, minute, day or mode.
-        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:5>7.100<EOR>"
-        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0710<MODE:3>SSB<FREQ:6>14.200<EOR>"
-        "<CALL:5>DL1AB<QSO_DATE:8>20210304<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<EOR>"
-        "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:2>FM<FREQ:6>14.200<EOR>"
-        // Twice in the file: taken once.
-        "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.510<EOR>"
-        "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.520<EOR>";
+    const QByteArray adif = "<EOH>"
+                            // Dupes of the first QSO: call and mode in other case, another
+                            // frequency of the same band, the band only.
+                            "<CALL:5>dl1ab<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>ssb<FREQ:6>14.250<EOR>"
+                            "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:6>070955<MODE:3>SSB<BAND:3>20m<EOR>"
+                            // Not dupes: another band, minute, day or mode.
+                            "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:3>SSB<FREQ:5>7.100<EOR>"
+                            "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0710<MODE:3>SSB<FREQ:6>14.200<EOR>"
+                            "<CALL:5>DL1AB<QSO_DATE:8>20210304<TIME_ON:4>0709<MODE:3>SSB<FREQ:6>14.200<EOR>"
+                            "<CALL:5>DL1AB<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:2>FM<FREQ:6>14.200<EOR>"
+                            // Twice in the file: taken once.
+                            "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.510<EOR>"
+                            "<CALL:5>DL2CD<QSO_DATE:8>20190101<TIME_ON:4>1200<MODE:2>CW<FREQ:5>3.520<EOR>";
     const QString datei = m_dir->filePath(QStringLiteral("neu.adi"));
     schreibeDatei(datei, adif);
     TADIFImport import(logbuch);
@@ -306,12 +317,12 @@ void tst_TADIFImport::dupesUndReihenfolge()
     QCOMPARE(e.gefunden, 8);
     QCOMPARE(e.schonDa, 3);
     // The old lines stay where they were; the new ones follow, sorted.
-    QCOMPARE(logZeilen(logbuch),
-             alt + QStringList({"DL2CD;01.01.2019;12:00;CW;3,510;;;;;;;;;",
-                                "DL1AB;04.03.2021;07:09;SSB;14,200;;;;;;;;;",
-                                "DL1AB;05.03.2021;07:09;SSB;7,100;;;;;;;;;",
-                                "DL1AB;05.03.2021;07:09;FM;14,200;;;;;;;;;",
-                                "DL1AB;05.03.2021;07:10;SSB;14,200;;;;;;;;;"}));
+    QCOMPARE(
+        logZeilen(logbuch),
+        alt
+            + QStringList({"DL2CD;01.01.2019;12:00;CW;3,510;;;;;;;;;", "DL1AB;04.03.2021;07:09;SSB;14,200;;;;;;;;;",
+                           "DL1AB;05.03.2021;07:09;SSB;7,100;;;;;;;;;", "DL1AB;05.03.2021;07:09;FM;14,200;;;;;;;;;",
+                           "DL1AB;05.03.2021;07:10;SSB;14,200;;;;;;;;;"}));
 }
 
 void tst_TADIFImport::zusammenfassung_data()
@@ -364,7 +375,8 @@ void tst_TADIFImport::nichtLesbar_data()
     QTest::addColumn<QString>("fehler");
     QTest::newRow("missing") << "fehlt.adi" << QByteArray() << "gibt es nicht";
     QTest::newRow("a folder") << "ordner" << QByteArray() << "ist ein Ordner";
-    QTest::newRow("no ADIF in it") << "bild.adi" << QByteArray("\x89PNG\r\n\x1a\n plain text, no tags") << "keine ADIF-Daten";
+    QTest::newRow("no ADIF in it") << "bild.adi" << QByteArray("\x89PNG\r\n\x1a\n plain text, no tags")
+                                   << "keine ADIF-Daten";
     QTest::newRow("empty") << "leer.adi" << QByteArray("") << "keine ADIF-Daten";
     QTest::newRow("a socket") << "socket.adi" << QByteArray() << "socket.adi";
 }
@@ -417,7 +429,8 @@ void tst_TADIFImport::sammelAnhaengen_data()
     const QString b = QStringLiteral("B;01.01.2021;10:01;CW;7,010;;;Jörg;;;;;;");
     const QString pl = QStringLiteral("C;01.01.2021;10:02;CW;7,010;;;Łukasz;;;;;;");
     const QByteArray altAnsi = "X;;;;;;;;;;;;;\r\nY;;;;;;;;;;;;;\r\n";
-    QTest::newRow("no file yet") << QByteArray("-") << QStringList{a, b} << QByteArray(a.toLatin1() + "\r\nB;01.01.2021;10:01;CW;7,010;;;J\xF6rg;;;;;;\r\n");
+    QTest::newRow("no file yet") << QByteArray("-") << QStringList{a, b}
+                                 << QByteArray(a.toLatin1() + "\r\nB;01.01.2021;10:01;CW;7,010;;;J\xF6rg;;;;;;\r\n");
     QTest::newRow("Windows-1252 file") << altAnsi << QStringList{a} << QByteArray(altAnsi + a.toLatin1() + "\r\n");
     QTest::newRow("without a last line break")
         << QByteArray("X;;;;;;;;;;;;;") << QStringList{a} << QByteArray("X;;;;;;;;;;;;;\r\n" + a.toLatin1() + "\r\n");
@@ -426,10 +439,11 @@ void tst_TADIFImport::sammelAnhaengen_data()
         << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\nY;;;;;;;;;;;;;\r\n" + b.toUtf8() + "\r\n" + pl.toUtf8() + "\r\n");
     QTest::newRow("UTF-8 file") << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\n") << QStringList{pl}
                                 << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\n" + pl.toUtf8() + "\r\n");
-    QTest::newRow("UTF-8 file with LF only") << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\nY\n") << QStringList{pl}
-                                             << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\nY\r\n" + pl.toUtf8() + "\r\n");
-    QTest::newRow("a line break in a line") << QByteArray("-") << QStringList{"A;;;;;;;;;;;x\r\ny;;"}
-                                            << QByteArray("A;;;;;;;;;;;x  y;;\r\n");
+    QTest::newRow("UTF-8 file with LF only")
+        << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\nY\n") << QStringList{pl}
+        << QByteArray("\xEF\xBB\xBFX;;;;;;;;;;;;;\r\nY\r\n" + pl.toUtf8() + "\r\n");
+    QTest::newRow("a line break in a line")
+        << QByteArray("-") << QStringList{"A;;;;;;;;;;;x\r\ny;;"} << QByteArray("A;;;;;;;;;;;x  y;;\r\n");
 }
 
 // One write for all lines, in the file's encoding; one signal tells of them all.

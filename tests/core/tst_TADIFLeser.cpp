@@ -33,7 +33,7 @@ Gelesen lies(const QByteArray &adif)
 }
 
 // A literal with its NUL bytes.
-template <size_t N>
+template<size_t N>
 QByteArray roh(const char (&s)[N])
 {
     return QByteArray(s, qsizetype(N - 1));
@@ -97,21 +97,20 @@ void tst_TADIFLeser::lies_data()
                                          << QStringList{"1:COMMENT=<EOR> <EOH>|CALL=DL1AB"} << keine;
     QTest::newRow("empty length") << QByteArray("<CALL:5>DL1AB<NAME:0><EOR>") << QStringList{"1:CALL=DL1AB|NAME="}
                                   << keine;
-    QTest::newRow("empty records are skipped") << QByteArray("<EOR><CALL:5>DL1AB<EOR>\r\n<EOR>")
-                                               << QStringList{"1:CALL=DL1AB"} << keine;
-    QTest::newRow("NUL bytes between tags") << roh("<CALL:5>DL1AB\0\0<EOR>")
-                                            << QStringList{"1:CALL=DL1AB"} << keine;
+    QTest::newRow("empty records are skipped")
+        << QByteArray("<EOR><CALL:5>DL1AB<EOR>\r\n<EOR>") << QStringList{"1:CALL=DL1AB"} << keine;
+    QTest::newRow("NUL bytes between tags") << roh("<CALL:5>DL1AB\0\0<EOR>") << QStringList{"1:CALL=DL1AB"} << keine;
 
     // Malformed: the broken record is named, the others are read.
-    QTest::newRow("length past the end")
-        << QByteArray("<CALL:5>DL1AB<EOR><CALL:50>DL2AB<EOR>") << QStringList{"1:CALL=DL1AB"}
-        << QStringList{"2:Feld CALL: Länge 50 reicht über das Dateiende hinaus"};
+    QTest::newRow("length past the end") << QByteArray("<CALL:5>DL1AB<EOR><CALL:50>DL2AB<EOR>")
+                                         << QStringList{"1:CALL=DL1AB"}
+                                         << QStringList{"2:Feld CALL: Länge 50 reicht über das Dateiende hinaus"};
     QTest::newRow("length past the end, records after it")
         << QByteArray("<CALL:5>DL1AB<NAME:999>Max<EOR><CALL:5>DL3AB<EOR>") << QStringList{"2:CALL=DL3AB"}
         << QStringList{"1:Feld NAME: Länge 999"};
-    QTest::newRow("tag without '>'")
-        << QByteArray("<CALL:5 DL1AB<EOR><CALL:5>DL2AB<EOR>") << QStringList{"2:CALL=DL2AB"}
-        << QStringList{"1:Tag <CALL ohne schließendes \">\""};
+    QTest::newRow("tag without '>'") << QByteArray("<CALL:5 DL1AB<EOR><CALL:5>DL2AB<EOR>")
+                                     << QStringList{"2:CALL=DL2AB"}
+                                     << QStringList{"1:Tag <CALL ohne schließendes \">\""};
     QTest::newRow("tag without '>' at the end")
         << QByteArray("<CALL:5>DL1AB<EOR><CALL:5") << QStringList{"1:CALL=DL1AB"}
         << QStringList{"2:Tag <CALL ohne schließendes"};
@@ -123,9 +122,8 @@ void tst_TADIFLeser::lies_data()
     QTest::newRow("length with too many digits")
         << QByteArray("<CALL:99999999999999999999999>DL1AB<EOR><CALL:5>DL2AB<EOR>") << QStringList{"2:CALL=DL2AB"}
         << QStringList{"1:ungültiger Tag <CALL"};
-    QTest::newRow("NUL byte in a value")
-        << roh("<CALL:5>DL\0AB<EOR><CALL:5>DL2AB<EOR>") << QStringList{"2:CALL=DL2AB"}
-        << QStringList{"1:Feld CALL enthält ein NUL-Byte"};
+    QTest::newRow("NUL byte in a value") << roh("<CALL:5>DL\0AB<EOR><CALL:5>DL2AB<EOR>") << QStringList{"2:CALL=DL2AB"}
+                                         << QStringList{"1:Feld CALL enthält ein NUL-Byte"};
     QTest::newRow("field longer than any QSO needs")
         << (QByteArray("<CALL:5>DL1AB<COMMENT:2000000>") + QByteArray(2000000, 'x')
             + QByteArray("<EOR><CALL:5>DL2AB<EOR>"))
@@ -166,8 +164,8 @@ void tst_TADIFLeser::kodierung_data()
     QTest::newRow("Windows-1252") << QByteArray("<NAME:6>J\xFCrgen<CALL:5>DL1AB<EOR>") << "Jürgen" << ansi;
     QTest::newRow("Windows-1252, undecodable as UTF-8")
         << QByteArray("<NAME:4>\xC9ric <QTH:5>Paris<EOR>") << "Éric" << ansi;
-    QTest::newRow("UTF-8, length in bytes") << QByteArray("<NAME:7>J\xC3\xBCrgen <CALL:5>DL1AB<EOR>") << "Jürgen"
-                                            << utf8;
+    QTest::newRow("UTF-8, length in bytes")
+        << QByteArray("<NAME:7>J\xC3\xBCrgen <CALL:5>DL1AB<EOR>") << "Jürgen" << utf8;
     QTest::newRow("UTF-8, length in characters")
         << QByteArray("<NAME:6>J\xC3\xBCrgen <CALL:5>DL1AB<EOR>") << "Jürgen" << utf8;
     QTest::newRow("UTF-8, characters, <EOR> right after")

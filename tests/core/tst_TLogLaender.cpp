@@ -1,7 +1,7 @@
 #include "TLogLaender.h"
-#include "TestDienste.h"
 #include "TLogbuch.h"
 #include "TStationsDaten.h"
+#include "TestDienste.h"
 #include "TextFile.h"
 #include "ToBaender.h"
 #include "ToStrings.h"
@@ -31,12 +31,13 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const TLogbuch log(dir.path());
-        QVERIFY(TextFile::write(log.Pfad(), {
-                                                "EA8/DL1ABC;01.01.2024;12:00;SSB;7,05;59;59;;;;;;DL9XX;JO31",
-                                                "ja1abc;01.01.2024;12:05;CW;14.020;599;599;;;;;;DL9XX;JO31",
-                                                "  ;01.01.2024;12:06;CW;14.020;599;599;;;;;;DL9XX;JO31",
-                                                "W1AW;01.01.2024;12:07;CW;99,9;599;599;;;;;;DL9XX;JO31",
-                                            }));
+        QVERIFY(TextFile::write(log.Pfad(),
+                                {
+                                    "EA8/DL1ABC;01.01.2024;12:00;SSB;7,05;59;59;;;;;;DL9XX;JO31",
+                                    "ja1abc;01.01.2024;12:05;CW;14.020;599;599;;;;;;DL9XX;JO31",
+                                    "  ;01.01.2024;12:06;CW;14.020;599;599;;;;;;DL9XX;JO31",
+                                    "W1AW;01.01.2024;12:07;CW;99,9;599;599;;;;;;DL9XX;JO31",
+                                }));
         bool exists = false;
         const QList<TGearbeiteteLaender::RufBand> paare = TLogLaender::RufeUndBaender(log.LadeLogbuchZeilen(exists));
         QVERIFY(exists);
@@ -53,7 +54,8 @@ private Q_SLOTS:
         QCOMPARE(g.Hinweis(laender, laender.Suche(u"EA8ZZ"), band("40 m")), QString());
         QCOMPARE(g.Hinweis(laender, laender.Suche(u"DL2ZZ"), band("40 m")), QStringLiteral("Neues Land!"));
         QCOMPARE(g.Hinweis(laender, laender.Suche(u"JA2ZZ"), band("40 m")), QStringLiteral("Neues Band für Japan"));
-        QCOMPARE(g.Hinweis(laender, laender.Suche(u"K2ZZ"), band("40 m")), QStringLiteral("Neues Band für United States"));
+        QCOMPARE(g.Hinweis(laender, laender.Suche(u"K2ZZ"), band("40 m")),
+                 QStringLiteral("Neues Band für United States"));
     }
 
     void ohneLogbuch()

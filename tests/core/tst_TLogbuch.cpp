@@ -3,10 +3,10 @@
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
-#include "UnixSocketFile.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "ToStrings.h"
+#include "UnixSocketFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -153,8 +153,7 @@ class Zeilenreferenz
 public:
     explicit Zeilenreferenz(const QString &pfad)
         : m_pfad(pfad)
-    {
-    }
+    { }
 
     int haenge(const QString &zeile)
     {
@@ -206,7 +205,7 @@ private:
         const QByteArray alt = readBytes(m_pfad);
         qsizetype bom = 0;
         const bool kaputt = TextFile::detect(alt, &bom) == TextFile::Encoding::Utf8Bom
-                            && !TextFile::utf8KeepsBytes(QByteArrayView(alt).sliced(bom));
+            && !TextFile::utf8KeepsBytes(QByteArrayView(alt).sliced(bom));
         if (!kaputt)
             return TextFile::write(m_pfad, zeilen, encoding);
         QList<QByteArrayView> roh;
@@ -251,8 +250,7 @@ public:
     explicit Zufallslogbuch(quint32 seed)
         : m_rng(seed)
         , m_heikel(seed + 1, false)
-    {
-    }
+    { }
 
     QString text()
     {
@@ -394,16 +392,14 @@ void tst_TLogbuch::recordLine_data()
         << qso({"DL1ABC", "", "", "", "", "", "", "", "", "", "", "Antenne; Dipol;", "", ""})
         << QStringLiteral("DL1ABC;;;;;;;;;;;Antenne, Dipol,;;");
     QTest::newRow("leading blank in the name is written")
-        << qso({"", "", "", "", "", "", "", " Hans", "", "", "", "", "", ""})
-        << QStringLiteral(";;;;;;; Hans;;;;;;");
+        << qso({"", "", "", "", "", "", "", " Hans", "", "", "", "", "", ""}) << QStringLiteral(";;;;;;; Hans;;;;;;");
     QTest::newRow("quote before a comma stays")
         << qso({"", "", "", "", "", "", "", "", "", "", "", "er sagte \"hallo\", dann", "", ""})
         << QStringLiteral(";;;;;;;;;;;er sagte \"hallo\", dann;;");
     QTest::newRow("harmless double quotes stay")
         << qso({"", "", "", "", "", "", "", "", "Club \"Alpha\" Berlin", "", "", "a\"b\"c", "", ""})
         << QStringLiteral(";;;;;;;;Club \"Alpha\" Berlin;;;a\"b\"c;;");
-    QTest::newRow("short list is filled up") << QStringList{QStringLiteral("X")}
-                                             << QStringLiteral("X;;;;;;;;;;;;;");
+    QTest::newRow("short list is filled up") << QStringList{QStringLiteral("X")} << QStringLiteral("X;;;;;;;;;;;;;");
     QTest::newRow("entries after the 14th are ignored")
         << (beispiel() << QStringLiteral("zuviel")) << plainJoin(beispiel());
 }
@@ -425,27 +421,56 @@ void tst_TLogbuch::nastyTexts_data()
     QTest::addColumn<QString>("gespeichert");
     QTest::addColumn<QString>("gelesen");
 
-    QTest::newRow("CR LF in the remark") << "Zeile 1\r\nZeile 2" << "Zeile 1  Zeile 2" << "Zeile 1  Zeile 2";
-    QTest::newRow("lone LF") << "a\nb" << "a b" << "a b";
-    QTest::newRow("lone CR at the end") << "ab\r" << "ab " << "ab";
-    QTest::newRow("only a line break") << "\n" << " " << "";
-    QTest::newRow("quoted name") << "\"Bob\"" << "'Bob'" << "'Bob'";
-    QTest::newRow("quoted name with blanks around") << "  \"Bob\" " << "  'Bob' " << "'Bob'";
-    QTest::newRow("closing quote only") << "Meier\"" << "Meier'" << "Meier'";
-    QTest::newRow("opening quote only") << "\"Berlin" << "'Berlin" << "'Berlin";
-    QTest::newRow("a lone quote") << "\"" << "'" << "'";
-    QTest::newRow("two quotes") << "\"\"" << "''" << "''";
-    QTest::newRow("quote comma quote") << "a\",\"b" << "a','b" << "a','b";
-    QTest::newRow("quote semicolon quote") << "a\";\"b" << "a','b" << "a','b";
-    QTest::newRow("quote before comma stays") << "er sagte \"hallo\", dann" << "er sagte \"hallo\", dann"
+    QTest::newRow("CR LF in the remark") << "Zeile 1\r\nZeile 2"
+                                         << "Zeile 1  Zeile 2"
+                                         << "Zeile 1  Zeile 2";
+    QTest::newRow("lone LF") << "a\nb"
+                             << "a b"
+                             << "a b";
+    QTest::newRow("lone CR at the end") << "ab\r"
+                                        << "ab "
+                                        << "ab";
+    QTest::newRow("only a line break") << "\n"
+                                       << " "
+                                       << "";
+    QTest::newRow("quoted name") << "\"Bob\""
+                                 << "'Bob'"
+                                 << "'Bob'";
+    QTest::newRow("quoted name with blanks around") << "  \"Bob\" "
+                                                    << "  'Bob' "
+                                                    << "'Bob'";
+    QTest::newRow("closing quote only") << "Meier\""
+                                        << "Meier'"
+                                        << "Meier'";
+    QTest::newRow("opening quote only") << "\"Berlin"
+                                        << "'Berlin"
+                                        << "'Berlin";
+    QTest::newRow("a lone quote") << "\""
+                                  << "'"
+                                  << "'";
+    QTest::newRow("two quotes") << "\"\""
+                                << "''"
+                                << "''";
+    QTest::newRow("quote comma quote") << "a\",\"b"
+                                       << "a','b"
+                                       << "a','b";
+    QTest::newRow("quote semicolon quote") << "a\";\"b"
+                                           << "a','b"
+                                           << "a','b";
+    QTest::newRow("quote before comma stays") << "er sagte \"hallo\", dann"
+                                              << "er sagte \"hallo\", dann"
                                               << "er sagte \"hallo\", dann";
-    QTest::newRow("tab before closing quote") << "\t\"x\"\t" << "\t'x'\t" << "'x'";
-    QTest::newRow("quote and line break") << "\"a\r\nb\"" << "'a  b'" << "'a  b'";
+    QTest::newRow("tab before closing quote") << "\t\"x\"\t"
+                                              << "\t'x'\t"
+                                              << "'x'";
+    QTest::newRow("quote and line break") << "\"a\r\nb\""
+                                          << "'a  b'"
+                                          << "'a  b'";
     QTest::newRow("broken surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")
                                       << QStringLiteral("a\uFFFDb") << QStringLiteral("a\uFFFDb");
-    QTest::newRow("surrogate pair stays") << QString::fromUtf8("\xF0\x9F\x93\xBB \"x\"")
-                                          << QString::fromUtf8("\xF0\x9F\x93\xBB 'x'")
-                                          << QString::fromUtf8("\xF0\x9F\x93\xBB 'x'");
+    QTest::newRow("surrogate pair stays")
+        << QString::fromUtf8("\xF0\x9F\x93\xBB \"x\"") << QString::fromUtf8("\xF0\x9F\x93\xBB 'x'")
+        << QString::fromUtf8("\xF0\x9F\x93\xBB 'x'");
 }
 
 void tst_TLogbuch::nastyTexts()
@@ -471,14 +496,14 @@ void tst_TLogbuch::nastyNeighboursReadBack_data()
 {
     QTest::addColumn<QStringList>("felder");
     QTest::newRow("name ends and QTH starts with a quote")
-        << qso({"DL1ABC", "24.12.2023", "18:05", "SSB", "14,205", "59", "57", "Meier\"", "\"Berlin", "JO62",
-                "", "", "DK9XY", ""});
+        << qso({"DL1ABC", "24.12.2023", "18:05", "SSB", "14,205", "59", "57", "Meier\"", "\"Berlin", "JO62", "", "",
+                "DK9XY", ""});
     QTest::newRow("remark with quote comma quote")
         << qso({"DL1ABC", "24.12.2023", "18:05", "SSB", "14,205", "59", "57", "Hans", "Ulm", "", "",
                 "Antenne \",\" Dipol", "DK9XY", "JO31"});
-    QTest::newRow("quoted everything")
-        << qso({"\"DL1ABC\"", "\"24.12.2023\"", "\"18:05\"", "\"SSB\"", "\"14,205\"", "\"59\"", "\"57\"",
-                "\"Hans\"", "\"Ulm\"", "\"JO62\"", "\"\"", "\"x\"", "\"DK9XY\"", "\"JO31\""});
+    QTest::newRow("quoted everything") << qso({"\"DL1ABC\"", "\"24.12.2023\"", "\"18:05\"", "\"SSB\"", "\"14,205\"",
+                                               "\"59\"", "\"57\"", "\"Hans\"", "\"Ulm\"", "\"JO62\"", "\"\"", "\"x\"",
+                                               "\"DK9XY\"", "\"JO31\""});
 }
 
 void tst_TLogbuch::nastyNeighboursReadBack()
@@ -499,11 +524,11 @@ void tst_TLogbuch::readingFields_data()
 
     QTest::newRow("name with leading blank comes back without it")
         << QStringLiteral(";;;;;;; Hans;;;;;;") << qso({"", "", "", "", "", "", "", "Hans"});
-    QTest::newRow("fewer than 14 fields") << QStringLiteral("DL1ABC;24.12.2023;18:05")
-                                          << qso({"DL1ABC", "24.12.2023", "18:05"});
-    QTest::newRow("more than 14 fields")
-        << QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16")
-        << qso({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"});
+    QTest::newRow("fewer than 14 fields")
+        << QStringLiteral("DL1ABC;24.12.2023;18:05") << qso({"DL1ABC", "24.12.2023", "18:05"});
+    QTest::newRow("more than 14 fields") << QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16")
+                                         << qso({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                                 "14"});
     QTest::newRow("empty line") << QString() << leer14();
     QTest::newRow("blanks around fields")
         << QStringLiteral("  DL1ABC ;\t24.12.2023\t;;;;;;;;;;;;  ") << qso({"DL1ABC", "24.12.2023"});
@@ -705,8 +730,10 @@ void tst_TLogbuch::appendToMissingFile()
     QCOMPARE(lb.Pfad(), pfad());
     QCOMPARE(lb.HaengeQSOAn(TLogbuch::QSOZeile(beispiel())), 1);
     // Windows-1252 without byte-order mark: umlauts in one byte each.
-    QCOMPARE(readBytes(pfad()),
-             QByteArray("DL1ABC;24.12.2023;18:05;SSB;14,205;59;57;J\xFCrgen;K\xF6ln;JO30LW;G01;Gutes Signal;DK9XY;JO31AB\r\n"));
+    QCOMPARE(
+        readBytes(pfad()),
+        QByteArray(
+            "DL1ABC;24.12.2023;18:05;SSB;14,205;59;57;J\xFCrgen;K\xF6ln;JO30LW;G01;Gutes Signal;DK9XY;JO31AB\r\n"));
     bool exists = false;
     QCOMPARE(lb.ZaehleQSO(exists), 1);
     QVERIFY(exists);
@@ -826,7 +853,9 @@ void tst_TLogbuch::encodingIsKept()
     QCOMPARE(lb.LadeLogbuchZeilen(exists), (QStringList{a, b}));
     const QString c = TLogbuch::QSOZeile(beispiel(QStringLiteral("DL2ÄÖÜ")));
     QCOMPARE(lb.HaengeQSOAn(c), 3);
-    QCOMPARE(readBytes(pfad()), mitBom(bom, encoding, a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n") + c + QStringLiteral("\r\n")));
+    QCOMPARE(
+        readBytes(pfad()),
+        mitBom(bom, encoding, a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n") + c + QStringLiteral("\r\n")));
 
     QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(a)));
     QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(b), a), 2);
@@ -889,17 +918,17 @@ void tst_TLogbuch::storeSignalsEachWrite()
     QCOMPARE(lb.HaengeQSOsAn({}), 6);
     QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(z("DL9X")), a), TLogbuch::kNichtGefunden);
     QVERIFY(!lb.LoescheQSOZeile(TLogbuch::QSOFelder(z("DL9X"))));
-    QCOMPARE(gehoert, (QStringList{u"added 3 DL1D 4"_s, u"changed 1 DL1E 4"_s, u"deleted 0 3"_s,
-                                   u"inserted 0 DL1A 4"_s, u"changed 2 DL1B 4"_s, u"changed 2 DL1C 4"_s,
-                                   u"bulk 4 DL1F,DL1G 6"_s}));
+    QCOMPARE(gehoert,
+             (QStringList{u"added 3 DL1D 4"_s, u"changed 1 DL1E 4"_s, u"deleted 0 3"_s, u"inserted 0 DL1A 4"_s,
+                          u"changed 2 DL1B 4"_s, u"changed 2 DL1C 4"_s, u"bulk 4 DL1F,DL1G 6"_s}));
 }
 
 void tst_TLogbuch::namedQSO_data()
 {
     QTest::addColumn<int>("feld");
     QTest::addColumn<QString>("name");
-    const char *namen[] = {"Call", "Datum", "UTC", "Mode", "Freq", "RSTs", "RSTr",
-                           "Name", "QTH", "Loc", "DOK", "Bemerkung", "MeinCall", "MeinLoc"};
+    const char *namen[] = {"Call", "Datum", "UTC", "Mode", "Freq",      "RSTs",     "RSTr",
+                           "Name", "QTH",   "Loc", "DOK",  "Bemerkung", "MeinCall", "MeinLoc"};
     for (int n = 0; n < TLogbuch::kFelder; ++n)
         QTest::newRow(namen[n]) << n << QString::fromLatin1(namen[n]);
 }
@@ -948,7 +977,8 @@ void tst_TLogbuch::storeRoundTrip()
     TLogbuch lb(m_tmp->path());
     // the bulk in one write, the last ones through the store
     QString fehler;
-    QVERIFY2(TextFile::write(pfad(), zeilen.mid(0, 2950), TextFile::Encoding::Windows1252, &fehler), qPrintable(fehler));
+    QVERIFY2(TextFile::write(pfad(), zeilen.mid(0, 2950), TextFile::Encoding::Windows1252, &fehler),
+             qPrintable(fehler));
     for (int k = 2950; k < zeilen.size(); ++k)
         QCOMPARE(lb.HaengeQSOAn(zeilen[k]), k + 1);
 
@@ -981,9 +1011,12 @@ void tst_TLogbuch::strangeFiles_data()
     QTest::newRow("binary bytes") << binaer;
     QTest::newRow("NUL bytes") << QByteArray("DL1ABC;\0\0;x\r\n\0\0\0\r\n;;\0", 22);
     QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'A') + ";B\r\nC";
-    QTest::newRow("invalid UTF-8 after a UTF-8 BOM") << QByteArray("\xEF\xBB\xBF" "DL1\xFF\xC3;\x80\xE2\x82\r\n\xC0\xAF;x");
+    QTest::newRow("invalid UTF-8 after a UTF-8 BOM") << QByteArray("\xEF\xBB\xBF"
+                                                                   "DL1\xFF\xC3;\x80\xE2\x82\r\n\xC0\xAF;x");
     QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF");
-    QTest::newRow("odd-sized UTF-16") << QByteArray("\xFF\xFE" "a\0;\0b", 7);
+    QTest::newRow("odd-sized UTF-16") << QByteArray("\xFF\xFE"
+                                                    "a\0;\0b",
+                                                    7);
     QTest::newRow("CR only line ends") << QByteArray("a;b\rc;d\r\re");
     QTest::newRow("mixed line ends") << QByteArray("a\r\r\nb\n\rc\n\n\r\r\n");
     QTest::newRow("UTF-8 BOM, text after the last line end") << QByteArray("\xEF\xBB\xBFx\r\ny");
@@ -1108,9 +1141,9 @@ void tst_TLogbuch::diskFullKeepsOldFile()
 
 void tst_TLogbuch::brokenUtf8KeepsUntouchedLines_data()
 {
-    QTest::addColumn<QByteArray>("inhalt");   // after the UTF-8 mark
-    QTest::addColumn<int>("zeile");           // line whose values are changed or deleted; -1 appends
-    QTest::addColumn<QString>("neu");         // new line; null deletes
+    QTest::addColumn<QByteArray>("inhalt"); // after the UTF-8 mark
+    QTest::addColumn<int>("zeile"); // line whose values are changed or deleted; -1 appends
+    QTest::addColumn<QString>("neu"); // new line; null deletes
     QTest::addColumn<QByteArray>("erwartet"); // after the UTF-8 mark
 
     const QString neu = u"DL2NEU;02.01.2021;Müller"_s;
@@ -1170,11 +1203,23 @@ void tst_TLogbuch::storeMatchesLineReference_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<quint32>("seed");
-    const char *const formen[] = {"missing", "empty", "Windows-1252", "Windows-1252, LF", "Windows-1252, no last break",
-                                  "UTF-8", "UTF-8, only the mark", "UTF-8, broken bytes", "UTF-8, broken bytes, LF",
-                                  "UTF-8, two marks", "UTF-8, CR only", "UTF-8, mixed breaks",
-                                  "UTF-8, broken bytes, CR only", "UTF-8, cut off at the end", "UTF-8 without mark",
-                                  "UTF-16 LE", "UTF-16 BE"};
+    const char *const formen[] = {"missing",
+                                  "empty",
+                                  "Windows-1252",
+                                  "Windows-1252, LF",
+                                  "Windows-1252, no last break",
+                                  "UTF-8",
+                                  "UTF-8, only the mark",
+                                  "UTF-8, broken bytes",
+                                  "UTF-8, broken bytes, LF",
+                                  "UTF-8, two marks",
+                                  "UTF-8, CR only",
+                                  "UTF-8, mixed breaks",
+                                  "UTF-8, broken bytes, CR only",
+                                  "UTF-8, cut off at the end",
+                                  "UTF-8 without mark",
+                                  "UTF-16 LE",
+                                  "UTF-16 BE"};
     quint32 seed = 100;
     for (const char *form : formen) {
         for (int k = 0; k < 2; ++k, ++seed)
@@ -1234,8 +1279,8 @@ void tst_TLogbuch::storeMatchesLineReference()
     }
 
     // Thousands of synced writes: in memory where the system offers it.
-    const QString basis = QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm/brisko-XXXXXX"_s
-                                                                 : QDir::tempPath() + u"/brisko-XXXXXX"_s;
+    const QString basis =
+        QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm/brisko-XXXXXX"_s : QDir::tempPath() + u"/brisko-XXXXXX"_s;
     QTemporaryDir dir(basis);
     QTemporaryDir refDir(basis);
     QVERIFY(dir.isValid() && refDir.isValid());

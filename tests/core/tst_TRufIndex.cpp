@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString zeile(const QString &call, const QString &datum, const QString &utc, const QString &mode,
-              const QString &freq, const QString &name = QString())
+QString zeile(const QString &call, const QString &datum, const QString &utc, const QString &mode, const QString &freq,
+              const QString &name = QString())
 {
-    return TLogbuch::QSOZeile({call, datum, utc, mode, freq, u"59"_s, u"59"_s, name, QString(), QString(),
-                               QString(), QString(), u"DK9XY"_s, QString()});
+    return TLogbuch::QSOZeile({call, datum, utc, mode, freq, u"59"_s, u"59"_s, name, QString(), QString(), QString(),
+                               QString(), u"DK9XY"_s, QString()});
 }
 
 int band(const char *adif)
@@ -83,8 +83,8 @@ Liste referenz(const QString &dir, QStringList &calls)
     return r;
 }
 
-const char *const kCalls[] = {"DL1ABC", "DL1ABC/P", "EA8/DL1ABC", "dl1abc/mm", "DK5XY", "OE3ZZZ", "F/G4ABC",
-                              "G4ABC", "9A1A", "VK9/DL1AB", "DL1AB"};
+const char *const kCalls[] = {"DL1ABC",  "DL1ABC/P", "EA8/DL1ABC", "dl1abc/mm", "DK5XY", "OE3ZZZ",
+                              "F/G4ABC", "G4ABC",    "9A1A",       "VK9/DL1AB", "DL1AB"};
 const char *const kModi[] = {"SSB", "CW", "FT8", "ssb"};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
 
@@ -97,7 +97,7 @@ QString zufallsZeile(QRandomGenerator &z)
     const QString utc = QString::asprintf("%02d:%02d", z.bounded(24), z.bounded(60));
     if (z.bounded(10) == 0) // a line the field reader takes in its quoted form
         return u"\""_s + wahl(kCalls) + u"\";\""_s + datum + u"\";\""_s + utc + u"\";\""_s + wahl(kModi) + u"\";\""_s
-               + wahl(kFreqs) + u"\""_s;
+            + wahl(kFreqs) + u"\""_s;
     return zeile(wahl(kCalls), datum, utc, wahl(kModi), wahl(kFreqs), u"Jürgen"_s);
 }
 
@@ -201,9 +201,9 @@ void TstTRufIndex::frequenzUndDatum()
 // Str2Double gives, up to the last bit at the band edges.
 void TstTRufIndex::frequenzWieStr2Double()
 {
-    QStringList texte = {u"14,35"_s, u"14.350"_s, u"14,3501"_s, u"1,81"_s, u"1.8"_s, u"3,8"_s, u"29,7"_s,
-                         u"144"_s, u"146,0"_s, u"0,1357"_s, u"0,137"_s, u"10,15"_s, u"5,3515"_s, u"1,2.3"_s,
-                         u"14,074.5"_s, u".5"_s, u"00014,100"_s};
+    QStringList texte = {u"14,35"_s,  u"14.350"_s, u"14,3501"_s,  u"1,81"_s,   u"1.8"_s,      u"3,8"_s,
+                         u"29,7"_s,   u"144"_s,    u"146,0"_s,    u"0,1357"_s, u"0,137"_s,    u"10,15"_s,
+                         u"5,3515"_s, u"1,2.3"_s,  u"14,074.5"_s, u".5"_s,     u"00014,100"_s};
     const ToBaender &b = oBaender();
     for (const TTrv5Band &x : b.arrBaender) {
         for (double f : {x.dFreqMin, x.dFreqMax}) {
@@ -235,12 +235,15 @@ void TstTRufIndex::frage_data()
     QTest::addColumn<int>("dupeDatum");
     // Logbook: see frage().
     QTest::newRow("same band and mode") << u"DL1ABC"_s << u"14,250"_s << u"SSB"_s << 4 << 20240512 << true << 20240512;
-    QTest::newRow("portable form typed") << u"EA8/DL1ABC/P"_s << u"14.1"_s << u"ssb"_s << 4 << 20240512 << true << 20240512;
+    QTest::newRow("portable form typed") << u"EA8/DL1ABC/P"_s << u"14.1"_s << u"ssb"_s << 4 << 20240512 << true
+                                         << 20240512;
     QTest::newRow("older dupe on 40 m") << u"DL1ABC"_s << u"7,150"_s << u"CW"_s << 4 << 20240512 << true << 20230301;
     QTest::newRow("other band") << u"DL1ABC"_s << u"28,500"_s << u"SSB"_s << 4 << 20240512 << false << 0;
-    QTest::newRow("lower case in the file") << u"DL1ABC"_s << u"21,200"_s << u"SSB"_s << 4 << 20240512 << true << 20221224;
+    QTest::newRow("lower case in the file")
+        << u"DL1ABC"_s << u"21,200"_s << u"SSB"_s << 4 << 20240512 << true << 20221224;
     QTest::newRow("other mode") << u"DL1ABC"_s << u"14,074"_s << u"FT8"_s << 4 << 20240512 << false << 0;
-    QTest::newRow("other mode on a worked band") << u"DL1ABC"_s << u"7,150"_s << u"SSB"_s << 4 << 20240512 << false << 0;
+    QTest::newRow("other mode on a worked band")
+        << u"DL1ABC"_s << u"7,150"_s << u"SSB"_s << 4 << 20240512 << false << 0;
     QTest::newRow("no frequency") << u"DL1ABC"_s << QString() << u"SSB"_s << 4 << 20240512 << false << 0;
     QTest::newRow("new call") << u"DK5XY"_s << u"14,250"_s << u"SSB"_s << 0 << 0 << false << 0;
     QTest::newRow("line with quotes") << u"OE3ZZZ"_s << u"3,7"_s << u"SSB"_s << 1 << 20200101 << true << 20200101;
@@ -259,16 +262,17 @@ void TstTRufIndex::frage()
     QFETCH(int, dupeDatum);
 
     QTemporaryDir dir;
-    const QString pfad = schreibe(dir, {
-        zeile(u"DL1ABC"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s),
-        QString(),
-        zeile(u"DL1ABC/P"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s),
-        u"Unsinn"_s,
-        u";;;;;;"_s,
-        zeile(u"EA8/DL1ABC"_s, u"12.05.2024"_s, u"08:00"_s, u"SSB"_s, u"14.300"_s),
-        u"\"OE3ZZZ\";\"01.01.2020\";\"12:00\";\"SSB\";\"3,700\""_s,
-        zeile(u"dl1abc"_s, u"24.12.2022"_s, u"23:59"_s, u"ssb"_s, u"21,300"_s),
-    });
+    const QString pfad = schreibe(dir,
+                                  {
+                                      zeile(u"DL1ABC"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s),
+                                      QString(),
+                                      zeile(u"DL1ABC/P"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s),
+                                      u"Unsinn"_s,
+                                      u";;;;;;"_s,
+                                      zeile(u"EA8/DL1ABC"_s, u"12.05.2024"_s, u"08:00"_s, u"SSB"_s, u"14.300"_s),
+                                      u"\"OE3ZZZ\";\"01.01.2020\";\"12:00\";\"SSB\";\"3,700\""_s,
+                                      zeile(u"dl1abc"_s, u"24.12.2022"_s, u"23:59"_s, u"ssb"_s, u"21,300"_s),
+                                  });
     TLogbuch lb(dir.path());
     TRufIndex index(lb);
     index.BaueJetzt();
@@ -309,8 +313,9 @@ void TstTRufIndex::letzterQSO()
     QFETCH(int, zeileNr);
     QFETCH(int, minuten);
     QTemporaryDir dir;
-    const QString pfad = schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc0, u"SSB"_s, u"14,205"_s),
-                                        zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc1, u"SSB"_s, u"14,205"_s)});
+    const QString pfad = schreibe(dir,
+                                  {zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc0, u"SSB"_s, u"14,205"_s),
+                                   zeile(u"DL1ABC"_s, u"12.05.2024"_s, utc1, u"SSB"_s, u"14,205"_s)});
     TLogbuch lb(dir.path());
     TRufIndex index(lb);
     index.BaueJetzt();
@@ -341,19 +346,21 @@ void TstTRufIndex::rufeMitTeil()
     QFETCH(QStringList, rufe);
 
     QTemporaryDir dir;
-    const QString pfad = schreibe(dir, {
-        zeile(u"DL1ABC/P"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s),
-        zeile(u"K1ABC"_s, u"01.03.2023"_s, u"10:05"_s, u"CW"_s, u"7,020"_s),
-        zeile(u"EA8/DL1ABC"_s, u"01.03.2023"_s, u"10:10"_s, u"CW"_s, u"7,020"_s),
-        zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s),
-        zeile(u"oh1abc"_s, u"01.03.2023"_s, u"10:20"_s, u"CW"_s, u"7,020"_s),
-    });
+    const QString pfad = schreibe(dir,
+                                  {
+                                      zeile(u"DL1ABC/P"_s, u"01.03.2023"_s, u"10:00"_s, u"CW"_s, u"7,020"_s),
+                                      zeile(u"K1ABC"_s, u"01.03.2023"_s, u"10:05"_s, u"CW"_s, u"7,020"_s),
+                                      zeile(u"EA8/DL1ABC"_s, u"01.03.2023"_s, u"10:10"_s, u"CW"_s, u"7,020"_s),
+                                      zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s),
+                                      zeile(u"oh1abc"_s, u"01.03.2023"_s, u"10:20"_s, u"CW"_s, u"7,020"_s),
+                                  });
     TLogbuch lb(dir.path());
     TRufIndex index(lb);
     index.BaueJetzt();
     QVERIFY(index.Bereit());
     // A call whose only QSO is deleted is no suggestion.
-    QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s))));
+    QVERIFY(
+        lb.LoescheQSOZeile(TLogbuch::QSOFelder(zeile(u"DL1XYZ"_s, u"01.03.2023"_s, u"10:15"_s, u"CW"_s, u"7,020"_s))));
     QVERIFY(index.Bereit());
     QCOMPARE(index.RufeMitTeil(teil, hoechstens), rufe);
 }
@@ -380,7 +387,8 @@ void TstTRufIndex::ohneDenGeaendertenQSO()
     // A QSO of another call does not reduce the count.
     x = index.Frage(u"DK5XY"_s, b20, u"SSB"_s, TLogbuch::QSOFelder(a));
     QCOMPARE(x.anzahl, 0);
-    x = index.Frage(u"DL1ABC"_s, b20, u"SSB"_s, TLogbuch::QSOFelder(zeile(u"DK5XY"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)));
+    x = index.Frage(u"DL1ABC"_s, b20, u"SSB"_s,
+                    TLogbuch::QSOFelder(zeile(u"DK5XY"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)));
     QCOMPARE(x.anzahl, 3);
 }
 
@@ -463,7 +471,8 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
         QVERIFY(TextFile::write(pfad, zeilen));
         break;
     case 1:
-        QVERIFY(TextFile::write(pfad, zeilen + QStringList{zeile(u"ЮЗ1А"_s, u"01.01.2024"_s, u"00:00"_s, u"CW"_s, u"7,0"_s)},
+        QVERIFY(TextFile::write(pfad,
+                                zeilen + QStringList{zeile(u"ЮЗ1А"_s, u"01.01.2024"_s, u"00:00"_s, u"CW"_s, u"7,0"_s)},
                                 TextFile::Encoding::Utf8Bom));
         break;
     case 2:
@@ -535,7 +544,8 @@ void TstTRufIndex::fehlendeDatei()
     QVERIFY(index.Frage(u"DL1ABC/P"_s, band("20m"), u"SSB"_s).dupe);
     // Another folder's logbook is none of its business.
     QTemporaryDir anderer;
-    QCOMPARE(TLogbuch(anderer.path()).HaengeQSOAn(zeile(u"DK5XY"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)), 1);
+    QCOMPARE(
+        TLogbuch(anderer.path()).HaengeQSOAn(zeile(u"DK5XY"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"14,205"_s)), 1);
     QCOMPARE(index.Frage(u"DK5XY"_s, TRufIndex::kKeinBand, QString()).anzahl, 0);
     QVERIFY(index.Pruefe());
 }

@@ -83,7 +83,7 @@ void tst_TSchreibReste::qtTemporaryNamesHaveTheForm()
         const QString name = QFileInfo(t.fileName()).fileName();
         const QString zufall = name.right(6);
         const bool wortform = zufall == zufall.toLower() || zufall == zufall.toUpper()
-                              || zufall == zufall.left(1).toUpper() + zufall.mid(1).toLower();
+            || zufall == zufall.left(1).toUpper() + zufall.mid(1).toLower();
         QVERIFY2(TSchreibReste::IstRest(name) != wortform, qPrintable(name));
     }
 }

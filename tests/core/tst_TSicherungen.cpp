@@ -36,7 +36,10 @@ QByteArray zeile(int k)
 
 struct Fehlerfang
 {
-    Fehlerfang() { ErrorReport::setHandler([this](const QString &t) { meldungen.append(t); }); }
+    Fehlerfang()
+    {
+        ErrorReport::setHandler([this](const QString &t) { meldungen.append(t); });
+    }
     ~Fehlerfang() { ErrorReport::setHandler({}); }
     QStringList meldungen;
 };
@@ -104,8 +107,9 @@ void tst_TSicherungen::sichernUndUeberspringen()
     QCOMPARE(s.Sichere(), TSicherungen::Angelegt);
     QVERIFY(writeBytes(log, zeile(3)));
     QCOMPARE(s.Sichere(), TSicherungen::Angelegt);
-    QCOMPARE(dateien(s.Ordner()), (QStringList{u"logbuch-2026-12-13-100000.csv"_s, u"logbuch-2026-12-13-110000.csv"_s,
-                                               u"logbuch-2026-12-13-110001.csv"_s}));
+    QCOMPARE(dateien(s.Ordner()),
+             (QStringList{u"logbuch-2026-12-13-100000.csv"_s, u"logbuch-2026-12-13-110000.csv"_s,
+                          u"logbuch-2026-12-13-110001.csv"_s}));
     QCOMPARE(readBytes(QDir(s.Ordner()).filePath(u"logbuch-2026-12-13-110000.csv"_s)), zeile(1) + zeile(2));
     QCOMPARE(readBytes(QDir(s.Ordner()).filePath(u"logbuch-2026-12-13-110001.csv"_s)), zeile(3));
 
@@ -159,8 +163,8 @@ void tst_TSicherungen::aufbewahren_data()
         for (int k = 1; k <= 10; ++k)
             alle.append(utc("2026-12-13T00:00:00").addSecs(k));
         alle << utc("2026-11-14T00:00:00") << utc("2026-11-13T23:59:59");
-        QTest::newRow("day border of the 30 days") << utc("2026-12-13T00:30:00") << alle
-                                                   << QList<QDateTime>{utc("2026-11-13T23:59:59")};
+        QTest::newRow("day border of the 30 days")
+            << utc("2026-12-13T00:30:00") << alle << QList<QDateTime>{utc("2026-11-13T23:59:59")};
     }
 }
 

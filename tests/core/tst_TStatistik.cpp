@@ -155,10 +155,11 @@ void tst_TStatistik::allesGezaehlt()
     QCOMPARE(e.ohneDatum, 2);
     QCOMPARE(stunden(e), u"0:1 7:1 8:1 9:1 12:2 18:2 23:1 ohne Zeit:2"_s);
     QCOMPARE(e.ohneLand, 1);
-    QCOMPARE(laender(e), u"Deutschland 230 5 [20m,2m] first line 6 DL3YY/P 20251201 1110 ohne Band SSB | "
-                         "England 223 2 [15m,20m] first line 2 G4ABC 20260201 720 20m FT8 | "
-                         "Japan 339 1 [6m] first line 4 JA1AAA 20250615 570 6m FT8 | "
-                         "Österreich 206 2 [40m] first line 7 OE1AA 20241010 480 40m CW"_s);
+    QCOMPARE(laender(e),
+             u"Deutschland 230 5 [20m,2m] first line 6 DL3YY/P 20251201 1110 ohne Band SSB | "
+             "England 223 2 [15m,20m] first line 2 G4ABC 20260201 720 20m FT8 | "
+             "Japan 339 1 [6m] first line 4 JA1AAA 20250615 570 6m FT8 | "
+             "Österreich 206 2 [40m] first line 7 OE1AA 20241010 480 40m CW"_s);
     QCOMPARE(baender(e.laenderJeBand), u"15m:1 20m:2 2m:1 40m:1 6m:1"_s);
     QCOMPARE(e.eigeneCalls, (QStringList{u"DK9XYZ"_s, u"DL0ABC"_s}));
     QCOMPARE(e.zeilen, 12);
@@ -198,8 +199,8 @@ void tst_TStatistik::zeitraumUndEigenesCall_data()
         << "202512:2 202601:1 202602:2 202603:1 202612:1";
     QTest::newRow("own call and period") << int(TStatistik::DiesesJahr) << heute << QDate() << QDate() << u"DL0ABC"_s
                                          << 0 << 0 << "";
-    QTest::newRow("own call not in the log") << int(TStatistik::Alle) << heute << QDate() << QDate() << u"DA0XX"_s
-                                             << 0 << 0 << "";
+    QTest::newRow("own call not in the log")
+        << int(TStatistik::Alle) << heute << QDate() << QDate() << u"DA0XX"_s << 0 << 0 << "";
 }
 
 void tst_TStatistik::zeitraumUndEigenesCall()
@@ -287,8 +288,8 @@ void tst_TStatistik::nachJedemSchreiben()
     QTRY_VERIFY(s.Bereit());
     QCOMPARE(s.Zahlen().qsos, 11);
 
-    const QString neu = TLogbuch::QSOZeile({u"JA2BBB"_s, u"13.12.2026"_s, u"10:00"_s, u"CW"_s, u"7,010"_s, {}, {},
-                                            {}, {}, {}, {}, {}, u"DL0ABC"_s, {}});
+    const QString neu = TLogbuch::QSOZeile(
+        {u"JA2BBB"_s, u"13.12.2026"_s, u"10:00"_s, u"CW"_s, u"7,010"_s, {}, {}, {}, {}, {}, {}, {}, u"DL0ABC"_s, {}});
     QVERIFY(log.HaengeQSOAn(neu) > 0);
     // The read of the changed file starts; the choice comes while it runs.
     QCoreApplication::processEvents();

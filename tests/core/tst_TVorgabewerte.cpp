@@ -72,8 +72,8 @@ void tst_TVorgabewerte::laden_data()
         << QByteArray("-") << QByteArray("-") << QByteArray("ich@example.org\r\nzweite\r\n")
         << "||||||||ich@example.org";
     QTest::newRow("empty files") << QByteArray("") << QByteArray("") << QByteArray("") << "||||||||";
-    QTest::newRow("umlaut in Windows-1252") << QByteArray("-") << QByteArray("DL1\xC4\r\n") << QByteArray("-")
-                                            << "||||||DL1Ä||";
+    QTest::newRow("umlaut in Windows-1252")
+        << QByteArray("-") << QByteArray("DL1\xC4\r\n") << QByteArray("-") << "||||||DL1Ä||";
 }
 
 void tst_TVorgabewerte::laden()
@@ -91,8 +91,8 @@ void tst_TVorgabewerte::laden()
 
     TVorgabewerte v(m_tmp->path());
     v.Lade();
-    const QStringList ist{v.slastFreq,  v.slastMode,     v.slastRSTs,    v.slastRSTr,       v.slastdatum,
-                          v.slastutc,   v.slastMeinCall, v.slastMeinLoc, v.slastexportemail};
+    const QStringList ist{v.slastFreq, v.slastMode,     v.slastRSTs,    v.slastRSTr,       v.slastdatum,
+                          v.slastutc,  v.slastMeinCall, v.slastMeinLoc, v.slastexportemail};
     QCOMPARE(ist.join(u'|'), erwartet);
     QVERIFY(v.slastexportvon.isEmpty() && v.slastexportbis.isEmpty());
     // reading never writes
@@ -137,7 +137,9 @@ void tst_TVorgabewerte::eigdatenWritesTwoLines()
 
 void tst_TVorgabewerte::utf8FileIsRead()
 {
-    QVERIFY(writeBytes(datei("eigdaten.txt"), "\xEF\xBB\xBF" "R1ANF/\xD0\x94\r\nKO85\r\n"));
+    QVERIFY(writeBytes(datei("eigdaten.txt"),
+                       "\xEF\xBB\xBF"
+                       "R1ANF/\xD0\x94\r\nKO85\r\n"));
     TVorgabewerte v(m_tmp->path());
     v.Lade();
     QCOMPARE(v.slastMeinCall, QString::fromUtf8("R1ANF/Д"));

@@ -51,8 +51,7 @@ void tst_ToSetups::init()
     QDir(m_tmp->path()).mkpath(QStringLiteral("user"));
     QDir(m_tmp->path()).mkpath(QStringLiteral("system"));
     QDir(m_tmp->path()).mkpath(QStringLiteral("arbeit"));
-    RegistryStore::setScopeDirs(m_tmp->filePath(QStringLiteral("user")),
-                                m_tmp->filePath(QStringLiteral("system")));
+    RegistryStore::setScopeDirs(m_tmp->filePath(QStringLiteral("user")), m_tmp->filePath(QStringLiteral("system")));
     QVERIFY(QDir::setCurrent(m_tmp->filePath(QStringLiteral("arbeit"))));
 }
 
@@ -74,22 +73,64 @@ void tst_ToSetups::dataDirectory_data()
     QTest::addColumn<QString>("aufruf");
     QTest::addColumn<QString>("erwartet");
 
-    QTest::newRow("no registry value") << "-" << "-" << "-" << "<arbeit>/";
-    QTest::newRow("user value, separator appended") << "/daten/brisko" << "-" << "-" << "/daten/brisko/";
-    QTest::newRow("user value with separator kept") << "/daten/brisko/" << "-" << "-" << "/daten/brisko/";
-    QTest::newRow("user wins over system") << "/u" << "/s" << "-" << "/u/";
-    QTest::newRow("empty user value falls back to system") << "" << "/s" << "-" << "/s/";
-    QTest::newRow("only system") << "-" << "/s" << "-" << "/s/";
-    QTest::newRow("empty everywhere keeps working dir") << "" << "" << "-" << "<arbeit>/";
-    QTest::newRow("blanks in the folder name") << "/mein Ordner/Logbuch" << "-" << "-" << "/mein Ordner/Logbuch/";
-    QTest::newRow("comma in the folder name") << "/a,b" << "-" << "-" << "/a,b/";
+    QTest::newRow("no registry value") << "-"
+                                       << "-"
+                                       << "-"
+                                       << "<arbeit>/";
+    QTest::newRow("user value, separator appended") << "/daten/brisko"
+                                                    << "-"
+                                                    << "-"
+                                                    << "/daten/brisko/";
+    QTest::newRow("user value with separator kept") << "/daten/brisko/"
+                                                    << "-"
+                                                    << "-"
+                                                    << "/daten/brisko/";
+    QTest::newRow("user wins over system") << "/u"
+                                           << "/s"
+                                           << "-"
+                                           << "/u/";
+    QTest::newRow("empty user value falls back to system") << ""
+                                                           << "/s"
+                                                           << "-"
+                                                           << "/s/";
+    QTest::newRow("only system") << "-"
+                                 << "/s"
+                                 << "-"
+                                 << "/s/";
+    QTest::newRow("empty everywhere keeps working dir") << ""
+                                                        << ""
+                                                        << "-"
+                                                        << "<arbeit>/";
+    QTest::newRow("blanks in the folder name") << "/mein Ordner/Logbuch"
+                                               << "-"
+                                               << "-"
+                                               << "/mein Ordner/Logbuch/";
+    QTest::newRow("comma in the folder name") << "/a,b"
+                                              << "-"
+                                              << "-"
+                                              << "/a,b/";
     // ':' and '\\' are ordinary name characters here: the files belong inside
     // the folder, not next to it as "funk:logbuch.csv".
-    QTest::newRow("folder name ending in a colon") << "/daten/funk:" << "-" << "-" << "/daten/funk:/";
-    QTest::newRow("folder name ending in a backslash") << "/daten/funk\\" << "-" << "-" << "/daten/funk\\/";
-    QTest::newRow("given by the caller, separator appended") << "-" << "-" << "/daten/funk" << "/daten/funk/";
-    QTest::newRow("given by the caller, separator kept") << "-" << "-" << "/daten/funk/" << "/daten/funk/";
-    QTest::newRow("given by the caller, ending in a colon") << "-" << "-" << "/daten/funk:" << "/daten/funk:/";
+    QTest::newRow("folder name ending in a colon") << "/daten/funk:"
+                                                   << "-"
+                                                   << "-"
+                                                   << "/daten/funk:/";
+    QTest::newRow("folder name ending in a backslash") << "/daten/funk\\"
+                                                       << "-"
+                                                       << "-"
+                                                       << "/daten/funk\\/";
+    QTest::newRow("given by the caller, separator appended") << "-"
+                                                             << "-"
+                                                             << "/daten/funk"
+                                                             << "/daten/funk/";
+    QTest::newRow("given by the caller, separator kept") << "-"
+                                                         << "-"
+                                                         << "/daten/funk/"
+                                                         << "/daten/funk/";
+    QTest::newRow("given by the caller, ending in a colon") << "-"
+                                                            << "-"
+                                                            << "/daten/funk:"
+                                                            << "/daten/funk:/";
 }
 
 void tst_ToSetups::dataDirectory()
@@ -162,10 +203,14 @@ void tst_ToSetups::menueStartOrdner_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("erwartet");
 
-    QTest::newRow("nothing configured, folder missing") << "" << "-" << true << "<home>/Brisko/";
-    QTest::newRow("nothing configured, folder with a logbook") << "" << "ordner" << true << "<home>/Brisko/";
-    QTest::newRow("configured folder wins") << "/daten/funk" << "-" << true << "/daten/funk/";
-    QTest::newRow("a file where the folder belongs") << "" << "datei" << false << "<arbeit>/";
+    QTest::newRow("nothing configured, folder missing") << ""
+                                                        << "-" << true << "<home>/Brisko/";
+    QTest::newRow("nothing configured, folder with a logbook") << ""
+                                                               << "ordner" << true << "<home>/Brisko/";
+    QTest::newRow("configured folder wins") << "/daten/funk"
+                                            << "-" << true << "/daten/funk/";
+    QTest::newRow("a file where the folder belongs") << ""
+                                                     << "datei" << false << "<arbeit>/";
 }
 
 void tst_ToSetups::menueStartOrdner()

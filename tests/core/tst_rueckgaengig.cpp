@@ -43,7 +43,10 @@ QByteArray datei(const QStringList &zeilen)
 // Catches what the store reports instead of showing it.
 struct Fehlerfang
 {
-    Fehlerfang() { ErrorReport::setHandler([this](const QString &t) { meldungen.append(t); }); }
+    Fehlerfang()
+    {
+        ErrorReport::setHandler([this](const QString &t) { meldungen.append(t); });
+    }
     ~Fehlerfang() { ErrorReport::setHandler({}); }
     QStringList meldungen;
 };
@@ -72,7 +75,7 @@ void tst_Rueckgaengig::loeschen_data()
     QTest::addColumn<QStringList>("vorher");
     QTest::addColumn<int>("loesche");
     QTest::addColumn<QStringList>("zwischendurch"); // the file before the undo; empty: as the delete left it
-    QTest::addColumn<QStringList>("erwartet");      // empty: undo not possible, file unchanged
+    QTest::addColumn<QStringList>("erwartet"); // empty: undo not possible, file unchanged
     const QStringList abc{A, B, C};
     QTest::newRow("first line") << abc << 0 << QStringList() << abc;
     QTest::newRow("middle line") << abc << 1 << QStringList() << abc;
@@ -81,8 +84,7 @@ void tst_Rueckgaengig::loeschen_data()
     QTest::newRow("QSO appended meanwhile") << abc << 1 << QStringList{A, C, D} << QStringList{A, B, C, D};
     QTest::newRow("line above removed meanwhile") << abc << 2 << QStringList{B} << QStringList{B, C};
     QTest::newRow("line put before the first") << abc << 0 << QStringList{D, B, C} << QStringList{D, A, B, C};
-    QTest::newRow("line above changed, line below there")
-        << abc << 1 << QStringList{D, C} << QStringList{D, B, C};
+    QTest::newRow("line above changed, line below there") << abc << 1 << QStringList{D, C} << QStringList{D, B, C};
     QTest::newRow("both neighbours gone") << abc << 1 << QStringList{D} << QStringList();
     QTest::newRow("last line, line above gone") << abc << 2 << QStringList{A, D} << QStringList();
 }
@@ -173,18 +175,18 @@ void tst_Rueckgaengig::kodierungBleibt_data()
     QTest::addColumn<QByteArray>("bytes");
     // A broken UTF-8 sequence in a line the undo does not touch stays.
     QTest::newRow("UTF-8 with a broken byte")
-        << QByteArray("\xEF\xBB\xBF" "DL1ABC;01.01.2024;10:00;CW;7,010;;;J\xC3\xB6rg\xFF;;;;;;\r\n"
+        << QByteArray("\xEF\xBB\xBF"
+                      "DL1ABC;01.01.2024;10:00;CW;7,010;;;J\xC3\xB6rg\xFF;;;;;;\r\n"
                       "DK5XY;02.01.2024;11:00;SSB;14,200;;;\xE2\x82\xAC;;;;;;\r\n"
                       "OE3ZZZ;03.01.2024;12:00;FT8;14,074;;;;;;;;;\r\n");
-    QTest::newRow("Windows-1252, high bytes")
-        << QByteArray("DL1ABC;01.01.2024;10:00;CW;7,010;;;J\xF6rg;;;;;;\r\n"
-                      "DK5XY;02.01.2024;11:00;SSB;14,200;;;\x80\x81;;;;;;\r\n"
-                      "OE3ZZZ;03.01.2024;12:00;FT8;14,074;;;;;;;;;\r\n");
+    QTest::newRow("Windows-1252, high bytes") << QByteArray("DL1ABC;01.01.2024;10:00;CW;7,010;;;J\xF6rg;;;;;;\r\n"
+                                                            "DK5XY;02.01.2024;11:00;SSB;14,200;;;\x80\x81;;;;;;\r\n"
+                                                            "OE3ZZZ;03.01.2024;12:00;FT8;14,074;;;;;;;;;\r\n");
     const QString text = u"DL1ABC;01.01.2024;10:00;CW;7,010;;;Jörg;;;;;;\r\n"
                          u"DK5XY;02.01.2024;11:00;SSB;14,200;;;Дима;;;;;;\r\n"
                          u"OE3ZZZ;03.01.2024;12:00;FT8;14,074;;;;;;;;;\r\n"_s;
-    QTest::newRow("UTF-16 LE")
-        << (QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    QTest::newRow("UTF-16 LE") << (QByteArray("\xFF\xFE")
+                                   + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
 }
 
 // Delete and change of the middle line, each undone: the file's bytes are

@@ -5,8 +5,8 @@
 #include "CommandRunner.h"
 #include "ShellOpener.h"
 #include "TFileBaseObj.h"
-#include "TWebObj.h"
 #include "TLogbuch.h"
+#include "TWebObj.h"
 #include "TextFile.h"
 #include "ToDates.h"
 #include "ToSetups.h"
@@ -26,8 +26,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -54,7 +54,9 @@ public:
 class RecordingLink : public TExportLink
 {
 public:
-    explicit RecordingLink(QString appLogbuch) : m_appLogbuch(std::move(appLogbuch)) {}
+    explicit RecordingLink(QString appLogbuch)
+        : m_appLogbuch(std::move(appLogbuch))
+    { }
     void InitTetheringManager(const QString &call) override
     {
         aufrufe.append(QStringLiteral("InitTetheringManager"));
@@ -111,8 +113,8 @@ public:
 class AblageOberflaeche : public TWebObj::Oberflaeche
 {
 public:
-    void Hinweis(const QString &, const QString &, const QString &) override {}
-    void Weiter(const QString &, const QString &, const QString &) override {}
+    void Hinweis(const QString &, const QString &, const QString &) override { }
+    void Weiter(const QString &, const QString &, const QString &) override { }
     void Zwischenablage(const QStringList &dateien) override { texte << dateien.join(u'\n'); }
     void ZwischenablageText(const QString &text) override { texte << text; }
     QStringList texte;
@@ -154,14 +156,13 @@ QStringList calls(const QByteArray &adi)
     return r;
 }
 
-
 // The record line built field by field through the general helpers (field
 // reader, picture reader and writer, StrADIF): what the export must give.
 QString referenzZeile(const QStringList &felder)
 {
-    static const char *const tags[] = {"CALL", "QSO_DATE", "TIME_ON", "MODE", "FREQ", "RST_SENT", "RST_RCVD",
-                                       "NAME", "QTH", "GRIDSQUARE", "DARC_DOK", "COMMENT", "STATION_CALLSIGN",
-                                       "OWN_GRIDSQUARE"};
+    static const char *const tags[] = {
+        "CALL", "QSO_DATE", "TIME_ON",    "MODE",     "FREQ",    "RST_SENT",         "RST_RCVD",
+        "NAME", "QTH",      "GRIDSQUARE", "DARC_DOK", "COMMENT", "STATION_CALLSIGN", "OWN_GRIDSQUARE"};
     QString zeile;
     for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
         QString wert = felder.value(i);
@@ -199,8 +200,7 @@ public:
         : m_rng(seed)
         , m_alphabet(QStringLiteral("aZ09 ,;.:-/äöüßé€„“'\t") + zusatz)
         , m_fehlgriffe(QStringLiteral(" x-/:.²") + zusatz)
-    {
-    }
+    { }
 
     int zahl(int bis) { return int(m_rng.bounded(quint32(bis))); }
 
@@ -216,12 +216,15 @@ public:
 
     QString datum()
     {
-        static const int jahre[] = {0, 21, 39, 40, 99, 100, 999, 1599, 1600, 1900, 2000, 2023, 2024, 2100, 3999, 4000, 9999};
+        static const int jahre[] = {0,    21,   39,   40,   99,   100,  999,  1599, 1600,
+                                    1900, 2000, 2023, 2024, 2100, 3999, 4000, 9999};
         const int art = zahl(10);
         if (art < 6) {
             const int d = zahl(3) == 0 ? zahl(100) : 27 + zahl(6);
             const int m = zahl(3) == 0 ? zahl(100) : zahl(14);
-            const int y = zahl(2) == 0 ? jahre[zahl(int(std::size(jahre)))] : zahl(3) == 0 ? zahl(10000) : 2000 + zahl(30);
+            const int y = zahl(2) == 0 ? jahre[zahl(int(std::size(jahre)))]
+                : zahl(3) == 0         ? zahl(10000)
+                                       : 2000 + zahl(30);
             return ziffern(d, 2) + u'.' + ziffern(m, 2) + u'.' + ziffern(y, 4);
         }
         QString t = ziffern(zahl(40), 2) + u'.' + ziffern(zahl(14), 2) + u'.' + ziffern(1990 + zahl(40), 4);
@@ -243,7 +246,8 @@ public:
     {
         const int art = zahl(8);
         if (art < 5)
-            return ziffern(zahl(3) == 0 ? zahl(100) : zahl(25), 2) + u':' + ziffern(zahl(3) == 0 ? zahl(100) : 55 + zahl(6), 2);
+            return ziffern(zahl(3) == 0 ? zahl(100) : zahl(25), 2) + u':'
+                + ziffern(zahl(3) == 0 ? zahl(100) : 55 + zahl(6), 2);
         QString t = ziffern(zahl(25), 2) + u':' + ziffern(zahl(61), 2);
         switch (art) {
         case 5:
@@ -332,7 +336,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-
 
     void adifZeile_data();
     void adifZeile();
@@ -475,15 +478,42 @@ void tst_TExportADIF::datumZeit_data()
     QTest::addColumn<QString>("qsoDate");
     QTest::addColumn<QString>("timeOn");
 
-    QTest::newRow("gewoehnlich") << "05.03.2021" << "07:09" << "<QSO_DATE:8>20210305 " << "<TIME_ON:4>0709 ";
-    QTest::newRow("ISO-Datum") << "2021-03-05" << "00:00" << "<QSO_DATE:8>20210305 " << "<TIME_ON:4>0000 ";
-    QTest::newRow("Schaltjahr") << "29.02.2024" << "23:59" << "<QSO_DATE:8>20240229 " << "<TIME_ON:4>2359 ";
-    QTest::newRow("Minute 60 traegt") << "31.12.2021" << "12:60" << "<QSO_DATE:8>20211231 " << "<TIME_ON:4>1300 ";
-    QTest::newRow("kein Schaltjahr") << "29.02.2023" << "24:00" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
-    QTest::newRow("kurzes Jahr") << "05.03.21" << "7:09" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
-    QTest::newRow("leer") << "" << "" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
-    QTest::newRow("ohne Doppelpunkt") << "xx.03.2021" << "0709" << "<QSO_DATE:0> " << "<TIME_ON:0> ";
-    QTest::newRow("Buchstaben") << "05.03.2021" << "ab:cd" << "<QSO_DATE:8>20210305 " << "<TIME_ON:0> ";
+    QTest::newRow("gewoehnlich") << "05.03.2021"
+                                 << "07:09"
+                                 << "<QSO_DATE:8>20210305 "
+                                 << "<TIME_ON:4>0709 ";
+    QTest::newRow("ISO-Datum") << "2021-03-05"
+                               << "00:00"
+                               << "<QSO_DATE:8>20210305 "
+                               << "<TIME_ON:4>0000 ";
+    QTest::newRow("Schaltjahr") << "29.02.2024"
+                                << "23:59"
+                                << "<QSO_DATE:8>20240229 "
+                                << "<TIME_ON:4>2359 ";
+    QTest::newRow("Minute 60 traegt") << "31.12.2021"
+                                      << "12:60"
+                                      << "<QSO_DATE:8>20211231 "
+                                      << "<TIME_ON:4>1300 ";
+    QTest::newRow("kein Schaltjahr") << "29.02.2023"
+                                     << "24:00"
+                                     << "<QSO_DATE:0> "
+                                     << "<TIME_ON:0> ";
+    QTest::newRow("kurzes Jahr") << "05.03.21"
+                                 << "7:09"
+                                 << "<QSO_DATE:0> "
+                                 << "<TIME_ON:0> ";
+    QTest::newRow("leer") << ""
+                          << ""
+                          << "<QSO_DATE:0> "
+                          << "<TIME_ON:0> ";
+    QTest::newRow("ohne Doppelpunkt") << "xx.03.2021"
+                                      << "0709"
+                                      << "<QSO_DATE:0> "
+                                      << "<TIME_ON:0> ";
+    QTest::newRow("Buchstaben") << "05.03.2021"
+                                << "ab:cd"
+                                << "<QSO_DATE:8>20210305 "
+                                << "<TIME_ON:0> ";
 }
 
 // A date or time that cannot be read is written empty, never as a made-up value.
@@ -555,7 +585,7 @@ void tst_TExportADIF::keinZeitraum()
 void tst_TExportADIF::bereich_data()
 {
     QTest::addColumn<QStringList>("logbuch"); // empty list with "-" = no file
-    QTest::addColumn<QString>("option");      // "", "alle", "bereich"
+    QTest::addColumn<QString>("option"); // "", "alle", "bereich"
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");
     QTest::addColumn<QStringList>("erwartet"); // exported calls; empty = "Kein QSO"
@@ -565,40 +595,67 @@ void tst_TExportADIF::bereich_data()
         qso("D31JAN", "31.01.2021"), qso("E01FEB", "01.02.2021"),
     };
     const QStringList mitFehler = {
-        qso("A01JAN", "01.01.2021"), qso("BKAPUTT", "32.01.2021"), qso("CLEER", ""), qso("D02JAN", "02.01.2021"),
+        qso("A01JAN", "01.01.2021"),
+        qso("BKAPUTT", "32.01.2021"),
+        qso("CLEER", ""),
+        qso("D02JAN", "02.01.2021"),
     };
 
-    QTest::newRow("Grenzen eingeschlossen") << januar << "bereich" << "01.01.2021" << "31.01.2021"
-                                            << QStringList{"B01JAN", "C15JAN", "D31JAN"};
-    QTest::newRow("nur von, Option aus") << januar << "" << "15.01.2021" << ""
-                                         << QStringList{"C15JAN", "D31JAN", "E01FEB"};
-    QTest::newRow("nur bis, Option aus") << januar << "" << "" << "01.01.2021"
-                                         << QStringList{"A31DEZ", "B01JAN"};
-    QTest::newRow("ISO-Datum als Grenze") << januar << "bereich" << "2021-01-15" << "2021-01-31"
-                                          << QStringList{"C15JAN", "D31JAN"};
-    QTest::newRow("von nach bis") << januar << "bereich" << "01.02.2021" << "31.01.2021" << QStringList{};
-    QTest::newRow("alle uebergeht Daten") << januar << "alle" << "01.02.2021" << "01.02.2021"
-                                          << QStringList{"A31DEZ", "B01JAN", "C15JAN", "D31JAN", "E01FEB"};
-    QTest::newRow("leere Zeile mit alle") << QStringList{qso("A1", "01.01.2021"), ""} << "alle" << "" << ""
-                                          << QStringList{"A1"};
-    QTest::newRow("nur Leerzeilen mit alle") << QStringList{"", "  ", "\t"} << "alle" << "" << "" << QStringList{};
-    QTest::newRow("nur Leerzeilen, von unlesbar")
-        << QStringList{"", " "} << "bereich" << "1.1.2021" << "31.12.2021" << QStringList{};
+    QTest::newRow("Grenzen eingeschlossen") << januar << "bereich"
+                                            << "01.01.2021"
+                                            << "31.01.2021" << QStringList{"B01JAN", "C15JAN", "D31JAN"};
+    QTest::newRow("nur von, Option aus") << januar << ""
+                                         << "15.01.2021"
+                                         << "" << QStringList{"C15JAN", "D31JAN", "E01FEB"};
+    QTest::newRow("nur bis, Option aus") << januar << ""
+                                         << ""
+                                         << "01.01.2021" << QStringList{"A31DEZ", "B01JAN"};
+    QTest::newRow("ISO-Datum als Grenze") << januar << "bereich"
+                                          << "2021-01-15"
+                                          << "2021-01-31" << QStringList{"C15JAN", "D31JAN"};
+    QTest::newRow("von nach bis") << januar << "bereich"
+                                  << "01.02.2021"
+                                  << "31.01.2021" << QStringList{};
+    QTest::newRow("alle uebergeht Daten")
+        << januar << "alle"
+        << "01.02.2021"
+        << "01.02.2021" << QStringList{"A31DEZ", "B01JAN", "C15JAN", "D31JAN", "E01FEB"};
+    QTest::newRow("leere Zeile mit alle") << QStringList{qso("A1", "01.01.2021"), ""} << "alle"
+                                          << ""
+                                          << "" << QStringList{"A1"};
+    QTest::newRow("nur Leerzeilen mit alle") << QStringList{"", "  ", "\t"} << "alle"
+                                             << ""
+                                             << "" << QStringList{};
+    QTest::newRow("nur Leerzeilen, von unlesbar") << QStringList{"", " "} << "bereich"
+                                                  << "1.1.2021"
+                                                  << "31.12.2021" << QStringList{};
 
     QTest::newRow("von unlesbar: keine Untergrenze, kaputte Daten dabei")
-        << mitFehler << "bereich" << "1.1.2021" << "02.01.2021"
-        << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
-    QTest::newRow("von leer: kaputte Daten fehlen")
-        << mitFehler << "bereich" << "" << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
-    QTest::newRow("von Datum: kaputte Daten fehlen")
-        << mitFehler << "bereich" << "01.01.2021" << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
-    QTest::newRow("bis unlesbar: nichts") << mitFehler << "bereich" << "01.01.2021" << "morgen" << QStringList{};
-    QTest::newRow("beide unlesbar: nichts") << mitFehler << "bereich" << "x" << "y" << QStringList{};
-    QTest::newRow("alle mit kaputten Daten")
-        << mitFehler << "alle" << "" << "" << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
+        << mitFehler << "bereich"
+        << "1.1.2021"
+        << "02.01.2021" << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
+    QTest::newRow("von leer: kaputte Daten fehlen") << mitFehler << "bereich"
+                                                    << ""
+                                                    << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
+    QTest::newRow("von Datum: kaputte Daten fehlen") << mitFehler << "bereich"
+                                                     << "01.01.2021"
+                                                     << "02.01.2021" << QStringList{"A01JAN", "D02JAN"};
+    QTest::newRow("bis unlesbar: nichts") << mitFehler << "bereich"
+                                          << "01.01.2021"
+                                          << "morgen" << QStringList{};
+    QTest::newRow("beide unlesbar: nichts") << mitFehler << "bereich"
+                                            << "x"
+                                            << "y" << QStringList{};
+    QTest::newRow("alle mit kaputten Daten") << mitFehler << "alle"
+                                             << ""
+                                             << "" << QStringList{"A01JAN", "BKAPUTT", "CLEER", "D02JAN"};
 
-    QTest::newRow("Logbuch fehlt") << QStringList{"-"} << "alle" << "" << "" << QStringList{};
-    QTest::newRow("Logbuch leer") << QStringList{} << "bereich" << "01.01.2000" << "" << QStringList{};
+    QTest::newRow("Logbuch fehlt") << QStringList{"-"} << "alle"
+                                   << ""
+                                   << "" << QStringList{};
+    QTest::newRow("Logbuch leer") << QStringList{} << "bereich"
+                                  << "01.01.2000"
+                                  << "" << QStringList{};
 }
 
 void tst_TExportADIF::bereich()
@@ -625,8 +682,7 @@ void tst_TExportADIF::bereich()
         return;
     }
     QVERIFY(ok);
-    QCOMPARE(m_notices->notizen[0].text,
-             QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
+    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde auf dem Desktop abgelegt."));
     QCOMPARE(m_export->letzteExportDatei(), exportPfad());
     const QByteArray adi = TestSupport::readBytes(exportPfad());
     QVERIFY(adi.startsWith("<EOH>\r\n"));
@@ -668,8 +724,9 @@ void tst_TExportADIF::logbuchUnlesbar()
 
     QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
-    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.")
-                                             .arg(QDir::toNativeSeparators(logbuchPfad())));
+    QCOMPARE(
+        m_notices->notizen[0].text,
+        QStringLiteral("Das Logbuch %1 konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(logbuchPfad())));
     QVERIFY(!QFile::exists(exportPfad()));
     QCOMPARE(m_shell->geoeffnet(), QStringList{});
 }
@@ -740,8 +797,9 @@ void tst_TExportADIF::desktopFehltHeimordner()
     QCOMPARE(calls(TestSupport::readBytes(pfad)), QStringList{"DL1ABC"});
     QVERIFY(!QFileInfo::exists(m_desktop + QStringLiteral("/gibtsnicht")));
     QCOMPARE(m_notices->notizen.size(), 1);
-    QCOMPARE(m_notices->notizen[0].text, QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde unter %1 abgelegt.")
-                                             .arg(QDir::toNativeSeparators(pfad)));
+    QCOMPARE(
+        m_notices->notizen[0].text,
+        QStringLiteral("Die Datei BRISKO_EXPORT.ADI wurde unter %1 abgelegt.").arg(QDir::toNativeSeparators(pfad)));
     QCOMPARE(m_export->letzteExportDatei(), pfad);
 }
 
@@ -755,8 +813,8 @@ void tst_TExportADIF::schreibfehlerKeinErfolg()
     QVERIFY(!m_export->ExportADIF(false, m_auswahl));
     QCOMPARE(m_notices->notizen.size(), 1);
     QCOMPARE(m_notices->notizen[0].ueberschrift, QStringLiteral("Export"));
-    QVERIFY2(m_notices->notizen[0].text.startsWith(
-                 QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(exportPfad()))),
+    QVERIFY2(m_notices->notizen[0].text.startsWith(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                                                       .arg(QDir::toNativeSeparators(exportPfad()))),
              qPrintable(m_notices->notizen[0].text));
     QVERIFY(!m_notices->notizen[0].text.contains(QStringLiteral("abgelegt")));
     QVERIFY(m_export->letzteExportDatei().isEmpty());
@@ -800,7 +858,8 @@ void tst_TExportADIF::textOhneAnsiWirdUtf8()
     // The store keeps such a logbook in UTF-8 with BOM.
     QVERIFY(TestSupport::writeBytes(
         logbuchPfad(),
-        QByteArray("\xEF\xBB\xBF") + QStringLiteral("SP1ABC;01.01.2021;12:00;SSB;14,2;59;59;Łukasz Müller").toUtf8() + "\r\n"));
+        QByteArray("\xEF\xBB\xBF") + QStringLiteral("SP1ABC;01.01.2021;12:00;SSB;14,2;59;59;Łukasz Müller").toUtf8()
+            + "\r\n"));
     m_auswahl.alle = true;
     QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray adi = TestSupport::readBytes(exportPfad());
@@ -813,7 +872,7 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<bool>("bereich");
     QTest::addColumn<QString>("zusatz"); // more characters for the texts
-    QTest::addColumn<int>("utf8");       // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
+    QTest::addColumn<int>("utf8"); // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
     QTest::addColumn<QString>("logbuchForm"); // encoding and line ends of the logbook
 
     QString ansi;
@@ -839,11 +898,10 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::newRow("Windows-1252-Logbuch, CR LF") << 19u << false << ansi << 0 << QStringLiteral("Windows-1252, CR LF");
     QTest::newRow("Windows-1252-Logbuch, nur CR") << 20u << false << ansi << 0 << QStringLiteral("Windows-1252, CR");
     // UTF-8 bytes without a mark are read as Windows-1252: every byte is a character.
-    QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0
-                                    << QStringLiteral("UTF-8 ohne BOM");
+    QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0 << QStringLiteral("UTF-8 ohne BOM");
     // Bytes that are no UTF-8 read as U+FFFD, wherever in a field they stand.
-    QTest::newRow("UTF-8 mit kaputten Bytes") << 22u << false << QStringLiteral("Ā") << 1
-                                              << QStringLiteral("UTF-8, kaputt");
+    QTest::newRow("UTF-8 mit kaputten Bytes")
+        << 22u << false << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-8, kaputt");
     QTest::newRow("UTF-8 mit kaputten Bytes, nur Windows-1252-Zeichen")
         << 23u << true << QString() << 1 << QStringLiteral("UTF-8, kaputt");
     QTest::newRow("UTF-16-Logbuch, Datumsbereich")
@@ -874,8 +932,8 @@ void tst_TExportADIF::dateiWieReferenz()
     } else if (logbuchForm == u"UTF-8, kaputt") {
         // cut-off sequences, stray continuation bytes, overlong forms and
         // surrogates, at a field's start, before a ';' and at a line's end
-        const QByteArray kaputt[] = {"\xC3", "\xE2\x82", "\x80", "\xED\xA0\x80", "\xF0\x9F\x93", "\xC0\xAF",
-                                     "\xFF", "\xF4\x90\x80\x80"};
+        const QByteArray kaputt[] = {"\xC3",         "\xE2\x82", "\x80", "\xED\xA0\x80",
+                                     "\xF0\x9F\x93", "\xC0\xAF", "\xFF", "\xF4\x90\x80\x80"};
         datei = "\xEF\xBB\xBF";
         for (qsizetype k = 0; k < logbuch.size(); ++k) {
             QByteArray b = logbuch[k].toUtf8();
@@ -958,9 +1016,8 @@ void tst_TExportADIF::emailText_data()
         << "DL1ABC;05.03.2021;07:09;SSB;14.074;59;57;;München;;;;DK9XYZ;"
         << "CALL : DL1ABC%0ADATUM : 05.03.2021%0AUTC : 07:09%0AMODE : SSB%0AFREQ : 14.074%0A"
            "RSTS : 59%0ARSTR : 57%0AQTH : München%0AMY CALL : DK9XYZ%0A";
-    QTest::newRow("Pflichtzeilen auch leer")
-        << ";;;;"
-        << "CALL : %0ADATUM : %0AUTC : %0AMODE : %0AFREQ : %0A";
+    QTest::newRow("Pflichtzeilen auch leer") << ";;;;"
+                                             << "CALL : %0ADATUM : %0AUTC : %0AMODE : %0AFREQ : %0A";
     QTest::newRow("Blanks zaehlen nicht als Wert")
         << "DL1ABC;05.03.2021;07:09;SSB;14,074;  ;57;  "
         << "CALL : DL1ABC%0ADATUM : 05.03.2021%0AUTC : 07:09%0AMODE : SSB%0AFREQ : 14,074%0ARSTR : 57%0A";
@@ -975,8 +1032,8 @@ void tst_TExportADIF::emailText()
 
 void tst_TExportADIF::mailLinkUebergeben()
 {
-    schreibeLogbuch({qso("ALT", "01.01.2021"),
-                     QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;Köln;;;;DK9XYZ;JO31AB")});
+    schreibeLogbuch(
+        {qso("ALT", "01.01.2021"), QStringLiteral("DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;Köln;;;;DK9XYZ;JO31AB")});
     QString meinCall = QStringLiteral("DK9XYZ");
     m_export->setMeinCallQuelle([&meinCall] { return meinCall; });
     m_auswahl.letztesQSO = true;
@@ -1022,9 +1079,10 @@ void tst_TExportADIF::keinMailProgramm()
     QCOMPARE(m_notices->notizen[0].text,
              QStringLiteral("Kein E-Mail-Programm gefunden. Der Text ist in der Zwischenablage."));
     // Plain text: no link escapes in the values.
-    QCOMPARE(m_ablage.texte, QStringList{"QSO von DK9XYZ\n\nCALL : DL1ABC\nDATUM : 05.03.2021\nUTC : 07:09\n"
-                                         "MODE : SSB\nFREQ : 14,074\nRSTS : 59\nRSTR : 57\n"
-                                         "QTH : K%ln & Co #1\nMY CALL : DK9XYZ\nMY GRIDSQUARE : JO31AB\n"});
+    QCOMPARE(m_ablage.texte,
+             QStringList{"QSO von DK9XYZ\n\nCALL : DL1ABC\nDATUM : 05.03.2021\nUTC : 07:09\n"
+                         "MODE : SSB\nFREQ : 14,074\nRSTS : 59\nRSTR : 57\n"
+                         "QTH : K%ln & Co #1\nMY CALL : DK9XYZ\nMY GRIDSQUARE : JO31AB\n"});
 }
 
 // "&", "#" and "%" in a value would end the body, cut the link or start an

@@ -32,9 +32,9 @@ public:
                               qsizetype angeblicheLaenge = -1)
     {
         return "HTTP/1.1 " + QByteArray::number(status) + ' ' + grund + "\r\n"
-               + "Content-Type: application/octet-stream\r\n"
-               + "Content-Length: " + QByteArray::number(angeblicheLaenge < 0 ? body.size() : angeblicheLaenge)
-               + "\r\nConnection: close\r\n\r\n" + body;
+            + "Content-Type: application/octet-stream\r\n"
+            + "Content-Length: " + QByteArray::number(angeblicheLaenge < 0 ? body.size() : angeblicheLaenge)
+            + "\r\nConnection: close\r\n\r\n" + body;
     }
 
     void setze(const QString &pfad, const QByteArray &roh, Art art = Antworten)

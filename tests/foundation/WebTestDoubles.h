@@ -48,8 +48,8 @@ public:
         detached << Aufruf{program, arguments};
         return startet;
     }
-    QString ausgabe;     // what run() prints
-    bool laeuft = true;  // what run() returns
+    QString ausgabe; // what run() prints
+    bool laeuft = true; // what run() returns
     bool startet = true; // what startDetached() returns
     QList<Aufruf> runs;
     QList<Aufruf> detached;

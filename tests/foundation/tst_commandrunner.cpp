@@ -20,10 +20,12 @@ void tst_CommandRunner::run_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("output") << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("echo thunderbird.desktop")}
-                            << true << QStringLiteral("thunderbird.desktop\n");
-    QTest::newRow("exit code") << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("echo teil; exit 3")}
-                               << false << QStringLiteral("teil\n");
+    QTest::newRow("output") << QStringLiteral("sh")
+                            << QStringList{QStringLiteral("-c"), QStringLiteral("echo thunderbird.desktop")} << true
+                            << QStringLiteral("thunderbird.desktop\n");
+    QTest::newRow("exit code") << QStringLiteral("sh")
+                               << QStringList{QStringLiteral("-c"), QStringLiteral("echo teil; exit 3")} << false
+                               << QStringLiteral("teil\n");
     QTest::newRow("not installed") << QStringLiteral("brisko-gibt-es-nicht") << QStringList() << false << QString();
 }
 

@@ -57,8 +57,7 @@ void TstFindeWertCSV::field_data()
     QTest::newRow("mixed quoted") << "x;\"a\";\"b\"" << 2 << true << "a" << true;
     // Quote next to a separator without the three-character sequence: plain form.
     QTest::newRow("lone quotes stay plain") << "\"abc;\"d\";e" << 1 << true << "abc" << true;
-    QTest::newRow("name ending in quote stays plain")
-        << "DL1ABC;Meier\";Köln;JO30" << 3 << true << "Köln" << true;
+    QTest::newRow("name ending in quote stays plain") << "DL1ABC;Meier\";Köln;JO30" << 3 << true << "Köln" << true;
     QTest::newRow("quote-semicolon-quote switches form")
         << "DL1ABC;\"Meier\";\"Köln\";JO30" << 3 << true << "Köln" << true;
     // Plain fields after the last quoted one are still read.
@@ -75,11 +74,11 @@ void TstFindeWertCSV::field_data()
     // The form is chosen on the whole line: a remark holding quote, comma,
     // quote turns a plain line into the quoted-comma form.
     QTest::newRow("plain line read as comma form")
-        << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja\",\"nein\" heute;DL2XYZ;JO31"
-        << 1 << true << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja" << true;
+        << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja\",\"nein\" heute;DL2XYZ;JO31" << 1
+        << true << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja" << true;
     QTest::newRow("plain line read as comma form, rest")
-        << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja\",\"nein\" heute;DL2XYZ;JO31"
-        << 2 << true << "nein\" heute;DL2XYZ;JO31" << true;
+        << "DL1ABC;01.02.2024;12:00;SSB;14,2;59;59;Hans;Berlin;JO62;D01;sagte \"ja\",\"nein\" heute;DL2XYZ;JO31" << 2
+        << true << "nein\" heute;DL2XYZ;JO31" << true;
 }
 
 void TstFindeWertCSV::field()
@@ -99,8 +98,8 @@ void TstFindeWertCSV::field()
 void TstFindeWertCSV::fourteenFieldRecord()
 {
     ToStrings s;
-    const QStringList fields = {"DL1ABC", "01.02.2024", "12:00", "FT8", "14,074", "-10", "-12",
-                                "Hans",   "Berlin",     "JO62QM", "D01", "",     "DL2XYZ", "JO31"};
+    const QStringList fields = {"DL1ABC", "01.02.2024", "12:00",  "FT8", "14,074", "-10",    "-12",
+                                "Hans",   "Berlin",     "JO62QM", "D01", "",       "DL2XYZ", "JO31"};
     const QString line = fields.join(';');
     for (int n = 1; n <= 14; ++n)
         QCOMPARE(s.FindeWertCSV(n, line, true), fields.at(n - 1));

@@ -50,39 +50,36 @@ private Q_SLOTS:
 
 void TstRegistry::lookup_data()
 {
-    QTest::addColumn<QByteArray>("user");   // "-" = no file
+    QTest::addColumn<QByteArray>("user"); // "-" = no file
     QTest::addColumn<QByteArray>("system"); // "-" = no file
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("ergebnis");
 
     // Exactly the form the README documents.
-    QTest::newRow("user value") << QByteArray("[1]\nDatenverzeichnis=/home/me/Brisko Daten\n")
-                                << QByteArray("-") << true << "/home/me/Brisko Daten";
-    QTest::newRow("user wins over system") << QByteArray("[1]\nDatenverzeichnis=/u\n")
-                                           << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/u";
-    QTest::newRow("no user file") << QByteArray("-") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true
-                                  << "/s";
+    QTest::newRow("user value") << QByteArray("[1]\nDatenverzeichnis=/home/me/Brisko Daten\n") << QByteArray("-")
+                                << true << "/home/me/Brisko Daten";
+    QTest::newRow("user wins over system")
+        << QByteArray("[1]\nDatenverzeichnis=/u\n") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/u";
+    QTest::newRow("no user file") << QByteArray("-") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/s";
     QTest::newRow("user empty value falls back")
         << QByteArray("[1]\nDatenverzeichnis=\n") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/s";
     QTest::newRow("user value missing falls back")
         << QByteArray("[1]\nAnderes=x\n") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/s";
     QTest::newRow("user group missing falls back")
-        << QByteArray("[2]\nDatenverzeichnis=/u2\n") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true
-        << "/s";
+        << QByteArray("[2]\nDatenverzeichnis=/u2\n") << QByteArray("[1]\nDatenverzeichnis=/s\n") << true << "/s";
     // The user key opened with an empty value: the result is false and
     // ergebnis holds what was read.
-    QTest::newRow("user empty, no system") << QByteArray("[1]\nDatenverzeichnis=\n") << QByteArray("-")
-                                           << false << "";
-    QTest::newRow("both empty") << QByteArray("[1]\nDatenverzeichnis=\n")
-                                << QByteArray("[1]\nDatenverzeichnis=\n") << false << "";
+    QTest::newRow("user empty, no system") << QByteArray("[1]\nDatenverzeichnis=\n") << QByteArray("-") << false << "";
+    QTest::newRow("both empty") << QByteArray("[1]\nDatenverzeichnis=\n") << QByteArray("[1]\nDatenverzeichnis=\n")
+                                << false << "";
     QTest::newRow("neither has the key keeps caller value")
         << QByteArray("-") << QByteArray("[7]\nDatenverzeichnis=/x\n") << false << "vorher";
     QTest::newRow("comma in folder name") << QByteArray("[1]\nDatenverzeichnis=/home/me/Funk, Logs\n")
                                           << QByteArray("-") << true << "/home/me/Funk, Logs";
-    QTest::newRow("quoted value") << QByteArray("[1]\nDatenverzeichnis=\"/home/me/a,b\"\n") << QByteArray("-")
-                                  << true << "/home/me/a,b";
-    QTest::newRow("umlaut utf-8") << QByteArray("[1]\nDatenverzeichnis=/home/j\xc3\xbcrgen/Log\n")
-                                  << QByteArray("-") << true << "/home/jürgen/Log";
+    QTest::newRow("quoted value") << QByteArray("[1]\nDatenverzeichnis=\"/home/me/a,b\"\n") << QByteArray("-") << true
+                                  << "/home/me/a,b";
+    QTest::newRow("umlaut utf-8") << QByteArray("[1]\nDatenverzeichnis=/home/j\xc3\xbcrgen/Log\n") << QByteArray("-")
+                                  << true << "/home/jürgen/Log";
     QTest::newRow("garbage file") << QByteArray("\x00\x01[[[=\n\xff") << QByteArray("-") << false << "vorher";
 }
 
@@ -108,15 +105,20 @@ void TstRegistry::keyMapping_data()
     QTest::addColumn<bool>("mapped");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("group");
-    QTest::newRow("program key") << "Software\\Quorvin\\BRISKO\\1" << true << "Quorvin/BRISKO.conf" << "1";
-    QTest::newRow("nested") << "Software\\Quorvin\\BRISKO\\a\\b" << true << "Quorvin/BRISKO.conf" << "a/b";
-    QTest::newRow("no group") << "Software\\Quorvin\\BRISKO" << true << "Quorvin/BRISKO.conf" << "";
+    QTest::newRow("program key") << "Software\\Quorvin\\BRISKO\\1" << true << "Quorvin/BRISKO.conf"
+                                 << "1";
+    QTest::newRow("nested") << "Software\\Quorvin\\BRISKO\\a\\b" << true << "Quorvin/BRISKO.conf"
+                            << "a/b";
+    QTest::newRow("no group") << "Software\\Quorvin\\BRISKO" << true << "Quorvin/BRISKO.conf"
+                              << "";
     QTest::newRow("lower-case software") << "software\\Quorvin\\BRISKO\\1" << true << "Quorvin/BRISKO.conf"
                                          << "1";
-    QTest::newRow("doubled separators") << "Software\\\\Quorvin\\BRISKO\\1\\" << true
-                                        << "Quorvin/BRISKO.conf" << "1";
-    QTest::newRow("organisation only") << "Software\\Quorvin" << false << "" << "";
-    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("doubled separators") << "Software\\\\Quorvin\\BRISKO\\1\\" << true << "Quorvin/BRISKO.conf"
+                                        << "1";
+    QTest::newRow("organisation only") << "Software\\Quorvin" << false << ""
+                                       << "";
+    QTest::newRow("empty") << "" << false << ""
+                           << "";
 }
 
 void TstRegistry::keyMapping()

@@ -39,18 +39,17 @@ void tst_ShellOpener::toUrl_data()
     QTest::newRow("blank") << QStringLiteral("   ") << QString();
     QTest::newRow("https") << QStringLiteral("https://www.example.org/a?b=c")
                            << QStringLiteral("https://www.example.org/a?b=c");
-    QTest::newRow("bare host gets http")
-        << QStringLiteral("www.example.org") << QStringLiteral("http://www.example.org");
-    QTest::newRow("mail address")
-        << QStringLiteral("mailto:dl0abc@example.org") << QStringLiteral("mailto:dl0abc@example.org");
+    QTest::newRow("bare host gets http") << QStringLiteral("www.example.org")
+                                         << QStringLiteral("http://www.example.org");
+    QTest::newRow("mail address") << QStringLiteral("mailto:dl0abc@example.org")
+                                  << QStringLiteral("mailto:dl0abc@example.org");
     // The export's mail link: pre-encoded line breaks stay, blanks are encoded.
     QTest::newRow("mail link with body")
         << QStringLiteral("mailto:?Subject=QSO von DL1ABC&Body=CALL : DK2XY%0AUTC : 12:30%0A")
         << QStringLiteral("mailto:?Subject=QSO%20von%20DL1ABC&Body=CALL%20:%20DK2XY%0AUTC%20:%2012:30%0A");
     // A remark with "#" must not be cut off as a fragment.
-    QTest::newRow("mail link with hash")
-        << QStringLiteral("MAILTO:?Body=COMMENT : Antenne #2")
-        << QStringLiteral("mailto:?Body=COMMENT%20:%20Antenne%20%232");
+    QTest::newRow("mail link with hash") << QStringLiteral("MAILTO:?Body=COMMENT : Antenne #2")
+                                         << QStringLiteral("mailto:?Body=COMMENT%20:%20Antenne%20%232");
     QTest::newRow("lone percent in body")
         << QStringLiteral("mailto:?Body=50% QRM") << QStringLiteral("mailto:?Body=50%25%20QRM");
 }

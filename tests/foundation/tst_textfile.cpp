@@ -1,6 +1,6 @@
 #include "ErrorReport.h"
-#include "TextFile.h"
 #include "TestSupport.h"
+#include "TextFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -55,7 +55,10 @@ int childMain()
     return ok ? 0 : 1;
 }
 
-QByteArray u8(const char *s) { return QByteArray(s); }
+QByteArray u8(const char *s)
+{
+    return QByteArray(s);
+}
 
 // What the file bytes were before the table converter: ICU for Windows-1252,
 // UTF-8 with BOM for a text it cannot hold.
@@ -162,19 +165,21 @@ private slots:
         QTest::newRow("only a break") << u8("\r\n") << QStringList{""} << Enc::Windows1252;
         QTest::newRow("empty lines in the middle")
             << u8("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << Enc::Windows1252;
-        QTest::newRow("CR, LF and CR LF")
-            << u8("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"} << Enc::Windows1252;
+        QTest::newRow("CR, LF and CR LF") << u8("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"} << Enc::Windows1252;
         QTest::newRow("LF CR is two breaks") << u8("a\n\rb") << QStringList{"a", "", "b"} << Enc::Windows1252;
         QTest::newRow("trailing empty line kept") << u8("a\r\n\r\n") << QStringList{"a", ""} << Enc::Windows1252;
         QTest::newRow("windows-1252 umlauts and euro")
             << u8("M\xFCller \xE4\xF6\xDF \x80\r\n") << QStringList{"Müller äöß €"} << Enc::Windows1252;
-        QTest::newRow("utf-8 bom") << u8("\xEF\xBB\xBF" "K\xC3\xB6ln\r\n\xD0\x96\r\n")
+        QTest::newRow("utf-8 bom") << u8("\xEF\xBB\xBF"
+                                         "K\xC3\xB6ln\r\n\xD0\x96\r\n")
                                    << QStringList{"Köln", "Ж"} << Enc::Utf8Bom;
         QTest::newRow("utf-8 bom only") << u8("\xEF\xBB\xBF") << QStringList() << Enc::Utf8Bom;
-        QTest::newRow("utf-16 le bom") << QByteArray("\xFF\xFE" "a\0\xE4\0\r\0\n\0", 10)
+        QTest::newRow("utf-16 le bom") << QByteArray("\xFF\xFE"
+                                                     "a\0\xE4\0\r\0\n\0",
+                                                     10)
                                        << QStringList{"aä"} << Enc::Utf16LeBom;
-        QTest::newRow("utf-16 be bom") << QByteArray("\xFE\xFF\0a\0\xE4\0\r\0\n", 10)
-                                       << QStringList{"aä"} << Enc::Utf16BeBom;
+        QTest::newRow("utf-16 be bom") << QByteArray("\xFE\xFF\0a\0\xE4\0\r\0\n", 10) << QStringList{"aä"}
+                                       << Enc::Utf16BeBom;
         QTest::newRow("utf-8 without bom is read as windows-1252")
             << u8("K\xC3\xB6ln") << QStringList{"KÃ¶ln"} << Enc::Windows1252;
     }
@@ -215,33 +220,34 @@ private slots:
 
         QTest::newRow("nothing") << QStringList() << Enc::Windows1252 << QByteArray();
         QTest::newRow("one empty line") << QStringList{""} << Enc::Windows1252 << u8("\r\n");
-        QTest::newRow("umlauts one byte each")
-            << QStringList{"Jörg", "Straße", "€"} << Enc::Windows1252 << u8("J\xF6rg\r\nStra\xDF" "e\r\n\x80\r\n");
-        QTest::newRow("utf-8 keeps its bom") << QStringList{"Jörg", ""} << Enc::Utf8Bom
-                                             << u8("\xEF\xBB\xBFJ\xC3\xB6rg\r\n\r\n");
+        QTest::newRow("umlauts one byte each") << QStringList{"Jörg", "Straße", "€"} << Enc::Windows1252
+                                               << u8("J\xF6rg\r\nStra\xDF"
+                                                     "e\r\n\x80\r\n");
+        QTest::newRow("utf-8 keeps its bom")
+            << QStringList{"Jörg", ""} << Enc::Utf8Bom << u8("\xEF\xBB\xBFJ\xC3\xB6rg\r\n\r\n");
         QTest::newRow("utf-8 bom with no lines") << QStringList() << Enc::Utf8Bom << u8("\xEF\xBB\xBF");
-        QTest::newRow("utf-16 le") << QStringList{"ö"} << Enc::Utf16LeBom
-                                   << QByteArray("\xFF\xFE\xF6\0\r\0\n\0", 8);
-        QTest::newRow("utf-16 be") << QStringList{"ö"} << Enc::Utf16BeBom
-                                   << QByteArray("\xFE\xFF\0\xF6\0\r\0\n", 8);
+        QTest::newRow("utf-16 le") << QStringList{"ö"} << Enc::Utf16LeBom << QByteArray("\xFF\xFE\xF6\0\r\0\n\0", 8);
+        QTest::newRow("utf-16 be") << QStringList{"ö"} << Enc::Utf16BeBom << QByteArray("\xFE\xFF\0\xF6\0\r\0\n", 8);
         // Text Windows-1252 cannot hold must not become "?": UTF-8 with BOM instead.
         QTest::newRow("cyrillic falls back to utf-8")
             << QStringList{"Müller", "Иван"} << Enc::Windows1252
             << u8("\xEF\xBB\xBFM\xC3\xBCller\r\n\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n");
-        QTest::newRow("cjk falls back to utf-8") << QStringList{"東京"} << Enc::Windows1252
-                                                 << u8("\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
+        QTest::newRow("cjk falls back to utf-8")
+            << QStringList{"東京"} << Enc::Windows1252 << u8("\xEF\xBB\xBF\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
         QTest::newRow("emoji falls back to utf-8") << QStringList{"73 😀"} << Enc::Windows1252
-                                                   << u8("\xEF\xBB\xBF" "73 \xF0\x9F\x98\x80\r\n");
+                                                   << u8("\xEF\xBB\xBF"
+                                                         "73 \xF0\x9F\x98\x80\r\n");
         QTest::newRow("lone surrogate at the end")
             << QStringList{QStringLiteral("a") + QChar(0xD800)} << Enc::Windows1252
-            << u8("\xEF\xBB\xBF" "a\xEF\xBF\xBD\r\n");
-        QTest::newRow("typographic characters") << QStringList{"„Test“ – 50 ‰…"} << Enc::Windows1252
-                                                << u8("\x84Test\x93 \x96 50 \x89\x85\r\n");
-        QTest::newRow("open bytes as C1 controls")
-            << QStringList{QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")} << Enc::Windows1252
-            << u8("\x81\x8D\x8F\x90\x9D\r\n");
+            << u8("\xEF\xBB\xBF"
+                  "a\xEF\xBF\xBD\r\n");
+        QTest::newRow("typographic characters")
+            << QStringList{"„Test“ – 50 ‰…"} << Enc::Windows1252 << u8("\x84Test\x93 \x96 50 \x89\x85\r\n");
+        QTest::newRow("open bytes as C1 controls") << QStringList{QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")}
+                                                   << Enc::Windows1252 << u8("\x81\x8D\x8F\x90\x9D\r\n");
         QTest::newRow("U+0080 has no byte") << QStringList{"a", QString(QChar(0x80))} << Enc::Windows1252
-                                            << u8("\xEF\xBB\xBF" "a\r\n\xC2\x80\r\n");
+                                            << u8("\xEF\xBB\xBF"
+                                                  "a\r\n\xC2\x80\r\n");
         QTest::newRow("lone surrogate in utf-16 is kept")
             << QStringList{QString(QChar(0xDC01))} << Enc::Utf16LeBom << QByteArray("\xFF\xFE\x01\xDC\r\0\n\0", 8);
     }
@@ -267,7 +273,9 @@ private slots:
                 all.append(char(b));
         QTest::newRow("every windows-1252 byte") << all + "\r\n";
         QTest::newRow("utf-8") << u8("\xEF\xBB\xBFJ\xC3\xB6rg\r\n\r\n\xD0\x96\xE2\x82\xAC\r\n");
-        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE" "a\0\x16\x04\r\0\n\0\r\0\n\0", 14);
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE"
+                                                 "a\0\x16\x04\r\0\n\0\r\0\n\0",
+                                                 14);
         QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0a\x04\x16\0\r\0\n", 10);
     }
 
@@ -294,13 +302,16 @@ private slots:
         QTest::newRow("utf-16 be mark + two U+FEFF")
             << u8("\xFE\xFF\xFE\xFF\xFE\xFF") << feff + feff << Enc::Utf16BeBom;
         QTest::newRow("utf-16 le mark alone") << u8("\xFF\xFE") << QString() << Enc::Utf16LeBom;
-        QTest::newRow("utf-16 le mark + U+FEFF + a")
-            << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << feff + "a" << Enc::Utf16LeBom;
+        QTest::newRow("utf-16 le mark + U+FEFF + a") << QByteArray("\xFF\xFE\xFF\xFE"
+                                                                   "a\0",
+                                                                   6)
+                                                     << feff + "a" << Enc::Utf16LeBom;
         QTest::newRow("utf-8 mark alone") << u8("\xEF\xBB\xBF") << QString() << Enc::Utf8Bom;
-        QTest::newRow("utf-8 mark + two U+FEFF + A")
-            << u8("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "A") << feff + feff + "A" << Enc::Utf8Bom;
-        QTest::newRow("utf-8 mark + U+FEFF line")
-            << u8("\xEF\xBB\xBF\xEF\xBB\xBF\r\nx\r\n") << feff + "\r\nx\r\n" << Enc::Utf8Bom;
+        QTest::newRow("utf-8 mark + two U+FEFF + A") << u8("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                           "A")
+                                                     << feff + feff + "A" << Enc::Utf8Bom;
+        QTest::newRow("utf-8 mark + U+FEFF line") << u8("\xEF\xBB\xBF\xEF\xBB\xBF\r\nx\r\n") << feff + "\r\nx\r\n"
+                                                  << Enc::Utf8Bom;
     }
 
     void contentFeffAfterMark()
@@ -395,9 +406,13 @@ private slots:
         QTest::newRow("binary") << binary << 488 << QString();
         QTest::newRow("NUL kept") << QByteArray("a\0b\r\n", 5) << 1 << QStringLiteral("a") + QChar(0) + "b";
         QTest::newRow("10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << 1 << QString(10 * 1024 * 1024, 'x');
-        QTest::newRow("invalid utf-8 after bom")
-            << u8("\xEF\xBB\xBF" "a\xFF\xC3(\r\nb\xE2\x82") << 2 << QStringLiteral("b\uFFFD\uFFFD");
-        QTest::newRow("odd-length utf-16 le") << QByteArray("\xFF\xFE" "a\0b", 5) << 1 << QStringLiteral("a\uFFFD");
+        QTest::newRow("invalid utf-8 after bom") << u8("\xEF\xBB\xBF"
+                                                       "a\xFF\xC3(\r\nb\xE2\x82")
+                                                 << 2 << QStringLiteral("b\uFFFD\uFFFD");
+        QTest::newRow("odd-length utf-16 le") << QByteArray("\xFF\xFE"
+                                                            "a\0b",
+                                                            5)
+                                              << 1 << QStringLiteral("a\uFFFD");
         QTest::newRow("odd-length utf-16 be") << QByteArray("\xFE\xFF\0a\0", 5) << 1 << QStringLiteral("a\uFFFD");
         QTest::newRow("bom of one byte") << u8("\xEF\xBB") << 1 << QStringLiteral("ï»");
     }
@@ -469,20 +484,20 @@ private slots:
         // The folder must be reachable for the unprivileged child.
         QTemporaryDir top;
         QVERIFY(top.isValid());
-        QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         const QString folder = top.filePath("limited");
         QVERIFY(QDir().mkpath(folder));
         const QString target = folder + "/logbuch.csv";
-        const QByteArray old = folderReadOnly ? u8("alt\r\n")
-                                              : u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
+        const QByteArray old =
+            folderReadOnly ? u8("alt\r\n") : u8("DL1ABC;01.01.2024;10:00;CW;7,010;599;599;J\xF6rg;;;;;;\r\n");
         QVERIFY(writeBytes(target, old));
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                       | QFile::WriteOther | QFile::ExeOther;
+            | QFile::WriteOther | QFile::ExeOther;
         const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, all); });
         if (folderReadOnly) {
-            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                      | QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(target,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
             QVERIFY(QFile::setPermissions(folder, all & ~(QFile::WriteOwner | QFile::WriteOther)));
         }
 
@@ -529,7 +544,9 @@ private slots:
         QTest::newRow("non-characters U+FFFE U+FFFF U+FDD0") << u8("\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xB7\x90") << true;
         QTest::newRow("mark inside the text") << u8("a\xEF\xBB\xBF") << true;
         QTest::newRow("replacement character") << u8("\xEF\xBF\xBD") << true;
-        QTest::newRow("second mark at the start") << u8("\xEF\xBB\xBF" "a") << true;
+        QTest::newRow("second mark at the start") << u8("\xEF\xBB\xBF"
+                                                        "a")
+                                                  << true;
         QTest::newRow("lone continuation byte") << u8("a\x80") << false;
         QTest::newRow("cut-off sequence at the end") << u8("a\xC3") << false;
         QTest::newRow("cut-off sequence before a break") << u8("\xE2\x82\r\n") << false;
@@ -557,8 +574,8 @@ private slots:
     {
         // Bytes near the UTF-8 boundaries, at every position relative to the
         // sixteen-byte steps.
-        const unsigned char pool[] = {'a', ' ', '\r', '\n', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
-                                      0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBD};
+        const unsigned char pool[] = {'a',  ' ',  '\r', '\n', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,
+                                      0xC1, 0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBD};
         QRandomGenerator rng(424242);
         Enc e = Enc::Utf8Bom;
         int kept = 0;

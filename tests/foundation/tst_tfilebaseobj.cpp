@@ -1,7 +1,7 @@
 #include "ErrorReport.h"
+#include "FileSizeLimit.h"
 #include "ShellOpener.h"
 #include "TFileBaseObj.h"
-#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -55,13 +55,20 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("bare drive") << "C:" << "C:";
-        QTest::newRow("windows separator") << "C:\\Daten\\" << "C:\\Daten\\";
-        QTest::newRow("linux separator") << "/home/op/Brisko/" << "/home/op/Brisko/";
-        QTest::newRow("linux dir gets one") << "/home/op/Brisko" << "/home/op/Brisko/";
-        QTest::newRow("relative dir") << "daten" << "daten/";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("bare drive") << "C:"
+                                    << "C:";
+        QTest::newRow("windows separator") << "C:\\Daten\\"
+                                           << "C:\\Daten\\";
+        QTest::newRow("linux separator") << "/home/op/Brisko/"
+                                         << "/home/op/Brisko/";
+        QTest::newRow("linux dir gets one") << "/home/op/Brisko"
+                                            << "/home/op/Brisko/";
+        QTest::newRow("relative dir") << "daten"
+                                      << "daten/";
+        QTest::newRow("root") << "/"
+                              << "/";
         QTest::newRow("ends in NUL") << QStringLiteral("a") + QChar(0) << QStringLiteral("a") + QChar(0);
     }
     void addBackSlash()
@@ -137,7 +144,7 @@ private slots:
         QVERIFY(writeBytes(path("src.sh"), "#!/bin/sh\n"));
         QVERIFY(writeBytes(path("dst.sh"), "older"));
         const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
         QVERIFY(QFile::setPermissions(path("src.sh"), rechte));
         const QDateTime zeit = QDateTime::fromString(QStringLiteral("2021-06-01T12:34:56Z"), Qt::ISODate);
         {
@@ -158,23 +165,24 @@ private slots:
         QList<enumKopieFortschritt> modes;
         QList<qint64> done;
         QVERIFY(fb.Kopiere(path("big.bin"), path("copy.bin"), "big.bin",
-                           [&](enumKopieFortschritt m, qint64 akt, qint64 ges, const QString &text,
-                               qint64, qint64, const QString &, bool &) {
+                           [&](enumKopieFortschritt m, qint64 akt, qint64 ges, const QString &text, qint64, qint64,
+                               const QString &, bool &) {
                                modes << m;
                                done << akt;
                                QCOMPARE(ges, qint64(20000));
                                QCOMPARE(text, QStringLiteral("big.bin"));
                            }));
         QCOMPARE(readBytes(path("copy.bin")), data);
-        QCOMPARE(modes, (QList<enumKopieFortschritt>{eKopieFInit, eKopieFProgress, eKopieFProgress,
-                                                     eKopieFProgress, eKopieFEnd}));
+        QCOMPARE(
+            modes,
+            (QList<enumKopieFortschritt>{eKopieFInit, eKopieFProgress, eKopieFProgress, eKopieFProgress, eKopieFEnd}));
         QCOMPARE(done, (QList<qint64>{0, 8192, 16384, 20000, 20000}));
 
         // An abort after the first block leaves the old target untouched.
         QVERIFY(writeBytes(path("copy.bin"), "old"));
         QVERIFY(!fb.Kopiere(path("big.bin"), path("copy.bin"), "big.bin",
-                            [&](enumKopieFortschritt m, qint64, qint64, const QString &, qint64,
-                                qint64, const QString &, bool &abbruch) {
+                            [&](enumKopieFortschritt m, qint64, qint64, const QString &, qint64, qint64,
+                                const QString &, bool &abbruch) {
                                 if (m == eKopieFProgress)
                                     abbruch = true;
                             }));
@@ -189,9 +197,9 @@ private slots:
         // The label and progress-bar form.
         QStringList labels;
         qint64 last = -1;
-        QVERIFY(fb.KopiereMitAnzeige(path("big.bin"), path("copy2.bin"), "big.bin",
-                           [&](const QString &l) { labels << l; },
-                           [&](qint64 akt, qint64) { last = akt; }));
+        QVERIFY(fb.KopiereMitAnzeige(
+            path("big.bin"), path("copy2.bin"), "big.bin", [&](const QString &l) { labels << l; },
+            [&](qint64 akt, qint64) { last = akt; }));
         QCOMPARE(labels, QStringList{"big.bin"});
         QCOMPARE(last, qint64(20000));
         QCOMPARE(readBytes(path("copy2.bin")), data);
@@ -205,17 +213,16 @@ private slots:
         QTest::addColumn<bool>("ergebnis");
         QTest::addColumn<QStringList>("danach"); // "name=content" of every file afterwards
 
-        QTest::newRow("copy onto existing, overwrite") << false << true << true << true
-                                                       << QStringList{"a.txt=A", "b.txt=A"};
-        QTest::newRow("copy onto existing, no overwrite") << false << false << true << false
-                                                          << QStringList{"a.txt=A", "b.txt=B"};
-        QTest::newRow("copy to a new name, no overwrite") << false << false << false << true
-                                                          << QStringList{"a.txt=A", "b.txt=A"};
+        QTest::newRow("copy onto existing, overwrite")
+            << false << true << true << true << QStringList{"a.txt=A", "b.txt=A"};
+        QTest::newRow("copy onto existing, no overwrite")
+            << false << false << true << false << QStringList{"a.txt=A", "b.txt=B"};
+        QTest::newRow("copy to a new name, no overwrite")
+            << false << false << false << true << QStringList{"a.txt=A", "b.txt=A"};
         QTest::newRow("move onto existing, overwrite") << true << true << true << true << QStringList{"b.txt=A"};
-        QTest::newRow("move onto existing, no overwrite") << true << false << true << false
-                                                          << QStringList{"a.txt=A", "b.txt=B"};
-        QTest::newRow("move to a new name, no overwrite") << true << false << false << true
-                                                          << QStringList{"b.txt=A"};
+        QTest::newRow("move onto existing, no overwrite")
+            << true << false << true << false << QStringList{"a.txt=A", "b.txt=B"};
+        QTest::newRow("move to a new name, no overwrite") << true << false << false << true << QStringList{"b.txt=A"};
     }
     void copyAndMoveFileXP()
     {
@@ -283,8 +290,7 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(readBytes(path("dst.bin")), QByteArray("old"));
         QCOMPARE(readBytes(path("src.bin")), data); // a failed move keeps its source
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"dst.bin", "src.bin"}));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"dst.bin", "src.bin"}));
     }
 
     void resolveCaseInsensitive()
@@ -345,12 +351,42 @@ private slots:
         QTest::addColumn<QString>("fileDir");
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("nurName");
-        QTest::newRow("linux") << "/home/op/logbuch.csv" << "logbuch.csv" << "/home/op/" << "/home/op" << "csv" << "logbuch";
-        QTest::newRow("windows") << "C:\\Daten\\QFreq.txt" << "QFreq.txt" << "C:\\Daten\\" << "C:\\Daten" << "txt" << "QFreq";
-        QTest::newRow("drive root") << "C:\\a.b.c" << "a.b.c" << "C:\\" << "C:\\" << "c" << "a.b";
-        QTest::newRow("linux root") << "/x" << "x" << "/" << "/" << "" << "x";
-        QTest::newRow("dot in folder only") << "/a.d/file" << "file" << "/a.d/" << "/a.d" << "" << "file";
-        QTest::newRow("bare name") << "name" << "name" << "" << "" << "" << "name";
+        QTest::newRow("linux") << "/home/op/logbuch.csv"
+                               << "logbuch.csv"
+                               << "/home/op/"
+                               << "/home/op"
+                               << "csv"
+                               << "logbuch";
+        QTest::newRow("windows") << "C:\\Daten\\QFreq.txt"
+                                 << "QFreq.txt"
+                                 << "C:\\Daten\\"
+                                 << "C:\\Daten"
+                                 << "txt"
+                                 << "QFreq";
+        QTest::newRow("drive root") << "C:\\a.b.c"
+                                    << "a.b.c"
+                                    << "C:\\"
+                                    << "C:\\"
+                                    << "c"
+                                    << "a.b";
+        QTest::newRow("linux root") << "/x"
+                                    << "x"
+                                    << "/"
+                                    << "/"
+                                    << ""
+                                    << "x";
+        QTest::newRow("dot in folder only") << "/a.d/file"
+                                            << "file"
+                                            << "/a.d/"
+                                            << "/a.d"
+                                            << ""
+                                            << "file";
+        QTest::newRow("bare name") << "name"
+                                   << "name"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "name";
     }
     void pathText()
     {
@@ -430,29 +466,27 @@ private slots:
         QTest::addColumn<QStringList>("danach"); // "path=content" of every file afterwards
 
         const QStringList quelle{"from/1.txt=1", "from/2.txt=2", "from/sub/3.txt=3", "from/sub/deep/4.txt=4"};
-        QTest::newRow("copy one level")
-            << false << false << false << true
-            << quelle + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3"};
+        QTest::newRow("copy one level") << false << false << false << true
+                                        << quelle + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3"};
         QTest::newRow("copy one level, overwrite")
             << false << false << true << true << quelle + QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=old3"};
-        QTest::newRow("copy whole tree")
-            << false << true << false << true
-            << quelle + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3", "to/sub/deep/4.txt=4"};
+        QTest::newRow("copy whole tree") << false << true << false << true
+                                         << quelle
+                + QStringList{"to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3", "to/sub/deep/4.txt=4"};
         QTest::newRow("copy whole tree, overwrite")
             << false << true << true << true
             << quelle + QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=3", "to/sub/deep/4.txt=4"};
-        QTest::newRow("move one level, overwrite")
-            << true << false << true << true
-            << QStringList{"from/sub/3.txt=3", "from/sub/deep/4.txt=4", "to/1.txt=1", "to/2.txt=2",
-                           "to/sub/3.txt=old3"};
+        QTest::newRow("move one level, overwrite") << true << false << true << true
+                                                   << QStringList{"from/sub/3.txt=3", "from/sub/deep/4.txt=4",
+                                                                  "to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=old3"};
         QTest::newRow("move whole tree, overwrite")
             << true << true << true << true
             << QStringList{"to/1.txt=1", "to/2.txt=2", "to/sub/3.txt=3", "to/sub/deep/4.txt=4"};
         // Targets that exist keep their sources; everything else moves.
         QTest::newRow("move whole tree, no overwrite")
             << true << true << false << false
-            << QStringList{"from/2.txt=2", "from/sub/3.txt=3", "to/1.txt=1", "to/2.txt=old", "to/sub/3.txt=old3",
-                           "to/sub/deep/4.txt=4"};
+            << QStringList{"from/2.txt=2", "from/sub/3.txt=3",  "to/1.txt=1",
+                           "to/2.txt=old", "to/sub/3.txt=old3", "to/sub/deep/4.txt=4"};
     }
     void copyAndMoveFolders()
     {
@@ -506,8 +540,8 @@ private slots:
             QVERIFY(writeBytes(path(n), n));
         QStringList seen;
         int lastAkt = 0;
-        QCOMPARE(fb.LoescheDateien(m_dir->path(), ".tmp", [&](const QString &n) { seen << n; },
-                                   [&](int akt, int) { lastAkt = akt; }),
+        QCOMPARE(fb.LoescheDateien(
+                     m_dir->path(), ".tmp", [&](const QString &n) { seen << n; }, [&](int akt, int) { lastAkt = akt; }),
                  2);
         QCOMPARE(seen, (QStringList{"B.TMP", "a.tmp"}));
         QCOMPARE(lastAkt, 2);

@@ -32,7 +32,8 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("LF file comes back in CR LF form") << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
-        QTest::newRow("utf-8 bom kept") << QByteArray("\xEF\xBB\xBFJ\xC3\xB6rg\n") << QByteArray("\xEF\xBB\xBFJ\xC3\xB6rg\r\n");
+        QTest::newRow("utf-8 bom kept") << QByteArray("\xEF\xBB\xBFJ\xC3\xB6rg\n")
+                                        << QByteArray("\xEF\xBB\xBFJ\xC3\xB6rg\r\n");
         QTest::newRow("windows-1252 kept") << QByteArray("J\xF6rg\r\n") << QByteArray("J\xF6rg\r\n");
     }
     void listWritesBackOnClose()
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(f.GetLn(0, false), QStringLiteral("a"));
         QVERIFY(f.SetLn("Müller", 1));
         QVERIFY(!f.SetLn("x", 2)); // replaces existing lines only
-        QVERIFY(f.SetLn("c"));     // -1 appends
+        QVERIFY(f.SetLn("c")); // -1 appends
         QVERIFY(f.reset());
         QCOMPARE(f.ListenPosition(), 0);
         QVERIFY(f.close());
@@ -140,7 +141,9 @@ private slots:
     void textRead()
     {
         // The last line starts with the UTF-8 bytes of U+FEFF: content, kept.
-        QVERIFY(writeBytes(path("t.txt"), "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain\r\n\xEF\xBB\xBF" "A"));
+        QVERIFY(writeBytes(path("t.txt"),
+                           "K\xC3\xB6ln\r\nM\xFCller\r\n\r\nplain\r\n\xEF\xBB\xBF"
+                           "A"));
         TFileObj f(path("t.txt"), eFileText, false, true);
         QVERIFY(f.open());
         QVERIFY(!f.SetLn("x")); // opened for reading
@@ -242,8 +245,10 @@ private slots:
         QTest::newRow("missing file is created") << QByteArray() << QByteArray("c\xE4\r\n");
         QTest::newRow("continues after the last break") << QByteArray("a\r\n") << QByteArray("a\r\nc\xE4\r\n");
         QTest::newRow("continues an unfinished line") << QByteArray("a\r\nb") << QByteArray("a\r\nbc\xE4\r\n");
-        QTest::newRow("keeps utf-8 with bom") << QByteArray("\xEF\xBB\xBF" "a\r\n")
-                                              << QByteArray("\xEF\xBB\xBF" "a\r\nc\xC3\xA4\r\n");
+        QTest::newRow("keeps utf-8 with bom") << QByteArray("\xEF\xBB\xBF"
+                                                            "a\r\n")
+                                              << QByteArray("\xEF\xBB\xBF"
+                                                            "a\r\nc\xC3\xA4\r\n");
     }
     void textAppend()
     {

@@ -12,7 +12,9 @@
 class ScopedTz
 {
 public:
-    explicit ScopedTz(const char *tz) : m_set(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    explicit ScopedTz(const char *tz)
+        : m_set(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
     {
         qputenv("TZ", tz);
         tzset();
@@ -180,7 +182,11 @@ void TstToDates::wholeRangeAgainstQDate()
         ToDates::DateToDMY(j, d, m, y);
         if (d != q.day() || m != q.month() || y != q.year())
             QFAIL(qPrintable(QStringLiteral("day %1 split to %2.%3.%4, expected %5")
-                                 .arg(j).arg(d).arg(m).arg(y).arg(q.toString(Qt::ISODate))));
+                                 .arg(j)
+                                 .arg(d)
+                                 .arg(m)
+                                 .arg(y)
+                                 .arg(q.toString(Qt::ISODate))));
         if (ToDates::DMYtoDate(d, m, y) != j)
             QFAIL(qPrintable(QStringLiteral("%1 did not come back to day %2").arg(q.toString(Qt::ISODate)).arg(j)));
         if (ToDates::DayOfWeek(j) != q.dayOfWeek() % 7)
@@ -189,7 +195,9 @@ void TstToDates::wholeRangeAgainstQDate()
         if (q.year() > 1600 || q.month() > 1 || q.day() > 2) {
             if (ToDates::GetKW(j) != q.weekNumber())
                 QFAIL(qPrintable(QStringLiteral("week of %1: %2, expected %3")
-                                     .arg(q.toString(Qt::ISODate)).arg(ToDates::GetKW(j)).arg(q.weekNumber())));
+                                     .arg(q.toString(Qt::ISODate))
+                                     .arg(ToDates::GetKW(j))
+                                     .arg(q.weekNumber())));
         }
     }
     QCOMPARE(q, QDate(4000, 1, 1));
@@ -258,31 +266,54 @@ void TstToDates::formatDate_data()
 
     const int d15 = day(2024, 3, 15); // a Friday
     const int d5 = day(2024, 3, 5);
-    QTest::newRow("logbook") << d15 << "dd.mm.yyyy" << "15.03.2024";
-    QTest::newRow("ADIF") << d15 << "yyyymmdd" << "20240315";
-    QTest::newRow("ISO") << d15 << "yyyy-mm-dd" << "2024-03-15";
-    QTest::newRow("zero-filled") << d5 << "dd.mm.yyyy" << "05.03.2024";
-    QTest::newRow("upper case pads blanks") << d5 << "DD.MM.YYYY" << " 5. 3.2024";
-    QTest::newRow("mixed case run") << d5 << "dD/mM/yy" << "05/03/24";
-    QTest::newRow("short runs take rightmost digits") << d15 << "d.m.yy" << "5.3.24";
-    QTest::newRow("slash") << d15 << "mm/dd/yyyy" << "03/15/2024";
-    QTest::newRow("first run only") << d15 << "dd.dd" << "15.dd";
-    QTest::newRow("lower-case run first") << d15 << "DD dd" << "DD 15";
-    QTest::newRow("month name") << d15 << "dd nnn yyyy" << "15 Mar 2024";
-    QTest::newRow("month name capitals") << d15 << "NNN" << "MAR";
-    QTest::newRow("month name padded") << d15 << "nnnnnnnnn|" << "March    |";
-    QTest::newRow("day name") << d15 << "www, dd.mm." << "Fri, 15.03.";
-    QTest::newRow("day name capitals") << d15 << "WWWWWWWWW" << "FRIDAY   ";
-    QTest::newRow("first day") << 0 << "wwwwwwww dd.mm.yyyy" << "Saturday 01.01.1600";
-    QTest::newRow("last day") << int(ToDates::MaxDate) << "yyyymmdd" << "39991231";
-    QTest::newRow("time letters stay") << d15 << "dd.mm.yyyy hh:ss" << "15.03.2024 hh:ss";
-    QTest::newRow("empty picture") << d15 << "" << "";
+    QTest::newRow("logbook") << d15 << "dd.mm.yyyy"
+                             << "15.03.2024";
+    QTest::newRow("ADIF") << d15 << "yyyymmdd"
+                          << "20240315";
+    QTest::newRow("ISO") << d15 << "yyyy-mm-dd"
+                         << "2024-03-15";
+    QTest::newRow("zero-filled") << d5 << "dd.mm.yyyy"
+                                 << "05.03.2024";
+    QTest::newRow("upper case pads blanks") << d5 << "DD.MM.YYYY"
+                                            << " 5. 3.2024";
+    QTest::newRow("mixed case run") << d5 << "dD/mM/yy"
+                                    << "05/03/24";
+    QTest::newRow("short runs take rightmost digits") << d15 << "d.m.yy"
+                                                      << "5.3.24";
+    QTest::newRow("slash") << d15 << "mm/dd/yyyy"
+                           << "03/15/2024";
+    QTest::newRow("first run only") << d15 << "dd.dd"
+                                    << "15.dd";
+    QTest::newRow("lower-case run first") << d15 << "DD dd"
+                                          << "DD 15";
+    QTest::newRow("month name") << d15 << "dd nnn yyyy"
+                                << "15 Mar 2024";
+    QTest::newRow("month name capitals") << d15 << "NNN"
+                                         << "MAR";
+    QTest::newRow("month name padded") << d15 << "nnnnnnnnn|"
+                                       << "March    |";
+    QTest::newRow("day name") << d15 << "www, dd.mm."
+                              << "Fri, 15.03.";
+    QTest::newRow("day name capitals") << d15 << "WWWWWWWWW"
+                                       << "FRIDAY   ";
+    QTest::newRow("first day") << 0 << "wwwwwwww dd.mm.yyyy"
+                               << "Saturday 01.01.1600";
+    QTest::newRow("last day") << int(ToDates::MaxDate) << "yyyymmdd"
+                              << "39991231";
+    QTest::newRow("time letters stay") << d15 << "dd.mm.yyyy hh:ss"
+                                       << "15.03.2024 hh:ss";
+    QTest::newRow("empty picture") << d15 << ""
+                                   << "";
     QTest::newRow("picture cut to 40") << d15 << QString("dd.mm.yyyy") + QString(40, u'x')
                                        << QString("15.03.2024") + QString(30, u'x');
-    QTest::newRow("bad logbook") << -1 << "dd.mm.yyyy" << "  .  .    ";
-    QTest::newRow("bad ADIF") << -1 << "yyyymmdd" << "        ";
-    QTest::newRow("bad names either case") << -1 << "Nnn WWW dD" << "          ";
-    QTest::newRow("bad keeps time letters") << -1 << "dd.mm.yyyy hh" << "  .  .     hh";
+    QTest::newRow("bad logbook") << -1 << "dd.mm.yyyy"
+                                 << "  .  .    ";
+    QTest::newRow("bad ADIF") << -1 << "yyyymmdd"
+                              << "        ";
+    QTest::newRow("bad names either case") << -1 << "Nnn WWW dD"
+                                           << "          ";
+    QTest::newRow("bad keeps time letters") << -1 << "dd.mm.yyyy hh"
+                                            << "  .  .     hh";
 }
 
 void TstToDates::formatDate()
@@ -310,44 +341,78 @@ void TstToDates::readDate_data()
     QTest::addColumn<int>("expected");
 
     const int d15 = day(2024, 3, 15);
-    QTest::newRow("logbook") << "15.03.2024" << "dd.mm.yyyy" << d15;
-    QTest::newRow("ISO in logbook picture") << "2024-03-15" << "dd.mm.yyyy" << d15;
-    QTest::newRow("ISO only for that picture") << "2024-03-15" << "DD.MM.YYYY" << -1;
-    QTest::newRow("ISO needs both dashes") << "2024-03/15" << "dd.mm.yyyy" << -1;
-    QTest::newRow("ADIF") << "20240315" << "yyyymmdd" << d15;
-    QTest::newRow("separators ignored") << "15/03/2024" << "dd.mm.yyyy" << d15;
-    QTest::newRow("dashes in German order") << "15-03-2024" << "dd.mm.yyyy" << d15;
-    QTest::newRow("leading blank") << " 5. 3.2024" << "dd.mm.yyyy" << day(2024, 3, 5);
-    QTest::newRow("too short") << "15.03.24" << "dd.mm.yyyy" << -1;
-    QTest::newRow("too long") << "15.03.20245" << "dd.mm.yyyy" << -1;
-    QTest::newRow("empty") << "" << "dd.mm.yyyy" << -1;
-    QTest::newRow("four-digit 0039") << "15.03.0039" << "dd.mm.yyyy" << day(2039, 3, 15);
-    QTest::newRow("two-digit 39") << "15.03.39" << "dd.mm.yy" << day(2039, 3, 15);
-    QTest::newRow("two-digit 40") << "15.03.40" << "dd.mm.yy" << day(1940, 3, 15);
-    QTest::newRow("1600-01-01") << "01.01.1600" << "dd.mm.yyyy" << 0;
-    QTest::newRow("3999-12-31") << "31.12.3999" << "dd.mm.yyyy" << int(ToDates::MaxDate);
-    QTest::newRow("year 4000") << "01.01.4000" << "dd.mm.yyyy" << -1;
-    QTest::newRow("year 1599") << "31.12.1599" << "dd.mm.yyyy" << -1;
-    QTest::newRow("29.02.1900") << "29.02.1900" << "dd.mm.yyyy" << -1;
-    QTest::newRow("29.02.2000") << "29.02.2000" << "dd.mm.yyyy" << day(2000, 2, 29);
-    QTest::newRow("31.04.") << "31.04.2024" << "dd.mm.yyyy" << -1;
-    QTest::newRow("all blank") << "  .  .    " << "dd.mm.yyyy" << -1;
-    QTest::newRow("blank year is no year") << "15.03.    " << "dd.mm.yyyy" << -1;
-    QTest::newRow("blank day") << "  .03.2024" << "dd.mm.yyyy" << -1;
-    QTest::newRow("letter in day") << "1a.03.2024" << "dd.mm.yyyy" << -1;
-    QTest::newRow("sign in year") << "15.03.-024" << "dd.mm.yyyy" << -1;
+    QTest::newRow("logbook") << "15.03.2024"
+                             << "dd.mm.yyyy" << d15;
+    QTest::newRow("ISO in logbook picture") << "2024-03-15"
+                                            << "dd.mm.yyyy" << d15;
+    QTest::newRow("ISO only for that picture") << "2024-03-15"
+                                               << "DD.MM.YYYY" << -1;
+    QTest::newRow("ISO needs both dashes") << "2024-03/15"
+                                           << "dd.mm.yyyy" << -1;
+    QTest::newRow("ADIF") << "20240315"
+                          << "yyyymmdd" << d15;
+    QTest::newRow("separators ignored") << "15/03/2024"
+                                        << "dd.mm.yyyy" << d15;
+    QTest::newRow("dashes in German order") << "15-03-2024"
+                                            << "dd.mm.yyyy" << d15;
+    QTest::newRow("leading blank") << " 5. 3.2024"
+                                   << "dd.mm.yyyy" << day(2024, 3, 5);
+    QTest::newRow("too short") << "15.03.24"
+                               << "dd.mm.yyyy" << -1;
+    QTest::newRow("too long") << "15.03.20245"
+                              << "dd.mm.yyyy" << -1;
+    QTest::newRow("empty") << ""
+                           << "dd.mm.yyyy" << -1;
+    QTest::newRow("four-digit 0039") << "15.03.0039"
+                                     << "dd.mm.yyyy" << day(2039, 3, 15);
+    QTest::newRow("two-digit 39") << "15.03.39"
+                                  << "dd.mm.yy" << day(2039, 3, 15);
+    QTest::newRow("two-digit 40") << "15.03.40"
+                                  << "dd.mm.yy" << day(1940, 3, 15);
+    QTest::newRow("1600-01-01") << "01.01.1600"
+                                << "dd.mm.yyyy" << 0;
+    QTest::newRow("3999-12-31") << "31.12.3999"
+                                << "dd.mm.yyyy" << int(ToDates::MaxDate);
+    QTest::newRow("year 4000") << "01.01.4000"
+                               << "dd.mm.yyyy" << -1;
+    QTest::newRow("year 1599") << "31.12.1599"
+                               << "dd.mm.yyyy" << -1;
+    QTest::newRow("29.02.1900") << "29.02.1900"
+                                << "dd.mm.yyyy" << -1;
+    QTest::newRow("29.02.2000") << "29.02.2000"
+                                << "dd.mm.yyyy" << day(2000, 2, 29);
+    QTest::newRow("31.04.") << "31.04.2024"
+                            << "dd.mm.yyyy" << -1;
+    QTest::newRow("all blank") << "  .  .    "
+                               << "dd.mm.yyyy" << -1;
+    QTest::newRow("blank year is no year") << "15.03.    "
+                                           << "dd.mm.yyyy" << -1;
+    QTest::newRow("blank day") << "  .03.2024"
+                               << "dd.mm.yyyy" << -1;
+    QTest::newRow("letter in day") << "1a.03.2024"
+                                   << "dd.mm.yyyy" << -1;
+    QTest::newRow("sign in year") << "15.03.-024"
+                                  << "dd.mm.yyyy" << -1;
     QTest::newRow("fullwidth digits") << QString::fromUtf8("１５.03.2024") << "dd.mm.yyyy" << -1;
-    QTest::newRow("low byte looks like digit") << QString::fromUtf8("\u0131\u0135.03.2024")
-                                               << "dd.mm.yyyy" << -1;
-    QTest::newRow("month name") << "15 Mar 2024" << "dd nnn yyyy" << d15;
-    QTest::newRow("month name capitals") << "15 MAR 2024" << "dd nnn yyyy" << d15;
-    QTest::newRow("month name small") << "15 mar 2024" << "DD NNN YYYY" << d15;
-    QTest::newRow("German month name") << "15 Mrz 2024" << "dd nnn yyyy" << -1;
-    QTest::newRow("full month name padded") << "May      2024" << "nnnnnnnnnyyyy" << day(2024, 5, 1);
-    QTest::newRow("blank month name") << "15     2024" << "dd nnn yyyy" << -1;
-    QTest::newRow("no year means 2000") << "15.03" << "dd.mm" << day(2000, 3, 15);
-    QTest::newRow("no day means first") << "03.2024" << "mm.yyyy" << day(2024, 3, 1);
-    QTest::newRow("no month is invalid") << "15.2024" << "dd.yyyy" << -1;
+    QTest::newRow("low byte looks like digit") << QString::fromUtf8("\u0131\u0135.03.2024") << "dd.mm.yyyy" << -1;
+    QTest::newRow("month name") << "15 Mar 2024"
+                                << "dd nnn yyyy" << d15;
+    QTest::newRow("month name capitals") << "15 MAR 2024"
+                                         << "dd nnn yyyy" << d15;
+    QTest::newRow("month name small") << "15 mar 2024"
+                                      << "DD NNN YYYY" << d15;
+    QTest::newRow("German month name") << "15 Mrz 2024"
+                                       << "dd nnn yyyy" << -1;
+    QTest::newRow("full month name padded") << "May      2024"
+                                            << "nnnnnnnnnyyyy" << day(2024, 5, 1);
+    QTest::newRow("blank month name") << "15     2024"
+                                      << "dd nnn yyyy" << -1;
+    QTest::newRow("no year means 2000") << "15.03"
+                                        << "dd.mm" << day(2000, 3, 15);
+    QTest::newRow("no day means first") << "03.2024"
+                                        << "mm.yyyy" << day(2024, 3, 1);
+    QTest::newRow("no month is invalid") << "15.2024"
+                                         << "dd.yyyy" << -1;
 }
 
 void TstToDates::readDate()
@@ -379,23 +444,40 @@ void TstToDates::formatTime_data()
     QTest::addColumn<QString>("expected");
 
     const int t1405 = 14 * 3600 + 5 * 60 + 9;
-    QTest::newRow("logbook") << t1405 << "hh:mm" << "14:05";
-    QTest::newRow("ADIF") << t1405 << "hhmm" << "1405";
-    QTest::newRow("seconds") << t1405 << "hh:mm:ss" << "14:05:09";
-    QTest::newRow("midnight") << 0 << "hh:mm" << "00:00";
-    QTest::newRow("last second") << 86399 << "hh:mm:ss" << "23:59:59";
-    QTest::newRow("upper case blanks") << 5 * 3600 + 7 * 60 << "HH:MM" << " 5: 7";
-    QTest::newRow("date letters stay") << t1405 << "dd hh:mm" << "dd 14:05";
-    QTest::newRow("bad logbook") << -1 << "hh:mm" << "  :  ";
-    QTest::newRow("bad ADIF") << -1 << "hhmm" << "    ";
-    QTest::newRow("beyond a day is bad") << 86400 << "HH:mm:Ss" << "  :  :  ";
-    QTest::newRow("12h midnight") << 0 << "hh:mm te" << "12:00 am";
-    QTest::newRow("12h before noon") << 11 * 3600 + 59 * 60 << "hh:mm te" << "11:59 am";
-    QTest::newRow("12h noon") << 12 * 3600 << "hh:mm te" << "12:00 pm";
-    QTest::newRow("12h afternoon") << 13 * 3600 + 5 * 60 << "hh:mm te" << "01:05 pm";
-    QTest::newRow("12h late") << 23 * 3600 + 59 * 60 << "hh:mm t" << "11:59 p";
-    QTest::newRow("12h capitals keep small marks") << 13 * 3600 + 5 * 60 << "HH:mm TE" << " 1:05 pm";
-    QTest::newRow("e without t is text") << t1405 << "hh:mm e" << "14:05 e";
+    QTest::newRow("logbook") << t1405 << "hh:mm"
+                             << "14:05";
+    QTest::newRow("ADIF") << t1405 << "hhmm"
+                          << "1405";
+    QTest::newRow("seconds") << t1405 << "hh:mm:ss"
+                             << "14:05:09";
+    QTest::newRow("midnight") << 0 << "hh:mm"
+                              << "00:00";
+    QTest::newRow("last second") << 86399 << "hh:mm:ss"
+                                 << "23:59:59";
+    QTest::newRow("upper case blanks") << 5 * 3600 + 7 * 60 << "HH:MM"
+                                       << " 5: 7";
+    QTest::newRow("date letters stay") << t1405 << "dd hh:mm"
+                                       << "dd 14:05";
+    QTest::newRow("bad logbook") << -1 << "hh:mm"
+                                 << "  :  ";
+    QTest::newRow("bad ADIF") << -1 << "hhmm"
+                              << "    ";
+    QTest::newRow("beyond a day is bad") << 86400 << "HH:mm:Ss"
+                                         << "  :  :  ";
+    QTest::newRow("12h midnight") << 0 << "hh:mm te"
+                                  << "12:00 am";
+    QTest::newRow("12h before noon") << 11 * 3600 + 59 * 60 << "hh:mm te"
+                                     << "11:59 am";
+    QTest::newRow("12h noon") << 12 * 3600 << "hh:mm te"
+                              << "12:00 pm";
+    QTest::newRow("12h afternoon") << 13 * 3600 + 5 * 60 << "hh:mm te"
+                                   << "01:05 pm";
+    QTest::newRow("12h late") << 23 * 3600 + 59 * 60 << "hh:mm t"
+                              << "11:59 p";
+    QTest::newRow("12h capitals keep small marks") << 13 * 3600 + 5 * 60 << "HH:mm TE"
+                                                   << " 1:05 pm";
+    QTest::newRow("e without t is text") << t1405 << "hh:mm e"
+                                         << "14:05 e";
 }
 
 void TstToDates::formatTime()
@@ -412,8 +494,10 @@ void TstToDates::amPmString_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("mark added") << 13 * 3600 + 5 * 60 << "hh:mm" << "01:05p";
-    QTest::newRow("mark present") << 9 * 3600 << "hh:mm te" << "09:00 am";
+    QTest::newRow("mark added") << 13 * 3600 + 5 * 60 << "hh:mm"
+                                << "01:05p";
+    QTest::newRow("mark present") << 9 * 3600 << "hh:mm te"
+                                  << "09:00 am";
     QTest::newRow("full picture keeps the mark")
         << 0 << QString("hh:mm") + QString(35, u'.') << QString("12:00") + QString(34, u'.') + u'a';
 }
@@ -432,40 +516,74 @@ void TstToDates::readTime_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("logbook") << "14:05" << "hh:mm" << 50700;
-    QTest::newRow("ADIF") << "1405" << "hhmm" << 50700;
-    QTest::newRow("midnight") << "00:00" << "hh:mm" << 0;
-    QTest::newRow("23:59") << "23:59" << "hh:mm" << 86340;
-    QTest::newRow("60 minutes carry") << "12:60" << "hh:mm" << 46800;
-    QTest::newRow("23:60 wraps") << "23:60" << "hh:mm" << 0;
-    QTest::newRow("61 minutes") << "12:61" << "hh:mm" << -1;
-    QTest::newRow("24:00") << "24:00" << "hh:mm" << -1;
-    QTest::newRow("blank hour") << "  :30" << "hh:mm" << -1;
-    QTest::newRow("leading blank") << " 9:30" << "hh:mm" << 34200;
-    QTest::newRow("other separator") << "09.30" << "hh:mm" << 34200;
-    QTest::newRow("letter") << "1x:00" << "hh:mm" << -1;
-    QTest::newRow("ADIF text, logbook picture") << "1405" << "hh:mm" << -1;
-    QTest::newRow("logbook text, ADIF picture") << "14:05" << "hhmm" << -1;
-    QTest::newRow("short typed") << "9:30" << "hh:mm" << -1;
-    QTest::newRow("empty") << "" << "hh:mm" << -1;
-    QTest::newRow("seconds") << "14:05:30" << "hh:mm:ss" << 50730;
-    QTest::newRow("seconds appended") << "14:05" << "hh:mm:ss" << 50700;
-    QTest::newRow("seconds only for that picture") << "14:05" << "HH:MM:SS" << -1;
-    QTest::newRow("61 seconds") << "14:05:61" << "hh:mm:ss" << -1;
-    QTest::newRow("12 am") << "12:00 am" << "hh:mm te" << 0;
-    QTest::newRow("12 pm") << "12:30 pm" << "hh:mm te" << 45000;
-    QTest::newRow("1 pm") << "01:05 pm" << "hh:mm te" << 47100;
-    QTest::newRow("capital A is no mark") << "01:05 AM" << "hh:mm te" << -1;
-    QTest::newRow("capital M is no mark") << "01:05 pM" << "hh:mm te" << -1;
-    QTest::newRow("capital picture letters") << "01:05 pm" << "HH:MM TE" << 47100;
-    QTest::newRow("blank mark is am") << "01:05   " << "hh:mm te" << 3900;
-    QTest::newRow("13 am") << "13:05 am" << "hh:mm te" << -1;
-    QTest::newRow("0 am") << "00:05 am" << "hh:mm te" << -1;
-    QTest::newRow("0 pm") << "00:05 pm" << "hh:mm te" << 43500;
-    QTest::newRow("other mark") << "01:05 xm" << "hh:mm te" << -1;
-    QTest::newRow("e not m") << "01:05 px" << "hh:mm te" << -1;
-    QTest::newRow("e blank") << "01:05 p " << "hh:mm te" << 47100;
-    QTest::newRow("12h wrong length") << "1:05 pm" << "hh:mm te" << -1;
+    QTest::newRow("logbook") << "14:05"
+                             << "hh:mm" << 50700;
+    QTest::newRow("ADIF") << "1405"
+                          << "hhmm" << 50700;
+    QTest::newRow("midnight") << "00:00"
+                              << "hh:mm" << 0;
+    QTest::newRow("23:59") << "23:59"
+                           << "hh:mm" << 86340;
+    QTest::newRow("60 minutes carry") << "12:60"
+                                      << "hh:mm" << 46800;
+    QTest::newRow("23:60 wraps") << "23:60"
+                                 << "hh:mm" << 0;
+    QTest::newRow("61 minutes") << "12:61"
+                                << "hh:mm" << -1;
+    QTest::newRow("24:00") << "24:00"
+                           << "hh:mm" << -1;
+    QTest::newRow("blank hour") << "  :30"
+                                << "hh:mm" << -1;
+    QTest::newRow("leading blank") << " 9:30"
+                                   << "hh:mm" << 34200;
+    QTest::newRow("other separator") << "09.30"
+                                     << "hh:mm" << 34200;
+    QTest::newRow("letter") << "1x:00"
+                            << "hh:mm" << -1;
+    QTest::newRow("ADIF text, logbook picture") << "1405"
+                                                << "hh:mm" << -1;
+    QTest::newRow("logbook text, ADIF picture") << "14:05"
+                                                << "hhmm" << -1;
+    QTest::newRow("short typed") << "9:30"
+                                 << "hh:mm" << -1;
+    QTest::newRow("empty") << ""
+                           << "hh:mm" << -1;
+    QTest::newRow("seconds") << "14:05:30"
+                             << "hh:mm:ss" << 50730;
+    QTest::newRow("seconds appended") << "14:05"
+                                      << "hh:mm:ss" << 50700;
+    QTest::newRow("seconds only for that picture") << "14:05"
+                                                   << "HH:MM:SS" << -1;
+    QTest::newRow("61 seconds") << "14:05:61"
+                                << "hh:mm:ss" << -1;
+    QTest::newRow("12 am") << "12:00 am"
+                           << "hh:mm te" << 0;
+    QTest::newRow("12 pm") << "12:30 pm"
+                           << "hh:mm te" << 45000;
+    QTest::newRow("1 pm") << "01:05 pm"
+                          << "hh:mm te" << 47100;
+    QTest::newRow("capital A is no mark") << "01:05 AM"
+                                          << "hh:mm te" << -1;
+    QTest::newRow("capital M is no mark") << "01:05 pM"
+                                          << "hh:mm te" << -1;
+    QTest::newRow("capital picture letters") << "01:05 pm"
+                                             << "HH:MM TE" << 47100;
+    QTest::newRow("blank mark is am") << "01:05   "
+                                      << "hh:mm te" << 3900;
+    QTest::newRow("13 am") << "13:05 am"
+                           << "hh:mm te" << -1;
+    QTest::newRow("0 am") << "00:05 am"
+                          << "hh:mm te" << -1;
+    QTest::newRow("0 pm") << "00:05 pm"
+                          << "hh:mm te" << 43500;
+    QTest::newRow("other mark") << "01:05 xm"
+                                << "hh:mm te" << -1;
+    QTest::newRow("e not m") << "01:05 px"
+                             << "hh:mm te" << -1;
+    QTest::newRow("e blank") << "01:05 p "
+                             << "hh:mm te" << 47100;
+    QTest::newRow("12h wrong length") << "1:05 pm"
+                                      << "hh:mm te" << -1;
 }
 
 void TstToDates::readTime()
@@ -488,28 +606,50 @@ void TstToDates::clockUtcInBerlin_data()
     QTest::addColumn<bool>("dst");
     QTest::addColumn<int>("versatz");
 
-    QTest::newRow("winter afternoon") << utc(2024, 3, 15, 13, 5, 9) << "15.03.2024" << "14:05:09"
-                                      << "15.03.2024" << "13:05:09" << false << -60;
-    QTest::newRow("after local midnight, winter")
-        << utc(2024, 1, 14, 23, 30) << "15.01.2024" << "00:30:00" << "14.01.2024" << "23:30:00" << false << -60;
-    QTest::newRow("before local midnight")
-        << utc(2024, 1, 14, 22, 59, 59) << "14.01.2024" << "23:59:59" << "14.01.2024" << "22:59:59" << false << -60;
-    QTest::newRow("new year locally, old year in UTC")
-        << utc(2023, 12, 31, 23, 15) << "01.01.2024" << "00:15:00" << "31.12.2023" << "23:15:00" << false << -60;
-    QTest::newRow("after local midnight, summer")
-        << utc(2024, 6, 30, 23, 59, 59) << "01.07.2024" << "01:59:59" << "30.06.2024" << "23:59:59" << true << -120;
-    QTest::newRow("UTC midnight, summer")
-        << utc(2024, 7, 1, 0, 0) << "01.07.2024" << "02:00:00" << "01.07.2024" << "00:00:00" << true << -120;
-    QTest::newRow("last second before spring change")
-        << utc(2024, 3, 31, 0, 59, 59) << "31.03.2024" << "01:59:59" << "31.03.2024" << "00:59:59" << false << -60;
-    QTest::newRow("first second after spring change")
-        << utc(2024, 3, 31, 1, 0) << "31.03.2024" << "03:00:00" << "31.03.2024" << "01:00:00" << true << -120;
-    QTest::newRow("repeated hour, first pass")
-        << utc(2024, 10, 27, 0, 30) << "27.10.2024" << "02:30:00" << "27.10.2024" << "00:30:00" << true << -120;
-    QTest::newRow("repeated hour, second pass")
-        << utc(2024, 10, 27, 1, 30) << "27.10.2024" << "02:30:00" << "27.10.2024" << "01:30:00" << false << -60;
-    QTest::newRow("after autumn change")
-        << utc(2024, 10, 27, 2, 0) << "27.10.2024" << "03:00:00" << "27.10.2024" << "02:00:00" << false << -60;
+    QTest::newRow("winter afternoon") << utc(2024, 3, 15, 13, 5, 9) << "15.03.2024"
+                                      << "14:05:09"
+                                      << "15.03.2024"
+                                      << "13:05:09" << false << -60;
+    QTest::newRow("after local midnight, winter") << utc(2024, 1, 14, 23, 30) << "15.01.2024"
+                                                  << "00:30:00"
+                                                  << "14.01.2024"
+                                                  << "23:30:00" << false << -60;
+    QTest::newRow("before local midnight") << utc(2024, 1, 14, 22, 59, 59) << "14.01.2024"
+                                           << "23:59:59"
+                                           << "14.01.2024"
+                                           << "22:59:59" << false << -60;
+    QTest::newRow("new year locally, old year in UTC") << utc(2023, 12, 31, 23, 15) << "01.01.2024"
+                                                       << "00:15:00"
+                                                       << "31.12.2023"
+                                                       << "23:15:00" << false << -60;
+    QTest::newRow("after local midnight, summer") << utc(2024, 6, 30, 23, 59, 59) << "01.07.2024"
+                                                  << "01:59:59"
+                                                  << "30.06.2024"
+                                                  << "23:59:59" << true << -120;
+    QTest::newRow("UTC midnight, summer") << utc(2024, 7, 1, 0, 0) << "01.07.2024"
+                                          << "02:00:00"
+                                          << "01.07.2024"
+                                          << "00:00:00" << true << -120;
+    QTest::newRow("last second before spring change") << utc(2024, 3, 31, 0, 59, 59) << "31.03.2024"
+                                                      << "01:59:59"
+                                                      << "31.03.2024"
+                                                      << "00:59:59" << false << -60;
+    QTest::newRow("first second after spring change") << utc(2024, 3, 31, 1, 0) << "31.03.2024"
+                                                      << "03:00:00"
+                                                      << "31.03.2024"
+                                                      << "01:00:00" << true << -120;
+    QTest::newRow("repeated hour, first pass") << utc(2024, 10, 27, 0, 30) << "27.10.2024"
+                                               << "02:30:00"
+                                               << "27.10.2024"
+                                               << "00:30:00" << true << -120;
+    QTest::newRow("repeated hour, second pass") << utc(2024, 10, 27, 1, 30) << "27.10.2024"
+                                                << "02:30:00"
+                                                << "27.10.2024"
+                                                << "01:30:00" << false << -60;
+    QTest::newRow("after autumn change") << utc(2024, 10, 27, 2, 0) << "27.10.2024"
+                                         << "03:00:00"
+                                         << "27.10.2024"
+                                         << "02:00:00" << false << -60;
 }
 
 void TstToDates::clockUtcInBerlin()
@@ -608,8 +748,7 @@ void TstToDates::platformValues()
     const QDateTime v(QDate(2024, 3, 15), QTime(14, 5, 9, 999));
     QCOMPARE(ToDates::DateTimeToDate(v), day(2024, 3, 15));
     QCOMPARE(ToDates::DateTimeToTime(v), 50709); // milliseconds dropped
-    QCOMPARE(ToDates::DateUndTimeToDateTime(day(2024, 3, 15), 50709),
-             QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
+    QCOMPARE(ToDates::DateUndTimeToDateTime(day(2024, 3, 15), 50709), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
     QCOMPARE(ToDates::DateToDateTime(0), QDateTime(QDate(1600, 1, 1), QTime(0, 0)));
     // Bad values give bad values, not an exception or a made-up date.
     QVERIFY(!ToDates::DateUndTimeToDateTime(ToDates::BadDate, 0).isValid());
@@ -791,8 +930,7 @@ void TstToDates::sortStrings()
     QCOMPARE(key, QString(bytes, 4));
     // The four-character keys sort like the numbers.
     QVERIFY(ToDates::DateToSortString(255, true) < ToDates::DateToSortString(256, true));
-    QVERIFY(ToDates::DateToSortString(day(2024, 3, 15), true)
-            < ToDates::DateToSortString(day(2024, 3, 16), true));
+    QVERIFY(ToDates::DateToSortString(day(2024, 3, 15), true) < ToDates::DateToSortString(day(2024, 3, 16), true));
     QCOMPARE(m_dates.VDefDatestringToSortString("15.03.2024", false), QStringLiteral("154937"));
     QCOMPARE(m_dates.VDefTimestringToSortString("14:05", false), QStringLiteral("50700"));
     QCOMPARE(m_dates.VDefTimestringToSortString("14:05:09", false), QStringLiteral("50709"));
@@ -803,12 +941,24 @@ void TstToDates::datumEsc_data()
     QTest::addColumn<QString>("datum");
     QTest::addColumn<QString>("zeit");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("date and time") << "15.03.2024" << "14:05" << "797596848595";
-    QTest::newRow("no time") << "15.03.2024" << "" << "797596850000";
-    QTest::newRow("ISO date") << "2024-03-15" << "14:05" << "797596848595";
-    QTest::newRow("no date") << "" << "14:05" << "1000000000000";
-    QTest::newRow("malformed date") << "15.3.2024" << "14:05" << "1000000000000";
-    QTest::newRow("malformed time") << "15.03.2024" << "1405" << "1000000000000";
+    QTest::newRow("date and time") << "15.03.2024"
+                                   << "14:05"
+                                   << "797596848595";
+    QTest::newRow("no time") << "15.03.2024"
+                             << ""
+                             << "797596850000";
+    QTest::newRow("ISO date") << "2024-03-15"
+                              << "14:05"
+                              << "797596848595";
+    QTest::newRow("no date") << ""
+                             << "14:05"
+                             << "1000000000000";
+    QTest::newRow("malformed date") << "15.3.2024"
+                                    << "14:05"
+                                    << "1000000000000";
+    QTest::newRow("malformed time") << "15.03.2024"
+                                    << "1405"
+                                    << "1000000000000";
 }
 
 void TstToDates::datumEsc()
@@ -824,20 +974,34 @@ void TstToDates::completeDate_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     // today is 15.03.2024
-    QTest::newRow("day") << "5" << "05.03.2024";
-    QTest::newRow("day with point") << "5." << "05.03.2024";
-    QTest::newRow("day and month") << "5.4" << "05.04.2024";
-    QTest::newRow("commas") << "5,4," << "05.04.2024";
-    QTest::newRow("two-digit year") << "5.4.25" << "05.04.2025";
-    QTest::newRow("two-digit year before pivot") << "5.4.50" << "05.04.1950";
-    QTest::newRow("full date") << "1.1.2023" << "01.01.2023";
-    QTest::newRow("already complete") << "05.04.2023" << "05.04.2023";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letters") << "abc" << "abc";
-    QTest::newRow("too long") << "15.03.2024 " << "15.03.2024 ";
-    QTest::newRow("missing month") << "5..24" << "5..24";
-    QTest::newRow("three-digit year") << "5.4.202" << "5.4.202";
-    QTest::newRow("too many parts") << "1.2.3.4" << "1.2.3.4";
+    QTest::newRow("day") << "5"
+                         << "05.03.2024";
+    QTest::newRow("day with point") << "5."
+                                    << "05.03.2024";
+    QTest::newRow("day and month") << "5.4"
+                                   << "05.04.2024";
+    QTest::newRow("commas") << "5,4,"
+                            << "05.04.2024";
+    QTest::newRow("two-digit year") << "5.4.25"
+                                    << "05.04.2025";
+    QTest::newRow("two-digit year before pivot") << "5.4.50"
+                                                 << "05.04.1950";
+    QTest::newRow("full date") << "1.1.2023"
+                               << "01.01.2023";
+    QTest::newRow("already complete") << "05.04.2023"
+                                      << "05.04.2023";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letters") << "abc"
+                             << "abc";
+    QTest::newRow("too long") << "15.03.2024 "
+                              << "15.03.2024 ";
+    QTest::newRow("missing month") << "5..24"
+                                   << "5..24";
+    QTest::newRow("three-digit year") << "5.4.202"
+                                      << "5.4.202";
+    QTest::newRow("too many parts") << "1.2.3.4"
+                                    << "1.2.3.4";
 }
 
 void TstToDates::completeDate()
@@ -851,15 +1015,24 @@ void TstToDates::completeTime_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("point") << "9.30" << "09:30";
-    QTest::newRow("colon") << "9:30" << "09:30";
-    QTest::newRow("comma") << "9,30" << "09:30";
-    QTest::newRow("three digits") << "930" << "09:30";
-    QTest::newRow("four digits") << "1405" << "14:05";
-    QTest::newRow("complete") << "14:05" << "14:05";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("three with point") << "9.3" << "9.3";
-    QTest::newRow("over ten characters") << "12345678901" << "12345678901";
+    QTest::newRow("point") << "9.30"
+                           << "09:30";
+    QTest::newRow("colon") << "9:30"
+                           << "09:30";
+    QTest::newRow("comma") << "9,30"
+                           << "09:30";
+    QTest::newRow("three digits") << "930"
+                                  << "09:30";
+    QTest::newRow("four digits") << "1405"
+                                 << "14:05";
+    QTest::newRow("complete") << "14:05"
+                              << "14:05";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("three with point") << "9.3"
+                                      << "9.3";
+    QTest::newRow("over ten characters") << "12345678901"
+                                         << "12345678901";
 }
 
 void TstToDates::completeTime()
@@ -874,14 +1047,30 @@ void TstToDates::rearrange_data()
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("DMY2YMD") << "DMY2YMD" << "15.03.2024" << "20240315";
-    QTest::newRow("YMD2DMY") << "YMD2DMY" << "20240315" << "15.03.2024";
-    QTest::newRow("H_M2HM") << "H_M2HM" << "14:05" << "1405";
-    QTest::newRow("DMY2YMD short") << "DMY2YMD" << "15.0" << "015";
-    QTest::newRow("YMD2DMY empty") << "YMD2DMY" << "" << "..";
-    QTest::newRow("H_M2HM short") << "H_M2HM" << "1" << "1";
-    QTest::newRow("DatumDeutsch") << "DatumDeutsch" << "15.03.2024" << "15.03.2024";
-    QTest::newRow("DatumConvert") << "DatumConvert" << "x" << "x";
+    QTest::newRow("DMY2YMD") << "DMY2YMD"
+                             << "15.03.2024"
+                             << "20240315";
+    QTest::newRow("YMD2DMY") << "YMD2DMY"
+                             << "20240315"
+                             << "15.03.2024";
+    QTest::newRow("H_M2HM") << "H_M2HM"
+                            << "14:05"
+                            << "1405";
+    QTest::newRow("DMY2YMD short") << "DMY2YMD"
+                                   << "15.0"
+                                   << "015";
+    QTest::newRow("YMD2DMY empty") << "YMD2DMY"
+                                   << ""
+                                   << "..";
+    QTest::newRow("H_M2HM short") << "H_M2HM"
+                                  << "1"
+                                  << "1";
+    QTest::newRow("DatumDeutsch") << "DatumDeutsch"
+                                  << "15.03.2024"
+                                  << "15.03.2024";
+    QTest::newRow("DatumConvert") << "DatumConvert"
+                                  << "x"
+                                  << "x";
 }
 
 void TstToDates::rearrange()

@@ -72,11 +72,14 @@ void TstToStrings::trim_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("blanks") << "  a b  " << "a b";
+    QTest::newRow("blanks") << "  a b  "
+                            << "a b";
     QTest::newRow("controls") << QStringLiteral("\t\r\n x \x01\x1f") << "x";
     QTest::newRow("nbsp stays") << QString(QChar(0xA0)) + "x" << QString(QChar(0xA0)) + "x";
-    QTest::newRow("only blanks") << " \t " << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only blanks") << " \t "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
     QTest::newRow("nul") << QString(QChar(0)) + "y" + QChar(0) << "y";
 }
 
@@ -93,10 +96,16 @@ void TstToStrings::caseConversion_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
-    QTest::newRow("call") << "dl1abc/p" << "DL1ABC/P" << "dl1abc/p";
-    QTest::newRow("umlauts") << "Müller Öse ä" << "MÜLLER ÖSE Ä" << "müller öse ä";
+    QTest::newRow("call") << "dl1abc/p"
+                          << "DL1ABC/P"
+                          << "dl1abc/p";
+    QTest::newRow("umlauts") << "Müller Öse ä"
+                             << "MÜLLER ÖSE Ä"
+                             << "müller öse ä";
     // The length never changes: a sharp s is kept.
-    QTest::newRow("sharp s") << "Straße" << "STRAßE" << "straße";
+    QTest::newRow("sharp s") << "Straße"
+                             << "STRAßE"
+                             << "straße";
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"\U00010428x") << QString::fromUcs4(U"\U00010400X")
                                     << QString::fromUcs4(U"\U00010428x");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a" << QString(QChar(0xD800)) + "A"
@@ -130,28 +139,68 @@ void TstToStrings::substrings_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("pos found") << "pos" << "abcabc" << "ca" << 0 << "3";
-    QTest::newRow("pos case-sensitive") << "pos" << "abc" << "B" << 0 << "0";
-    QTest::newRow("pos empty needle") << "pos" << "abc" << "" << 0 << "0";
-    QTest::newRow("copy middle") << "copy" << "abcdef" << "" << 2 << "bc";
-    QTest::newRow("copy past end") << "copy" << "abcdef" << "" << 5 << "ef";
-    QTest::newRow("copy beyond") << "copy" << "abc" << "" << 4 << "";
-    QTest::newRow("copy index 0") << "copy" << "abc" << "" << 0 << "ab";
+    QTest::newRow("pos found") << "pos"
+                               << "abcabc"
+                               << "ca" << 0 << "3";
+    QTest::newRow("pos case-sensitive") << "pos"
+                                        << "abc"
+                                        << "B" << 0 << "0";
+    QTest::newRow("pos empty needle") << "pos"
+                                      << "abc"
+                                      << "" << 0 << "0";
+    QTest::newRow("copy middle") << "copy"
+                                 << "abcdef"
+                                 << "" << 2 << "bc";
+    QTest::newRow("copy past end") << "copy"
+                                   << "abcdef"
+                                   << "" << 5 << "ef";
+    QTest::newRow("copy beyond") << "copy"
+                                 << "abc"
+                                 << "" << 4 << "";
+    QTest::newRow("copy index 0") << "copy"
+                                  << "abc"
+                                  << "" << 0 << "ab";
 
-    QTest::newRow("ab incl") << "abIncl" << "key=value=x" << "=" << 0 << "=value=x";
-    QTest::newRow("ab excl") << "abExcl" << "key=value=x" << "=" << 0 << "value=x";
-    QTest::newRow("ab missing keeps") << "abExcl" << "keyvalue" << "=" << 0 << "keyvalue";
-    QTest::newRow("ab long sep") << "abExcl" << "a<EOR>b" << "<EOR>" << 0 << "b";
-    QTest::newRow("ab pos") << "abPos" << "abcdef" << "" << 3 << "cdef";
-    QTest::newRow("ab pos 0") << "abPos" << "abc" << "" << 0 << "abc";
-    QTest::newRow("ab pos beyond") << "abPos" << "abc" << "" << 9 << "";
+    QTest::newRow("ab incl") << "abIncl"
+                             << "key=value=x"
+                             << "=" << 0 << "=value=x";
+    QTest::newRow("ab excl") << "abExcl"
+                             << "key=value=x"
+                             << "=" << 0 << "value=x";
+    QTest::newRow("ab missing keeps") << "abExcl"
+                                      << "keyvalue"
+                                      << "=" << 0 << "keyvalue";
+    QTest::newRow("ab long sep") << "abExcl"
+                                 << "a<EOR>b"
+                                 << "<EOR>" << 0 << "b";
+    QTest::newRow("ab pos") << "abPos"
+                            << "abcdef"
+                            << "" << 3 << "cdef";
+    QTest::newRow("ab pos 0") << "abPos"
+                              << "abc"
+                              << "" << 0 << "abc";
+    QTest::newRow("ab pos beyond") << "abPos"
+                                   << "abc"
+                                   << "" << 9 << "";
 
-    QTest::newRow("bis incl") << "bisIncl" << "key=value=x" << "=" << 0 << "key=";
-    QTest::newRow("bis excl") << "bisExcl" << "key=value=x" << "=" << 0 << "key";
-    QTest::newRow("bis missing empty") << "bisExcl" << "keyvalue" << "=" << 0 << "";
-    QTest::newRow("bis incl long sep") << "bisIncl" << "a<EOR>b" << "<EOR>" << 0 << "a<EOR>";
-    QTest::newRow("bis pos") << "bisPos" << "abcdef" << "" << 2 << "ab";
-    QTest::newRow("bis pos negative") << "bisPos" << "abc" << "" << -1 << "";
+    QTest::newRow("bis incl") << "bisIncl"
+                              << "key=value=x"
+                              << "=" << 0 << "key=";
+    QTest::newRow("bis excl") << "bisExcl"
+                              << "key=value=x"
+                              << "=" << 0 << "key";
+    QTest::newRow("bis missing empty") << "bisExcl"
+                                       << "keyvalue"
+                                       << "=" << 0 << "";
+    QTest::newRow("bis incl long sep") << "bisIncl"
+                                       << "a<EOR>b"
+                                       << "<EOR>" << 0 << "a<EOR>";
+    QTest::newRow("bis pos") << "bisPos"
+                             << "abcdef"
+                             << "" << 2 << "ab";
+    QTest::newRow("bis pos negative") << "bisPos"
+                                      << "abc"
+                                      << "" << -1 << "";
 }
 
 void TstToStrings::substrings()
@@ -213,13 +262,26 @@ void TstToStrings::replacing_data()
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("ersetze no rescan") << "ersetze:aa:a" << "aaaa" << "aa";
-    QTest::newRow("ersetze grows") << "ersetze:a:aa" << "aba" << "aabaa";
-    QTest::newRow("ersetze case") << "ersetze:A:x" << "aA" << "ax";
-    QTest::newRow("ersetze empty was") << "ersetze::x" << "abc" << "abc";
-    QTest::newRow("charreplace") << "char" << "a;b;c" << "a,b,c";
-    QTest::newRow("filename") << "file" << "DL1ABC/P\\x:y" << "DL1ABC_P_x_y";
-    QTest::newRow("strichnull") << "strich" << QString("DL") + QChar(0xD8) + "A" + QChar(0xF8) << QString("DL0A") + QChar(0xF8);
+    QTest::newRow("ersetze no rescan") << "ersetze:aa:a"
+                                       << "aaaa"
+                                       << "aa";
+    QTest::newRow("ersetze grows") << "ersetze:a:aa"
+                                   << "aba"
+                                   << "aabaa";
+    QTest::newRow("ersetze case") << "ersetze:A:x"
+                                  << "aA"
+                                  << "ax";
+    QTest::newRow("ersetze empty was") << "ersetze::x"
+                                       << "abc"
+                                       << "abc";
+    QTest::newRow("charreplace") << "char"
+                                 << "a;b;c"
+                                 << "a,b,c";
+    QTest::newRow("filename") << "file"
+                              << "DL1ABC/P\\x:y"
+                              << "DL1ABC_P_x_y";
+    QTest::newRow("strichnull") << "strich" << QString("DL") + QChar(0xD8) + "A" + QChar(0xF8)
+                                << QString("DL0A") + QChar(0xF8);
 }
 
 void TstToStrings::replacing()
@@ -246,12 +308,30 @@ void TstToStrings::strADIF_data()
     QTest::addColumn<QString>("wert");
     QTest::addColumn<QString>("typ");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("call trimmed") << "CALL" << "  DL1ABC " << "" << "<CALL:6>DL1ABC ";
-    QTest::newRow("empty") << "NAME" << "" << "" << "<NAME:0> ";
-    QTest::newRow("blanks only") << "NAME" << " \t " << "" << "<NAME:0> ";
-    QTest::newRow("umlaut counts once") << "QTH" << "München" << "" << "<QTH:7>München ";
-    QTest::newRow("type") << "FREQ" << "14.074" << "N" << "<FREQ:6:N>14.074 ";
-    QTest::newRow("inner blanks kept") << "COMMENT" << "a  b" << "" << "<COMMENT:4>a  b ";
+    QTest::newRow("call trimmed") << "CALL"
+                                  << "  DL1ABC "
+                                  << ""
+                                  << "<CALL:6>DL1ABC ";
+    QTest::newRow("empty") << "NAME"
+                           << ""
+                           << ""
+                           << "<NAME:0> ";
+    QTest::newRow("blanks only") << "NAME"
+                                 << " \t "
+                                 << ""
+                                 << "<NAME:0> ";
+    QTest::newRow("umlaut counts once") << "QTH"
+                                        << "München"
+                                        << ""
+                                        << "<QTH:7>München ";
+    QTest::newRow("type") << "FREQ"
+                          << "14.074"
+                          << "N"
+                          << "<FREQ:6:N>14.074 ";
+    QTest::newRow("inner blanks kept") << "COMMENT"
+                                       << "a  b"
+                                       << ""
+                                       << "<COMMENT:4>a  b ";
     QTest::newRow("surrogate pair counts two") << "NAME" << QString::fromUcs4(U"\U0001F600") << ""
                                                << QString("<NAME:2>") + QString::fromUcs4(U"\U0001F600") + " ";
 }
@@ -409,8 +489,7 @@ void TstToStrings::form_data()
     QTest::newRow("last fill wins") << QByteArray("*@##") << 5.0 << QByteArray("0005");
     QTest::newRow("grouping kept") << QByteArray("#,###.##") << 1234.5 << QByteArray("1,234.50");
     QTest::newRow("grouping vanishes") << QByteArray("#,###.##") << 12.5 << QByteArray("   12.50");
-    QTest::newRow("grouping vanishes minus moves")
-        << QByteArray("##,###.#") << -12.0 << QByteArray("   -12.0");
+    QTest::newRow("grouping vanishes minus moves") << QByteArray("##,###.#") << -12.0 << QByteArray("   -12.0");
     QTest::newRow("currency") << QByteArray("$##,###.##") << 1234.5 << QByteArray(" $1,234.50");
     QTest::newRow("currency small") << QByteArray("$##,###.##") << 3.0 << QByteArray("     $3.00");
     QTest::newRow("currency no room") << QByteArray("$##") << 123.0 << QByteArray("***");
@@ -421,21 +500,16 @@ void TstToStrings::form_data()
     QTest::newRow("minus place negative") << QByteArray("###-") << -5.0 << QByteArray("  5-");
     QTest::newRow("overflow keeps sign place") << QByteArray("+##") << -123.0 << QByteArray("-**");
     QTest::newRow("overflow keeps separators") << QByteArray("#,##.#") << 12345.0 << QByteArray("*,**.*");
-    QTest::newRow("text around field") << QByteArray("Wert: ###.## EUR") << 3.14159
-                                       << QByteArray("Wert:   3.14 EUR");
+    QTest::newRow("text around field") << QByteArray("Wert: ###.## EUR") << 3.14159 << QByteArray("Wert:   3.14 EUR");
     QTest::newRow("only first field") << QByteArray("## / ##") << 7.0 << QByteArray(" 7 / ##");
-    QTest::newRow("comma decimal zero fill") << QByteArray("@@@@@,@@@@@") << 14.074
-                                             << QByteArray("00014,07400");
+    QTest::newRow("comma decimal zero fill") << QByteArray("@@@@@,@@@@@") << 14.074 << QByteArray("00014,07400");
     QTest::newRow("comma decimal big") << QByteArray("@@@@@,@@@@@") << 100000.0 << QByteArray("*****,*****");
-    QTest::newRow("comma decimal negative") << QByteArray("@@@@@,@@@@@") << -14.074
-                                            << QByteArray("00014,07400");
+    QTest::newRow("comma decimal negative") << QByteArray("@@@@@,@@@@@") << -14.074 << QByteArray("00014,07400");
     QTest::newRow("rounds") << QByteArray("##.##") << 2.999 << QByteArray(" 3.00");
     QTest::newRow("no format char") << QByteArray("abc") << 5.0 << QByteArray("abc");
     QTest::newRow("empty mask") << QByteArray() << 5.0 << QByteArray();
-    QTest::newRow("nan") << QByteArray("##.#") << std::numeric_limits<double>::quiet_NaN()
-                         << QByteArray("**.*");
-    QTest::newRow("infinity") << QByteArray("###") << -std::numeric_limits<double>::infinity()
-                              << QByteArray("***");
+    QTest::newRow("nan") << QByteArray("##.#") << std::numeric_limits<double>::quiet_NaN() << QByteArray("**.*");
+    QTest::newRow("infinity") << QByteArray("###") << -std::numeric_limits<double>::infinity() << QByteArray("***");
 }
 
 void TstToStrings::form()
@@ -482,13 +556,20 @@ void TstToStrings::strInteger_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("str");
     QTest::addColumn<QString>("nullStr");
-    QTest::newRow("width 0") << qint64(-17) << 0 << "-17" << "-17";
-    QTest::newRow("right aligned") << qint64(5) << 3 << "  5" << "005";
-    QTest::newRow("negative") << qint64(-5) << 3 << " -5" << "005";
-    QTest::newRow("negative exact") << qint64(-5) << 2 << "-5" << "05";
-    QTest::newRow("no room for minus") << qint64(-5) << 1 << "*" << "5";
-    QTest::newRow("too big") << qint64(1234) << 3 << "***" << "***";
-    QTest::newRow("int64") << qint64(9000000000LL) << 12 << "  9000000000" << "009000000000";
+    QTest::newRow("width 0") << qint64(-17) << 0 << "-17"
+                             << "-17";
+    QTest::newRow("right aligned") << qint64(5) << 3 << "  5"
+                                   << "005";
+    QTest::newRow("negative") << qint64(-5) << 3 << " -5"
+                              << "005";
+    QTest::newRow("negative exact") << qint64(-5) << 2 << "-5"
+                                    << "05";
+    QTest::newRow("no room for minus") << qint64(-5) << 1 << "*"
+                                       << "5";
+    QTest::newRow("too big") << qint64(1234) << 3 << "***"
+                             << "***";
+    QTest::newRow("int64") << qint64(9000000000LL) << 12 << "  9000000000"
+                           << "009000000000";
     QTest::newRow("wide") << qint64(1) << 300 << QString(299, ' ') + "1" << QString(299, '0') + "1";
 }
 
@@ -519,15 +600,24 @@ void TstToStrings::strReal_data()
     QTest::addColumn<QString>("nullStr");
     QTest::newRow("band limit") << 14.074 << 10 << 5 << QChar('.') << "        14.07400"
                                 << "0000000014.07400";
-    QTest::newRow("compact") << 3.5 << 0 << -1 << QChar(',') << "3,5" << "00000000003,5000";
-    QTest::newRow("compact whole") << 7.0 << 0 << -1 << QChar(',') << "7" << "00000000007,0000";
-    QTest::newRow("compact fraction") << 0.25 << 0 << -1 << QChar(',') << "0,25" << "00000000000,2500";
-    QTest::newRow("compact zero") << 0.0 << 0 << -1 << QChar(',') << "0" << "00000000000,0000";
-    QTest::newRow("compact negative") << -3.5 << 0 << 2 << QChar(',') << "-3,50" << "00000000003,50";
-    QTest::newRow("width keeps blanks") << -3.5 << 10 << -1 << QChar(',') << "        -3,5" << "0000000003,5000";
-    QTest::newRow("no decimals") << 42.0 << 4 << 0 << QChar(',') << "  42" << "0042";
-    QTest::newRow("overflow") << 1e12 << 0 << 2 << QChar('.') << "***********.**" << "***********.**";
-    QTest::newRow("band compare") << 100000.0 << 5 << 5 << QChar(',') << "*****,*****" << "*****,*****";
+    QTest::newRow("compact") << 3.5 << 0 << -1 << QChar(',') << "3,5"
+                             << "00000000003,5000";
+    QTest::newRow("compact whole") << 7.0 << 0 << -1 << QChar(',') << "7"
+                                   << "00000000007,0000";
+    QTest::newRow("compact fraction") << 0.25 << 0 << -1 << QChar(',') << "0,25"
+                                      << "00000000000,2500";
+    QTest::newRow("compact zero") << 0.0 << 0 << -1 << QChar(',') << "0"
+                                  << "00000000000,0000";
+    QTest::newRow("compact negative") << -3.5 << 0 << 2 << QChar(',') << "-3,50"
+                                      << "00000000003,50";
+    QTest::newRow("width keeps blanks") << -3.5 << 10 << -1 << QChar(',') << "        -3,5"
+                                        << "0000000003,5000";
+    QTest::newRow("no decimals") << 42.0 << 4 << 0 << QChar(',') << "  42"
+                                 << "0042";
+    QTest::newRow("overflow") << 1e12 << 0 << 2 << QChar('.') << "***********.**"
+                              << "***********.**";
+    QTest::newRow("band compare") << 100000.0 << 5 << 5 << QChar(',') << "*****,*****"
+                                  << "*****,*****";
 }
 
 void TstToStrings::strReal()

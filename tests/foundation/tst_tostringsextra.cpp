@@ -47,47 +47,129 @@ void TstToStringsExtra::textOps_data()
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("fast upper") << "fastUpper" << "abc äöz" << "ABC äöZ";
-    QTest::newRow("fast lower") << "fastLower" << "ABC ÄÖZ" << "abc ÄÖz";
-    QTest::newRow("pad") << "pad5" << "ab" << "ab   ";
-    QTest::newRow("pad longer unchanged") << "pad5" << "abcdefg" << "abcdefg";
-    QTest::newRow("padch") << "padch5" << "ab" << "ab***";
-    QTest::newRow("left pad") << "leftpad5" << "ab" << "   ab";
-    QTest::newRow("left padch") << "leftpadch5" << "7" << "00007";
-    QTest::newRow("inc digit") << "inc" << "0008" << "0009";
-    QTest::newRow("inc 9 to A") << "inc" << "0009" << "000A";
-    QTest::newRow("inc Z to a") << "inc" << "00Z" << "00a";
-    QTest::newRow("inc carry") << "inc" << "0z" << "10";
-    QTest::newRow("inc carry twice") << "inc" << "9zz" << "A00";
-    QTest::newRow("inc wraps") << "inc" << "zz" << "00";
-    QTest::newRow("inc blanks filled") << "inc" << "  9" << "00A";
-    QTest::newRow("inc passes other chars") << "inc" << "A-z" << "B-0";
-    QTest::newRow("inc empty") << "inc" << "" << "";
-    QTest::newRow("strich null") << "doStrich" << "DL0A0" << QString("DL") + QChar(0xD8) + "A" + QChar(0xD8);
-    QTest::newRow("konv2mw") << "konv2mw" << QString::fromUtf8("Stra\xc3\xa1" "e \xc5\xa1" "ber \xc5\xbd" "rger m\xe2\x80\x9dglich K\xe2\x80\x9e" "se \xe2\x84\xa2l \xc3\xbb")
+    QTest::newRow("fast upper") << "fastUpper"
+                                << "abc äöz"
+                                << "ABC äöZ";
+    QTest::newRow("fast lower") << "fastLower"
+                                << "ABC ÄÖZ"
+                                << "abc ÄÖz";
+    QTest::newRow("pad") << "pad5"
+                         << "ab"
+                         << "ab   ";
+    QTest::newRow("pad longer unchanged") << "pad5"
+                                          << "abcdefg"
+                                          << "abcdefg";
+    QTest::newRow("padch") << "padch5"
+                           << "ab"
+                           << "ab***";
+    QTest::newRow("left pad") << "leftpad5"
+                              << "ab"
+                              << "   ab";
+    QTest::newRow("left padch") << "leftpadch5"
+                                << "7"
+                                << "00007";
+    QTest::newRow("inc digit") << "inc"
+                               << "0008"
+                               << "0009";
+    QTest::newRow("inc 9 to A") << "inc"
+                                << "0009"
+                                << "000A";
+    QTest::newRow("inc Z to a") << "inc"
+                                << "00Z"
+                                << "00a";
+    QTest::newRow("inc carry") << "inc"
+                               << "0z"
+                               << "10";
+    QTest::newRow("inc carry twice") << "inc"
+                                     << "9zz"
+                                     << "A00";
+    QTest::newRow("inc wraps") << "inc"
+                               << "zz"
+                               << "00";
+    QTest::newRow("inc blanks filled") << "inc"
+                                       << "  9"
+                                       << "00A";
+    QTest::newRow("inc passes other chars") << "inc"
+                                            << "A-z"
+                                            << "B-0";
+    QTest::newRow("inc empty") << "inc"
+                               << ""
+                               << "";
+    QTest::newRow("strich null") << "doStrich"
+                                 << "DL0A0" << QString("DL") + QChar(0xD8) + "A" + QChar(0xD8);
+    QTest::newRow("konv2mw") << "konv2mw"
+                             << QString::fromUtf8("Stra\xc3\xa1"
+                                                  "e \xc5\xa1"
+                                                  "ber \xc5\xbd"
+                                                  "rger m\xe2\x80\x9dglich K\xe2\x80\x9e"
+                                                  "se \xe2\x84\xa2l \xc3\xbb")
                              << "Straße Über Ärger möglich Käse Öl Y";
-    QTest::newRow("str2link number") << "str2link" << " 007 " << "7";
-    QTest::newRow("str2link empty") << "str2link" << "" << "0";
-    QTest::newRow("str2link text") << "str2link" << "Berlin" << "Berlin";
-    QTest::newRow("str2link sonstige") << "str2link" << "sonstige" << "";
-    QTest::newRow("str2link isam keeps") << "str2linkIsam" << "007" << "007";
-    QTest::newRow("str2link isam sonstige") << "str2linkIsam" << "sonstige" << "";
-    QTest::newRow("quoted") << "quoted" << "it's" << "'it''s'";
-    QTest::newRow("quoted empty") << "quoted" << "" << "''";
-    QTest::newRow("double2str") << "double2str" << "3.5" << "3,5000000";
-    QTest::newRow("double2str negative") << "double2str" << "-0.125" << "-0,1250000";
-    QTest::newRow("padcut cut") << "padcut4" << "abcdef" << "abcd";
-    QTest::newRow("padcut pad") << "padcut4" << "ab" << "ab  ";
-    QTest::newRow("padcut not isam") << "padcutNoIsam" << "ab" << "ab";
-    QTest::newRow("padcut upcase") << "padcutUp4" << "dl1ä" << "DL1Ä";
-    QTest::newRow("zwischen excl") << "zwischen" << "<a>wert</a>" << "wert";
-    QTest::newRow("zwischen pos") << "zwischenPos" << "abc=def;" << "c=def";
-    QTest::newRow("insert") << "insert3" << "abcd" << "abXYcd";
-    QTest::newRow("insert beyond end") << "insert9" << "ab" << "abXY";
-    QTest::newRow("delete if at pos 2") << "deleteIf2" << "a;b" << "ab";
-    QTest::newRow("delete if not at pos 1") << "deleteIf1" << "a;b" << "a;b";
-    QTest::newRow("delete if at pos 1") << "deleteIf1" << ";ab" << "ab";
-    QTest::newRow("delete if first one not at pos 2") << "deleteIf2" << ";a;b" << ";a;b";
+    QTest::newRow("str2link number") << "str2link"
+                                     << " 007 "
+                                     << "7";
+    QTest::newRow("str2link empty") << "str2link"
+                                    << ""
+                                    << "0";
+    QTest::newRow("str2link text") << "str2link"
+                                   << "Berlin"
+                                   << "Berlin";
+    QTest::newRow("str2link sonstige") << "str2link"
+                                       << "sonstige"
+                                       << "";
+    QTest::newRow("str2link isam keeps") << "str2linkIsam"
+                                         << "007"
+                                         << "007";
+    QTest::newRow("str2link isam sonstige") << "str2linkIsam"
+                                            << "sonstige"
+                                            << "";
+    QTest::newRow("quoted") << "quoted"
+                            << "it's"
+                            << "'it''s'";
+    QTest::newRow("quoted empty") << "quoted"
+                                  << ""
+                                  << "''";
+    QTest::newRow("double2str") << "double2str"
+                                << "3.5"
+                                << "3,5000000";
+    QTest::newRow("double2str negative") << "double2str"
+                                         << "-0.125"
+                                         << "-0,1250000";
+    QTest::newRow("padcut cut") << "padcut4"
+                                << "abcdef"
+                                << "abcd";
+    QTest::newRow("padcut pad") << "padcut4"
+                                << "ab"
+                                << "ab  ";
+    QTest::newRow("padcut not isam") << "padcutNoIsam"
+                                     << "ab"
+                                     << "ab";
+    QTest::newRow("padcut upcase") << "padcutUp4"
+                                   << "dl1ä"
+                                   << "DL1Ä";
+    QTest::newRow("zwischen excl") << "zwischen"
+                                   << "<a>wert</a>"
+                                   << "wert";
+    QTest::newRow("zwischen pos") << "zwischenPos"
+                                  << "abc=def;"
+                                  << "c=def";
+    QTest::newRow("insert") << "insert3"
+                            << "abcd"
+                            << "abXYcd";
+    QTest::newRow("insert beyond end") << "insert9"
+                                       << "ab"
+                                       << "abXY";
+    QTest::newRow("delete if at pos 2") << "deleteIf2"
+                                        << "a;b"
+                                        << "ab";
+    QTest::newRow("delete if not at pos 1") << "deleteIf1"
+                                            << "a;b"
+                                            << "a;b";
+    QTest::newRow("delete if at pos 1") << "deleteIf1"
+                                        << ";ab"
+                                        << "ab";
+    QTest::newRow("delete if first one not at pos 2") << "deleteIf2"
+                                                      << ";a;b"
+                                                      << ";a;b";
 }
 
 void TstToStringsExtra::textOps()
@@ -150,15 +232,24 @@ void TstToStringsExtra::commaText_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("afterSet"); // text after setting the column to "neu wert"
-    QTest::newRow("plain") << "a,b,c" << 2 << "b" << "a,\"neu wert\",c";
-    QTest::newRow("quoted with comma") << "\"x,y\",z" << 1 << "x,y" << "\"neu wert\",z";
-    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",z" << 1 << "say \"hi\"" << "\"neu wert\",z";
-    QTest::newRow("blank separates") << "a b,c" << 2 << "b" << "a,\"neu wert\",c";
-    QTest::newRow("trailing comma is a field") << "a," << 2 << "" << "a,\"neu wert\"";
-    QTest::newRow("missing field unchanged") << "a,b" << 3 << "" << "a,b";
-    QTest::newRow("column 0 unchanged") << "a,b" << 0 << "" << "a,b";
-    QTest::newRow("empty text") << "" << 1 << "" << "";
-    QTest::newRow("unclosed quote") << "\"abc" << 1 << "abc" << "\"neu wert\"";
+    QTest::newRow("plain") << "a,b,c" << 2 << "b"
+                           << "a,\"neu wert\",c";
+    QTest::newRow("quoted with comma") << "\"x,y\",z" << 1 << "x,y"
+                                       << "\"neu wert\",z";
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",z" << 1 << "say \"hi\""
+                                   << "\"neu wert\",z";
+    QTest::newRow("blank separates") << "a b,c" << 2 << "b"
+                                     << "a,\"neu wert\",c";
+    QTest::newRow("trailing comma is a field") << "a," << 2 << ""
+                                               << "a,\"neu wert\"";
+    QTest::newRow("missing field unchanged") << "a,b" << 3 << ""
+                                             << "a,b";
+    QTest::newRow("column 0 unchanged") << "a,b" << 0 << ""
+                                        << "a,b";
+    QTest::newRow("empty text") << "" << 1 << ""
+                                << "";
+    QTest::newRow("unclosed quote") << "\"abc" << 1 << "abc"
+                                    << "\"neu wert\"";
 }
 
 void TstToStringsExtra::commaText()
@@ -255,12 +346,24 @@ void TstToStringsExtra::findeWertADIF_data()
     QTest::newRow("any case") << "qso_date" << rec << "20240201";
     QTest::newRow("trimmed before eor") << "NAME" << rec << "Hans";
     QTest::newRow("absent") << "QTH" << rec << "";
-    QTest::newRow("length ignored") << "CALL" << "<CALL:2>DL1ABC <X:1>1" << "DL1ABC";
-    QTest::newRow("type in tag") << "FREQ" << "<FREQ:6:N>14.074" << "14.074";
-    QTest::newRow("to end of line") << "CALL" << "<call:6>DL1ABC   " << "DL1ABC";
-    QTest::newRow("no closing bracket") << "CALL" << "<CALL:6" << "";
-    QTest::newRow("not a prefix match") << "CALL" << "<MY_CALL:6>DL2XYZ" << "";
-    QTest::newRow("umlaut") << "QTH" << "<QTH:7>München <EOR>" << "München";
+    QTest::newRow("length ignored") << "CALL"
+                                    << "<CALL:2>DL1ABC <X:1>1"
+                                    << "DL1ABC";
+    QTest::newRow("type in tag") << "FREQ"
+                                 << "<FREQ:6:N>14.074"
+                                 << "14.074";
+    QTest::newRow("to end of line") << "CALL"
+                                    << "<call:6>DL1ABC   "
+                                    << "DL1ABC";
+    QTest::newRow("no closing bracket") << "CALL"
+                                        << "<CALL:6"
+                                        << "";
+    QTest::newRow("not a prefix match") << "CALL"
+                                        << "<MY_CALL:6>DL2XYZ"
+                                        << "";
+    QTest::newRow("umlaut") << "QTH"
+                            << "<QTH:7>München <EOR>"
+                            << "München";
 
     // Hostile shapes; finding crashes in the other operations is left to fuzzing.
     QString controls;
@@ -269,15 +372,16 @@ void TstToStringsExtra::findeWertADIF_data()
     QTest::newRow("empty line") << "CALL" << QString() << QString();
     QTest::newRow("a million brackets") << "CALL" << QString(1 << 20, u'<') << QString();
     QTest::newRow("empty field name, a million brackets") << QString() << QString(1 << 20, u'<') << QString();
-    QTest::newRow("empty field name") << QString() << "<:5>wert<EOR>" << "wert";
+    QTest::newRow("empty field name") << QString() << "<:5>wert<EOR>"
+                                      << "wert";
     QTest::newRow("value of a million closing brackets")
         << "CALL" << QStringLiteral("<CALL:") + QString(1 << 20, u'>') << QString((1 << 20) - 1, u'>');
     QTest::newRow("control characters around")
         << "CALL" << controls + QStringLiteral("<call:") + controls + u'>' + controls << QString();
-    QTest::newRow("lone surrogates")
-        << "CALL" << QString(QChar(0xD800)) + QStringLiteral("<CALL:1>") + QChar(0xDC00) << QString(QChar(0xDC00));
-    QTest::newRow("NUL characters")
-        << "CALL" << QString(2, QChar(0)) + QStringLiteral("<CALL:1>") + QChar(0) + u'x' << "x";
+    QTest::newRow("lone surrogates") << "CALL" << QString(QChar(0xD800)) + QStringLiteral("<CALL:1>") + QChar(0xDC00)
+                                     << QString(QChar(0xDC00));
+    QTest::newRow("NUL characters") << "CALL" << QString(2, QChar(0)) + QStringLiteral("<CALL:1>") + QChar(0) + u'x'
+                                    << "x";
 }
 
 void TstToStringsExtra::findeWertADIF()
@@ -403,19 +507,17 @@ void TstToStringsExtra::format_data()
                                    << "-9223372036854775808";
     QTest::newRow("int64 minimum, precision")
         << "%.20d" << QVariantList{std::numeric_limits<qint64>::min()} << "-09223372036854775808";
-    QTest::newRow("int64 maximum") << "%d" << QVariantList{std::numeric_limits<qint64>::max()}
-                                   << "9223372036854775807";
+    QTest::newRow("int64 maximum") << "%d" << QVariantList{std::numeric_limits<qint64>::max()} << "9223372036854775807";
     // A "*" width or precision has the cap of a written one (100000).
     QTest::newRow("star width INT_MAX") << "%*d" << QVariantList{std::numeric_limits<int>::max(), 1}
                                         << QString(99999, u' ') + "1";
-    QTest::newRow("written width beyond the cap") << "%999999999d" << QVariantList{1}
-                                                  << QString(99999, u' ') + "1";
+    QTest::newRow("written width beyond the cap") << "%999999999d" << QVariantList{1} << QString(99999, u' ') + "1";
     QTest::newRow("negative star width left-justifies") << "[%*d]" << QVariantList{-4, 5} << "[5   ]";
     QTest::newRow("star width INT_MIN") << "%*d" << QVariantList{std::numeric_limits<int>::min(), 1}
                                         << "1" + QString(99999, u' ');
     QTest::newRow("star precision") << "%.*d" << QVariantList{3, 7} << "007";
-    QTest::newRow("star precision INT_MAX") << "%.*d" << QVariantList{std::numeric_limits<int>::max(), 7}
-                                            << QString(99999, u'0') + "7";
+    QTest::newRow("star precision INT_MAX")
+        << "%.*d" << QVariantList{std::numeric_limits<int>::max(), 7} << QString(99999, u'0') + "7";
     QTest::newRow("negative star precision is none") << "%.*s" << QVariantList{-1, "abc"} << "abc";
     QTest::newRow("star width and precision") << "[%*.*s]" << QVariantList{5, 2, "abcdef"} << "[   ab]";
 }
@@ -572,7 +674,10 @@ void TstToStringsExtra::loadIntoStringsReadOnly_data()
     QTest::newRow("lf and cr") << QByteArray("a\nb\rc\n") << QStringList{"a", "b", "c"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
     QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbfK\xc3\xa4se\r\n") << QStringList{"Käse"};
-    QTest::newRow("utf16le bom") << QByteArray("\xff\xfe" "a\0\xe4\0\r\0\n\0", 10) << QStringList{"aä"};
+    QTest::newRow("utf16le bom") << QByteArray("\xff\xfe"
+                                               "a\0\xe4\0\r\0\n\0",
+                                               10)
+                                 << QStringList{"aä"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 

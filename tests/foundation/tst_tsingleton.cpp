@@ -93,12 +93,11 @@ void TstTSingleton::tooEarlyStopsWithTheMissingName_data()
     QTest::addColumn<QString>("fall");
     QTest::addColumn<bool>("stoppt");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("dependency missing") << "B ohne A" << true
-                                        << "DienstB needs DienstA, which does not exist yet";
-    QTest::newRow("service dependency missing") << "ToDates ohne ToStrings" << true
-                                                << "ToDates needs ToStrings, which does not exist yet";
-    QTest::newRow("second dependency missing") << "TWebObj ohne TFileBaseObj" << true
-                                               << "TWebObj needs TFileBaseObj, which does not exist yet";
+    QTest::newRow("dependency missing") << "B ohne A" << true << "DienstB needs DienstA, which does not exist yet";
+    QTest::newRow("service dependency missing")
+        << "ToDates ohne ToStrings" << true << "ToDates needs ToStrings, which does not exist yet";
+    QTest::newRow("second dependency missing")
+        << "TWebObj ohne TFileBaseObj" << true << "TWebObj needs TFileBaseObj, which does not exist yet";
     QTest::newRow("accessor without instance") << "oStrings ohne ToStrings" << true << "no ToStrings exists";
     QTest::newRow("start order") << "Startreihenfolge" << false << "";
 }

@@ -1,14 +1,14 @@
 #include "TWebObj.h"
 #include "TestDienste.h"
 
-#include "TestSupport.h"
 #include "TFileBaseObj.h"
+#include "TestSupport.h"
 #include "ToStrings.h"
 #include "WebTestDoubles.h"
 
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -200,8 +200,7 @@ void tst_TWebObj::urlstr_data()
     QTest::addColumn<QString>("encoded");
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("unreserved") << QStringLiteral("AZaz09-._~") << QStringLiteral("AZaz09-._~");
-    QTest::newRow("reserved and blank") << QStringLiteral("a b&c=d?e/f#")
-                                        << QStringLiteral("a%20b%26c%3Dd%3Fe%2Ff%23");
+    QTest::newRow("reserved and blank") << QStringLiteral("a b&c=d?e/f#") << QStringLiteral("a%20b%26c%3Dd%3Fe%2Ff%23");
     QTest::newRow("utf-8") << QStringLiteral("Bänder €") << QStringLiteral("B%C3%A4nder%20%E2%82%AC");
 }
 
@@ -305,8 +304,8 @@ void tst_TWebObj::readFileCopiesGivenSource()
     QVERIFY(TestSupport::writeBytes(ziel, "alt"));
 
     TWebObj web;
-    QVERIFY(web.ReadFile(QStringLiteral("HTTP://Example.org/Liste.TXT"), ziel, false, quelle, 0, nullptr, nullptr,
-                         0, false));
+    QVERIFY(web.ReadFile(QStringLiteral("HTTP://Example.org/Liste.TXT"), ziel, false, quelle, 0, nullptr, nullptr, 0,
+                         false));
     QCOMPARE(TestSupport::readBytes(ziel), QByteArray("neu"));
     QCOMPARE(web.lastineturl, QStringLiteral("http://example.org/liste.txt"));
     QCOMPARE(web.lastinetfile, ziel);

@@ -1,10 +1,10 @@
 #include "TWebObj.h"
 #include "TestDienste.h"
 
-#include "LoopbackHttpServer.h"
 #include "FileSizeLimit.h"
-#include "TestSupport.h"
+#include "LoopbackHttpServer.h"
 #include "TFileBaseObj.h"
+#include "TestSupport.h"
 #include "ToStrings.h"
 #include "WebTestDoubles.h"
 
@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-
 
 namespace {
 
@@ -33,7 +32,6 @@ TWebObj::TCloseDialogProc merke(Ergebnis &e)
         e.imHauptThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     };
 }
-
 
 } // namespace
 
@@ -99,9 +97,9 @@ void tst_TWebObjDownload::cleanup()
 
 void tst_TWebObjDownload::asyncLoadsIntoFolder_data()
 {
-    QTest::addColumn<QString>("vonPfad");    // VonURL after the server address
-    QTest::addColumn<QString>("angefragt");  // what the server must be asked for
-    QTest::addColumn<QString>("adresse");    // the address in the outcome text, after the server address
+    QTest::addColumn<QString>("vonPfad"); // VonURL after the server address
+    QTest::addColumn<QString>("angefragt"); // what the server must be asked for
+    QTest::addColumn<QString>("adresse"); // the address in the outcome text, after the server address
     QTest::newRow("folder + name") << QStringLiteral("files/") << QStringLiteral("/files/baender.txt")
                                    << QStringLiteral("files/baender.txt");
     QTest::newRow("php?") << QStringLiteral("get.php?id=7&f=") << QStringLiteral("/get.php?id=7&f=")
@@ -129,8 +127,8 @@ void tst_TWebObjDownload::asyncLoadsIntoFolder()
     QNetworkAccessManager nam;
     Ergebnis e;
     const QString von = m_server->basis() + vonPfad;
-    web.LadeDateiAsynchron(&nam, QStringLiteral("Bandtabelle"), QStringLiteral("baender.txt"), von, ordner(),
-                           false, true, merke(e));
+    web.LadeDateiAsynchron(&nam, QStringLiteral("Bandtabelle"), QStringLiteral("baender.txt"), von, ordner(), false,
+                           true, merke(e));
     QCOMPARE(e.aufrufe, 0); // returns before the transfer
     QTRY_COMPARE(e.aufrufe, 1);
 
@@ -183,8 +181,8 @@ void tst_TWebObjDownload::asyncFailureLeavesFileAndSize()
 
     QCOMPARE(ui.meldungen.size(), 1);
     QCOMPARE(ui.meldungen.first().ueberschrift, QStringLiteral("Download"));
-    QCOMPARE(ui.meldungen.first().text, QStringLiteral("Liste nicht geladen. (%1#").arg(groesse)
-                                            + web.lasterrormessage + QLatin1Char(')'));
+    QCOMPARE(ui.meldungen.first().text,
+             QStringLiteral("Liste nicht geladen. (%1#").arg(groesse) + web.lasterrormessage + QLatin1Char(')'));
 }
 
 void tst_TWebObjDownload::asyncFailureKeepsOlderFile()
@@ -222,7 +220,7 @@ void tst_TWebObjDownload::asyncSuccessReplacesOlderFile()
 // with MitHinweis, the notice; the call itself returns at once.
 void tst_TWebObjDownload::asyncFailsBeforeTransfer_data()
 {
-    QTest::addColumn<QString>("von");       // "<server>" stands for the loopback server
+    QTest::addColumn<QString>("von"); // "<server>" stands for the loopback server
     QTest::addColumn<QString>("unterOrdner");
     QTest::addColumn<bool>("ordnerAmZiel"); // a folder where the file should go
     QTest::addColumn<QString>("fehlerEnde"); // "<ziel>" stands for the target file
@@ -256,8 +254,8 @@ void tst_TWebObjDownload::asyncFailsBeforeTransfer()
     RecordingOberflaeche ui;
     web.setOberflaeche(&ui);
     Ergebnis e;
-    web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), von, zielOrdner, false,
-                           true, merke(e));
+    web.LadeDateiAsynchron(nullptr, QStringLiteral("Liste"), QStringLiteral("liste.txt"), von, zielOrdner, false, true,
+                           merke(e));
     QCOMPARE(e.aufrufe, 0); // reported later, like every other outcome
     QVERIFY2(web.lasterrormessage.endsWith(fehlerEnde), qPrintable(web.lasterrormessage));
     QTRY_COMPARE(e.aufrufe, 1);
@@ -302,8 +300,7 @@ void tst_TWebObjDownload::tooBigAnswer()
     ProtokollWeb web;
     web.maxDownloadBytes = 100000;
     const QString adresse = m_server->basis() + QStringLiteral("gross.txt");
-    const QString fehler =
-        QStringLiteral("Die Datei ist größer als 100000 Bytes und wird nicht geladen: ") + adresse;
+    const QString fehler = QStringLiteral("Die Datei ist größer als 100000 Bytes und wird nicht geladen: ") + adresse;
     if (asynchron) {
         Ergebnis e;
         web.LadeDateiAsynchron(nullptr, QStringLiteral("Gross"), QStringLiteral("gross.txt"), m_server->basis(),
@@ -422,13 +419,13 @@ void tst_TWebObjDownload::asyncWithDamagedZip()
 void tst_TWebObjDownload::syncResults_data()
 {
     QTest::addColumn<QByteArray>("roh");
-    QTest::addColumn<bool>("altDa");       // a local file exists before
+    QTest::addColumn<bool>("altDa"); // a local file exists before
     QTest::addColumn<bool>("ergebnis");
     QTest::addColumn<QByteArray>("danach"); // local file afterwards ("-" = none)
-    QTest::addColumn<QString>("zeile");     // protocol line without the file name
+    QTest::addColumn<QString>("zeile"); // protocol line without the file name
 
-    QTest::newRow("200 OK") << LoopbackHttpServer::antwort(200, "OK", "daten") << false << true
-                            << QByteArray("daten") << QStringLiteral("LadeDatei ja 200 OK");
+    QTest::newRow("200 OK") << LoopbackHttpServer::antwort(200, "OK", "daten") << false << true << QByteArray("daten")
+                            << QStringLiteral("LadeDatei ja 200 OK");
     QTest::newRow("200 OK replaces") << LoopbackHttpServer::antwort(200, "OK", "daten") << true << true
                                      << QByteArray("daten") << QStringLiteral("LadeDatei ja 200 OK");
     QTest::newRow("200 other text") << LoopbackHttpServer::antwort(200, "Fine", "daten") << false << false
@@ -437,8 +434,8 @@ void tst_TWebObjDownload::syncResults_data()
                                   << QByteArray("verboten") << QStringLiteral("LadeDatei nein 403 Forbidden");
     QTest::newRow("403 keeps old") << LoopbackHttpServer::antwort(403, "Forbidden", "verboten") << true << false
                                    << QByteArray("alt") << QStringLiteral("LadeDatei nein 403 Forbidden");
-    QTest::newRow("cut off") << LoopbackHttpServer::antwort(200, "OK", "teil", 50) << false << false
-                             << QByteArray("-") << QStringLiteral("LadeDatei nein 200 OK");
+    QTest::newRow("cut off") << LoopbackHttpServer::antwort(200, "OK", "teil", 50) << false << false << QByteArray("-")
+                             << QStringLiteral("LadeDatei nein 200 OK");
 }
 
 void tst_TWebObjDownload::syncResults()

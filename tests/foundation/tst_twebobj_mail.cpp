@@ -84,9 +84,9 @@ void tst_TWebObjMail::defaultMailApplication()
     QCOMPARE(web.GetDefaultMailApplication(), ergebnis);
     QCOMPARE(m_runner->runs.size(), 1);
     QCOMPARE(m_runner->runs.first().program, QStringLiteral("xdg-mime"));
-    QCOMPARE(m_runner->runs.first().arguments,
-             (QStringList{QStringLiteral("query"), QStringLiteral("default"),
-                          QStringLiteral("x-scheme-handler/mailto")}));
+    QCOMPARE(
+        m_runner->runs.first().arguments,
+        (QStringList{QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")}));
 }
 
 // The arguments xdg-email gets: every value behind its option, unencoded
@@ -100,10 +100,9 @@ void tst_TWebObjMail::mailViaXdgEmail_data()
     QTest::addColumn<int>("anhaenge");
     QTest::addColumn<QStringList>("argumente");
 
-    QTest::newRow("everything")
-        << QStringLiteral("Log") << QStringLiteral("Text") << QStringLiteral("a@b.example") << 2
-        << QStringList{"--utf8", "--subject", "Log", "--body", "Text", "--attach", "<a1>", "--attach", "<a2>",
-                       "--to", "a@b.example"};
+    QTest::newRow("everything") << QStringLiteral("Log") << QStringLiteral("Text") << QStringLiteral("a@b.example") << 2
+                                << QStringList{"--utf8", "--subject", "Log",  "--body", "Text",       "--attach",
+                                               "<a1>",   "--attach",  "<a2>", "--to",   "a@b.example"};
     QTest::newRow("only an address") << QString() << QString() << QStringLiteral("a@b.example") << 0
                                      << QStringList{"--utf8", "--to", "a@b.example"};
     QTest::newRow("no address") << QStringLiteral("QSO von DL1ABC") << QStringLiteral("CALL : DK2XY\nUTC : 12:30")
@@ -112,9 +111,8 @@ void tst_TWebObjMail::mailViaXdgEmail_data()
                                                "CALL : DK2XY\nUTC : 12:30"};
     QTest::newRow("special characters stay as they are")
         << QStringLiteral("QSO & mehr 'x'") << QStringLiteral("Antenne #2 50% Jörg") << QStringLiteral("a@b.example")
-        << 1
-        << QStringList{"--utf8", "--subject", "QSO & mehr 'x'", "--body", "Antenne #2 50% Jörg", "--attach", "<a1>",
-                       "--to", "a@b.example"};
+        << 1 << QStringList{"--utf8",   "--subject", "QSO & mehr 'x'", "--body",     "Antenne #2 50% Jörg",
+                            "--attach", "<a1>",      "--to",           "a@b.example"};
     // Texts that look like options stay values.
     QTest::newRow("values looking like options")
         << QStringLiteral("--attach") << QStringLiteral("--bcc x@y") << QStringLiteral("--utf8") << 0
@@ -172,9 +170,9 @@ void tst_TWebObjMail::mailLinkWithoutXdgEmail()
     web.setOberflaeche(&ui);
 
     // "&" and "#" in subject and text stay inside them.
-    QVERIFY(web.SendMail(QStringLiteral("QSO & mehr"), QStringLiteral("Zeile 1\nAntenne #2 50%"),
-                         QStringLiteral("Ich"), QStringLiteral("ich@example.org"), QStringLiteral("Du"),
-                         QStringLiteral("dl0abc@example.org"), QString(), QString(), QString(), QString(), true));
+    QVERIFY(web.SendMail(QStringLiteral("QSO & mehr"), QStringLiteral("Zeile 1\nAntenne #2 50%"), QStringLiteral("Ich"),
+                         QStringLiteral("ich@example.org"), QStringLiteral("Du"), QStringLiteral("dl0abc@example.org"),
+                         QString(), QString(), QString(), QString(), true));
     QCOMPARE(m_runner->detached.size(), 1);
     QCOMPARE(m_opener->targets,
              QStringList{QStringLiteral("mailto:dl0abc@example.org?subject=QSO%20%26%20mehr"

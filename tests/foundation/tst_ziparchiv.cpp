@@ -45,8 +45,8 @@ QByteArray rawDeflateNeu(const QByteArray &data, int level, qint64 wiederholunge
 QByteArray rawDeflate(const QByteArray &data, int level, qint64 wiederholungen = 1)
 {
     static QHash<QByteArray, QByteArray> schonGepackt;
-    const QByteArray schluessel = QCryptographicHash::hash(data, QCryptographicHash::Sha1)
-                                  + QByteArray::number(level) + '/' + QByteArray::number(wiederholungen);
+    const QByteArray schluessel = QCryptographicHash::hash(data, QCryptographicHash::Sha1) + QByteArray::number(level)
+        + '/' + QByteArray::number(wiederholungen);
     auto it = schonGepackt.constFind(schluessel);
     if (it == schonGepackt.constEnd())
         it = schonGepackt.insert(schluessel, rawDeflateNeu(data, level, wiederholungen));
@@ -75,9 +75,12 @@ void put32(QByteArray &b, quint32 v)
 // honest writer would put there.
 struct Eintrag
 {
-    Eintrag(const QByteArray &n, const QByteArray &d) : name(n), daten(d) {}
+    Eintrag(const QByteArray &n, const QByteArray &d)
+        : name(n)
+        , daten(d)
+    { }
     QByteArray name;
-    QByteArray daten;          // uncompressed content (repeated `wiederholungen` times)
+    QByteArray daten; // uncompressed content (repeated `wiederholungen` times)
     qint64 wiederholungen = 1;
     quint16 methode = 8;
     int level = 9;
@@ -85,7 +88,7 @@ struct Eintrag
     std::optional<quint32> crc, gepackt, entpackt;
     std::optional<QByteArray> lokalName;
     QByteArray extra;
-    int teiltDatenMit = -1;    // central entry pointing at an earlier entry's local header
+    int teiltDatenMit = -1; // central entry pointing at an earlier entry's local header
 };
 
 struct Archiv
@@ -177,8 +180,7 @@ QByteArray tabellenText()
 QStringList dateienUnter(const QString &dir)
 {
     QStringList r;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())
         r << QDir(dir).relativeFilePath(it.next());
     r.sort();
@@ -276,8 +278,8 @@ void tst_ZipArchiv::refusesWholeArchive_data()
     QTest::addColumn<QString>("link"); // a symbolic link in the target before: "name=>outside name"
     QTest::addColumn<int>("maxEintraege");
 
-    const auto zeile = [](const char *name, const Archiv &a, const QString &fehlerTeil,
-                          const QString &link = QString(), int maxEintraege = 10000) {
+    const auto zeile = [](const char *name, const Archiv &a, const QString &fehlerTeil, const QString &link = QString(),
+                          int maxEintraege = 10000) {
         QTest::newRow(name) << a.bauen() << fehlerTeil << link << maxEintraege;
     };
     const auto mitName = [&](const char *zeilenName, const QByteArray &name) {

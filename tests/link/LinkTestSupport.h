@@ -6,23 +6,23 @@
 
 #include "FreierPort.h"
 #include "TExportNotices.h"
-#include "TTetheringForm.h"
-#include "TTetheringObj.h"
-#include "TKopplungsSchluessel.h"
-#include "TestSupport.h"
 #include "TFileBaseObj.h"
+#include "TKopplungsSchluessel.h"
 #include "TProtObj.h"
 #include "TTetherFrame.h"
 #include "TTetherSession.h"
+#include "TTetheringForm.h"
 #include "TTetheringManager.h"
+#include "TTetheringObj.h"
 #include "TWebObj.h"
+#include "TestSupport.h"
 #include "ToDates.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
 
 #include <QHostAddress>
-#include <QObject>
 #include <QNetworkDatagram>
+#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
@@ -39,7 +39,10 @@ namespace LinkTest {
 struct Hinweise : TExportNotices
 {
     QList<QPair<QString, QString>> liste;
-    void Hinweis(const QString &ueberschrift, const QString &hinweis) override { liste.append({ueberschrift, hinweis}); }
+    void Hinweis(const QString &ueberschrift, const QString &hinweis) override
+    {
+        liste.append({ueberschrift, hinweis});
+    }
 };
 
 // Records every discovery datagram; only loopback unicasts really go out.

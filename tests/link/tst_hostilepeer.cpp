@@ -68,8 +68,7 @@ private Q_SLOTS:
         const QString fehler = QStringLiteral("Fehler bei Verbindung zu TARVANE (PC) ");
         QTest::newRow("garbage") << int(Muell) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("frame header of 2 GiB") << int(ZuGross) << fehler + QStringLiteral("[Comm]");
-        QTest::newRow("60 MiB frame before pairing")
-            << int(GrossVorDerKopplung) << fehler + QStringLiteral("[Comm]");
+        QTest::newRow("60 MiB frame before pairing") << int(GrossVorDerKopplung) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("frame cut off, connection gone") << int(Abgeschnitten) << fehler + QStringLiteral("[Comm]");
         QTest::newRow("refused") << int(Abgelehnt) << fehler + QStringLiteral("[PC-Schlüssel falsch]");
         QTest::newRow("replayed server proof") << int(AltesAuthOk) << fehler + QStringLiteral("[PC-Schlüssel falsch]");
@@ -94,8 +93,12 @@ private Q_SLOTS:
         const QByteArray schluessel = peerSchluessel();
         const QByteArray nonceS(TTetherFrame::kNonceBytes, 's');
         // A proof the real PC gave in an earlier session (other client nonce).
-        const QByteArray altesAuthOk = HandKopplung{schluessel, QStringLiteral("app"), QStringLiteral("fake-id"),
-                                                    kPasswort, kPasswort, QByteArray(TTetherFrame::kNonceBytes, 'a'),
+        const QByteArray altesAuthOk = HandKopplung{schluessel,
+                                                    QStringLiteral("app"),
+                                                    QStringLiteral("fake-id"),
+                                                    kPasswort,
+                                                    kPasswort,
+                                                    QByteArray(TTetherFrame::kNonceBytes, 'a'),
                                                     nonceS}
                                            .beweis("S");
         QList<QTcpSocket *> offen;
@@ -163,9 +166,13 @@ private Q_SLOTS:
                         antwort.proof = altesAuthOk;
                     if (art == OhneSchluessel) {
                         // The fake proves what it can: the right call and nonces, a guessed key.
-                        antwort.proof = HandKopplung{TKopplungsSchluessel::Neu(), s->property("id").toString(),
-                                                     QStringLiteral("fake-id"), s->property("call").toString(),
-                                                     kPasswort, s->property("nonce").toByteArray(), nonceS}
+                        antwort.proof = HandKopplung{TKopplungsSchluessel::Neu(),
+                                                     s->property("id").toString(),
+                                                     QStringLiteral("fake-id"),
+                                                     s->property("call").toString(),
+                                                     kPasswort,
+                                                     s->property("nonce").toByteArray(),
+                                                     nonceS}
                                             .beweis("S");
                     }
                     s->write(antwort.encode());

@@ -40,8 +40,7 @@ private Q_SLOTS:
         const QString a = TKopplungsSchluessel::Anzeige(beispiel());
         using P = TKopplungsSchluessel::Pruefung;
         QTest::newRow("as shown") << a << int(P::Ok);
-        QTest::newRow("lower case, blanks, no dashes")
-            << a.toLower().replace(u'-', u' ') << int(P::Ok);
+        QTest::newRow("lower case, blanks, no dashes") << a.toLower().replace(u'-', u' ') << int(P::Ok);
         QTest::newRow("run together") << QString(a).remove(u'-') << int(P::Ok);
         QTest::newRow("empty") << " - " << int(P::Leer);
         QTest::newRow("digit 1 is no Base32") << QString(a).replace(0, 1, u'1') << int(P::UngueltigesZeichen);
@@ -50,8 +49,7 @@ private Q_SLOTS:
         // Typos are named, never tried against the PC.
         QTest::newRow("one character changed") << QString(a).replace(5, 1, u'N') << int(P::Tippfehler);
         QTest::newRow("neighbours swapped") << QString(a).replace(5, 2, QStringLiteral("2M")) << int(P::Tippfehler);
-        QTest::newRow("check character changed")
-            << QString(a).replace(a.size() - 1, 1, u'K') << int(P::Tippfehler);
+        QTest::newRow("check character changed") << QString(a).replace(a.size() - 1, 1, u'K') << int(P::Tippfehler);
         // The last key character carries three bits; the two unused ones are zero.
         // (The first 26 characters are RFC 4648 Base32 of the key bytes.)
         QTest::newRow("unused bits set") << QString(a).replace(a.size() - 2, 1, u'5') << int(P::Tippfehler);
@@ -98,7 +96,8 @@ private Q_SLOTS:
         s.setId(QStringLiteral("pc-1"));
         QVERIFY(s.speichern());
         // Readable and writable by the owner only.
-        struct stat st {};
+        struct stat st
+        { };
         QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
         TKopplungsSpeicher t(pfad);

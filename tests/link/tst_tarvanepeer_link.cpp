@@ -1,10 +1,10 @@
 // The whole PC link against the real tarvane-peer process on 127.0.0.1.
 
-#include "FileSizeLimit.h"
 #include "BriskoVersion.h"
+#include "FileSizeLimit.h"
+#include "LinkTestSupport.h"
 #include "TKopplungsSchluessel.h"
 #include "TTarvanePeer.h"
-#include "LinkTestSupport.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringForm.h"
 #include "TTetheringObj.h"
@@ -55,8 +55,8 @@ class tst_TarvanePeerLink : public LinkTestBasis
         peer = std::make_unique<Peer>();
         return peer->start(QStringList{QStringLiteral("--call"), call, QStringLiteral("--import-dir"), importDir,
                                        QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
-                                       QStringLiteral("--port"), QString::number(port),
-                                       QStringLiteral("--serve-dir"), serveDir}
+                                       QStringLiteral("--port"), QString::number(port), QStringLiteral("--serve-dir"),
+                                       serveDir}
                            + mehr);
     }
     bool schreibeAppLogbuch(const QByteArray &inhalt)
@@ -97,8 +97,9 @@ private Q_SLOTS:
         QVERIFY(port != 0);
         link->TetheringManager1()->setDiscoveryPort(port);
         berichte.clear();
-        connect(form.get(), &TTetheringForm::fortschritt, this,
-                [this](int st, const QString &n, const QString &s) { berichte.append({st, n, s}); });
+        connect(form.get(), &TTetheringForm::fortschritt, this, [this](int st, const QString &n, const QString &s) {
+            berichte.append({st, n, s});
+        });
     }
     void cleanup()
     {
@@ -124,9 +125,10 @@ private Q_SLOTS:
         QVERIFY(form->statusBarVisible());
         QVERIFY(QTest::qWaitFor([this] { return !hinweise->liste.isEmpty(); }, 15000));
 
-        QCOMPARE(zustaende(), (QList<int>{eTetherFortschritt_WarteAufVerbindung, eTetherFortschritt_Verbunden,
-                                          eTetherFortschritt_Sende, eTetherFortschritt_Gesendet,
-                                          eTetherFortschritt_GesendetUndImportiert}));
+        QCOMPARE(
+            zustaende(),
+            (QList<int>{eTetherFortschritt_WarteAufVerbindung, eTetherFortschritt_Verbunden, eTetherFortschritt_Sende,
+                        eTetherFortschritt_Gesendet, eTetherFortschritt_GesendetUndImportiert}));
         const QStringList erwartet{QStringLiteral("warte auf Verbindung..."), QStringLiteral("verbunden"),
                                    QStringLiteral("sende Datei"), QStringLiteral("Datei gesendet"),
                                    QStringLiteral("Datei wurde verschickt")};
@@ -149,16 +151,16 @@ private Q_SLOTS:
         const QStringList dateien = importDateien();
         QCOMPARE(dateien.size(), 1);
         QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(dateien[0])), kAppLogbuch);
-        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))),
-                 kAppLogbuch);
+        QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))), kAppLogbuch);
 
         // A new export sends again over the open link: the finished entry stays and does not block.
         berichte.clear();
         QVERIFY(schreibeAppLogbuch("<EOH>\r\n<CALL:4>G0AA  <EOR> \r\n"));
         form->SendeAppLogbuch();
         QVERIFY(QTest::qWaitFor([this] { return hinweise->liste.size() == 2; }, 15000));
-        QCOMPARE(zustaende(), (QList<int>{eTetherFortschritt_Verbunden, eTetherFortschritt_Sende,
-                                          eTetherFortschritt_Gesendet, eTetherFortschritt_GesendetUndImportiert}));
+        QCOMPARE(zustaende(),
+                 (QList<int>{eTetherFortschritt_Verbunden, eTetherFortschritt_Sende, eTetherFortschritt_Gesendet,
+                             eTetherFortschritt_GesendetUndImportiert}));
         QCOMPARE(importDateien().size(), 2);
         QCOMPARE(TestSupport::readBytes(QDir(importDir).filePath(QStringLiteral("import.adi"))),
                  kAppLogbuch + "<CALL:4>G0AA  <EOR> \r\n");
@@ -335,8 +337,8 @@ private Q_SLOTS:
         QVERIFY(!form->statusOffen());
         online = true;
         QVERIFY(QTest::qWaitFor([this] { return link->getOpen(); }, 5000));
-        QVERIFY(QTest::qWaitFor(
-            [this] { return form->statusText() == QStringLiteral("Verbindung zu TARVANE (PC)"); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return form->statusText() == QStringLiteral("Verbindung zu TARVANE (PC)"); },
+                                5000));
         QVERIFY(form->statusOffen());
         link->setIstOnline([] { return true; });
     }
@@ -407,9 +409,9 @@ private Q_SLOTS:
         });
         if (erwartet.size() > 2) {
             QVERIFY(QTest::qWaitFor([&] { return zustaende.size() == erwartet.size(); }, 10000));
-            QCOMPARE(texteDl.mid(1, 3), (QStringList{QStringLiteral("Datei angefordert"),
-                                                     QStringLiteral("empfange Datei..."),
-                                                     QStringLiteral("Datei wird gespeichert...")}));
+            QCOMPARE(texteDl.mid(1, 3),
+                     (QStringList{QStringLiteral("Datei angefordert"), QStringLiteral("empfange Datei..."),
+                                  QStringLiteral("Datei wird gespeichert...")}));
         } else {
             // A name with a path is refused by the peer with a comm error; nothing is served.
             QVERIFY(QTest::qWaitFor(
@@ -509,13 +511,13 @@ private Q_SLOTS:
         QTest::newRow("no call") << QStringList{} << QByteArray() << 2 << "--call fehlt";
         QTest::newRow("bad port") << QStringList{"--call", "DL1ABC", "--port", "70000"} << QByteArray() << 2
                                   << "ungültiger Port";
-        QTest::newRow("bad port in the config file") << QStringList{"--call", "DL1ABC"} << QByteArray("port=abc\n")
-                                                     << 2 << "ungültiger Port";
+        QTest::newRow("bad port in the config file")
+            << QStringList{"--call", "DL1ABC"} << QByteArray("port=abc\n") << 2 << "ungültiger Port";
         QTest::newRow("address not to be opened")
             << QStringList{"--call", "DL1ABC", "--listen", "192.0.2.1", "--port", "47"} << QByteArray() << 1
             << "Port kann nicht geöffnet werden";
-        QTest::newRow("key cannot be kept") << QStringList{"--show-key"} << QByteArray("kein Ordner") << 1
-                                            << "Schlüssel kann nicht gespeichert werden";
+        QTest::newRow("key cannot be kept")
+            << QStringList{"--show-key"} << QByteArray("kein Ordner") << 1 << "Schlüssel kann nicht gespeichert werden";
     }
     void aufruf()
     {
@@ -545,10 +547,12 @@ private Q_SLOTS:
         const QByteArray erster = peerSchluessel(ordner.path());
         QCOMPARE(erster.size(), 16);
         QCOMPARE(peerSchluessel(ordner.path()), erster);
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(ordner.filePath(QStringLiteral("config/tarvane-peer/kopplung.conf"))).constData(),
-                        &st),
-                 0);
+        struct stat st
+        { };
+        QCOMPARE(
+            ::stat(QFile::encodeName(ordner.filePath(QStringLiteral("config/tarvane-peer/kopplung.conf"))).constData(),
+                   &st),
+            0);
         QCOMPARE(st.st_mode & 0777, 0600u);
         QString text;
         QCOMPARE(peerAufruf({QStringLiteral("--new-key")}, &text, ordner.path()), 0);
@@ -568,8 +572,8 @@ private Q_SLOTS:
                                         "call=DL9XYZ\nlisten=127.0.0.1\nport=1\n"));
         peer = std::make_unique<Peer>();
         peer->ordner = ordner.path();
-        QVERIFY(peer->start({QStringLiteral("--call"), QStringLiteral("DL1ABC"), QStringLiteral("--port"),
-                             QString::number(port)}));
+        QVERIFY(peer->start(
+            {QStringLiteral("--call"), QStringLiteral("DL1ABC"), QStringLiteral("--port"), QString::number(port)}));
         QVERIFY(starteApp(QStringLiteral("DL1ABC"), peerSchluessel(ordner.path())));
         QVERIFY(schreibeAppLogbuch(kAppLogbuch));
         form->SendeAppLogbuch();
@@ -598,10 +602,10 @@ private Q_SLOTS:
         QTest::newRow("without <EOH>") << QByteArray("<CALL:4>G0AA <EOR>\r\n") << "datei" << false
                                        << QByteArray("<EOH>\r\n<CALL:4>F5XY <EOR>\r\n");
         QTest::newRow("without a record") << QByteArray("<EOH>\r\n<CALL:4>G0AA\r\n") << "" << false << QByteArray();
-        QTest::newRow("import.adi a symbolic link") << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "link"
-                                                    << false << QByteArray();
-        QTest::newRow("import.adi a FIFO") << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "fifo" << false
-                                           << QByteArray();
+        QTest::newRow("import.adi a symbolic link")
+            << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "link" << false << QByteArray();
+        QTest::newRow("import.adi a FIFO")
+            << QByteArray("<EOH>\r\n<CALL:4>G0AA <EOR>\r\n") << "fifo" << false << QByteArray();
     }
     void anhaengen()
     {
@@ -661,8 +665,8 @@ private Q_SLOTS:
         QVERIFY(faelscher.bind(QHostAddress::LocalHost, 0));
         for (int i = 0; i < 20; ++i) {
             const QString id = i % 2 == 0 ? gepinnt : QStringLiteral("fremd-%1").arg(i);
-            faelscher.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("TARVANE"), 9), QHostAddress::LocalHost,
-                                    ziel);
+            faelscher.writeDatagram(TTetheringManager::AntwortDatagramm(id, QStringLiteral("TARVANE"), 9),
+                                    QHostAddress::LocalHost, ziel);
             QTest::qWait(100);
         }
         QCOMPARE(entkoppelt.size(), 0);
@@ -686,8 +690,8 @@ private Q_SLOTS:
         connect(&udp, &QUdpSocket::readyRead, &udp, [&] {
             while (udp.hasPendingDatagrams()) {
                 const QNetworkDatagram dg = udp.receiveDatagram();
-                udp.writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("relais"), QStringLiteral("TARVANE"),
-                                                                      relaisPort),
+                udp.writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("relais"),
+                                                                      QStringLiteral("TARVANE"), relaisPort),
                                   dg.senderAddress(), quint16(dg.senderPort()));
             }
         });

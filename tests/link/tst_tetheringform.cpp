@@ -71,12 +71,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pcIp");
-        QTest::newRow("Adresse") << "192.168.1.20" << "192.168.1.20";
-        QTest::newRow("Komma und Blank") << "192,168 1.20" << "192,168 1.20";
-        QTest::newRow("Dollar") << "10$" << "10$";
-        QTest::newRow("leer") << "" << "";
-        QTest::newRow("Buchstaben") << "pc.local" << "10.0.0.1";
-        QTest::newRow("Doppelpunkt") << "10.0.0.2:80" << "10.0.0.1";
+        QTest::newRow("Adresse") << "192.168.1.20"
+                                 << "192.168.1.20";
+        QTest::newRow("Komma und Blank") << "192,168 1.20"
+                                         << "192,168 1.20";
+        QTest::newRow("Dollar") << "10$"
+                                << "10$";
+        QTest::newRow("leer") << ""
+                              << "";
+        QTest::newRow("Buchstaben") << "pc.local"
+                                    << "10.0.0.1";
+        QTest::newRow("Doppelpunkt") << "10.0.0.2:80"
+                                     << "10.0.0.1";
     }
     void adressfeld()
     {
@@ -100,8 +106,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("schicht");
         QTest::addColumn<bool>("leiste");
         QTest::addColumn<bool>("meldung");
-        QTest::newRow("wartet") << eTetherFortschritt_WarteAufVerbindung << "s" << true << true << true << false
-                                << true << false;
+        QTest::newRow("wartet") << eTetherFortschritt_WarteAufVerbindung << "s" << true << true << true << false << true
+                                << false;
         QTest::newRow("verbunden") << eTetherFortschritt_Verbunden << "s" << true << true << true << false << true
                                    << false;
         QTest::newRow("sendet") << eTetherFortschritt_Sende << "s applogbuch.adi" << true << true << true << false
@@ -111,10 +117,10 @@ private Q_SLOTS:
         QTest::newRow("importiert") << eTetherFortschritt_GesendetUndImportiert << "alt" << false << false << false
                                     << false << false << true;
         QTest::newRow("Reset") << eTetherFortschritt_Reset << "" << true << false << true << false << true << false;
-        QTest::newRow("Abbruch") << eTetherFortschritt_AbbruchDatenaustausch << "alt" << false << false << true
-                                 << false << false << false;
-        QTest::newRow("LadeFehler") << eTetherFortschritt_LadeFehler << "alt" << false << false << true << false
-                                    << true << false;
+        QTest::newRow("Abbruch") << eTetherFortschritt_AbbruchDatenaustausch << "alt" << false << false << true << false
+                                 << false << false;
+        QTest::newRow("LadeFehler") << eTetherFortschritt_LadeFehler << "alt" << false << false << true << false << true
+                                    << false;
         QTest::newRow("Gespeichert hat keine Wirkung")
             << eTetherFortschritt_Gespeichert << "alt" << true << true << true << false << true << false;
     }

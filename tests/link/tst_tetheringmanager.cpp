@@ -46,7 +46,10 @@ private Q_SLOTS:
         f.teil = QByteArray("abc");
         f.nonce = QByteArray(TTetherFrame::kNonceBytes, 'n');
         f.proof = QByteArray(32, 'p');
-        f.profiles = {{QString(), QStringLiteral("p1"), QStringLiteral("T"), QStringLiteral("AppTRV"),
+        f.profiles = {{QString(),
+                       QStringLiteral("p1"),
+                       QStringLiteral("T"),
+                       QStringLiteral("AppTRV"),
                        {{QStringLiteral("LEWeb"), TResourceKind::Mirror}}}};
         f.zielProfil = QStringLiteral("z");
         f.quellProfil = QStringLiteral("q");
@@ -93,13 +96,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<bool>("rundruf");
-        QTest::newRow("Adresse") << "192.168.1.20" << "192.168.1.20" << false;
-        QTest::newRow("Kommas und Blanks") << " 192,168,1,20 " << "192.168.1.20" << false;
-        QTest::newRow("Subnetz") << "192.168.178.0" << "192.168.178.255" << true;
-        QTest::newRow("Rundrufadresse") << "10.0.0.255" << "10.0.0.255" << true;
-        QTest::newRow("lokales Netz") << "" << "255.255.255.255" << true;
-        QTest::newRow("Buchstaben") << "pc.local" << "" << false;
-        QTest::newRow("unvollstaendig") << "192.168.1" << "" << false;
+        QTest::newRow("Adresse") << "192.168.1.20"
+                                 << "192.168.1.20" << false;
+        QTest::newRow("Kommas und Blanks") << " 192,168,1,20 "
+                                           << "192.168.1.20" << false;
+        QTest::newRow("Subnetz") << "192.168.178.0"
+                                 << "192.168.178.255" << true;
+        QTest::newRow("Rundrufadresse") << "10.0.0.255"
+                                        << "10.0.0.255" << true;
+        QTest::newRow("lokales Netz") << ""
+                                      << "255.255.255.255" << true;
+        QTest::newRow("Buchstaben") << "pc.local"
+                                    << "" << false;
+        QTest::newRow("unvollstaendig") << "192.168.1"
+                                        << "" << false;
     }
     void zielAdressen()
     {
@@ -121,8 +131,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QString>("erste");
-        QTest::newRow("lokales Netz") << "" << "255.255.255.255";
-        QTest::newRow("Subnetz") << "192.168.178.0" << "192.168.178.255";
+        QTest::newRow("lokales Netz") << ""
+                                      << "255.255.255.255";
+        QTest::newRow("Subnetz") << "192.168.178.0"
+                                 << "192.168.178.255";
     }
     void rundrufNurAufgezeichnet()
     {
@@ -179,7 +191,12 @@ private Q_SLOTS:
                         s->disconnectFromHost();
                         return;
                     }
-                    *hand = HandKopplung{schluessel, f.managerId, QStringLiteral("fake-id"), f.call, pw, f.nonce,
+                    *hand = HandKopplung{schluessel,
+                                         f.managerId,
+                                         QStringLiteral("fake-id"),
+                                         f.call,
+                                         pw,
+                                         f.nonce,
                                          QByteArray(TTetherFrame::kNonceBytes, 's')};
                     TTetherFrame c;
                     c.typ = TTetherFrame::Challenge;
@@ -262,8 +279,10 @@ private Q_SLOTS:
                 s.abort();
             s.connectToHost(QHostAddress::LocalHost, port);
             QVERIFY(s.waitForConnected(3000));
-            hand = HandKopplung{schluessel, QStringLiteral("angreifer"), QString(), QStringLiteral("DL1ABC"),
-                                QString(), QByteArray(TTetherFrame::kNonceBytes, 'c'), QByteArray()};
+            hand = HandKopplung{schluessel,  QStringLiteral("angreifer"),
+                                QString(),   QStringLiteral("DL1ABC"),
+                                QString(),   QByteArray(TTetherFrame::kNonceBytes, 'c'),
+                                QByteArray()};
             hand.alsServer = false;
             TTetherFrame hello;
             hello.typ = TTetherFrame::Hello;
@@ -273,10 +292,12 @@ private Q_SLOTS:
             s.write(hello.encode());
             TTetherFrameReader r;
             TTetherFrame c;
-            QVERIFY(QTest::qWaitFor([&] {
-                c = lese(&s, r);
-                return c.typ == TTetherFrame::Challenge;
-            }, 3000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    c = lese(&s, r);
+                    return c.typ == TTetherFrame::Challenge;
+                },
+                3000));
             serverNonces.append(c.nonce);
             hand.serverId = c.managerId;
             hand.serverCall = c.call;
@@ -287,10 +308,12 @@ private Q_SLOTS:
             aufgezeichnet = auth.proof;
             s.write(auth.encode());
             TTetherFrame antwort;
-            QVERIFY(QTest::qWaitFor([&] {
-                antwort = lese(&s, r);
-                return antwort.typ != TTetherFrame::Typ(0);
-            }, 3000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    antwort = lese(&s, r);
+                    return antwort.typ != TTetherFrame::Typ(0);
+                },
+                3000));
             QCOMPARE(antwort.typ, runde == 0 ? TTetherFrame::AuthOk : TTetherFrame::AuthFail);
             if (runde == 0) {
                 QCOMPARE(antwort.proof, hand.beweis("S"));
@@ -325,10 +348,12 @@ private Q_SLOTS:
         s.write(hello.encode());
         TTetherFrameReader r;
         TTetherFrame c;
-        QVERIFY(QTest::qWaitFor([&] {
-            c = lese(&s, r);
-            return c.typ == TTetherFrame::Challenge;
-        }, 3000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                c = lese(&s, r);
+                return c.typ == TTetherFrame::Challenge;
+            },
+            3000));
         hand.nonceS = c.nonce;
         TTetherFrame auth;
         auth.typ = TTetherFrame::Auth;

@@ -119,10 +119,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("passwort");
-        QTest::newRow("Blanks") << "  DL1ABC  " << "DL1ABC";
-        QTest::newRow("Schraegstrich") << " DL1ABC/P" << "DL1ABC_P";
-        QTest::newRow("Doppelpunkt und Rueckstrich") << "A:B\\C " << "A_B_C";
-        QTest::newRow("leer") << "   " << "";
+        QTest::newRow("Blanks") << "  DL1ABC  "
+                                << "DL1ABC";
+        QTest::newRow("Schraegstrich") << " DL1ABC/P"
+                                       << "DL1ABC_P";
+        QTest::newRow("Doppelpunkt und Rueckstrich") << "A:B\\C "
+                                                     << "A_B_C";
+        QTest::newRow("leer") << "   "
+                              << "";
     }
     void passwort()
     {
@@ -147,21 +151,20 @@ private Q_SLOTS:
             << P(eTetherStatusPaired_Paired) << V(eTetherStatusVerbinde_Abbruch) << nok
             << eTetherStatusError_OnAuthError << "Verbindung zu TARVANE (PC) beendet. [kein WLAN]";
         QTest::newRow("nicht gepaart ohne Netz")
-            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_Autoconnect) << nok
-            << eTetherStatusError_OnError << "Keine Verbindung zu TARVANE (PC). [kein WLAN]";
+            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_Autoconnect) << nok << eTetherStatusError_OnError
+            << "Keine Verbindung zu TARVANE (PC). [kein WLAN]";
         QTest::newRow("Err") << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_Autoconnect) << ok
                              << eTetherStatusError_OnError << "Fehler bei Verbindung zu TARVANE (PC) [Err]";
         QTest::newRow("Comm") << P(eTetherStatusPaired_Paired) << V(eTetherStatusVerbinde_NichtBeimVerbinden) << ok
                               << eTetherStatusError_OnCommError << "Fehler bei Verbindung zu TARVANE (PC) [Comm]";
-        QTest::newRow("Passwort") << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet)
-                                  << nok << eTetherStatusError_OnAuthError
-                                  << "Keine Verbindung zu TARVANE (PC). [kein WLAN]";
+        QTest::newRow("Passwort") << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet) << nok
+                                  << eTetherStatusError_OnAuthError << "Keine Verbindung zu TARVANE (PC). [kein WLAN]";
         QTest::newRow("Passwort mit Netz")
             << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet) << ok
             << eTetherStatusError_OnAuthError << "Fehler bei Verbindung zu TARVANE (PC) [PC-Schlüssel falsch]";
-        QTest::newRow("kein Schluessel")
-            << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_NichtBeimVerbinden) << ok
-            << eTetherStatusError_KeinSchluessel << "Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen";
+        QTest::newRow("kein Schluessel") << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_NichtBeimVerbinden)
+                                         << ok << eTetherStatusError_KeinSchluessel
+                                         << "Kein PC-Schlüssel: bitte unter \"QSOs exportieren\" eintragen";
         QTest::newRow("anderes Rufzeichen")
             << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet) << ok
             << eTetherStatusError_AnderesRufzeichen
@@ -174,8 +177,8 @@ private Q_SLOTS:
         QTest::newRow("MitReset") << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_AutoconnectMitReset)
                                   << ok << kein << "Neuaufbau der Verbindung zu TARVANE (PC)";
         QTest::newRow("IPWechsel hat keinen eigenen Text")
-            << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_AutoconnectMitResetIPWechsel) << ok
-            << kein << "Verbindung wird beendet.";
+            << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_AutoconnectMitResetIPWechsel) << ok << kein
+            << "Verbindung wird beendet.";
         QTest::newRow("Beendet") << P(eTetherStatusPaired_None) << V(eTetherStatusVerbinde_AutoconnectBeendet)
                                  << eTetherStatusConnected_KeinTest << kein << "TARVANE (PC) antwortet nicht";
         QTest::newRow("Abbruch") << P(eTetherStatusPaired_DoUnpair) << V(eTetherStatusVerbinde_Abbruch) << ok << kein
@@ -216,11 +219,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gepaart");
         QTest::addColumn<bool>("netz");
         QTest::addColumn<bool>("offen");
-        QTest::newRow("noch nie verbunden") << "10.0.0.2" << "-" << true << true << true;
-        QTest::newRow("leeres Ziel") << "" << "" << true << true << true;
-        QTest::newRow("Adresse gewechselt") << "10.0.0.3" << "10.0.0.2" << true << true << false;
-        QTest::newRow("nicht gepaart") << "" << "" << false << true << false;
-        QTest::newRow("ohne Netz") << "" << "" << true << false << false;
+        QTest::newRow("noch nie verbunden") << "10.0.0.2"
+                                            << "-" << true << true << true;
+        QTest::newRow("leeres Ziel") << ""
+                                     << "" << true << true << true;
+        QTest::newRow("Adresse gewechselt") << "10.0.0.3"
+                                            << "10.0.0.2" << true << true << false;
+        QTest::newRow("nicht gepaart") << ""
+                                       << "" << false << true << false;
+        QTest::newRow("ohne Netz") << ""
+                                   << "" << true << false << false;
     }
     void getOpen()
     {
@@ -319,19 +327,24 @@ private Q_SLOTS:
         if (behalten) {
             QVERIFY(berichte.isEmpty());
         } else {
-            QCOMPARE(berichte, (QList<Bericht>{{eTetherFortschritt_Reset, QStringLiteral("applogbuch.adi"),
-                                                QStringLiteral("Reset")},
-                                               {eTetherFortschritt_Reset, QStringLiteral("f"),
-                                                QStringLiteral("Reset")}}));
+            QCOMPARE(
+                berichte,
+                (QList<Bericht>{{eTetherFortschritt_Reset, QStringLiteral("applogbuch.adi"), QStringLiteral("Reset")},
+                                {eTetherFortschritt_Reset, QStringLiteral("f"), QStringLiteral("Reset")}}));
         }
     }
 
     void abbruchMeldetNurUnfertige()
     {
-        const enumTetherFortschritt alle[] = {
-            eTetherFortschritt_WarteAufVerbindung, eTetherFortschritt_Verbunden,   eTetherFortschritt_Angefordert,
-            eTetherFortschritt_StartEmpfang,       eTetherFortschritt_Empfangen,   eTetherFortschritt_Reset,
-            eTetherFortschritt_LadeFehler,         eTetherFortschritt_Gesendet,    eTetherFortschritt_GesendetUndImportiert};
+        const enumTetherFortschritt alle[] = {eTetherFortschritt_WarteAufVerbindung,
+                                              eTetherFortschritt_Verbunden,
+                                              eTetherFortschritt_Angefordert,
+                                              eTetherFortschritt_StartEmpfang,
+                                              eTetherFortschritt_Empfangen,
+                                              eTetherFortschritt_Reset,
+                                              eTetherFortschritt_LadeFehler,
+                                              eTetherFortschritt_Gesendet,
+                                              eTetherFortschritt_GesendetUndImportiert};
         for (auto st : alle)
             eintrag(QString::number(st), QStringLiteral("/x"), st);
         link->TimerDoResetAll.start();
@@ -388,11 +401,11 @@ private Q_SLOTS:
         QCOMPARE(link->Status.Error, eTetherStatusError_OnCommError);
         link->OnAuthError({});
         QCOMPARE(link->Status.Error, eTetherStatusError_OnAuthError);
-        QCOMPARE(berichte, (QList<Bericht>{{eTetherFortschritt_Verbunden, QStringLiteral("applogbuch.adi"),
-                                            QStringLiteral("verbunden")},
-                                           {eTetherFortschritt_WarteAufVerbindung,
-                                            QStringLiteral("applogbuch.adi"),
-                                            QStringLiteral("warte auf Verbindung...")}}));
+        QCOMPARE(berichte,
+                 (QList<Bericht>{
+                     {eTetherFortschritt_Verbunden, QStringLiteral("applogbuch.adi"), QStringLiteral("verbunden")},
+                     {eTetherFortschritt_WarteAufVerbindung, QStringLiteral("applogbuch.adi"),
+                      QStringLiteral("warte auf Verbindung...")}}));
     }
 
     void entkoppelt_data()
@@ -476,13 +489,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!link->SchrittOffen());
         QCOMPARE(p->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)->Value.AsStream, QByteArray("ADIF"));
         QCOMPARE(p->FindByName(TTetheringObj::kDateiZuApp)->Value.AsString, QStringLiteral("band.txt"));
-        QCOMPARE(berichte, (QList<Bericht>{
-                               {eTetherFortschritt_Verbunden, "applogbuch.adi", "verbunden"},
-                               {eTetherFortschritt_Verbunden, "band.txt", "verbunden"},
-                               {eTetherFortschritt_Sende, "applogbuch.adi", "sende Datei"},
-                               {eTetherFortschritt_Gesendet, "applogbuch.adi", "Datei gesendet"},
-                               {eTetherFortschritt_Angefordert, "band.txt", "Datei angefordert"},
-                           }));
+        QCOMPARE(berichte,
+                 (QList<Bericht>{
+                     {eTetherFortschritt_Verbunden, "applogbuch.adi", "verbunden"},
+                     {eTetherFortschritt_Verbunden, "band.txt", "verbunden"},
+                     {eTetherFortschritt_Sende, "applogbuch.adi", "sende Datei"},
+                     {eTetherFortschritt_Gesendet, "applogbuch.adi", "Datei gesendet"},
+                     {eTetherFortschritt_Angefordert, "band.txt", "Datei angefordert"},
+                 }));
         QVERIFY(link->Sende(QStringLiteral("gibt es nicht"), QStringLiteral("x")));
     }
 
@@ -555,7 +569,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!link->SchrittOffen());
         QVERIFY(link->arrDateiholen.isEmpty());
         QVERIFY(!QFile::exists(ziel));
-        QVERIFY(link->TetheringAppProfileAppTRV()->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)->Value.AsStream.isEmpty());
+        QVERIFY(link->TetheringAppProfileAppTRV()
+                    ->FindByName(TTetheringObj::kDateiZuTRVApplogbuch)
+                    ->Value.AsStream.isEmpty());
         // The interrupted entry gets the report of the abort or reset, and nothing after it.
         QList<enumTetherFortschritt> ist;
         for (const auto &b : berichte) {
@@ -581,29 +597,34 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texte");
         const QString kommt = TTetheringObj::kDateiKommt;
         const QString angekommen = TTetheringObj::kDateiAngekommen;
-        QTest::newRow("Datei kommt") << "band.txt" << "x" << eTetherFortschritt_Angefordert
-                                     << text(kommt, "band.txt") << eTetherFortschritt_StartEmpfang
-                                     << QStringList{"empfange Datei..."};
-        QTest::newRow("andere Datei kommt") << "band.txt" << "x" << eTetherFortschritt_Angefordert
-                                            << text(kommt, "anders.txt") << eTetherFortschritt_Angefordert
-                                            << QStringList{};
+        QTest::newRow("Datei kommt") << "band.txt"
+                                     << "x" << eTetherFortschritt_Angefordert << text(kommt, "band.txt")
+                                     << eTetherFortschritt_StartEmpfang << QStringList{"empfange Datei..."};
+        QTest::newRow("andere Datei kommt") << "band.txt"
+                                            << "x" << eTetherFortschritt_Angefordert << text(kommt, "anders.txt")
+                                            << eTetherFortschritt_Angefordert << QStringList{};
         QTest::newRow("Praefix nicht am Anfang")
-            << "band.txt" << "x" << eTetherFortschritt_StartEmpfang << stream("xDateiZuApp_band.txt", "a")
+            << "band.txt"
+            << "x" << eTetherFortschritt_StartEmpfang << stream("xDateiZuApp_band.txt", "a")
             << eTetherFortschritt_StartEmpfang << QStringList{};
-        QTest::newRow("ohne Praefix") << "band.txt" << "x" << eTetherFortschritt_StartEmpfang
-                                      << stream("band.txt", "a") << eTetherFortschritt_StartEmpfang << QStringList{};
+        QTest::newRow("ohne Praefix") << "band.txt"
+                                      << "x" << eTetherFortschritt_StartEmpfang << stream("band.txt", "a")
+                                      << eTetherFortschritt_StartEmpfang << QStringList{};
         QTest::newRow("noch nicht angekuendigt")
-            << "band.txt" << "x" << eTetherFortschritt_Angefordert << stream("DateiZuApp_band.txt", "a")
+            << "band.txt"
+            << "x" << eTetherFortschritt_Angefordert << stream("DateiZuApp_band.txt", "a")
             << eTetherFortschritt_Angefordert << QStringList{};
-        QTest::newRow("Bestaetigung") << "" << "applogbuch.adi" << eTetherFortschritt_Gesendet
-                                      << text(angekommen, "applogbuch.adi")
-                                      << eTetherFortschritt_GesendetUndImportiert
+        QTest::newRow("Bestaetigung") << ""
+                                      << "applogbuch.adi" << eTetherFortschritt_Gesendet
+                                      << text(angekommen, "applogbuch.adi") << eTetherFortschritt_GesendetUndImportiert
                                       << QStringList{"Datei wurde verschickt"};
         QTest::newRow("Bestaetigung fuer andere Datei")
-            << "" << "applogbuch.adi" << eTetherFortschritt_Gesendet << text(angekommen, "userlogbuchaenderungen.csv")
+            << ""
+            << "applogbuch.adi" << eTetherFortschritt_Gesendet << text(angekommen, "userlogbuchaenderungen.csv")
             << eTetherFortschritt_Gesendet << QStringList{};
         QTest::newRow("Bestaetigung vor dem Senden")
-            << "" << "applogbuch.adi" << eTetherFortschritt_Verbunden << text(angekommen, "applogbuch.adi")
+            << ""
+            << "applogbuch.adi" << eTetherFortschritt_Verbunden << text(angekommen, "applogbuch.adi")
             << eTetherFortschritt_Verbunden << QStringList{};
     }
     void empfangsregeln()
@@ -649,9 +670,8 @@ private Q_SLOTS:
         QFETCH(QString, hinweis);
         const QString ziel = fehler == 2 ? d->dir() + QStringLiteral("fehlt/band.txt") : d->dir() + "band.txt";
         if (fehler == 3) {
-            link->setDateiSchreiber([](const QString &, const QByteArray &) -> bool {
-                throw std::runtime_error("kein Speicher");
-            });
+            link->setDateiSchreiber(
+                [](const QString &, const QByteArray &) -> bool { throw std::runtime_error("kein Speicher"); });
             // Reported to the user and logged.
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kein Speicher")));
         }
@@ -673,8 +693,9 @@ private Q_SLOTS:
             QVERIFY(hinweise.liste.isEmpty());
             return;
         }
-        QCOMPARE(berichte[1], (Bericht{eTetherFortschritt_SpeicherFehler, "band.txt",
-                                       QStringLiteral("Datei nicht geladen (%1)").arg(fehler)}));
+        QCOMPARE(berichte[1],
+                 (Bericht{eTetherFortschritt_SpeicherFehler, "band.txt",
+                          QStringLiteral("Datei nicht geladen (%1)").arg(fehler)}));
         QCOMPARE(hinweise.liste.size(), 1);
         QCOMPARE(hinweise.liste[0].first, QStringLiteral("Laden fehlgeschlagen"));
         QCOMPARE(hinweise.liste[0].second, hinweis.contains(QLatin1String("%1")) ? hinweis.arg(ziel) : hinweis);
@@ -685,8 +706,9 @@ private Q_SLOTS:
     {
         auto e = eintrag(QString(), QStringLiteral("applogbuch.adi"), eTetherFortschritt_Gesendet);
         QThread *behandelt = nullptr;
-        connect(link.get(), &TTetheringObj::resourceEmpfangen, link.get(),
-                [&] { behandelt = QThread::currentThread(); }, Qt::DirectConnection);
+        connect(
+            link.get(), &TTetheringObj::resourceEmpfangen, link.get(), [&] { behandelt = QThread::currentThread(); },
+            Qt::DirectConnection);
         bool fertigGesehen = false;
         QThread *t = QThread::create([&] {
             link->OnResourceReceived(nullptr, text(TTetheringObj::kDateiAngekommen, "applogbuch.adi"));

@@ -23,14 +23,15 @@ private Q_SLOTS:
         QString fehler;
         QVERIFY2(m_laender.LeseDatei(QDir(TStationsDaten::PaketOrdner()).filePath("cty.csv"), &fehler),
                  qPrintable(fehler));
-        m_log = TGearbeiteteLaender::AusRufen(m_laender, {
-                                                             {"JA1ABC", k20m},
-                                                             {"EA8/DL1ABC", k40m}, // Canary Islands, not Germany
-                                                             {"IT9XYZ", k20m},     // Sicily counts as Italy
-                                                             {"GM3ABC/MM", k20m},  // no country
-                                                             {"OE1ABC", TGearbeiteteLaender::kKeinBand},
-                                                             {"", k20m},
-                                                         });
+        m_log = TGearbeiteteLaender::AusRufen(m_laender,
+                                              {
+                                                  {"JA1ABC", k20m},
+                                                  {"EA8/DL1ABC", k40m}, // Canary Islands, not Germany
+                                                  {"IT9XYZ", k20m}, // Sicily counts as Italy
+                                                  {"GM3ABC/MM", k20m}, // no country
+                                                  {"OE1ABC", TGearbeiteteLaender::kKeinBand},
+                                                  {"", k20m},
+                                              });
     }
 
     void hinweis_data()

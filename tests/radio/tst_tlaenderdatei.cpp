@@ -202,18 +202,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("laender");
         QTest::addColumn<int>("fehler");
-        QTest::newRow("csv") << QByteArray("XX,Testland,901,EU,14,28,50.00,-10.00,-1.0,XX XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z;\r\n")
+        QTest::newRow("csv") << QByteArray(
+            "XX,Testland,901,EU,14,28,50.00,-10.00,-1.0,XX XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z;\r\n")
                              << int(TLaenderDatei::Format::CSV) << 1 << 0;
         QTest::newRow("dat") << QByteArray("Testland:  14:  28:  EU:   50.00:   -10.00:    -1.0:  XX:\n"
                                            "    XX,XY1(5)[6]{AF}<1.5/-2.5>~3~,\n    =XY9Z;\n")
                              << int(TLaenderDatei::Format::DAT) << 1 << 0;
-        QTest::newRow("bad number") << QByteArray("XX,Testland,abc,EU,14,28,50.00,-10.00,-1.0,XX;\n"
-                                                  "XY,Zweites,902,EU,14,28,50.00,-10.00,-1.0,XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z XX;\n")
+        QTest::newRow("bad number") << QByteArray(
+            "XX,Testland,abc,EU,14,28,50.00,-10.00,-1.0,XX;\n"
+            "XY,Zweites,902,EU,14,28,50.00,-10.00,-1.0,XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z XX;\n")
                                     << int(TLaenderDatei::Format::CSV) << 1 << 1;
         QTest::newRow("bad continent") << QByteArray("XX,Testland,901,XX,14,28,50.00,-10.00,-1.0,XX;\n")
                                        << int(TLaenderDatei::Format::CSV) << 0 << 1;
         QTest::newRow("short record") << QByteArray("XX,Testland,901;\n") << int(TLaenderDatei::Format::CSV) << 0 << 1;
-        QTest::newRow("open override") << QByteArray("XX,Testland,901,EU,14,28,50.00,-10.00,-1.0,XX XY1(5[6] XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z;\n")
+        QTest::newRow("open override") << QByteArray(
+            "XX,Testland,901,EU,14,28,50.00,-10.00,-1.0,XX XY1(5[6] XY1(5)[6]{AF}<1.5/-2.5>~3~ =XY9Z;\n")
                                        << int(TLaenderDatei::Format::CSV) << 1 << 1;
         QTest::newRow("empty") << QByteArray() << int(TLaenderDatei::Format::CSV) << 0 << 0;
     }

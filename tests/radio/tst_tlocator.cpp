@@ -49,7 +49,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("laenge");
         // Centres of the squares; south and west as negative numbers.
         QTest::newRow("JO31") << "JO31" << 51.5 << 7.0;
-        QTest::newRow("JN58td Munich") << "JN58td" << 48.0 + 3 * 2.5 / 60 + 1.25 / 60 << 10.0 + 19 * 5.0 / 60 + 2.5 / 60;
+        QTest::newRow("JN58td Munich") << "JN58td" << 48.0 + 3 * 2.5 / 60 + 1.25 / 60
+                                       << 10.0 + 19 * 5.0 / 60 + 2.5 / 60;
         QTest::newRow("QF56 Sydney") << "QF56" << -33.5 << 151.0;
         QTest::newRow("GF05 Buenos Aires") << "GF05" << -34.5 << -59.0;
         QTest::newRow("JO field") << "JO" << 55.0 << 10.0;

@@ -1,5 +1,5 @@
-#include "ToBaender.h"
 #include "TableCells.h"
+#include "ToBaender.h"
 #include "ToStrings.h"
 
 #include <QTest>
@@ -394,14 +394,46 @@ void TstToBaender::codeNamen_data()
     QTest::addColumn<QString>("cabFreq");
     QTest::addColumn<double>("nominal");
 
-    QTest::newRow("e") << QChar(u'e') << "14 MHz" << "20m" << "20 m" << "20M" << "14000" << 14.0;
-    QTest::newRow("l") << QChar(u'l') << "435 MHz" << "70cm" << "70 cm" << "432" << "432" << 430.0;
-    QTest::newRow("r") << QChar(u'r') << "" << "2190m" << "2190m" << "2190M" << "2190M" << 0.137;
-    QTest::newRow("all") << QChar(u'0') << "" << "all" << "all" << "ALL" << "ALL" << 0.0;
-    QTest::newRow("unknown z") << QChar(u'z') << "" << "???" << "???" << "-" << "-" << 0.0;
-    QTest::newRow("upper E") << QChar(u'E') << "" << "???" << "???" << "-" << "-" << 0.0;
-    QTest::newRow("blank") << QChar(u' ') << "" << "???" << "???" << "-" << "-" << 0.0;
-    QTest::newRow("nul") << QChar(u'\0') << "" << "???" << "???" << "-" << "-" << 0.0;
+    QTest::newRow("e") << QChar(u'e') << "14 MHz"
+                       << "20m"
+                       << "20 m"
+                       << "20M"
+                       << "14000" << 14.0;
+    QTest::newRow("l") << QChar(u'l') << "435 MHz"
+                       << "70cm"
+                       << "70 cm"
+                       << "432"
+                       << "432" << 430.0;
+    QTest::newRow("r") << QChar(u'r') << ""
+                       << "2190m"
+                       << "2190m"
+                       << "2190M"
+                       << "2190M" << 0.137;
+    QTest::newRow("all") << QChar(u'0') << ""
+                         << "all"
+                         << "all"
+                         << "ALL"
+                         << "ALL" << 0.0;
+    QTest::newRow("unknown z") << QChar(u'z') << ""
+                               << "???"
+                               << "???"
+                               << "-"
+                               << "-" << 0.0;
+    QTest::newRow("upper E") << QChar(u'E') << ""
+                             << "???"
+                             << "???"
+                             << "-"
+                             << "-" << 0.0;
+    QTest::newRow("blank") << QChar(u' ') << ""
+                           << "???"
+                           << "???"
+                           << "-"
+                           << "-" << 0.0;
+    QTest::newRow("nul") << QChar(u'\0') << ""
+                         << "???"
+                         << "???"
+                         << "-"
+                         << "-" << 0.0;
 }
 
 void TstToBaender::codeNamen()
@@ -614,13 +646,19 @@ void TstToBaender::freqName_data()
     QTest::addColumn<QString>("adif");
     QTest::addColumn<double>("freq");
 
-    QTest::newRow("14 MHz") << "14 MHz" << "20m" << 14.0;
-    QTest::newRow("435 MHz") << "435 MHz" << "70cm" << 430.0;
-    QTest::newRow("5,7 GHz") << "5,7 GHz" << "6cm" << 5650.0;
-    QTest::newRow("exact only") << "14 mhz" << "" << 0.0;
-    QTest::newRow("no trimming") << " 14 MHz" << "" << 0.0;
+    QTest::newRow("14 MHz") << "14 MHz"
+                            << "20m" << 14.0;
+    QTest::newRow("435 MHz") << "435 MHz"
+                             << "70cm" << 430.0;
+    QTest::newRow("5,7 GHz") << "5,7 GHz"
+                             << "6cm" << 5650.0;
+    QTest::newRow("exact only") << "14 mhz"
+                                << "" << 0.0;
+    QTest::newRow("no trimming") << " 14 MHz"
+                                 << "" << 0.0;
     // The two lowest bands have no frequency name: an empty text is no name.
-    QTest::newRow("empty") << "" << "" << 0.0;
+    QTest::newRow("empty") << ""
+                           << "" << 0.0;
 }
 
 void TstToBaender::freqName()
@@ -789,9 +827,8 @@ void TstToBaender::listeFreqnamen()
 {
     QStringList ts{QStringLiteral("old entry")};
     m_baender.getListeFreqnamen(ts);
-    const QStringList erwartet{"50 MHz",  "70 MHz",  "145 MHz", "222 MHz", "435 MHz",
-                               "920 MHz", "1,3 GHz", "2,3 GHz", "3,4 GHz", "5,7 GHz",
-                               "10 GHz",  "24 GHz",  "47 GHz"};
+    const QStringList erwartet{"50 MHz",  "70 MHz",  "145 MHz", "222 MHz", "435 MHz", "920 MHz", "1,3 GHz",
+                               "2,3 GHz", "3,4 GHz", "5,7 GHz", "10 GHz",  "24 GHz",  "47 GHz"};
     QCOMPARE(ts, erwartet);
 }
 
@@ -801,9 +838,9 @@ void TstToBaender::feindlicheEingaben()
     const QString mitNul = QStringLiteral("14") + QChar(u'\0') + QStringLiteral("074");
     const QString lauterNul(64, QChar(u'\0'));
     const QString ziffernUndMuell = QString(1 << 19, u'1') + QStringLiteral(",") + QString(1 << 19, u'9');
-    for (const QString &s : {QString(), QStringLiteral("abc"), QStringLiteral("-5"),
-                             QStringLiteral("1e308"), megabyte, mitNul, lauterNul, ziffernUndMuell,
-                             QStringLiteral("\u00ff\u00fe"), QStringLiteral(",,,")}) {
+    for (const QString &s :
+         {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("1e308"), megabyte, mitNul, lauterNul,
+          ziffernUndMuell, QStringLiteral("\u00ff\u00fe"), QStringLiteral(",,,")}) {
         (void)m_baender.FreqS2Code(s);
         (void)m_baender.Freq2BandName(s, eBandName4Zeichen);
         (void)m_baender.BandName2Freq(s, 0);

@@ -1,6 +1,6 @@
+#include "TableCells.h"
 #include "ToBaender.h"
 #include "ToModi.h"
-#include "TableCells.h"
 #include "ToStrings.h"
 
 #include <QTest>
@@ -36,8 +36,8 @@ QStringList zellen(const QString &zeile)
 
 enumModeGruppe gruppeAusName(const QString &s)
 {
-    static const char *const namen[] = {"eModeGruppeCW",    "eModeGruppeFM",    "eModeGruppePhone",
-                                        "eModeGruppeDigi",  "eModeGruppeSonst", "eModeGruppeNotDef"};
+    static const char *const namen[] = {"eModeGruppeCW",   "eModeGruppeFM",    "eModeGruppePhone",
+                                        "eModeGruppeDigi", "eModeGruppeSonst", "eModeGruppeNotDef"};
     for (int i = 0; i < 6; ++i) {
         if (s == QLatin1StringView(namen[i]))
             return enumModeGruppe(i);
@@ -355,9 +355,9 @@ void TstToModi::awardZeichen()
     {
         char16_t c;
         enumDXAwMode e;
-    } zurueck[] = {{u'1', eDXAWModePhone},  {u'2', eDXAWModeCW},      {u'3', eDXawModeDigital},
-                   {u'4', eDXAWModeAndere}, {u'9', eDXAWModeAndere},  {u'0', eDXAwModeKeiner},
-                   {u'5', eDXAwModeKeiner}, {u' ', eDXAwModeKeiner},  {u'a', eDXAwModeKeiner}};
+    } zurueck[] = {{u'1', eDXAWModePhone},  {u'2', eDXAWModeCW},     {u'3', eDXawModeDigital},
+                   {u'4', eDXAWModeAndere}, {u'9', eDXAWModeAndere}, {u'0', eDXAwModeKeiner},
+                   {u'5', eDXAwModeKeiner}, {u' ', eDXAwModeKeiner}, {u'a', eDXAwModeKeiner}};
     for (const auto &z : zurueck)
         QCOMPARE(m_modi->Char2DXAwMode(QChar(z.c)), z.e);
 }
@@ -367,20 +367,34 @@ void TstToModi::specialFreq2Modestring_data()
     QTest::addColumn<QString>("sfreq");
     QTest::addColumn<QString>("modus");
 
-    QTest::newRow("14074") << "14074" << "FT8";
-    QTest::newRow("14080") << "14080" << "FT4";
-    QTest::newRow("14075") << "14075" << "";
-    QTest::newRow("3575 FT4") << "3575" << "FT4";
-    QTest::newRow("432174") << "432174" << "FT8";
-    QTest::newRow("blanks around") << " 14074 " << "FT8";
-    QTest::newRow("comma fraction rounds") << "14074,4" << "FT8";
-    QTest::newRow("tie to even down") << "14074.5" << "FT8";
-    QTest::newRow("tie to even up") << "14079.5" << "FT4";
-    QTest::newRow("tie away from list") << "14075.5" << "";
-    QTest::newRow("MHz is no kHz") << "14.074" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("huge") << "1e308" << "";
-    QTest::newRow("negative") << "-14074" << "";
+    QTest::newRow("14074") << "14074"
+                           << "FT8";
+    QTest::newRow("14080") << "14080"
+                           << "FT4";
+    QTest::newRow("14075") << "14075"
+                           << "";
+    QTest::newRow("3575 FT4") << "3575"
+                              << "FT4";
+    QTest::newRow("432174") << "432174"
+                            << "FT8";
+    QTest::newRow("blanks around") << " 14074 "
+                                   << "FT8";
+    QTest::newRow("comma fraction rounds") << "14074,4"
+                                           << "FT8";
+    QTest::newRow("tie to even down") << "14074.5"
+                                      << "FT8";
+    QTest::newRow("tie to even up") << "14079.5"
+                                    << "FT4";
+    QTest::newRow("tie away from list") << "14075.5"
+                                        << "";
+    QTest::newRow("MHz is no kHz") << "14.074"
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("huge") << "1e308"
+                          << "";
+    QTest::newRow("negative") << "-14074"
+                              << "";
 }
 
 void TstToModi::specialFreq2Modestring()
@@ -411,32 +425,58 @@ void TstToModi::inMode_data()
     QTest::addColumn<QString>("m2");
     QTest::addColumn<bool>("drin");
 
-    QTest::newRow("SSB usb") << "SSB" << "usb" << true;
-    QTest::newRow("CW/QRP A1") << "CW/QRP" << "A1" << true;
-    QTest::newRow("CW / QRP CW") << "CW / QRP" << "CW" << true;
-    QTest::newRow("RTTY PSK31") << "RTTY" << "PSK31" << false;
-    QTest::newRow("RTTY empty") << "RTTY" << "" << true;
-    QTest::newRow("RTTY blanks") << "RTTY" << "   " << true;
-    QTest::newRow("equal, case ignored") << "psk31" << " PSK31 " << true;
-    QTest::newRow("CW A1A") << "CW" << "A1A" << true;
-    QTest::newRow("CW SSB") << "CW" << "SSB" << false;
-    QTest::newRow("A1A CW") << "A1A" << "cw" << true;
-    QTest::newRow("A1 A1A") << "A1" << "A1A" << true;
-    QTest::newRow("A3E AM") << "A3E" << "AM" << true;
-    QTest::newRow("A3 A3E") << "A3" << "A3E" << true;
-    QTest::newRow("AM A3") << "AM" << "A3" << true;
-    QTest::newRow("AM FM") << "AM" << "FM" << false;
-    QTest::newRow("FM F3E") << "FM" << "F3E" << true;
-    QTest::newRow("F3E F3") << "F3E" << "F3" << true;
-    QTest::newRow("F3 FM") << "F3" << "FM" << true;
-    QTest::newRow("USB LSB") << "USB" << "LSB" << true;
-    QTest::newRow("LSB J3E") << "LSB" << "J3E" << true;
-    QTest::newRow("J3E SSB") << "J3E" << "SSB" << true;
-    QTest::newRow("SSB LSB") << "SSB" << "LSB" << true;
-    QTest::newRow("J3E CW") << "J3E" << "CW" << false;
-    QTest::newRow("slash in m2 is not cut") << "CW" << "CW/QRP" << false;
-    QTest::newRow("empty m1") << "" << "CW" << false;
-    QTest::newRow("slash first") << "/CW" << "CW" << false;
+    QTest::newRow("SSB usb") << "SSB"
+                             << "usb" << true;
+    QTest::newRow("CW/QRP A1") << "CW/QRP"
+                               << "A1" << true;
+    QTest::newRow("CW / QRP CW") << "CW / QRP"
+                                 << "CW" << true;
+    QTest::newRow("RTTY PSK31") << "RTTY"
+                                << "PSK31" << false;
+    QTest::newRow("RTTY empty") << "RTTY"
+                                << "" << true;
+    QTest::newRow("RTTY blanks") << "RTTY"
+                                 << "   " << true;
+    QTest::newRow("equal, case ignored") << "psk31"
+                                         << " PSK31 " << true;
+    QTest::newRow("CW A1A") << "CW"
+                            << "A1A" << true;
+    QTest::newRow("CW SSB") << "CW"
+                            << "SSB" << false;
+    QTest::newRow("A1A CW") << "A1A"
+                            << "cw" << true;
+    QTest::newRow("A1 A1A") << "A1"
+                            << "A1A" << true;
+    QTest::newRow("A3E AM") << "A3E"
+                            << "AM" << true;
+    QTest::newRow("A3 A3E") << "A3"
+                            << "A3E" << true;
+    QTest::newRow("AM A3") << "AM"
+                           << "A3" << true;
+    QTest::newRow("AM FM") << "AM"
+                           << "FM" << false;
+    QTest::newRow("FM F3E") << "FM"
+                            << "F3E" << true;
+    QTest::newRow("F3E F3") << "F3E"
+                            << "F3" << true;
+    QTest::newRow("F3 FM") << "F3"
+                           << "FM" << true;
+    QTest::newRow("USB LSB") << "USB"
+                             << "LSB" << true;
+    QTest::newRow("LSB J3E") << "LSB"
+                             << "J3E" << true;
+    QTest::newRow("J3E SSB") << "J3E"
+                             << "SSB" << true;
+    QTest::newRow("SSB LSB") << "SSB"
+                             << "LSB" << true;
+    QTest::newRow("J3E CW") << "J3E"
+                            << "CW" << false;
+    QTest::newRow("slash in m2 is not cut") << "CW"
+                                            << "CW/QRP" << false;
+    QTest::newRow("empty m1") << ""
+                              << "CW" << false;
+    QTest::newRow("slash first") << "/CW"
+                                 << "CW" << false;
 }
 
 void TstToModi::inMode()
@@ -456,8 +496,8 @@ void TstToModi::modeHinzufuegen()
     m_modi->ModeHinzufuegen(QStringLiteral("QRSS"), QStringLiteral("CW"));
     QCOMPARE(m_modi->GetModiZus(0), QStringLiteral("QRSS"));
     // The empty table is seeded with the base modes, the new name last.
-    const QStringList seed{"CW",  "SSB",  "AM",       "FM",  "RTTY", "AMTOR",  "PACTOR",
-                           "FAX", "ATV",  "SSTV",     "sonstige", "PSK", "PACKET", "QRSS"};
+    const QStringList seed{"CW",  "SSB", "AM",   "FM",       "RTTY", "AMTOR",  "PACTOR",
+                           "FAX", "ATV", "SSTV", "sonstige", "PSK",  "PACKET", "QRSS"};
     for (int i = 0; i < 20; ++i)
         QCOMPARE(m_modi->GetModiZusTab(i), seed.value(i));
 
@@ -494,7 +534,7 @@ void TstToModi::modeHinzufuegenGruppen()
         const char *gruppe;
         int pos;
     };
-    const Fall faelle[] = {{"SSB", 1}, {"AM", 2}, {"FM", 3}, {"RTTY", 4}, {"AMTOR", 5},
+    const Fall faelle[] = {{"SSB", 1},    {"AM", 2},  {"FM", 3},  {"RTTY", 4}, {"AMTOR", 5},
                            {"PACTOR", 6}, {"FAX", 7}, {"ATV", 8}, {"SSTV", 9}};
     for (const Fall &f : faelle) {
         const QString neu = QStringLiteral("NEU-") + QLatin1StringView(f.gruppe);
@@ -574,9 +614,9 @@ void TstToModi::feindlicheEingaben()
 {
     const QString megabyte(1 << 20, u'A');
     const QString mitNul = QStringLiteral("SS") + QChar(u'\0') + QStringLiteral("B");
-    for (const QString &s : {QString(), QStringLiteral("abc"), QStringLiteral("-5"),
-                             QStringLiteral("1e308"), megabyte, mitNul, QString(16, QChar(u'\0')),
-                             QStringLiteral("2x") + megabyte, QStringLiteral("//"), QStringLiteral(",")}) {
+    for (const QString &s :
+         {QString(), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("1e308"), megabyte, mitNul,
+          QString(16, QChar(u'\0')), QStringLiteral("2x") + megabyte, QStringLiteral("//"), QStringLiteral(",")}) {
         QCOMPARE(m_modi->GetModeCode(s), QChar(u' '));
         QCOMPARE(m_modi->GetModeCodeA98(s), QChar(u' '));
         (void)m_modi->GetModeCodeAward(s, true);
@@ -585,8 +625,7 @@ void TstToModi::feindlicheEingaben()
         (void)m_modi->InMode(s, QStringLiteral("CW"));
         try {
             (void)m_modi->SpecialFreq2Modestring(s);
-        } catch (const EConvertError &) {
-        }
+        } catch (const EConvertError &) { }
     }
     m_modi->ModeHinzufuegen(megabyte, QStringLiteral("CW"));
     QCOMPARE(m_modi->GetModiZus(0).size(), megabyte.size());

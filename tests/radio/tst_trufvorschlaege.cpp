@@ -34,8 +34,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("two characters") << "DL" << QStringList{"DL1ABC"} << QStringList{};
         QTest::newRow("blanks do not count") << " AB " << QStringList{"DL1ABC"} << QStringList{};
-        QTest::newRow("contains, file order") << "1AB" << QStringList{}
-                                              << QStringList{"DL1ABC", "K1ABC", "W1ABC", "OH1ABC", "EA8/DL1ABC", "JA1ABC"};
+        QTest::newRow("contains, file order")
+            << "1AB" << QStringList{} << QStringList{"DL1ABC", "K1ABC", "W1ABC", "OH1ABC", "EA8/DL1ABC", "JA1ABC"};
         QTest::newRow("log first, at most six")
             << "abc" << QStringList{"dl9abc", "DF1ABC/P", "DL1XYZ"}
             << QStringList{"DL9ABC", "DF1ABC/P", "DL1ABC", "DL2ABC", "K1ABC", "W1ABC"};
@@ -58,7 +58,8 @@ private Q_SLOTS:
     {
         TRufVorschlaege scp;
         QString fehler;
-        QVERIFY2(scp.LeseDatei(QDir(TStationsDaten::PaketOrdner()).filePath("MASTER.SCP"), &fehler), qPrintable(fehler));
+        QVERIFY2(scp.LeseDatei(QDir(TStationsDaten::PaketOrdner()).filePath("MASTER.SCP"), &fehler),
+                 qPrintable(fehler));
         QCOMPARE(scp.Version(), 2023050200);
         const QStringList v = scp.Vorschlaege(u"ABC", {u"DL1ABCD"_qs});
         QCOMPARE(v.size(), TRufVorschlaege::kHoechstens);

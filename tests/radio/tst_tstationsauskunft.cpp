@@ -26,26 +26,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eigen");
         QTest::addColumn<QString>("station");
         QTest::addColumn<QString>("zeile");
-        QTest::newRow("entity coordinates") << "JA1ABC" << "JO31" << ""
+        QTest::newRow("entity coordinates") << "JA1ABC"
+                                            << "JO31"
+                                            << ""
                                             << "Japan · AS · CQ 25 · ITU 45 · ≈ 9.156 km · 37°";
-        QTest::newRow("own locator lower case, longer") << "JA1ABC" << " jo31le " << ""
+        QTest::newRow("own locator lower case, longer") << "JA1ABC"
+                                                        << " jo31le "
+                                                        << ""
                                                         << "Japan · AS · CQ 25 · ITU 45 · ≈ 9.185 km · 37°";
         // Expected values worked out separately with the haversine formula
         // (9156.5 km, 37.54° for the first row). PM95 (Tokyo) is the
         // station's own square: no "≈".
-        QTest::newRow("station locator") << "JA1ABC" << "JO31" << "PM95"
+        QTest::newRow("station locator") << "JA1ABC"
+                                         << "JO31"
+                                         << "PM95"
                                          << "Japan · AS · CQ 25 · ITU 45 · 9.271 km · 37°";
-        QTest::newRow("invalid station locator") << "JA1ABC" << "JO31" << "PM9"
+        QTest::newRow("invalid station locator") << "JA1ABC"
+                                                 << "JO31"
+                                                 << "PM9"
                                                  << "Japan · AS · CQ 25 · ITU 45 · ≈ 9.156 km · 37°";
-        QTest::newRow("below a thousand") << "DL1ABC" << "JO31" << ""
+        QTest::newRow("below a thousand") << "DL1ABC"
+                                          << "JO31"
+                                          << ""
                                           << "Fed. Rep. of Germany · EU · CQ 14 · ITU 28 · ≈ 216 km · 103°";
-        QTest::newRow("west and south") << "LU1ABC" << "JO31" << "GF05"
+        QTest::newRow("west and south") << "LU1ABC"
+                                        << "JO31"
+                                        << "GF05"
                                         << "Argentina · SA · CQ 13 · ITU 14 · 11.516 km · 230°";
-        QTest::newRow("no own locator") << "JA1ABC" << "" << "PM95" << "Japan · AS · CQ 25 · ITU 45";
-        QTest::newRow("invalid own locator") << "JA1ABC" << "ZZ99" << "" << "Japan · AS · CQ 25 · ITU 45";
-        QTest::newRow("override zones") << "W6ABC" << "" << "" << "United States · NA · CQ 3 · ITU 6";
-        QTest::newRow("maritime mobile") << "DL1ABC/MM" << "JO31" << "" << "";
-        QTest::newRow("unknown") << "QQ1ABC" << "JO31" << "" << "";
+        QTest::newRow("no own locator") << "JA1ABC"
+                                        << ""
+                                        << "PM95"
+                                        << "Japan · AS · CQ 25 · ITU 45";
+        QTest::newRow("invalid own locator") << "JA1ABC"
+                                             << "ZZ99"
+                                             << ""
+                                             << "Japan · AS · CQ 25 · ITU 45";
+        QTest::newRow("override zones") << "W6ABC"
+                                        << ""
+                                        << ""
+                                        << "United States · NA · CQ 3 · ITU 6";
+        QTest::newRow("maritime mobile") << "DL1ABC/MM"
+                                         << "JO31"
+                                         << ""
+                                         << "";
+        QTest::newRow("unknown") << "QQ1ABC"
+                                 << "JO31"
+                                 << ""
+                                 << "";
     }
 
     void zeile()

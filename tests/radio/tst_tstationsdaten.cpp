@@ -48,34 +48,43 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("paketDat");
         QTest::addColumn<QByteArray>("datenCsv");
         QTest::addColumn<QByteArray>("datenDat");
-        QTest::addColumn<QString>("pfad");   // the file used, relative to the test folder
-        QTest::addColumn<QString>("name");   // the entity of XX1A
+        QTest::addColumn<QString>("pfad"); // the file used, relative to the test folder
+        QTest::addColumn<QString>("name"); // the entity of XX1A
         QTest::addColumn<int>("nummer");
         QTest::addColumn<bool>("paketFehlt");
 
         const QByteArray keine;
         QTest::newRow("package csv") << csv("20230502", "Paket") << dat("20230502", "PaketDat") << keine << keine
-                                     << "paket/cty.csv" << "Paket" << 901 << false;
-        QTest::newRow("package dat alone") << keine << dat("20230502", "PaketDat") << keine << keine
-                                           << "paket/cty.dat" << "PaketDat" << 0 << false;
-        QTest::newRow("newer csv in data folder") << csv("20230502", "Paket") << keine << csv("20240101", "Neu")
-                                                  << keine << "daten/cty.csv" << "Neu" << 901 << false;
-        QTest::newRow("older csv in data folder") << csv("20230502", "Paket") << keine << csv("20220101", "Alt")
-                                                  << keine << "paket/cty.csv" << "Paket" << 901 << false;
+                                     << "paket/cty.csv"
+                                     << "Paket" << 901 << false;
+        QTest::newRow("package dat alone") << keine << dat("20230502", "PaketDat") << keine << keine << "paket/cty.dat"
+                                           << "PaketDat" << 0 << false;
+        QTest::newRow("newer csv in data folder")
+            << csv("20230502", "Paket") << keine << csv("20240101", "Neu") << keine << "daten/cty.csv"
+            << "Neu" << 901 << false;
+        QTest::newRow("older csv in data folder")
+            << csv("20230502", "Paket") << keine << csv("20220101", "Alt") << keine << "paket/cty.csv"
+            << "Paket" << 901 << false;
         QTest::newRow("same version") << csv("20230502", "Paket") << keine << csv("20230502", "Gleich") << keine
-                                      << "paket/cty.csv" << "Paket" << 901 << false;
-        QTest::newRow("data folder without version") << csv("20230502", "Paket") << keine << QByteArray("XX,Ohne,5,EU,1,2,3,4,5,XX;")
-                                                     << keine << "paket/cty.csv" << "Paket" << 901 << false;
+                                      << "paket/cty.csv"
+                                      << "Paket" << 901 << false;
+        QTest::newRow("data folder without version")
+            << csv("20230502", "Paket") << keine << QByteArray("XX,Ohne,5,EU,1,2,3,4,5,XX;") << keine << "paket/cty.csv"
+            << "Paket" << 901 << false;
         // A newer cty.dat has no numbers: they come from the cty.csv by primary prefix.
-        QTest::newRow("newer dat in data folder") << csv("20230502", "Paket") << keine << keine
-                                                  << dat("20240101", "NeuDat") << "daten/cty.dat" << "NeuDat" << 901 << false;
+        QTest::newRow("newer dat in data folder")
+            << csv("20230502", "Paket") << keine << keine << dat("20240101", "NeuDat") << "daten/cty.dat"
+            << "NeuDat" << 901 << false;
         QTest::newRow("newer dat beats newer csv") << csv("20230502", "Paket") << keine << csv("20231001", "NeuCsv")
-                                                   << dat("20240101", "NeuDat") << "daten/cty.dat" << "NeuDat" << 901 << false;
-        QTest::newRow("broken newer file") << csv("20230502", "Paket") << keine << QByteArray("=VER20240101;") << keine
-                                           << "paket/cty.csv" << "Paket" << 901 << false;
-        QTest::newRow("no package, own files") << keine << keine << csv("20240101", "Eigen") << keine
-                                               << "daten/cty.csv" << "Eigen" << 901 << true;
-        QTest::newRow("nothing") << keine << keine << keine << keine << "" << "" << 0 << true;
+                                                   << dat("20240101", "NeuDat") << "daten/cty.dat"
+                                                   << "NeuDat" << 901 << false;
+        QTest::newRow("broken newer file")
+            << csv("20230502", "Paket") << keine << QByteArray("=VER20240101;") << keine << "paket/cty.csv"
+            << "Paket" << 901 << false;
+        QTest::newRow("no package, own files") << keine << keine << csv("20240101", "Eigen") << keine << "daten/cty.csv"
+                                               << "Eigen" << 901 << true;
+        QTest::newRow("nothing") << keine << keine << keine << keine << ""
+                                 << "" << 0 << true;
     }
 
     void wahl()
@@ -119,8 +128,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("daten");
         QTest::addColumn<QString>("ruf");
         QTest::newRow("package") << scp("2023.05.02.00", "DL1PAK") << QByteArray() << "DL1PAK";
-        QTest::newRow("newer in data folder") << scp("2023.05.02.00", "DL1PAK") << scp("2024.01.01.00", "DL1NEU") << "DL1NEU";
-        QTest::newRow("older in data folder") << scp("2023.05.02.00", "DL1PAK") << scp("2022.01.01.00", "DL1ALT") << "DL1PAK";
+        QTest::newRow("newer in data folder")
+            << scp("2023.05.02.00", "DL1PAK") << scp("2024.01.01.00", "DL1NEU") << "DL1NEU";
+        QTest::newRow("older in data folder")
+            << scp("2023.05.02.00", "DL1PAK") << scp("2022.01.01.00", "DL1ALT") << "DL1PAK";
         QTest::newRow("only in data folder") << QByteArray() << scp("2022.01.01.00", "DL1ALT") << "DL1ALT";
     }
 

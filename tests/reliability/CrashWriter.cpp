@@ -47,9 +47,11 @@ QString neueZeile(QRandomGenerator &rng, quint64 n)
 {
     static const char *modi[] = {"SSB", "CW", "FT8", "RTTY", "FM"};
     return TLogbuch::QSOZeile({QStringLiteral("DL%1ABC").arg(n % 10),
-                               QStringLiteral("%1.%2.2024").arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'))
+                               QStringLiteral("%1.%2.2024")
+                                   .arg(1 + rng.bounded(28), 2, 10, QLatin1Char('0'))
                                    .arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')),
-                               QStringLiteral("%1:%2").arg(rng.bounded(24), 2, 10, QLatin1Char('0'))
+                               QStringLiteral("%1:%2")
+                                   .arg(rng.bounded(24), 2, 10, QLatin1Char('0'))
                                    .arg(rng.bounded(60), 2, 10, QLatin1Char('0')),
                                QString::fromLatin1(modi[rng.bounded(5)]), QStringLiteral("14,205"),
                                QStringLiteral("59"), QStringLiteral("57"), QStringLiteral("Jürgen %1").arg(n),

@@ -47,7 +47,8 @@ QByteArray fixture(const QString &name)
         return b;
     }
     if (name == u"invalid UTF-8 behind mark")
-        return "\xEF\xBB\xBF" + kRecord + "\r\n\xC3\x28;\xFF\xFE;\xED\xA0\x80;\xF8\x88\x80\x80\x80;\xC0\xAF\r\nende\xE2\x82";
+        return "\xEF\xBB\xBF" + kRecord
+            + "\r\n\xC3\x28;\xFF\xFE;\xED\xA0\x80;\xF8\x88\x80\x80\x80;\xC0\xAF\r\nende\xE2\x82";
     if (name == u"odd-length UTF-16 LE") {
         const QString t = QString::fromLatin1(kRecord) + QStringLiteral("\r\nzweite Zeile");
         QByteArray b("\xFF\xFE");

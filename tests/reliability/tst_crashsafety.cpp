@@ -73,12 +73,11 @@ void tst_crashsafety::killedWhileChangingLogbook()
         QStringList zeilen;
         zeilen.reserve(qsos);
         for (int i = 0; i < qsos; ++i) {
-            zeilen.append(TLogbuch::QSOZeile({QStringLiteral("DL%1XYZ").arg(i), QStringLiteral("01.02.2020"),
-                                              QStringLiteral("12:34"), QStringLiteral("CW"), QStringLiteral("7,012"),
-                                              QStringLiteral("599"), QStringLiteral("579"), QStringLiteral("Grüße"),
-                                              QStringLiteral("Ort %1").arg(i), QStringLiteral("JO40"),
-                                              QString(), QStringLiteral("Bemerkung"), QStringLiteral("DK9XY"),
-                                              QStringLiteral("JO31AB")}));
+            zeilen.append(TLogbuch::QSOZeile(
+                {QStringLiteral("DL%1XYZ").arg(i), QStringLiteral("01.02.2020"), QStringLiteral("12:34"),
+                 QStringLiteral("CW"), QStringLiteral("7,012"), QStringLiteral("599"), QStringLiteral("579"),
+                 QStringLiteral("Grüße"), QStringLiteral("Ort %1").arg(i), QStringLiteral("JO40"), QString(),
+                 QStringLiteral("Bemerkung"), QStringLiteral("DK9XY"), QStringLiteral("JO31AB")}));
         }
         QVERIFY(TextFile::write(pfad, zeilen));
     }
@@ -159,8 +158,8 @@ void tst_crashsafety::killedWhileChangingLogbook()
     QVERIFY(exists);
     qInfo("%d kills in %.1f s on %d QSOs: %d during a change (%d left the old content, %d the new), "
           "%d between changes; %d changes completed (%d ms each on average); %d temporary copies removed at restart",
-          kills, double(timer.elapsed()) / 1000.0, qsos, landedOld + landedNew, landedOld, landedNew,
-          betweenChanges, changes, dauerMs, leftoversRemoved);
+          kills, double(timer.elapsed()) / 1000.0, qsos, landedOld + landedNew, landedOld, landedNew, betweenChanges,
+          changes, dauerMs, leftoversRemoved);
 }
 
 QTEST_GUILESS_MAIN(tst_crashsafety)

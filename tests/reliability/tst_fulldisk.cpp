@@ -12,8 +12,8 @@
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
 #include "TSchreibReste.h"
-#include "TestSupport.h"
 #include "TVorgabewerte.h"
+#include "TestSupport.h"
 #include "TextFile.h"
 #include "ToDates.h"
 #include "ToSetups.h"
@@ -37,8 +37,8 @@ public:
 class Link : public TExportLink
 {
 public:
-    void InitTetheringManager(const QString &) override {}
-    void InitTetheringProfile(const QString &) override {}
+    void InitTetheringManager(const QString &) override { }
+    void InitTetheringProfile(const QString &) override { }
     void SendeAppLogbuch() override { ++gesendet; }
     int gesendet = 0;
 };
@@ -128,8 +128,8 @@ void tst_fulldisk::writeFails()
         case Eigdaten:
             return werte.SchreibeEigdaten();
         case HistorieAnsi:
-            return TextFile::write(ziel, QStringList(100, QStringLiteral("14,205 Köln")), TextFile::Encoding::Windows1252,
-                                   &gemeldet.emplaceBack());
+            return TextFile::write(ziel, QStringList(100, QStringLiteral("14,205 Köln")),
+                                   TextFile::Encoding::Windows1252, &gemeldet.emplaceBack());
         case HistorieUtf8:
             return TextFile::write(ziel, historie, TextFile::Encoding::Utf8Bom, &gemeldet.emplaceBack());
         case HistorieUtf16:

@@ -66,8 +66,10 @@ void tst_importvoll::volleFestplatte()
     QByteArray adif = "<EOH>\r\n";
     const QByteArray name = utf8 ? QByteArray("\xC5\x81ukasz") : QByteArray("Max");
     for (int i = 0; i < 500; ++i)
-        adif += "<CALL:6>OK" + QByteArray::number(1000 + i) + "<QSO_DATE:8>20240101<TIME_ON:4>1200<MODE:2>CW"
-                "<FREQ:5>7.010<NAME:" + QByteArray::number(name.size()) + ">" + name + "<EOR>\r\n";
+        adif += "<CALL:6>OK" + QByteArray::number(1000 + i)
+            + "<QSO_DATE:8>20240101<TIME_ON:4>1200<MODE:2>CW"
+              "<FREQ:5>7.010<NAME:"
+            + QByteArray::number(name.size()) + ">" + name + "<EOR>\r\n";
     const QString datei = tmp.filePath(QStringLiteral("neu.adi"));
     {
         QFile f(datei);
@@ -87,7 +89,8 @@ void tst_importvoll::volleFestplatte()
     QCOMPARE(TestSupport::readBytes(logbuch.Pfad()), altBytes);
     QVERIFY2(reste(tmp.path()).isEmpty(), qPrintable(reste(tmp.path()).join(u' ')));
     QVERIFY(!gemeldet.isEmpty());
-    QVERIFY2(gemeldet.last().contains(QStringLiteral("logbuch.csv")) && gemeldet.last().contains(QStringLiteral("konnte nicht")),
+    QVERIFY2(gemeldet.last().contains(QStringLiteral("logbuch.csv"))
+                 && gemeldet.last().contains(QStringLiteral("konnte nicht")),
              qPrintable(gemeldet.last()));
     QVERIFY2(e.fehler.contains(QStringLiteral("nicht verändert")), qPrintable(e.fehler));
 

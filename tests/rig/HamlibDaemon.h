@@ -33,8 +33,7 @@ struct Daemon
     explicit Daemon(const char *n, quint16 p = 0)
         : name(QString::fromLatin1(n))
         , port(p ? p : freierPort())
-    {
-    }
+    { }
     ~Daemon() { stoppe(); }
 
     QString adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
@@ -48,8 +47,9 @@ struct Daemon
         prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test that dies must not leave the daemon holding its output open.
         prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        prozess.start(bin, {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
-                            QStringLiteral("127.0.0.1"), QStringLiteral("-t"), QString::number(port)});
+        prozess.start(bin,
+                      {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
+                       QStringLiteral("-t"), QString::number(port)});
         if (!prozess.waitForStarted(5000))
             return false;
         for (int i = 0; i < 100; ++i) {
@@ -75,8 +75,8 @@ struct Daemon
     {
         QProcess client;
         const QString bin = programm(name == u"rigctld" ? "rigctl" : "rotctl");
-        client.start(bin, QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"), adresse()}
-                              + argumente);
+        client.start(
+            bin, QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"), adresse()} + argumente);
         if (!client.waitForFinished(10000) || client.exitCode() != 0)
             return QStringLiteral("FEHLER");
         return QString::fromLatin1(client.readAllStandardOutput()).trimmed();

@@ -164,7 +164,8 @@ void TstFunkgeraet::falscheEinstellung_data()
     QTest::newRow("port out of range") << 2 << "127.0.0.1:70000"
                                        << "Funkgerät: Anschluss „127.0.0.1:70000“ ist keine Adresse der Form "
                                           "Rechner:Port.";
-    QTest::newRow("unknown model") << 999999 << "/dev/null" << "Funkgerät: Hamlib kennt das Modell 999999 nicht.";
+    QTest::newRow("unknown model") << 999999 << "/dev/null"
+                                   << "Funkgerät: Hamlib kennt das Modell 999999 nicht.";
     // 1035 is a serial radio (Yaesu FT-991).
     QTest::newRow("serial without device") << 1035 << ""
                                            << "Funkgerät: Modell 1035 braucht einen Anschluss (z. B. /dev/ttyUSB0).";
@@ -200,9 +201,8 @@ void TstFunkgeraet::keinAufrufAufDemRufendenThread()
     auto protokoll = std::make_shared<GeraetProtokoll>();
     protokoll->oeffnenHalten = true;
     TFunkgeraet rig;
-    rig.setZugangFabrik([protokoll] {
-        return std::make_unique<GeraetAufzeichner>(std::make_unique<THamlibRig>(), protokoll);
-    });
+    rig.setZugangFabrik(
+        [protokoll] { return std::make_unique<GeraetAufzeichner>(std::make_unique<THamlibRig>(), protokoll); });
     TGeraetEinstellung e;
     e.modell = 1;
     e.abfrageMs = 100;

@@ -88,8 +88,8 @@ void TstGeraetEinstellung::werteAusDerDatei_data()
     QTest::newRow("not numbers keep defaults")
         << QByteArray("[Funkgeraet]\nModell=abc\nBaud=schnell\nAbfrage=oft\nDatenmode=\n") << 0 << "" << 0 << 1000
         << "FT8";
-    QTest::newRow("negative values")
-        << QByteArray("[Funkgeraet]\nModell=-5\nBaud=-9600\nAbfrage=-1\n") << 0 << "" << 0 << 100 << "FT8";
+    QTest::newRow("negative values") << QByteArray("[Funkgeraet]\nModell=-5\nBaud=-9600\nAbfrage=-1\n") << 0 << "" << 0
+                                     << 100 << "FT8";
     // A zero interval would poll without pause and load the radio's CAT port.
     QTest::newRow("interval raised to the minimum")
         << QByteArray("[Funkgeraet]\nModell=1\nAbfrage=0\n") << 1 << "" << 0 << 100 << "FT8";
@@ -111,8 +111,7 @@ void TstGeraetEinstellung::werteAusDerDatei()
 void TstGeraetEinstellung::systemWeitWennNutzerFehlt()
 {
     QVERIFY(QDir().mkpath(m_system->path() + QStringLiteral("/Quorvin")));
-    QVERIFY(TestSupport::writeBytes(conf(m_system->path()),
-                                    "[Rotor]\nModell=2\nAnschluss=127.0.0.1:4533\n"));
+    QVERIFY(TestSupport::writeBytes(conf(m_system->path()), "[Rotor]\nModell=2\nAnschluss=127.0.0.1:4533\n"));
     const TGeraetEinstellung e = TGeraetEinstellung::lese(QStringLiteral("Rotor"));
     QCOMPARE(e.modell, 2);
     QCOMPARE(e.anschluss, QStringLiteral("127.0.0.1:4533"));

@@ -36,10 +36,16 @@ void TstRigFormat::mode_data()
     QTest::newRow("RTTY") << "RTTY" << ft8 << "RTTY";
     QTest::newRow("RTTYR") << "RTTYR" << ft8 << "RTTY";
     QTest::newRow("PKTUSB default") << "PKTUSB" << ft8 << "FT8";
-    QTest::newRow("PKTLSB set") << "PKTLSB" << "JS8" << "JS8";
-    QTest::newRow("PKTFM set, lower case") << "PKTFM" << "ft4" << "FT4";
+    QTest::newRow("PKTLSB set") << "PKTLSB"
+                                << "JS8"
+                                << "JS8";
+    QTest::newRow("PKTFM set, lower case") << "PKTFM"
+                                           << "ft4"
+                                           << "FT4";
     QTest::newRow("packet FM as Hamlib prints it") << "FM-D" << ft8 << "FT8";
-    QTest::newRow("PKTUSB, empty setting") << "PKTUSB" << "" << "FT8";
+    QTest::newRow("PKTUSB, empty setting") << "PKTUSB"
+                                           << ""
+                                           << "FT8";
     QTest::newRow("lower case from the radio") << "usb" << ft8 << "SSB";
     QTest::newRow("packet AM unchanged") << "AM-D" << ft8 << "";
     QTest::newRow("ECSSUSB unchanged") << "ECSSUSB" << ft8 << "";

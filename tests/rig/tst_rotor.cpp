@@ -38,9 +38,8 @@ void TstRotor::dummyDrehtAufDerArbeitsseite()
     auto protokoll = std::make_shared<GeraetProtokoll>();
     TRotor rot;
     QCOMPARE(&oRotor(), &rot);
-    rot.setZugangFabrik([protokoll] {
-        return std::make_unique<GeraetAufzeichner>(std::make_unique<THamlibRot>(), protokoll);
-    });
+    rot.setZugangFabrik(
+        [protokoll] { return std::make_unique<GeraetAufzeichner>(std::make_unique<THamlibRot>(), protokoll); });
     QSignalSpy gedreht(&rot, &TRotor::gedreht);
     rot.starte(einstellung(1, QString()));
     QTRY_COMPARE(rot.zustandText(), QStringLiteral("Rotor: 0°"));
@@ -94,7 +93,8 @@ void TstRotor::falscheEinstellung()
     TRotor rot;
     QSignalSpy gedreht(&rot, &TRotor::gedreht);
     rot.starte(einstellung(2, QStringLiteral("127.0.0.1:%1").arg(frei)));
-    const QString fehler = QStringLiteral("Rotor an 127.0.0.1:%1 nicht erreichbar: Verbindung fehlgeschlagen.").arg(frei);
+    const QString fehler =
+        QStringLiteral("Rotor an 127.0.0.1:%1 nicht erreichbar: Verbindung fehlgeschlagen.").arg(frei);
     QTRY_COMPARE(rot.fehler(), fehler);
     QCOMPARE(rot.zustandText(), QStringLiteral("Rotor nicht erreichbar"));
     // Turning fails with the same text, not silently.

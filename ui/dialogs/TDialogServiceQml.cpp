@@ -42,8 +42,7 @@ QString artName(TDialogArt a)
 
 TDialogServiceQml::TDialogServiceQml(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 TDialogServiceQml::~TDialogServiceQml() = default;
 
@@ -86,15 +85,13 @@ QVariantList TDialogServiceQml::offen() const
     for (const Eintrag &e : m_offen) {
         QVariantList knoepfe;
         for (int code : e.daten.knoepfe)
-            knoepfe.append(QVariantMap{{QStringLiteral("code"), code},
-                                       {QStringLiteral("text"), KnopfText(code)}});
+            knoepfe.append(QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("text"), KnopfText(code)}});
         QString text = e.daten.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         liste.append(QVariantMap{
             {QStringLiteral("id"), e.id},
             {QStringLiteral("art"), artName(e.daten.art)},
-            {QStringLiteral("titel"),
-             e.daten.titel.isEmpty() ? ArtTitel(e.daten.art) : e.daten.titel},
+            {QStringLiteral("titel"), e.daten.titel.isEmpty() ? ArtTitel(e.daten.art) : e.daten.titel},
             {QStringLiteral("text"), text},
             {QStringLiteral("knoepfe"), knoepfe},
             {QStringLiteral("vorgabe"), e.daten.vorgabe},
@@ -139,8 +136,7 @@ int TDialogServiceQml::ZeigeModal(const TDialogDaten &d)
     });
     // The answer may only come from the user: the loop ends with it, or with
     // the program when it is quitting (the dialog then counts as cancelled).
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &schleife,
-                     &QEventLoop::quit);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &schleife, &QEventLoop::quit);
     if (!fertig)
         schleife.exec();
     if (fertig)

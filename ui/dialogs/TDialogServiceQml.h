@@ -16,7 +16,10 @@ class QJSEngine;
 // nested event loop until its answer arrives; a notice returns at once.
 // Without a host (before the window exists) a modal dialog writes its text
 // to stderr and answers with its default button.
-class TDialogServiceQml : public QObject, public TDialogService, public TSingleton<TDialogServiceQml>
+class TDialogServiceQml
+    : public QObject
+    , public TDialogService
+    , public TSingleton<TDialogServiceQml>
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DialogService)

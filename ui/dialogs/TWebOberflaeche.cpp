@@ -2,14 +2,12 @@
 
 #include "ToMessages.h"
 
-void TWebOberflaeche::Hinweis(const QString &caption, const QString &ueberschrift,
-                              const QString &hinweis)
+void TWebOberflaeche::Hinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis)
 {
     oMessages().Hinweis(caption, ueberschrift, hinweis, false);
 }
 
-void TWebOberflaeche::Weiter(const QString &caption, const QString &ueberschrift,
-                             const QString &hinweis)
+void TWebOberflaeche::Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis)
 {
     oMessages().Weiter(caption, ueberschrift, hinweis, false);
 }

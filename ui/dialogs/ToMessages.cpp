@@ -26,8 +26,7 @@ ToMessages::ToMessages(QObject *parent)
     : QObject(parent)
     , caEingabe(QStringLiteral("Eingabedaten unvollständig!"))
     , caUngueltig(QStringLiteral("Ungültige Daten!"))
-{
-}
+{ }
 
 ToMessages::~ToMessages() = default;
 
@@ -41,8 +40,7 @@ QString ToMessages::Meldungstext(const QString &ueberschrift, const QString &tex
     return ueberschrift + QStringLiteral("\r\n\r\n") + text;
 }
 
-bool ToMessages::JaNeinFrage(const QString &caption, const QString &ueberschrift,
-                             const QString &frage, bool vorgabe,
+bool ToMessages::JaNeinFrage(const QString &caption, const QString &ueberschrift, const QString &frage, bool vorgabe,
                              const TCloseDialogProc &ACloseDialogProc, bool MitCancel)
 {
     if (JaNeinFrageWinCtrl && JaNeinFrageWinCtrl->setupid != aktuelleSetupId())
@@ -87,10 +85,8 @@ bool ToMessages::JaNeinFragePos(const QString &S, int, int, const TCloseDialogPr
     return JaNeinFrage(QString(), QString(), S, true, ACloseDialogProc, false);
 }
 
-bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrift,
-                              const QString &hinweis, bool check, bool weiter,
-                              std::unique_ptr<THinweisWinCtrl> &slot,
-                              std::function<void()> geschlossen)
+bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check,
+                              bool weiter, std::unique_ptr<THinweisWinCtrl> &slot, std::function<void()> geschlossen)
 {
     if (slot && slot->setupid != aktuelleSetupId())
         slot.reset();
@@ -130,14 +126,12 @@ bool ToMessages::zeigeHinweis(const QString &caption, const QString &ueberschrif
     return result;
 }
 
-bool ToMessages::Hinweis(const QString &caption, const QString &ueberschrift,
-                         const QString &hinweis, bool check)
+bool ToMessages::Hinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check)
 {
     return zeigeHinweis(caption, ueberschrift, hinweis, check, false, HinweisWinCtrlModal);
 }
 
-bool ToMessages::Weiter(const QString &caption, const QString &ueberschrift,
-                        const QString &hinweis, bool check)
+bool ToMessages::Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check)
 {
     return zeigeHinweis(caption, ueberschrift, hinweis, check, true, WeiterWinCtrl);
 }
@@ -147,11 +141,9 @@ void ToMessages::Fertig(const QString &ueberschrift, const QString &hinweis)
     zeigeHinweis(QString(), ueberschrift, hinweis, false, false, FertigWinCtrl);
 }
 
-void ToMessages::HinweisDann(const QString &ueberschrift, const QString &hinweis,
-                             std::function<void()> geschlossen)
+void ToMessages::HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen)
 {
-    zeigeHinweis(QString(), ueberschrift, hinweis, false, false, HinweisWinCtrlModal,
-                 std::move(geschlossen));
+    zeigeHinweis(QString(), ueberschrift, hinweis, false, false, HinweisWinCtrlModal, std::move(geschlossen));
 }
 
 void ToMessages::Kurzmeldung(const QString &ueberschrift, const QString &hinweis)
@@ -211,11 +203,12 @@ void ToMessages::EntfernePreloads()
     FertigWinCtrl.reset();
 }
 
-int ToMessages::frage(const QString &caption, const QString &ueberschrift, const QString &frage,
-                      bool vorgabe, bool mitCancel)
+int ToMessages::frage(const QString &caption, const QString &ueberschrift, const QString &frage, bool vorgabe,
+                      bool mitCancel)
 {
     int antwort = 0;
-    JaNeinFrage(caption, ueberschrift, frage, vorgabe, [&antwort](int a) { antwort = a; }, mitCancel);
+    JaNeinFrage(
+        caption, ueberschrift, frage, vorgabe, [&antwort](int a) { antwort = a; }, mitCancel);
     return antwort;
 }
 

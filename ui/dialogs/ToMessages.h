@@ -56,7 +56,10 @@ class ToSetups;
 // Every question and notice of the program. Questions, warnings and errors
 // return after the user has answered (the continuation has run by then);
 // notices return at once and stay on screen until OK.
-class ToMessages : public QObject, public TExportNotices, public TSingleton<ToMessages, ToSetups>
+class ToMessages
+    : public QObject
+    , public TExportNotices
+    , public TSingleton<ToMessages, ToSetups>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -78,17 +81,14 @@ public:
     // The message text of a dialog: heading, blank line, text.
     [[nodiscard]] static QString Meldungstext(const QString &ueberschrift, const QString &text);
 
-    bool JaNeinFrage(const QString &caption, const QString &ueberschrift, const QString &frage,
-                     bool vorgabe, const TCloseDialogProc &ACloseDialogProc, bool MitCancel = false);
+    bool JaNeinFrage(const QString &caption, const QString &ueberschrift, const QString &frage, bool vorgabe,
+                     const TCloseDialogProc &ACloseDialogProc, bool MitCancel = false);
     bool JaNeinFragePos(const QString &S, int x, int y, const TCloseDialogProc &ACloseDialogProc);
-    bool Hinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis,
-                 bool check);
-    bool Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis,
-                bool check);
+    bool Hinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check);
+    bool Weiter(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check);
     void Fertig(const QString &ueberschrift, const QString &hinweis);
     // A notice (as Hinweis); geschlossen runs once the user has closed it.
-    void HinweisDann(const QString &ueberschrift, const QString &hinweis,
-                     std::function<void()> geschlossen);
+    void HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen);
     // A success that needs no answer: a short message that closes by itself.
     void Kurzmeldung(const QString &ueberschrift, const QString &hinweis);
     void Achtung(const QString &ueberschrift, const QString &hinweis);
@@ -100,17 +100,16 @@ public:
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
 
     // For QML: a yes/no question that returns the answer code.
-    Q_INVOKABLE int frage(const QString &caption, const QString &ueberschrift,
-                          const QString &frage, bool vorgabe, bool mitCancel = false);
+    Q_INVOKABLE int frage(const QString &caption, const QString &ueberschrift, const QString &frage, bool vorgabe,
+                          bool mitCancel = false);
     Q_INVOKABLE void hinweis(const QString &ueberschrift, const QString &hinweis);
 
     QString caEingabe;
     QString caUngueltig;
 
 private:
-    bool zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis,
-                      bool check, bool weiter, std::unique_ptr<THinweisWinCtrl> &slot,
-                      std::function<void()> geschlossen = {});
+    bool zeigeHinweis(const QString &caption, const QString &ueberschrift, const QString &hinweis, bool check,
+                      bool weiter, std::unique_ptr<THinweisWinCtrl> &slot, std::function<void()> geschlossen = {});
     int zeigeModalMeldung(int art, const QString &titel, const QString &text);
 
     std::unique_ptr<TJaNeinFrageWinCtrl> JaNeinFrageWinCtrl;

@@ -23,8 +23,8 @@ const QString kUeberschriftGespeichert = u"QSO gespeichert"_s;
 
 } // namespace
 
-TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch,
-                         TQSOEingabeHost *host, QObject *parent)
+TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch, TQSOEingabeHost *host,
+                         QObject *parent)
     : QObject(parent)
     , m_p(picker)
     , m_v(vorgabe)
@@ -46,9 +46,8 @@ TQSOEingabe::~TQSOEingabe() = default;
 void TQSOEingabe::verdrahte()
 {
     TAppComboBoxTabelle &p = *m_p;
-    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditMode, p.comboeditRSTs, p.comboeditRSTr,
-                            p.comboeditDatum, p.comboeditUTC, p.comboeditMeinCall,
-                            p.comboeditMeinLoc}) {
+    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditMode, p.comboeditRSTs, p.comboeditRSTr, p.comboeditDatum,
+                            p.comboeditUTC, p.comboeditMeinCall, p.comboeditMeinLoc}) {
         connect(c, &TAppComboBox::DoChange, this, [this](TAppComboBox *s, bool) {
             // A stored QSO in the fields is never the next QSO's default.
             if (!m_fremd)
@@ -86,8 +85,7 @@ void TQSOEingabe::verdrahte()
     // The UTC box offers the time of now and the times of this session's QSOs.
     connect(p.comboeditUTC, &TAppComboBox::DoBoxOeffnen, this, &TQSOEingabe::bieteUTCZeiten);
 
-    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditRSTs, p.comboeditRSTr, p.comboeditLoc,
-                            p.comboeditDok})
+    for (TAppComboBox *c : {p.comboeditFreq, p.comboeditRSTs, p.comboeditRSTr, p.comboeditLoc, p.comboeditDok})
         connect(c, &TAppComboBox::DoExit, this, &TQSOEingabe::ZeigeZusammenfassung);
 
     // Leaving the mode turns default reports into the new mode's default.
@@ -259,14 +257,12 @@ void TQSOEingabe::ToolBtn2Click()
         return;
     }
 
-    const bool ohneGegenstation = m_name.isEmpty() && m_qth.isEmpty()
-                                  && p.comboeditDok->getText().isEmpty()
-                                  && p.comboeditLoc->getText().isEmpty();
+    const bool ohneGegenstation = m_name.isEmpty() && m_qth.isEmpty() && p.comboeditDok->getText().isEmpty()
+        && p.comboeditLoc->getText().isEmpty();
     if (m_seite != SeiteGegen && ohneGegenstation && m_abfrage) {
         QPointer<TQSOEingabe> selbst(this);
         const bool aendern = m_aendernqso;
-        m_host->JaNeinFrage(u"QSO speichern"_s,
-                            u"Möchten Sie noch Daten der Gegenstation eingeben?"_s, false,
+        m_host->JaNeinFrage(u"QSO speichern"_s, u"Möchten Sie noch Daten der Gegenstation eingeben?"_s, false,
                             [selbst, aendern](int antwort) {
                                 if (!selbst)
                                     return;
@@ -303,8 +299,7 @@ bool TQSOEingabe::SpeichereQSO()
         if (n < 0)
             return false; // the store has shown its error
         setzeAnz(n, false);
-        m_host->Gespeichert(kUeberschriftGespeichert,
-                            u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
+        m_host->Gespeichert(kUeberschriftGespeichert, u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
         // The change is done: back to the list, the entry as it was before.
         FremdesQSOBeenden();
         m_host->HideAll();
@@ -319,8 +314,8 @@ bool TQSOEingabe::SpeichereQSO()
     if (!m_v->SchreibeSlast(&f))
         fehler.append(f);
     const TAppComboBoxTabelle &p = *m_p;
-    for (TAppComboBox *c : {p.comboeditRSTs, p.comboeditRSTr, p.comboeditDok, p.comboeditLoc,
-                            p.comboeditMode, p.comboeditFreq}) {
+    for (TAppComboBox *c :
+         {p.comboeditRSTs, p.comboeditRSTr, p.comboeditDok, p.comboeditLoc, p.comboeditMode, p.comboeditFreq}) {
         c->AddText();
         f.clear();
         if (!c->SaveFile(TAppComboBoxTabelle::kMaxWerte, &f) && !f.isEmpty())
@@ -338,8 +333,7 @@ bool TQSOEingabe::SpeichereQSO()
     m_utcZeiten.prepend(utc);
     if (m_utcZeiten.size() > TAppComboBoxTabelle::kMaxWerte)
         m_utcZeiten.resize(TAppComboBoxTabelle::kMaxWerte);
-    m_host->Gespeichert(kUeberschriftGespeichert,
-                        u"QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s);
+    m_host->Gespeichert(kUeberschriftGespeichert, u"QSO wurde erfolgreich gespeichert und dem Logbuch hinzugefügt."_s);
     Preeingabe(true, false);
     StartQSOEingabe();
     return true;
@@ -358,8 +352,7 @@ void TQSOEingabe::LeereQSOEingabe()
 {
     Q_EMIT einstellungenSchliessen();
     QPointer<TQSOEingabe> selbst(this);
-    m_host->JaNeinFrage(u"QSO-Felder leeren?"_s,
-                        u"Vorgabewerte aus den QSO-Eingabefeldern löschen?"_s, false,
+    m_host->JaNeinFrage(u"QSO-Felder leeren?"_s, u"Vorgabewerte aus den QSO-Eingabefeldern löschen?"_s, false,
                         [selbst](int antwort) {
                             if (!selbst || antwort != mrYes)
                                 return;
@@ -391,9 +384,7 @@ void TQSOEingabe::AendereQSO(const TQSO &qso)
 {
     StartQSOEingabe();
     setzeZustand(true);
-    m_host->ToolBtns(u"Abbruch"_s, m_host->LayoutHauptBreite() < 700
-                                        ? u"Speichern [F12]"_s
-                                        : u"QSO speichern [F12]"_s);
+    m_host->ToolBtns(u"Abbruch"_s, m_host->LayoutHauptBreite() < 700 ? u"Speichern [F12]"_s : u"QSO speichern [F12]"_s);
     QSOInEingabe(qso);
 }
 
@@ -487,9 +478,7 @@ QString TQSOEingabe::HinweisText(const TRufIndex::Auskunft &a, int heute)
 {
     if (a.anzahl == 0)
         return u"Neu im Logbuch"_s;
-    const auto datum = [](int d) {
-        return QString::asprintf("%02d.%02d.%04d", d % 100, d / 100 % 100, d / 10000);
-    };
+    const auto datum = [](int d) { return QString::asprintf("%02d.%02d.%04d", d % 100, d / 100 % 100, d / 10000); };
     const auto bandName = [](int b) {
         return b == TRufIndex::kKeinBand ? QString() : oBaender().arrBaender[size_t(b)].sNameADIF;
     };
@@ -523,8 +512,8 @@ void TQSOEingabe::aktualisiereRufHinweis()
     if (!m_call.isEmpty() && m_rufIndex.Pruefe()) {
         const TAppComboBoxTabelle &p = *m_p;
         const TRufIndex::Auskunft a =
-            m_rufIndex.Frage(m_call, TRufIndex::BandAusFrequenz(p.comboeditFreq->getText()),
-                             p.comboeditMode->getText(), m_aendernqso ? m_aenderQSO.Werte() : QStringList());
+            m_rufIndex.Frage(m_call, TRufIndex::BandAusFrequenz(p.comboeditFreq->getText()), p.comboeditMode->getText(),
+                             m_aendernqso ? m_aenderQSO.Werte() : QStringList());
         const int heute = TRufIndex::DatumAusText(oDates().TodayStringUTC(u"dd.mm.yyyy"_s));
         text = HinweisText(a, heute);
         dupe = a.dupe;
@@ -569,20 +558,27 @@ QString TQSOEingabe::ersteFeld(int seite)
     return f[seite];
 }
 
-void TQSOEingabe::SeiteQSODaten() { zeigeSeiteMitFokus(SeiteDaten); }
-void TQSOEingabe::SeiteGegenstation() { zeigeSeiteMitFokus(SeiteGegen); }
-void TQSOEingabe::SeiteBemerkungen() { zeigeSeiteMitFokus(SeiteBem); }
+void TQSOEingabe::SeiteQSODaten()
+{
+    zeigeSeiteMitFokus(SeiteDaten);
+}
+void TQSOEingabe::SeiteGegenstation()
+{
+    zeigeSeiteMitFokus(SeiteGegen);
+}
+void TQSOEingabe::SeiteBemerkungen()
+{
+    zeigeSeiteMitFokus(SeiteBem);
+}
 
 void TQSOEingabe::lqsoweiterClick()
 {
-    zeigeSeiteMitFokus(m_seite == SeiteDaten ? SeiteGegen
-                                             : (m_seite == SeiteGegen ? SeiteBem : SeiteDaten));
+    zeigeSeiteMitFokus(m_seite == SeiteDaten ? SeiteGegen : (m_seite == SeiteGegen ? SeiteBem : SeiteDaten));
 }
 
 void TQSOEingabe::lqsozurueckClick()
 {
-    zeigeSeiteMitFokus(m_seite == SeiteBem ? SeiteGegen
-                                           : (m_seite == SeiteGegen ? SeiteDaten : SeiteBem));
+    zeigeSeiteMitFokus(m_seite == SeiteBem ? SeiteGegen : (m_seite == SeiteGegen ? SeiteDaten : SeiteBem));
 }
 
 QString TQSOEingabe::SeitenTitel() const

@@ -63,11 +63,11 @@ public:
     Q_ENUM(SeiteNr)
 
     // Texts the screen and the tests share.
-    static const QString kDetail;       // "DETAILINFORMATIONEN"
-    static const QString kGespeichert;  // "GESPEICHERTES QSO:"
+    static const QString kDetail; // "DETAILINFORMATIONEN"
+    static const QString kGespeichert; // "GESPEICHERTES QSO:"
 
-    TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch,
-                TQSOEingabeHost *host, QObject *parent = nullptr);
+    TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch, TQSOEingabeHost *host,
+                QObject *parent = nullptr);
     ~TQSOEingabe() override;
 
     // --- operations of the entry ---
@@ -106,10 +106,10 @@ public:
     Q_INVOKABLE void lqsozurueckClick();
 
     // --- field events from the view ---
-    Q_INVOKABLE void eCallReturn();     // Enter in the call edit
+    Q_INVOKABLE void eCallReturn(); // Enter in the call edit
     Q_INVOKABLE void eNameReturn();
     Q_INVOKABLE void eQTHReturn();
-    Q_INVOKABLE void eCallExit();       // leaving call, name or QTH
+    Q_INVOKABLE void eCallExit(); // leaving call, name or QTH
     Q_INVOKABLE void MemoBemerkungEnter(); // the remark gets the focus
     Q_INVOKABLE void MemoBemerkungExit();
     // Drawer items.

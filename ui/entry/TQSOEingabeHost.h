@@ -17,8 +17,7 @@ public:
     virtual void Hinweis(const QString &ueberschrift, const QString &hinweis) = 0;
     // The same notice; geschlossen runs once the user has closed it (the
     // focus can then go where typing goes on).
-    virtual void HinweisDann(const QString &ueberschrift, const QString &hinweis,
-                             std::function<void()> geschlossen)
+    virtual void HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen)
     {
         Hinweis(ueberschrift, hinweis);
         if (geschlossen)
@@ -33,17 +32,17 @@ public:
                              std::function<void(int)> antwort) = 0;
 
     // Screens of the content form.
-    virtual void HideAll() {}
-    virtual void ShowQSOEingabeLayout(bool /*zeigen*/) {}
-    virtual void StartQSOListe() {}
-    virtual void ShowEigDaten() {}
+    virtual void HideAll() { }
+    virtual void ShowQSOEingabeLayout(bool /*zeigen*/) { }
+    virtual void StartQSOListe() { }
+    virtual void ShowEigDaten() { }
     // End of opening the entry: the count label shows, the menu marks
     // "QSO-Eingabe", the back button hides.
-    virtual void QSOEingabeGeoeffnet() {}
+    virtual void QSOEingabeGeoeffnet() { }
 
     // Main window: tool buttons and the width their captions depend on.
-    virtual void ToolBtns(const QString & /*s1*/, const QString & /*s2*/) {}
-    virtual void SetToolBtn2Enabled(bool /*enabled*/) {}
+    virtual void ToolBtns(const QString & /*s1*/, const QString & /*s2*/) { }
+    virtual void SetToolBtn2Enabled(bool /*enabled*/) { }
     virtual double LayoutHauptBreite() const { return 660; }
 
     // Count label of the main window and heading of the logbook list.

@@ -14,8 +14,7 @@
 
 TAppCtrl::TAppCtrl(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 TAppCtrl::~TAppCtrl() = default;
 
@@ -39,8 +38,7 @@ void TAppCtrl::VKBackAnzeigen(TVKBackToolbar *toolbar, const QString &szurueck)
     btn.setText(szurueck);
 }
 
-void TAppCtrl::OpenMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack,
-                             bool, const QString &)
+void TAppCtrl::OpenMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack, bool, const QString &)
 {
     l.setSichtbar(true);
     QString s;
@@ -48,8 +46,7 @@ void TAppCtrl::OpenMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBa
         VKBackAnzeigen(toolbar, s);
 }
 
-void TAppCtrl::CloseMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack,
-                              bool anim)
+void TAppCtrl::CloseMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack, bool anim)
 {
     m_VKBackToolbar = toolbar;
     m_VKBack = VKBack;
@@ -79,8 +76,7 @@ bool TAppCtrl::ListBoxKlickVerhalten()
     return oSetups().GetApp().ListBoxVollBtn;
 }
 
-QSizeF TAppCtrl::ResizeAuswahlBox(const QList<TAuswahlTeil> &teile, QSizeF formlayoutinhalt,
-                                  int maxwidth)
+QSizeF TAppCtrl::ResizeAuswahlBox(const QList<TAuswahlTeil> &teile, QSizeF formlayoutinhalt, int maxwidth)
 {
     double fest = 5;
     double zeilenHoehe = 40;
@@ -141,8 +137,7 @@ void TAppCtrl::MasterButtonVisible(TKnopf &MasterButton, bool v)
     MasterButton.setSichtbar(v);
 }
 
-void TAppCtrl::StartMitAniIndikator(TMaxLayout &parent, const QString &swarte,
-                                    const std::function<void()> &proc)
+void TAppCtrl::StartMitAniIndikator(TMaxLayout &parent, const QString &swarte, const std::function<void()> &proc)
 {
     parent.setWarten(true, swarte);
     if (proc)

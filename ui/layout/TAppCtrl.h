@@ -37,10 +37,10 @@ struct TAuswahlTeil
     enum Art { ListBox, ListView, Panel, Anderes };
     Art art = Anderes;
     double zeilenHoehe = 0; // list box / list view: item height
-    int zeilen = 0;         // list box / list view: item count
-    double randOben = 0;    // list box / list view: top margin
-    double randUnten = 0;   // list box / list view: bottom margin
-    double hoehe = 0;       // panel: its height
+    int zeilen = 0; // list box / list view: item count
+    double randOben = 0; // list box / list view: top margin
+    double randUnten = 0; // list box / list view: bottom margin
+    double hoehe = 0; // panel: its height
 };
 
 class ToSetups;
@@ -48,7 +48,9 @@ class ToSetups;
 // Opens and closes the screen layouts of the content form, keeps the back
 // button in step, and holds the look rules shared by all screens. The rules
 // are computed here; the QML items apply them.
-class TAppCtrl : public QObject, public TSingleton<TAppCtrl, ToSetups>
+class TAppCtrl
+    : public QObject
+    , public TSingleton<TAppCtrl, ToSetups>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -69,31 +71,28 @@ public:
     void VKBackAnzeigen(TVKBackToolbar *toolbar, const QString &szurueck);
     // Opens a screen full size and shows the label its callback reports.
     // Never animated; anim and szurueck have no effect.
-    void OpenMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack,
-                       bool anim = false, const QString &szurueck = {});
+    void OpenMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack, bool anim = false,
+                       const QString &szurueck = {});
     // Closes a screen, with anim after a 0.2 s slide to the right.
-    void CloseMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack,
-                        bool anim);
+    void CloseMaxLayout(TMaxLayout &l, TVKBackToolbar *toolbar, const TVKBackFunc &VKBack, bool anim);
 
     // Top margin of a picker list's group header for the main window's size.
     Q_INVOKABLE static double GruppenKopfAbstandOben(double fensterBreite, double fensterHoehe);
     // Whether a whole list row acts as its inner control (ListBoxVollBtn).
     Q_INVOKABLE static bool ListBoxKlickVerhalten();
     // Size of a picker's pop-up box.
-    [[nodiscard]] static QSizeF ResizeAuswahlBox(const QList<TAuswahlTeil> &teile,
-                                                QSizeF formlayoutinhalt, int maxwidth);
+    [[nodiscard]] static QSizeF ResizeAuswahlBox(const QList<TAuswahlTeil> &teile, QSizeF formlayoutinhalt,
+                                                 int maxwidth);
     // The same for QML: each part a map with art ("listbox", "listview",
     // "panel"), zeilenHoehe, zeilen, randOben, randUnten, hoehe.
-    Q_INVOKABLE static QSizeF ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt,
-                                                    int maxwidth);
+    Q_INVOKABLE static QSizeF ResizeAuswahlBoxListe(const QVariantList &teile, QSizeF formlayoutinhalt, int maxwidth);
     Q_INVOKABLE static QString GetAppVersion();
 
     // Attaches (shows) or detaches (hides) a side-menu button.
     static void MasterButtonVisible(TKnopf &MasterButton, bool v);
 
     // Shows the busy overlay with swarte over the layout, then runs proc.
-    static void StartMitAniIndikator(TMaxLayout &parent, const QString &swarte,
-                                     const std::function<void()> &proc);
+    static void StartMitAniIndikator(TMaxLayout &parent, const QString &swarte, const std::function<void()> &proc);
     static void LayoutDisableAniIndikator(TMaxLayout &layout);
 
     // Label obtained after the last close.

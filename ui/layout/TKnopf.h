@@ -16,8 +16,7 @@ class TKnopf : public QObject
     Q_PROPERTY(bool sichtbar READ sichtbar WRITE setSichtbar NOTIFY sichtbarChanged)
     Q_PROPERTY(bool aktiv READ aktiv WRITE setAktiv NOTIFY aktivChanged)
 public:
-    explicit TKnopf(const QString &name, QObject *parent = nullptr, const QString &text = {},
-                    bool sichtbar = false);
+    explicit TKnopf(const QString &name, QObject *parent = nullptr, const QString &text = {}, bool sichtbar = false);
 
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString &t);

@@ -11,16 +11,14 @@
 namespace {
 QScreen *primaer()
 {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                          : nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 } // namespace
 
 TScreenObj::TScreenObj(QObject *parent)
     : TCoreObj(parent)
     , spezialschrift(QStringLiteral("Segoe UI Semilight"))
-{
-}
+{ }
 
 TScreenObj::~TScreenObj() = default;
 

@@ -11,7 +11,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // Size and pixel density of the primary screen, in logical units.
-class TScreenObj : public TCoreObj, public TSingleton<TScreenObj>
+class TScreenObj
+    : public TCoreObj
+    , public TSingleton<TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT

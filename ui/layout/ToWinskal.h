@@ -14,7 +14,9 @@ class TScreenObj;
 
 // Window scaling. Qt Quick scales everything itself, so the conversions
 // return their input; only the screen resolution is read.
-class ToWinskal : public QObject, public TSingleton<ToWinskal, TScreenObj>
+class ToWinskal
+    : public QObject
+    , public TSingleton<ToWinskal, TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +47,7 @@ public:
     [[nodiscard]] static double Screen2WertX(double w) { return w; }
     [[nodiscard]] static int ScaleForm(QObject *) { return 0; }
     [[nodiscard]] static int Skal10(QObject *) { return 0; }
-    void AfterMonitorDpiChanged() {}
+    void AfterMonitorDpiChanged() { }
 
     qint32 Bildschirmaufloesung = 0;
     enumSkalMode SkalMode = enumSkalMode::eSkalModeNone;

@@ -9,8 +9,7 @@
 TTetheringLeiste::TTetheringLeiste(QObject *parent)
     : QObject(parent)
     , m_form(oTethering(), oMessages())
-{
-}
+{ }
 
 TTetheringLeiste::~TTetheringLeiste() = default;
 

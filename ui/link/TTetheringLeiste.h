@@ -15,7 +15,9 @@ class ToMessages;
 // (TTetheringForm: status bar, address field, app logbook send with its
 // progress line and notice layer) for QML, with its notices on the program's
 // message dialogs. One instance, a member of the content form.
-class TTetheringLeiste : public QObject, public TSingleton<TTetheringLeiste, TTetheringObj, ToMessages>
+class TTetheringLeiste
+    : public QObject
+    , public TSingleton<TTetheringLeiste, TTetheringObj, ToMessages>
 {
     Q_OBJECT
     QML_ELEMENT

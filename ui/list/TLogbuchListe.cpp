@@ -106,8 +106,7 @@ QString anzeige(const QString &wert)
 
 TLogbuchListe::TLogbuchListe(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 TLogbuchListe::Ladeergebnis TLogbuchListe::Lade(const QString &pfad, QString *fehler)
 {

@@ -263,8 +263,7 @@ bool TQSOFilter::ImBand(double f, int i) const
     return std::none_of(m_grenzen.begin(), m_grenzen.begin() + i, drin);
 }
 
-bool TQSOFilter::Passt(const std::array<QByteArrayView, TLogbuch::kFelder> &felder,
-                       TextFile::Encoding encoding) const
+bool TQSOFilter::Passt(const std::array<QByteArrayView, TLogbuch::kFelder> &felder, TextFile::Encoding encoding) const
 {
     return passtAlle(
         felder[TLogbuch::kCall], felder[TLogbuch::kDatum], felder[TLogbuch::kMode], felder[TLogbuch::kFreq],

@@ -63,8 +63,8 @@ private:
     [[nodiscard]] bool ImBand(double f, int i) const;
 
     template<typename Feld, typename Decoder, typename Frequenz>
-    bool passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq,
-                   const Decoder &decode, const Frequenz &frequenzVon) const;
+    bool passtAlle(const Feld &call, const Feld &datum, const Feld &mode, const Feld &freq, const Decoder &decode,
+                   const Frequenz &frequenzVon) const;
 
     QString m_text;
     std::vector<Begriff> m_begriffe;

@@ -17,9 +17,9 @@ const QString kTitelListe = QStringLiteral("QSO-Liste");
 
 // Shown when the QSO to be deleted is no longer in the file: the file was
 // changed by another program since the list was loaded.
-const QString kNichtMehrDa = QStringLiteral(
-    "Das ausgewählte QSO steht nicht mehr im Logbuch (die Datei wurde inzwischen verändert). "
-    "Es wurde nichts gelöscht.");
+const QString kNichtMehrDa =
+    QStringLiteral("Das ausgewählte QSO steht nicht mehr im Logbuch (die Datei wurde inzwischen verändert). "
+                   "Es wurde nichts gelöscht.");
 
 } // namespace
 
@@ -27,8 +27,7 @@ TQSOListe::TQSOListe(TLogbuch &logbuch, TQSOListeMeldungen *meldungen, QObject *
     : QObject(parent)
     , m_logbuch(logbuch)
     , m_meldungen(meldungen)
-{
-}
+{ }
 
 TQSOListe::~TQSOListe() = default;
 
@@ -168,8 +167,8 @@ QVariantList TQSOListe::lage() const
 {
     QVariantList l(TLogbuch::kFelder);
     for (const Spalte &s : SpaltenTabelle()) {
-        l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), s.x},
-                                    {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
+        l[s.feld - 1] =
+            QVariantMap{{QStringLiteral("x"), s.x}, {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
     }
     return l;
 }

@@ -20,7 +20,9 @@ class TQSOListeMeldungen;
 // Change mode and the QSO view take the selected QSO (a TQSO) from here
 // (AuswahlFuerEingabe); the entry rules replace it. The views bind to its
 // properties; the main window opens the screen and routes the tool buttons.
-class TQSOListe : public QObject, public TSingleton<TQSOListe>
+class TQSOListe
+    : public QObject
+    , public TSingleton<TQSOListe>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,9 +53,9 @@ public:
     static constexpr const char kDienstName[] = "TQSOListe";
     struct Spalte
     {
-        int feld;         // 1..14
-        int x;            // X offset
-        int abBreite;     // shown when W is above this; -1 never shown, 0 always
+        int feld; // 1..14
+        int x; // X offset
+        int abBreite; // shown when W is above this; -1 never shown, 0 always
         const char16_t *titel;
     };
     static constexpr int kYKopf = 18;
@@ -141,7 +143,6 @@ public:
     // For copying into the entry fields: selects the first QSO when none is
     // selected; no QSO for an empty list.
     Q_INVOKABLE TQSO AuswahlFuerEingabe();
-
 
 Q_SIGNALS:
     void ueberschriftChanged();

@@ -6,11 +6,9 @@ const QString kBisherige = QStringLiteral("bisherige Werte");
 
 TAppComboAuswahlModel::TAppComboAuswahlModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
-void TAppComboAuswahlModel::Fuelle(const QStringList &werte, bool mitErsterGruppe,
-                                   const QString &zwischenueberschrift,
+void TAppComboAuswahlModel::Fuelle(const QStringList &werte, bool mitErsterGruppe, const QString &zwischenueberschrift,
                                    const QStringList &werte2, bool mitZweiterGruppe)
 {
     beginResetModel();

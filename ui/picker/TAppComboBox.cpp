@@ -12,9 +12,8 @@ const QString kDatumBild = QStringLiteral("dd.MM.yyyy");
 const QString kZeitBild = QStringLiteral("hh:mm");
 } // namespace
 
-TAppComboBox::TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QString &HintText,
-                           bool MitClear, bool TextUpperCase, int imageindex, AppComboTyp typ,
-                           QObject *parent)
+TAppComboBox::TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QString &HintText, bool MitClear,
+                           bool TextUpperCase, int imageindex, AppComboTyp typ, QObject *parent)
     : QObject(parent)
     , m_hint(HintText)
     , m_ueberschrift(Ueberschrift)
@@ -23,8 +22,7 @@ TAppComboBox::TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QStr
     , m_imageindex(imageindex)
     , m_mitClear(MitClear)
     , m_upper(TextUpperCase)
-{
-}
+{ }
 
 TAppComboBox::~TAppComboBox() = default;
 
@@ -101,8 +99,7 @@ bool TAppComboBox::SaveFile(int maxanz, QString *fehler)
     if (maxanz >= 0 && m_auswahl.size() > maxanz)
         m_auswahl.resize(maxanz);
     QString err;
-    if (!TextFile::write(oFileBase().ResolveCaseInsensitive(m_filename), m_auswahl, m_encoding,
-                         &err)) {
+    if (!TextFile::write(oFileBase().ResolveCaseInsensitive(m_filename), m_auswahl, m_encoding, &err)) {
         if (fehler)
             *fehler = err;
         else
@@ -200,8 +197,8 @@ void TAppComboBox::DatumPickerOeffnen()
     if (!IstDatumZeit() || verbunden(&TAppComboBox::DoEnter))
         return;
     const QDateTime s = DatumStartwert();
-    Q_EMIT datumPickerZeigen(s.date().year(), s.date().month(), s.date().day(), s.time().hour(),
-                             s.time().minute(), m_typ == appComboZeit || m_typ == appComboZeitUTC);
+    Q_EMIT datumPickerZeigen(s.date().year(), s.date().month(), s.date().day(), s.time().hour(), s.time().minute(),
+                             m_typ == appComboZeit || m_typ == appComboZeitUTC);
 }
 
 void TAppComboBox::datumPickerOffen(bool offen)
@@ -273,16 +270,14 @@ void TAppComboBox::waehle(int row)
 void TAppComboBox::fuelleBox()
 {
     const bool werte = m_auswahlDa && !m_auswahl.isEmpty();
-    m_model.Fuelle(m_auswahl, werte && m_zweiteGruppe, m_zwischenueberschrift, m_auswahl2,
-                   m_zweiteGruppe);
+    m_model.Fuelle(m_auswahl, werte && m_zweiteGruppe, m_zwischenueberschrift, m_auswahl2, m_zweiteGruppe);
     if (m_nichtVorhanden == werte) {
         m_nichtVorhanden = !werte;
         Q_EMIT auswahlChanged();
     }
 }
 
-QSizeF TAppComboBox::ResizeAuswahlBox(double festeHoehe, int zeilen, double zeilenhoehe,
-                                      QSizeF inhalt, int maxwidth)
+QSizeF TAppComboBox::ResizeAuswahlBox(double festeHoehe, int zeilen, double zeilenhoehe, QSizeF inhalt, int maxwidth)
 {
     double h = festeHoehe + zeilen * zeilenhoehe;
     if (zeilen == 0)
@@ -295,8 +290,7 @@ QSizeF TAppComboBox::ResizeAuswahlBox(double festeHoehe, int zeilen, double zeil
 QSizeF TAppComboBox::auswahlBoxGroesse(double festeHoehe, double zeilenhoehe, double inhaltBreite,
                                        double inhaltHoehe) const
 {
-    return ResizeAuswahlBox(festeHoehe, m_model.rowCount(), zeilenhoehe,
-                            QSizeF(inhaltBreite, inhaltHoehe), m_maxWidth);
+    return ResizeAuswahlBox(festeHoehe, m_model.rowCount(), zeilenhoehe, QSizeF(inhaltBreite, inhaltHoehe), m_maxWidth);
 }
 
 // ---- date and time ----

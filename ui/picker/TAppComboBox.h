@@ -62,13 +62,19 @@ class TAppComboBox : public QObject
 
 public:
     // Virtual keyboard kinds (a hint for on-screen keyboards).
-    enum Tastatur { TastaturStandard, TastaturURL, TastaturZiffern, TastaturDezimal,
-                    TastaturZahlenUndZeichen, TastaturAlphabet };
+    enum Tastatur {
+        TastaturStandard,
+        TastaturURL,
+        TastaturZiffern,
+        TastaturDezimal,
+        TastaturZahlenUndZeichen,
+        TastaturAlphabet
+    };
     Q_ENUM(Tastatur)
 
     // Init: the QML view lays the picker out; the arguments set its state.
-    TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QString &HintText, bool MitClear,
-                 bool TextUpperCase, int imageindex, AppComboTyp typ, QObject *parent = nullptr);
+    TAppComboBox(int MaxWidth, const QString &Ueberschrift, const QString &HintText, bool MitClear, bool TextUpperCase,
+                 int imageindex, AppComboTyp typ, QObject *parent = nullptr);
     ~TAppComboBox() override;
 
     int tag = 0;
@@ -94,8 +100,7 @@ public:
     // Puts the current text at the top (a value equal without regard to case
     // moves up and keeps its letter case).
     void AddText();
-    void AddCommaText(const QString &commatext1, const QString &zwischenueberschrift,
-                      const QString &commatext2);
+    void AddCommaText(const QString &commatext1, const QString &zwischenueberschrift, const QString &commatext2);
     [[nodiscard]] QString GetCommatext() const;
     // Replaces the values the box offers for this session only: the history
     // file is not written because of them.
@@ -134,8 +139,8 @@ public:
     // Size of the box's inner area: fixed part + rows × row height (30 more
     // without rows), at most the content height − 30; width MaxWidth, at
     // most the content width.
-    [[nodiscard]] static QSizeF ResizeAuswahlBox(double festeHoehe, int zeilen, double zeilenhoehe,
-                                                 QSizeF inhalt, int maxwidth);
+    [[nodiscard]] static QSizeF ResizeAuswahlBox(double festeHoehe, int zeilen, double zeilenhoehe, QSizeF inhalt,
+                                                 int maxwidth);
     Q_INVOKABLE QSizeF auswahlBoxGroesse(double festeHoehe, double zeilenhoehe, double inhaltBreite,
                                          double inhaltHoehe) const;
 
@@ -214,7 +219,7 @@ Q_SIGNALS:
 
 private:
     void fuelleBox();
-    template <typename Signal>
+    template<typename Signal>
     [[nodiscard]] bool verbunden(Signal signal) const
     {
         return isSignalConnected(QMetaMethod::fromSignal(signal));
@@ -237,10 +242,10 @@ private:
     int m_returnKey = 0;
     double m_fontSize = 0;
     double m_editHeight = 40;
-    bool m_auswahlDa = false;   // history list created
+    bool m_auswahlDa = false; // history list created
     bool m_zweiteGruppe = false;
-    bool m_geaendert = false;   // list differs from the file
-    bool m_unlesbar = false;    // the file exists but could not be read
+    bool m_geaendert = false; // list differs from the file
+    bool m_unlesbar = false; // the file exists but could not be read
     bool m_mitClear;
     bool m_upper;
     bool m_enabled = true;

@@ -77,9 +77,8 @@ public:
     TAppComboBox *comboeditExportBis = nullptr;
 
 private:
-    TAppComboBox *neu(const char *name, AppComboTyp typ, const QString &hint,
-                      const QString &titel, int maxWidth, bool clear, const QString &datei,
-                      int tastatur, const QString &erlaubt);
+    TAppComboBox *neu(const char *name, AppComboTyp typ, const QString &hint, const QString &titel, int maxWidth,
+                      bool clear, const QString &datei, int tastatur, const QString &erlaubt);
 
     QString m_dir;
 };

@@ -8,23 +8,19 @@
 #include <QJSEngine>
 #include <QPointer>
 
-TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker,
-                             QObject *parent)
+TEigDatenCtrl::TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker, QObject *parent)
     : QObject(parent)
     , m_vorgabewerte(vorgabewerte)
     , m_picker(picker)
 {
     // Typing in a picker remembers its text (the entry rules wire that);
     // the properties follow the pickers.
-    connect(m_picker.comboeditMeinCall, &TAppComboBox::textChanged, this,
-            &TEigDatenCtrl::meinCallChanged);
-    connect(m_picker.comboeditMeinLoc, &TAppComboBox::textChanged, this,
-            &TEigDatenCtrl::meinLocChanged);
+    connect(m_picker.comboeditMeinCall, &TAppComboBox::textChanged, this, &TEigDatenCtrl::meinCallChanged);
+    connect(m_picker.comboeditMeinLoc, &TAppComboBox::textChanged, this, &TEigDatenCtrl::meinLocChanged);
     // Enter in either picker stores and moves to the other one; leaving it stores.
     for (const Feld feld : {MeinCall, MeinLoc}) {
         TAppComboBox *c = this->picker(feld);
-        connect(c, &TAppComboBox::DoExecute, this,
-                [this, feld] { this->picker(Bestaetigt(feld))->setFocus(); });
+        connect(c, &TAppComboBox::DoExecute, this, [this, feld] { this->picker(Bestaetigt(feld))->setFocus(); });
         connect(c, &TAppComboBox::DoExit, this, [this, feld] { Verlassen(feld); });
     }
 }
@@ -91,8 +87,7 @@ void TEigDatenCtrl::Verlassen(int feld)
 
 QString TEigDatenCtrl::Bereinigt(int feld, const QString &text)
 {
-    const QString &erlaubt =
-        feld == MeinCall ? TAppComboBoxTabelle::kCallZeichen : TAppComboBoxTabelle::kLocZeichen;
+    const QString &erlaubt = feld == MeinCall ? TAppComboBoxTabelle::kCallZeichen : TAppComboBoxTabelle::kLocZeichen;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {

@@ -20,7 +20,9 @@ class QJSEngine;
 // QSO see every change at once. It follows the two pickers' Enter and leave
 // events itself, wherever they are shown. QML reaches it as the singleton
 // TEigDatenCtrl.
-class TEigDatenCtrl : public QObject, public TSingleton<TEigDatenCtrl>
+class TEigDatenCtrl
+    : public QObject
+    , public TSingleton<TEigDatenCtrl>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,8 +39,7 @@ public:
 
     // Works on the content form's remembered values and the own-data
     // pickers of its picker table (which hold the histories).
-    TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker,
-                  QObject *parent = nullptr);
+    TEigDatenCtrl(TVorgabewerte &vorgabewerte, TAppComboBoxTabelle &picker, QObject *parent = nullptr);
     ~TEigDatenCtrl() override;
 
     static TEigDatenCtrl *create(QQmlEngine *, QJSEngine *);

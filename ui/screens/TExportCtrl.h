@@ -18,7 +18,9 @@ class QJSEngine;
 // desktop program, its progress line and notice layer and the stored address
 // belong to the PC link (TTetheringForm). The content form owns one
 // instance; QML reaches it as the singleton TExportCtrl.
-class TExportCtrl : public QObject, public TSingleton<TExportCtrl>
+class TExportCtrl
+    : public QObject
+    , public TSingleton<TExportCtrl>
 {
     Q_OBJECT
     QML_ELEMENT

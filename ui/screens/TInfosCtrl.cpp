@@ -33,8 +33,7 @@ const QString kWebSeite = QStringLiteral("https://tarvane.example.com/");
 
 TInfosCtrl::TInfosCtrl(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 TInfosCtrl::~TInfosCtrl() = default;
 

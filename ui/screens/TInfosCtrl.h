@@ -15,7 +15,9 @@ class QJSEngine;
 // "# " is a heading, "[version]" and "[link]" stand for the version label and
 // the web link, every other non-empty line is one paragraph.
 // QML reaches it as the singleton TInfosCtrl.
-class TInfosCtrl : public QObject, public TSingleton<TInfosCtrl>
+class TInfosCtrl
+    : public QObject
+    , public TSingleton<TInfosCtrl>
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,9 +5,9 @@
 #include "TExportADIF.h"
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
-#include "UiLog.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
+#include "UiLog.h"
 
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -22,10 +22,7 @@ const QString kFertig = QStringLiteral("fertig");
 class ListeMeldungen : public TQSOListeMeldungen
 {
 public:
-    void Hinweis(const QString &ueberschrift, const QString &text) override
-    {
-        oMessages().Hinweis(ueberschrift, text);
-    }
+    void Hinweis(const QString &ueberschrift, const QString &text) override { oMessages().Hinweis(ueberschrift, text); }
     void JaNeinFrage(const QString &ueberschrift, const QString &text, bool jaVorgabe,
                      std::function<void(int)> antwort) override
     {
@@ -43,15 +40,15 @@ public:
 struct Thaupt2win::Zeile
 {
     enum Art {
-        Haupt,  // a screen of its own: everything else closes first
-        Ueber,  // lies over the screen below it, which stays open
+        Haupt, // a screen of its own: everything else closes first
+        Ueber, // lies over the screen below it, which stays open
         Hinweis // a notice layer: shown and hidden, no back label of its own
     };
     Bildschirm id;
     TMaxLayout Thaupt2win::*layout;
     Art art;
     const QString *zurueck; // back label; nullptr: none
-    TMenuePunkt menue;      // entry that opens it and whose row it marks
+    TMenuePunkt menue; // entry that opens it and whose row it marks
     bool ohneKnoepfe;
     bool zurueckZeigen;
     bool dannEingabe;
@@ -66,45 +63,109 @@ struct Thaupt2win::Zeile
 
 // In the order of the back step: the top-most screen first.
 const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
-    {.id = Bildschirm::QSOEingabe, .layout = &Thaupt2win::m_LayoutQSOEingabe, .art = Zeile::Haupt,
-     .zurueck = nullptr, .menue = TMenuePunkt::QSOEingabe, .ohneKnoepfe = false,
-     .zurueckZeigen = false, .dannEingabe = false, .oeffnen = &Thaupt2win::eingabeOeffnen,
-     .eigenerSchritt = &Thaupt2win::eingabeVorigeSeite, .knopf1 = &Thaupt2win::eingabeKnopf1,
+    {.id = Bildschirm::QSOEingabe,
+     .layout = &Thaupt2win::m_LayoutQSOEingabe,
+     .art = Zeile::Haupt,
+     .zurueck = nullptr,
+     .menue = TMenuePunkt::QSOEingabe,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = false,
+     .dannEingabe = false,
+     .oeffnen = &Thaupt2win::eingabeOeffnen,
+     .eigenerSchritt = &Thaupt2win::eingabeVorigeSeite,
+     .knopf1 = &Thaupt2win::eingabeKnopf1,
      .knopf2 = &Thaupt2win::eingabeKnopf2},
-    {.id = Bildschirm::Hilfe, .layout = &Thaupt2win::m_layoutHilfe, .art = Zeile::Ueber,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
-     .zurueckZeigen = true, .dannEingabe = false},
-    {.id = Bildschirm::Datenschutz, .layout = &Thaupt2win::m_layoutDatenschutz, .art = Zeile::Ueber,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
-     .zurueckZeigen = true, .dannEingabe = false},
-    {.id = Bildschirm::Impressum, .layout = &Thaupt2win::m_layoutImpressum, .art = Zeile::Ueber,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
-     .zurueckZeigen = true, .dannEingabe = false},
-    {.id = Bildschirm::Kontakt, .layout = &Thaupt2win::m_layoutKontakt, .art = Zeile::Ueber,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = false,
-     .zurueckZeigen = true, .dannEingabe = false},
-    {.id = Bildschirm::Infos, .layout = &Thaupt2win::m_LayoutInfos, .art = Zeile::Haupt,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Infos, .ohneKnoepfe = true,
-     .zurueckZeigen = false, .dannEingabe = true},
-    {.id = Bildschirm::QSOAnsicht, .layout = &Thaupt2win::m_LayoutQSOAnsicht, .art = Zeile::Ueber,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner, .ohneKnoepfe = true,
-     .zurueckZeigen = true, .dannEingabe = false, .vorher = &Thaupt2win::ansichtVorbereiten,
+    {.id = Bildschirm::Hilfe,
+     .layout = &Thaupt2win::m_layoutHilfe,
+     .art = Zeile::Ueber,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = true,
+     .dannEingabe = false},
+    {.id = Bildschirm::Datenschutz,
+     .layout = &Thaupt2win::m_layoutDatenschutz,
+     .art = Zeile::Ueber,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = true,
+     .dannEingabe = false},
+    {.id = Bildschirm::Impressum,
+     .layout = &Thaupt2win::m_layoutImpressum,
+     .art = Zeile::Ueber,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = true,
+     .dannEingabe = false},
+    {.id = Bildschirm::Kontakt,
+     .layout = &Thaupt2win::m_layoutKontakt,
+     .art = Zeile::Ueber,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = true,
+     .dannEingabe = false},
+    {.id = Bildschirm::Infos,
+     .layout = &Thaupt2win::m_LayoutInfos,
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Infos,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = false,
+     .dannEingabe = true},
+    {.id = Bildschirm::QSOAnsicht,
+     .layout = &Thaupt2win::m_LayoutQSOAnsicht,
+     .art = Zeile::Ueber,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = true,
+     .dannEingabe = false,
+     .vorher = &Thaupt2win::ansichtVorbereiten,
      .geschlossen = &Thaupt2win::ansichtBeendet},
-    {.id = Bildschirm::EigDaten, .layout = &Thaupt2win::m_LayoutEigDaten, .art = Zeile::Haupt,
-     .zurueck = &kFertig, .menue = TMenuePunkt::EigeneAngaben, .ohneKnoepfe = true,
-     .zurueckZeigen = true, .dannEingabe = true, .geschlossen = &Thaupt2win::eigeneDatenZeigen},
-    {.id = Bildschirm::Logbuch, .layout = &Thaupt2win::m_LayoutLogbuch, .art = Zeile::Haupt,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::QSOListe, .ohneKnoepfe = false,
-     .zurueckZeigen = false, .dannEingabe = true, .vorher = &Thaupt2win::listeVorbereiten,
-     .nachher = &Thaupt2win::listeLaden, .eigenerSchritt = &Thaupt2win::listeFilterZuerst,
-     .knopf1 = &Thaupt2win::listeKnopf1, .knopf2 = &Thaupt2win::listeKnopf2},
-    {.id = Bildschirm::QSOExport, .layout = &Thaupt2win::m_LayoutQSOExport, .art = Zeile::Haupt,
-     .zurueck = &kZurueck, .menue = TMenuePunkt::Export, .ohneKnoepfe = false,
-     .zurueckZeigen = false, .dannEingabe = true, .nachher = &Thaupt2win::exportKnoepfe,
-     .knopf1 = &Thaupt2win::exportKnopf1, .knopf2 = &Thaupt2win::exportKnopf2},
-    {.id = Bildschirm::AppLogbuchHinweis, .layout = &Thaupt2win::m_LayoutAppLogbuchHinweis,
-     .art = Zeile::Hinweis, .zurueck = &kZurueck, .menue = TMenuePunkt::Keiner,
-     .ohneKnoepfe = false, .zurueckZeigen = false, .dannEingabe = false,
+    {.id = Bildschirm::EigDaten,
+     .layout = &Thaupt2win::m_LayoutEigDaten,
+     .art = Zeile::Haupt,
+     .zurueck = &kFertig,
+     .menue = TMenuePunkt::EigeneAngaben,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = true,
+     .dannEingabe = true,
+     .geschlossen = &Thaupt2win::eigeneDatenZeigen},
+    {.id = Bildschirm::Logbuch,
+     .layout = &Thaupt2win::m_LayoutLogbuch,
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::QSOListe,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = false,
+     .dannEingabe = true,
+     .vorher = &Thaupt2win::listeVorbereiten,
+     .nachher = &Thaupt2win::listeLaden,
+     .eigenerSchritt = &Thaupt2win::listeFilterZuerst,
+     .knopf1 = &Thaupt2win::listeKnopf1,
+     .knopf2 = &Thaupt2win::listeKnopf2},
+    {.id = Bildschirm::QSOExport,
+     .layout = &Thaupt2win::m_LayoutQSOExport,
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Export,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = false,
+     .dannEingabe = true,
+     .nachher = &Thaupt2win::exportKnoepfe,
+     .knopf1 = &Thaupt2win::exportKnopf1,
+     .knopf2 = &Thaupt2win::exportKnopf2},
+    {.id = Bildschirm::AppLogbuchHinweis,
+     .layout = &Thaupt2win::m_LayoutAppLogbuchHinweis,
+     .art = Zeile::Hinweis,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Keiner,
+     .ohneKnoepfe = false,
+     .zurueckZeigen = false,
+     .dannEingabe = false,
      .geschlossen = &Thaupt2win::hinweisSchliessen},
 };
 
@@ -131,14 +192,12 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     // The data part of the form's creation: the pickers have loaded their
     // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
     m_vorgabe.Lade();
-    connect(&m_eingabe, &TQSOEingabe::seiteChanged, this,
-            [this] { setEingabeSeite(m_eingabe.Seite()); });
+    connect(&m_eingabe, &TQSOEingabe::seiteChanged, this, [this] { setEingabeSeite(m_eingabe.Seite()); });
     connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
             [this] { setMultiViewLEEinstellungenOffen(false); });
     // The link shows and hides the notice layer after sending the app logbook.
-    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this, [this] {
-        m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible());
-    });
+    connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this,
+            [this] { m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible()); });
     m_liste.setWarteLayout(&m_LayoutLogbuch);
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
             [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
@@ -148,9 +207,7 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
         if (m_LayoutQSOAnsicht.offen())
             btnQSOAnsichtZurueckClick();
     });
-    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const TQSO &qso) {
-        m_eingabe.AendereQSO(qso);
-    });
+    connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const TQSO &qso) { m_eingabe.AendereQSO(qso); });
     // The mail of the last QSO names the operator callsign shown at that moment.
     m_export.exportADIF()->setMeinCallQuelle([this] { return m_vorgabe.slastMeinCall; });
     // The second tool button names what the export will do, from the moment
@@ -160,10 +217,8 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
     connect(&m_export, &TExportCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
-    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this,
-            &Thaupt2win::ZusammenfassungAktualisieren);
-    connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe,
-            &TQSOEingabe::ZeigeZusammenfassung);
+    connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
+    connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
 }
 
@@ -357,8 +412,7 @@ void Thaupt2win::Hinweis(const QString &ueberschrift, const QString &hinweis)
     oMessages().Hinweis(QString(), ueberschrift, hinweis, false);
 }
 
-void Thaupt2win::HinweisDann(const QString &ueberschrift, const QString &hinweis,
-                             std::function<void()> geschlossen)
+void Thaupt2win::HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen)
 {
     oMessages().HinweisDann(ueberschrift, hinweis, std::move(geschlossen));
 }
@@ -451,11 +505,20 @@ void Thaupt2win::ListViewInfosItemClick(int tag)
     setLayoutInhaltSichtbar(true);
     try {
         switch (tag) {
-        case TInfosCtrl::kTagHilfe: ShowHilfe(); break;
-        case TInfosCtrl::kTagKontakt: ShowKontakt(); break;
-        case TInfosCtrl::kTagDatenschutz: ShowDatenschutz(); break;
-        case TInfosCtrl::kTagImpressum: ShowImpressum(); break;
-        default: break;
+        case TInfosCtrl::kTagHilfe:
+            ShowHilfe();
+            break;
+        case TInfosCtrl::kTagKontakt:
+            ShowKontakt();
+            break;
+        case TInfosCtrl::kTagDatenschutz:
+            ShowDatenschutz();
+            break;
+        case TInfosCtrl::kTagImpressum:
+            ShowImpressum();
+            break;
+        default:
+            break;
         }
     } catch (const std::exception &ex) {
         // An error while a page opens leaves the list usable.

@@ -37,9 +37,10 @@ class ToSetups;
 // Each screen's own rules live in a controller of its own (ui/entry/,
 // ui/list/, ui/screens/, ui/link/) that is a member here. The window around
 // it is reached only through THauptfensterHost.
-class Thaupt2win : public QObject,
-                   public TQSOEingabeHost,
-                   public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
+class Thaupt2win
+    : public QObject
+    , public TQSOEingabeHost
+    , public TSingleton<Thaupt2win, ToSetups, ToMessages, TAppCtrl, TTetheringObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,8 +58,8 @@ class Thaupt2win : public QObject,
     Q_PROPERTY(TMaxLayout *layoutImpressum READ layoutImpressum CONSTANT)
     Q_PROPERTY(TMaxLayout *LayoutAppLogbuchHinweis READ LayoutAppLogbuchHinweis CONSTANT)
     Q_PROPERTY(bool LayoutInhaltSichtbar READ LayoutInhaltSichtbar NOTIFY LayoutInhaltSichtbarChanged)
-    Q_PROPERTY(bool MultiViewLEEinstellungenOffen READ MultiViewLEEinstellungenOffen
-                   WRITE setMultiViewLEEinstellungenOffen NOTIFY MultiViewLEEinstellungenOffenChanged)
+    Q_PROPERTY(bool MultiViewLEEinstellungenOffen READ MultiViewLEEinstellungenOffen WRITE
+                   setMultiViewLEEinstellungenOffen NOTIFY MultiViewLEEinstellungenOffenChanged)
     Q_PROPERTY(bool RectQSOEingabeInAnsicht READ RectQSOEingabeInAnsicht NOTIFY RectQSOEingabeInAnsichtChanged)
     // Entry page shown (0 QSO-DATEN, 1 GEGENSTATION, 2 BEMERKUNGEN).
     Q_PROPERTY(int eingabeSeite READ eingabeSeite NOTIFY eingabeSeiteChanged)
@@ -139,8 +140,7 @@ public:
     // TQSOEingabeHost: what the entry rules need of the window.
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
     void Gespeichert(const QString &ueberschrift, const QString &text) override;
-    void HinweisDann(const QString &ueberschrift, const QString &hinweis,
-                     std::function<void()> geschlossen) override;
+    void HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen) override;
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                      std::function<void(int)> antwort) override;
     void ToolBtns(const QString &s1, const QString &s2) override;

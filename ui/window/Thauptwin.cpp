@@ -1,21 +1,21 @@
 #include "Thauptwin.h"
 
 #include "QmlSingleton.h"
-#include "TKnopf.h"
-#include "UiLog.h"
-#include "Thaupt2win.h"
 #include "TDialogService.h"
-#include "ToMessages.h"
+#include "TKnopf.h"
 #include "TScreenObj.h"
+#include "Thaupt2win.h"
+#include "ToMessages.h"
 #include "ToSetups.h"
+#include "UiLog.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QVariantMap>
 
 #include <algorithm>
-#include <iterator>
 #include <exception>
+#include <iterator>
 
 namespace {
 const QString kEingabefelderLeeren = QStringLiteral("Eingabefelder leeren");
@@ -70,8 +70,7 @@ Thauptwin::Thauptwin(QObject *parent)
         ShowWin();
     });
     // The side items change the room left for the action buttons.
-    for (TKnopf *k : {m_MasterButton, m_BtnZurueck, m_lQSOanz, m_MasterBtnQSOEingabeText,
-                      m_ToolBtn1, m_ToolBtn2}) {
+    for (TKnopf *k : {m_MasterButton, m_BtnZurueck, m_lQSOanz, m_MasterBtnQSOEingabeText, m_ToolBtn1, m_ToolBtn2}) {
         connect(k, &TKnopf::sichtbarChanged, this, &Thauptwin::TopToolBarResize);
     }
     connect(m_BtnZurueck, &TKnopf::textChanged, this, &Thauptwin::TopToolBarResize);
@@ -91,8 +90,8 @@ Thauptwin *Thauptwin::create(QQmlEngine *, QJSEngine *)
 
 void Thauptwin::FormCreate()
 {
-    for (TKnopf *k : {m_btnsqlmonitor, m_btnvkback, m_MasterButton, m_ToolBtn1, m_ToolBtn2,
-                      m_MasterBtnQSOEingabeText, m_MasterBtnQSOEingabe, m_lzurueck, m_lQSOanz})
+    for (TKnopf *k : {m_btnsqlmonitor, m_btnvkback, m_MasterButton, m_ToolBtn1, m_ToolBtn2, m_MasterBtnQSOEingabeText,
+                      m_MasterBtnQSOEingabe, m_lzurueck, m_lQSOanz})
         k->setSichtbar(false);
     m_PanelMenueSichtbar = false;
     m_LayoutInhaltSichtbar = true;
@@ -253,8 +252,8 @@ double Thauptwin::MasterBtnQSOEingabeTextBreite() const
 double Thauptwin::MasterBtnQSOEingabeTextRand() const
 {
     // Below 480 the margins shrink so the action buttons keep room.
-    const double toolbar = m_toolbarImInhalt && m_anordnung == Breit ? m_fenster.width() - kMenueBreite
-                                                                    : m_fenster.width();
+    const double toolbar =
+        m_toolbarImInhalt && m_anordnung == Breit ? m_fenster.width() - kMenueBreite : m_fenster.width();
     return toolbar < 480 ? 4 : 20;
 }
 
@@ -341,8 +340,7 @@ void Thauptwin::TopToolBarResize()
 
 void Thauptwin::QSOAnzahlAnzeigen(int anzahl, bool zweizeilig)
 {
-    m_lQSOanz->setText(QString::number(anzahl)
-                       + (zweizeilig ? QStringLiteral("\r\nQSO") : QStringLiteral(" QSO")));
+    m_lQSOanz->setText(QString::number(anzahl) + (zweizeilig ? QStringLiteral("\r\nQSO") : QStringLiteral(" QSO")));
 }
 
 void Thauptwin::ToolBtnsSichtbar(bool sichtbar)
@@ -470,8 +468,7 @@ bool Thauptwin::FormKeyUp(int key, bool keyboardVisible)
     case Qt::Key_F12:
         // On the entry F12 runs the checks also while the button is
         // disabled (empty call), so the user learns what is missing.
-        if (m_ToolBtn2->sichtbar()
-            && (m_ToolBtn2->aktiv() || (m_inhalt && m_inhalt->LayoutQSOEingabe()->offen())))
+        if (m_ToolBtn2->sichtbar() && (m_ToolBtn2->aktiv() || (m_inhalt && m_inhalt->LayoutQSOEingabe()->offen())))
             ToolBtn2Click();
         // The QSO view hides the tool buttons; F12 still changes its QSO.
         else if (m_inhalt && m_inhalt->LayoutQSOAnsicht()->offen())
@@ -491,8 +488,8 @@ bool Thauptwin::FormCloseQuery()
         return false;
     m_frageOffen = true;
     bool beenden = false;
-    oMessages().JaNeinFrage(QStringLiteral("Brisko"), QStringLiteral("App beenden?"), QString(),
-                            true, [&beenden](int antwort) { beenden = antwort == mrYes; });
+    oMessages().JaNeinFrage(QStringLiteral("Brisko"), QStringLiteral("App beenden?"), QString(), true,
+                            [&beenden](int antwort) { beenden = antwort == mrYes; });
     m_frageOffen = false;
     m_closeantwort = beenden;
     if (beenden) {
@@ -531,8 +528,7 @@ void Thauptwin::FormVirtualKeyboardHidden()
 
 void Thauptwin::FormFocusChanged(const QRectF &control, bool istEdit)
 {
-    if (istEdit && !FKBBounds.isEmpty() && control.intersects(FKBBounds)
-        && FKBBounds.top() < control.bottom()) {
+    if (istEdit && !FKBBounds.isEmpty() && control.intersects(FKBBounds) && FKBBounds.top() < control.bottom()) {
         setViewport(control.bottom() - FKBBounds.top(), true);
         return;
     }

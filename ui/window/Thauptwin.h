@@ -25,9 +25,10 @@ class ToSetups;
 // The main window: menu, tool bar with its two action buttons, back
 // navigation, keys, close question and the arrangement for small, wide and
 // tall windows. The QML window (qml/Main.qml, qml/window/) binds to it.
-class Thauptwin : public QObject,
-                  public THauptfensterHost,
-                  public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
+class Thauptwin
+    : public QObject
+    , public THauptfensterHost
+    , public TSingleton<Thauptwin, ToSetups, ToMessages, TScreenObj>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -196,7 +197,7 @@ public:
     Q_INVOKABLE void btnhidehauptmenueClick();
     Q_INVOKABLE void ToolBtn1Click();
     Q_INVOKABLE void ToolBtn2Click();
-    Q_INVOKABLE void btnsqlmonitorClick() {}
+    Q_INVOKABLE void btnsqlmonitorClick() { }
     // A menu row was clicked: tag is its TMenuePunkt (QML hands it as int).
     Q_INVOKABLE void ListViewHauptmenueItemClick(int tag);
     // Key released: back key and Escape step back, F12 is ToolBtn2 (in the

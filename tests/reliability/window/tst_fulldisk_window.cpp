@@ -13,10 +13,10 @@
 #include "TAppComboBoxTabelle.h"
 #include "TEigDatenCtrl.h"
 #include "TExportCtrl.h"
+#include "TKopplungsSchluessel.h"
 #include "TLogbuchListe.h"
 #include "TQSOEingabe.h"
 #include "TQSOListe.h"
-#include "TKopplungsSchluessel.h"
 #include "TSchreibReste.h"
 #include "TTetheringAppProfile.h"
 #include "TTetheringLeiste.h"
@@ -96,8 +96,7 @@ class tst_fulldisk_window : public QObject
         QStringList r;
         for (const auto &a : u->dialoge.aufrufe)
             r.append(QString::number(int(a.daten.art)) + u'|' + a.daten.text);
-        while (u->dialoge.antworteNichtModal(mrOk)) {
-        }
+        while (u->dialoge.antworteNichtModal(mrOk)) { }
         u->dialoge.aufrufe.clear();
         // The short messages of a successful save count as shown too.
         for (const QString &k : std::as_const(u->dialoge.kurzmeldungen))
@@ -197,9 +196,9 @@ private Q_SLOTS:
                                "F5XY;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n";
         QVERIFY(writeBytes(daten + u"logbuch.csv"_s, alt));
         oHaupt2win().StartQSOListe();
-        oHaupt2win().eingabe()->AendereQSO(
-            {u"F5XY"_s, u"02.01.2026"_s, u"11:00"_s, u"SSB"_s, u"14,200"_s, u"59"_s, u"59"_s, QString(), QString(),
-             QString(), QString(), QString(), u"DL0XYZ"_s, u"JO62"_s});
+        oHaupt2win().eingabe()->AendereQSO({u"F5XY"_s, u"02.01.2026"_s, u"11:00"_s, u"SSB"_s, u"14,200"_s, u"59"_s,
+                                            u"59"_s, QString(), QString(), QString(), QString(), QString(), u"DL0XYZ"_s,
+                                            u"JO62"_s});
         oHaupt2win().eingabe()->seteCall(u"F5XYZ"_s);
         oHaupt2win().eingabe()->setcbQSOEingabeAbfrage(false);
         {

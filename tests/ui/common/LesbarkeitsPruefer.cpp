@@ -18,7 +18,7 @@ struct Eintrag
 {
     QQuickItem *item;
     double deckkraft; // opacity with all ancestors
-    QRectF sichtbar;  // scene rectangle left after the clipping ancestors
+    QRectF sichtbar; // scene rectangle left after the clipping ancestors
 };
 
 // Every shown item in the order it is painted: children by z (stable), those
@@ -63,9 +63,8 @@ QString wo(const QQuickItem *item)
     QString text = item->property("text").toString().simplified();
     if (text.size() > 30)
         text = text.left(27) + QStringLiteral("…");
-    teile << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                           : item->objectName())
-                 + (text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text));
+    teile << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName())
+            + (text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text));
     int n = 0;
     for (const QQuickItem *p = item->parentItem(); p && n < 2; p = p->parentItem()) {
         if (!p->objectName().isEmpty()) {
@@ -92,8 +91,8 @@ double schriftGroesse(const QQuickItem *item, const QString &text)
         double natuerlich = 0;
         for (const QString &zeile : text.split(QLatin1Char('\n')))
             natuerlich = std::max(natuerlich, QFontMetricsF(font).horizontalAdvance(zeile));
-        const double platz = item->width() - item->property("leftPadding").toDouble()
-            - item->property("rightPadding").toDouble();
+        const double platz =
+            item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
         if (natuerlich > platz && natuerlich > 0)
             px = std::max(item->property("minimumPixelSize").toDouble(), std::floor(px * platz / natuerlich));
     }
@@ -235,8 +234,8 @@ QVariantMap LesbarkeitsPruefer::pruefe(QQuickItem *imFenster) const
                 vorne = v;
             }
         }
-        const QString beschreibung = QStringLiteral("%1%2 (%3 auf %4)")
-                                         .arg(wo(e.item), art, vorne.name().toUpper(), hinten.name().toUpper());
+        const QString beschreibung =
+            QStringLiteral("%1%2 (%3 auf %4)").arg(wo(e.item), art, vorne.name().toUpper(), hinten.name().toUpper());
         if (schlechtester < kleinsterKontrast) {
             kleinsterKontrast = schlechtester;
             kontrastWo = beschreibung;

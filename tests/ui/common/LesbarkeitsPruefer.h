@@ -20,8 +20,8 @@ class LesbarkeitsPruefer : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr double kMindestSchrift = 12;  // QML pixels
-    static constexpr double kMindestZiel = 40;     // QML pixels, each side
+    static constexpr double kMindestSchrift = 12; // QML pixels
+    static constexpr double kMindestZiel = 40; // QML pixels, each side
 
     using QObject::QObject;
 

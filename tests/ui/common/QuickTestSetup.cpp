@@ -39,7 +39,7 @@ public Q_SLOTS:
         for (const QuickTestZusatz::Funktion &zusatz : QuickTestZusatz::alle())
             zusatz(engine, this);
     }
-    void cleanupTestCase() {}
+    void cleanupTestCase() { }
 
 private:
     std::unique_ptr<UiTestUmgebung> m_umgebung;

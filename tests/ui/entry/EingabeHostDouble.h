@@ -35,7 +35,11 @@ public:
     void HideAll() override { ablauf << QStringLiteral("HideAll"); }
     void StartQSOListe() override { ablauf << QStringLiteral("StartQSOListe"); }
     void ShowEigDaten() override { ablauf << QStringLiteral("ShowEigDaten"); }
-    void ToolBtns(const QString &s1, const QString &s2) override { btn1 = s1; btn2 = s2; }
+    void ToolBtns(const QString &s1, const QString &s2) override
+    {
+        btn1 = s1;
+        btn2 = s2;
+    }
     void SetToolBtn2Enabled(bool e) override { btn2Enabled = e; }
     double LayoutHauptBreite() const override { return breite; }
 

@@ -17,7 +17,9 @@
 
 #include <memory>
 
-class EntryUmgebung : public QObject, public TQSOEingabeHost
+class EntryUmgebung
+    : public QObject
+    , public TQSOEingabeHost
 {
     Q_OBJECT
     Q_PROPERTY(TQSOEingabe *eingabe READ eingabe NOTIFY neuChanged)
@@ -29,7 +31,8 @@ class EntryUmgebung : public QObject, public TQSOEingabeHost
     // Folder for screenshots (BRISKO_BILDER); empty: no screenshots.
     Q_PROPERTY(QString bildOrdner READ bildOrdner CONSTANT)
 public:
-    explicit EntryUmgebung(QObject *parent) : QObject(parent)
+    explicit EntryUmgebung(QObject *parent)
+        : QObject(parent)
     {
         oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 31), QTimeZone::utc()));
         neu();
@@ -62,7 +65,8 @@ public:
     Q_INVOKABLE QString datei(const QString &name) const
     {
         QByteArray b = TestSupport::readBytes(m_dir->path() + QLatin1Char('/') + name);
-        return QString::fromLatin1(b).replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        return QString::fromLatin1(b)
+            .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
             .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }
     Q_INVOKABLE void schreibe(const QString &name, const QString &text)
@@ -90,15 +94,22 @@ public:
         m_gespeichert << ueberschrift + QStringLiteral(" | ") + text;
         Q_EMIT meldungChanged();
     }
-    void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool,
-                     std::function<void(int)> antwort) override
+    void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool, std::function<void(int)> antwort) override
     {
         m_frage = ueberschrift + QStringLiteral(" | ") + frage;
         m_antwort = std::move(antwort);
         Q_EMIT meldungChanged();
     }
-    void HideAll() override { m_ablauf << QStringLiteral("HideAll"); Q_EMIT meldungChanged(); }
-    void StartQSOListe() override { m_ablauf << QStringLiteral("StartQSOListe"); Q_EMIT meldungChanged(); }
+    void HideAll() override
+    {
+        m_ablauf << QStringLiteral("HideAll");
+        Q_EMIT meldungChanged();
+    }
+    void StartQSOListe() override
+    {
+        m_ablauf << QStringLiteral("StartQSOListe");
+        Q_EMIT meldungChanged();
+    }
     void setlQSOanz(const QString &s) override
     {
         TQSOEingabeHost::setlQSOanz(s);

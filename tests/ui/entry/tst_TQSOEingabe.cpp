@@ -3,13 +3,13 @@
 
 #include "EingabeHostDouble.h"
 #include "ErrorReport.h"
-#include "TDialogAntwort.h"
 #include "FileSizeLimit.h"
+#include "TDialogAntwort.h"
 #include "TEigDatenCtrl.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
-#include "TRufIndex.h"
 #include "TLogeingamFkt.h"
+#include "TRufIndex.h"
 #include "TVorgabewerte.h"
 #include "TestSupport.h"
 #include "ToBaender.h"
@@ -39,8 +39,7 @@ struct Eingabe
         , vorgabe(dir)
         , logbuch(dir)
         , e(&picker, &vorgabe, &logbuch, &host)
-    {
-    }
+    { }
     TAppComboBoxTabelle picker;
     TVorgabewerte vorgabe;
     TLogbuch logbuch;
@@ -86,17 +85,16 @@ private Q_SLOTS:
 
     void startPrefillsFromLastValues()
     {
-        QVERIFY(writeBytes(pfad(u"slast.txt"_s),
-                           "7,074\r\nFT8\r\n-10\r\n-12\r\n12.12.2026\r\n22:00\r\n"));
+        QVERIFY(writeBytes(pfad(u"slast.txt"_s), "7,074\r\nFT8\r\n-10\r\n-12\r\n12.12.2026\r\n22:00\r\n"));
         QVERIFY(writeBytes(pfad(u"eigdaten.txt"_s), "DL0XYZ\r\nJO62QM\r\n"));
         QVERIFY(writeBytes(pfad(u"logbuch.csv"_s), "A;\r\nB;\r\n\r\n"));
         Eingabe x(dir);
         x.vorgabe.Lade();
         x.e.StartQSOEingabe();
         const QStringList zf = x.e.Zusammenfassung().Werte();
-        QCOMPARE(zf, (QStringList{QString(), u"12.12.2026"_s, u"22:00"_s, u"FT8"_s, u"7,074"_s,
-                                  u"-10"_s, u"-12"_s, QString(), QString(), QString(), QString(),
-                                  QString(), u"DL0XYZ"_s, u"JO62QM"_s}));
+        QCOMPARE(zf,
+                 (QStringList{QString(), u"12.12.2026"_s, u"22:00"_s, u"FT8"_s, u"7,074"_s, u"-10"_s, u"-12"_s,
+                              QString(), QString(), QString(), QString(), QString(), u"DL0XYZ"_s, u"JO62QM"_s}));
         QCOMPARE(x.e.lqsoansicht(), u"DETAILINFORMATIONEN"_s);
         QCOMPARE(x.host.lQSOanz(), u"3\r\nQSO"_s);
         QCOMPARE(x.host.LogbuchUeberschrift(), u"QSO-Liste  (3 QSO)"_s);
@@ -141,18 +139,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("utc");
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("feld");
-        QTest::newRow("call") << "" << "" << "" << "" << "" << "Kein Rufzeichen eingegeben." << "eCall";
-        QTest::newRow("mode") << "DL1A" << "" << "" << "" << "" << "Kein Mode eingegeben."
+        QTest::newRow("call") << ""
+                              << ""
+                              << ""
+                              << ""
+                              << ""
+                              << "Kein Rufzeichen eingegeben."
+                              << "eCall";
+        QTest::newRow("mode") << "DL1A"
+                              << ""
+                              << ""
+                              << ""
+                              << ""
+                              << "Kein Mode eingegeben."
                               << "comboeditMode";
-        QTest::newRow("freq") << "DL1A" << "CW" << "" << "" << "" << "Keine Frequenz (MHz) eingegeben."
+        QTest::newRow("freq") << "DL1A"
+                              << "CW"
+                              << ""
+                              << ""
+                              << ""
+                              << "Keine Frequenz (MHz) eingegeben."
                               << "comboeditFreq";
-        QTest::newRow("separator") << "DL1A" << "CW" << "14" << "" << ""
+        QTest::newRow("separator") << "DL1A"
+                                   << "CW"
+                                   << "14"
+                                   << ""
+                                   << ""
                                    << "Die Frequenz (MHz) muß mit Komma oder Punkt eingegeben werden."
                                    << "comboeditFreq";
-        QTest::newRow("date") << "DL1A" << "CW" << "14." << "" << "" << "Kein Datum eingegeben."
+        QTest::newRow("date") << "DL1A"
+                              << "CW"
+                              << "14."
+                              << ""
+                              << ""
+                              << "Kein Datum eingegeben."
                               << "comboeditDatum";
-        QTest::newRow("time") << "DL1A" << "CW" << "14.074" << "1.1.2026" << ""
-                              << "Keine Uhrzeit eingegeben." << "comboeditUTC";
+        QTest::newRow("time") << "DL1A"
+                              << "CW"
+                              << "14.074"
+                              << "1.1.2026"
+                              << ""
+                              << "Keine Uhrzeit eingegeben."
+                              << "comboeditUTC";
     }
     void checksInOrder()
     {
@@ -198,13 +226,11 @@ private Q_SLOTS:
         QVERIFY(x.picker.comboeditRSTs->HasFocus()); // Enter moved on
         x.host.antworten = {kNein};
         x.e.ToolBtn2Click();
-        QCOMPARE(x.host.fragen,
-                 QStringList{u"QSO speichern | Möchten Sie noch Daten der Gegenstation eingeben?"_s});
+        QCOMPARE(x.host.fragen, QStringList{u"QSO speichern | Möchten Sie noch Daten der Gegenstation eingeben?"_s});
         QCOMPARE(x.host.vorgaben, QList<bool>{false});
         QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)),
                  QByteArray("DL1ABC;13.12.2026;03:30;CW;14,074;599;599;;;;;;DL0XYZ;\r\n"));
-        QCOMPARE(readBytes(pfad(u"slast.txt"_s)),
-                 QByteArray("14,074\r\nCW\r\n599\r\n599\r\n13.12.2026\r\n03:30\r\n"));
+        QCOMPARE(readBytes(pfad(u"slast.txt"_s)), QByteArray("14,074\r\nCW\r\n599\r\n599\r\n13.12.2026\r\n03:30\r\n"));
         QCOMPARE(readBytes(pfad(u"QRSTs.txt"_s)), QByteArray("599\r\n"));
         QCOMPARE(readBytes(pfad(u"QMode.txt"_s)), QByteArray("CW\r\n"));
         QCOMPARE(readBytes(pfad(u"QFreq.txt"_s)), QByteArray("14,074\r\n"));
@@ -342,8 +368,8 @@ private Q_SLOTS:
                            "G4B;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n"));
         Eingabe x(dir);
         x.e.StartQSOEingabe();
-        const QStringList alt = TLogbuch::QSOFelder(
-            u"OK1A;01.01.2026;10:00;CW;7,010;599;579;Jan;Praha;JO70;;;DL0XYZ;JO62"_s);
+        const QStringList alt =
+            TLogbuch::QSOFelder(u"OK1A;01.01.2026;10:00;CW;7,010;599;579;Jan;Praha;JO70;;;DL0XYZ;JO62"_s);
         x.e.AendereQSO(alt);
         QVERIFY(x.e.aendernqso());
         QCOMPARE(x.host.btn1, u"Abbruch"_s);
@@ -362,8 +388,7 @@ private Q_SLOTS:
                  u"QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
         QCOMPARE(x.host.lQSOanz(), u"2 QSO"_s);
         // Saved: back to the list, change mode over, the entry as before.
-        QCOMPARE(x.host.ablauf.mid(x.host.ablauf.size() - 2),
-                 (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
+        QCOMPARE(x.host.ablauf.mid(x.host.ablauf.size() - 2), (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
         QVERIFY(!x.e.aendernqso());
         QCOMPARE(x.e.SeitenTitel(), u"QSO-DATEN"_s);
         QCOMPARE(x.e.eCall(), QString());
@@ -372,8 +397,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(pfad(u"QFreq.txt"_s)));
 
         // The QSO vanished from the file: say so, stay in change mode.
-        x.e.AendereQSO(TLogbuch::QSOFelder(
-            u"OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;;DL0XYZ;JO62"_s));
+        x.e.AendereQSO(TLogbuch::QSOFelder(u"OK1A;01.01.2026;10:00;CW;7,010;599;579;Jana;Praha;JO70;;;DL0XYZ;JO62"_s));
         QVERIFY(writeBytes(pfad(u"logbuch.csv"_s), "G4B;02.01.2026;11:00;SSB;14,200;59;59;;;;;;DL0XYZ;JO62\r\n"));
         const int vorher = x.host.hinweise.size();
         x.e.ToolBtn2Click();
@@ -465,8 +489,7 @@ private Q_SLOTS:
         QCOMPARE(x.vorgabe.slastutc, v.slastutc);
         QCOMPARE(x.vorgabe.slastMeinCall, v.slastMeinCall);
         QCOMPARE(x.vorgabe.slastMeinLoc, v.slastMeinLoc);
-        QCOMPARE(readBytes(pfad(u"slast.txt"_s)),
-                 QByteArray("14,074\r\nSSB\r\n59\r\n57\r\n13.12.2026\r\n03:00\r\n"));
+        QCOMPARE(readBytes(pfad(u"slast.txt"_s)), QByteArray("14,074\r\nSSB\r\n59\r\n57\r\n13.12.2026\r\n03:00\r\n"));
         QVERIFY(!QFileInfo::exists(pfad(u"QFreq.txt"_s)));
         // The clock follows the new QSO again.
         x.e.UTCTimerTick();
@@ -510,8 +533,7 @@ private Q_SLOTS:
         x.host.antworten = {kNein};
         x.e.ToolBtn2Click();
         QCOMPARE(x.host.ablauf, (QStringList{u"HideAll"_s, u"StartQSOListe"_s}));
-        QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)),
-                 QByteArray("OK1A;01.01.2026;10:00;CW;7,010;589;579;;;;;;;\r\n"));
+        QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)), QByteArray("OK1A;01.01.2026;10:00;CW;7,010;589;579;;;;;;;\r\n"));
     }
 
     void rufHinweisText_data()
@@ -525,10 +547,9 @@ private Q_SLOTS:
         QTest::newRow("new") << 0 << 0 << QString() << QString() << false << u"Neu im Logbuch"_s;
         QTest::newRow("worked") << 3 << 20240512 << u"20m"_s << u"SSB"_s << false
                                 << u"Schon gearbeitet: 3 \u00D7 \u2013 zuletzt 12.05.2024, 20m, SSB"_s;
-        QTest::newRow("no date, no band") << 1 << 0 << QString() << u"CW"_s << false
-                                          << u"Schon gearbeitet: 1 \u00D7 \u2013 zuletzt CW"_s;
-        QTest::newRow("nothing known") << 2 << 0 << QString() << QString() << false
-                                       << u"Schon gearbeitet: 2 \u00D7"_s;
+        QTest::newRow("no date, no band")
+            << 1 << 0 << QString() << u"CW"_s << false << u"Schon gearbeitet: 1 \u00D7 \u2013 zuletzt CW"_s;
+        QTest::newRow("nothing known") << 2 << 0 << QString() << QString() << false << u"Schon gearbeitet: 2 \u00D7"_s;
         QTest::newRow("dupe today") << 2 << 20261213 << u"20m"_s << u"SSB"_s << true
                                     << u"Dupe: heute schon auf 20m SSB"_s;
         QTest::newRow("dupe earlier") << 2 << 20240512 << u"40m"_s << u"CW"_s << true
@@ -626,8 +647,8 @@ private Q_SLOTS:
         QCOMPARE(x.host.vorgaben, QList<bool>{false});
         const QStringList f = x.e.Felder().Werte();
         if (antwort == kJa) {
-            for (int i : {TLogbuch::kFreq, TLogbuch::kMode, TLogbuch::kRSTs, TLogbuch::kRSTr,
-                          TLogbuch::kDatum, TLogbuch::kUTC})
+            for (int i :
+                 {TLogbuch::kFreq, TLogbuch::kMode, TLogbuch::kRSTs, TLogbuch::kRSTr, TLogbuch::kDatum, TLogbuch::kUTC})
                 QCOMPARE(f.at(i), QString());
         } else {
             QCOMPARE(f.at(TLogbuch::kMode), u"FT8"_s);
@@ -635,8 +656,7 @@ private Q_SLOTS:
         QCOMPARE(f.at(TLogbuch::kMeinCall), u"DL0XYZ"_s);
         QCOMPARE(f.at(TLogbuch::kMeinLoc), u"JO62QM"_s);
         // slast.txt is only written by the next saved QSO.
-        QCOMPARE(readBytes(pfad(u"slast.txt"_s)),
-                 QByteArray("7,074\r\nFT8\r\n-10\r\n-12\r\n12.12.2026\r\n22:00\r\n"));
+        QCOMPARE(readBytes(pfad(u"slast.txt"_s)), QByteArray("7,074\r\nFT8\r\n-10\r\n-12\r\n12.12.2026\r\n22:00\r\n"));
     }
 
     void firstToolButtonResets()
@@ -669,9 +689,9 @@ private Q_SLOTS:
             x.e.lqsoweiterClick();
             titel << x.e.SeitenTitel() + u'/' + x.e.LabelZurueck() + u'/' + x.e.LabelWeiter();
         }
-        QCOMPARE(titel, (QStringList{u"GEGENSTATION/QSO-Daten/Bemerkungen"_s,
-                                     u"BEMERKUNGEN/Gegenstation/QSO-Daten"_s,
-                                     u"QSO-DATEN/Bemerkungen/Gegenstation"_s}));
+        QCOMPARE(titel,
+                 (QStringList{u"GEGENSTATION/QSO-Daten/Bemerkungen"_s, u"BEMERKUNGEN/Gegenstation/QSO-Daten"_s,
+                              u"QSO-DATEN/Bemerkungen/Gegenstation"_s}));
         QCOMPARE(x.e.SeitenFarbIndex(), 0);
         x.e.lqsozurueckClick();
         QCOMPARE(x.e.SeitenTitel(), u"BEMERKUNGEN"_s);
@@ -706,8 +726,7 @@ private Q_SLOTS:
         Eingabe x(dir);
         // The own-data rules, wired as the content form wires them.
         TEigDatenCtrl eigDaten(x.vorgabe, x.picker);
-        QObject::connect(&eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, &x.e,
-                         &TQSOEingabe::ZeigeZusammenfassung);
+        QObject::connect(&eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, &x.e, &TQSOEingabe::ZeigeZusammenfassung);
         x.e.StartQSOEingabe();
         TAppComboBox *call = x.picker.comboeditMeinCall;
         call->setFocus();

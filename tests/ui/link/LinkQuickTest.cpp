@@ -19,7 +19,9 @@ class LinkTest : public QObject
 {
     Q_OBJECT
 public:
-    explicit LinkTest(QObject *parent) : QObject(parent) {}
+    explicit LinkTest(QObject *parent)
+        : QObject(parent)
+    { }
 
     // Sets the four status fields and lets the content form refresh its bar.
     Q_INVOKABLE void status(int paired, int verbinde, int connected, int error)
@@ -50,8 +52,9 @@ public:
         connect(m_udp.get(), &QUdpSocket::readyRead, m_udp.get(), [this, port] {
             while (m_udp->hasPendingDatagrams()) {
                 const QNetworkDatagram dg = m_udp->receiveDatagram();
-                m_udp->writeDatagram(TTetheringManager::AntwortDatagramm(QStringLiteral("muell"), QStringLiteral("Muell"), port),
-                                     dg.senderAddress(), quint16(dg.senderPort()));
+                m_udp->writeDatagram(
+                    TTetheringManager::AntwortDatagramm(QStringLiteral("muell"), QStringLiteral("Muell"), port),
+                    dg.senderAddress(), quint16(dg.senderPort()));
             }
         });
         connect(m_tcp.get(), &QTcpServer::newConnection, m_tcp.get(), [this] {

@@ -90,13 +90,12 @@ void tst_TLogbuchListe::gleichWieStore_data()
     const QByteArray ueblich =
         "DL1ABC;01.02.2024;12:34;SSB;14,200;59;57;Jürgen; Köln ;JO30LW;G01;Gutes Signal;DK9XY;JO31AB\r\n"
         "OE3XYZ;02.02.2024;08:00;CW;7.012;599;599;;;;;;DK9XY;\r\n";
-    const QByteArray schlecht =
-        "F5AB;03.02.2024\r\n"                                   // fewer than 14 fields
-        "\r\n"                                                  // empty
-        "\"G4X\",\"04.02.2024\",\"09:00\",\"FT8\"\r\n"          // quoted
-        "\"K1\";\"05.02.2024\";x\r\n"                           // quoted with ;
-        "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q\r\n"                 // more than 14
-        "  ;  ;\t\r\n";                                         // blanks only
+    const QByteArray schlecht = "F5AB;03.02.2024\r\n" // fewer than 14 fields
+                                "\r\n" // empty
+                                "\"G4X\",\"04.02.2024\",\"09:00\",\"FT8\"\r\n" // quoted
+                                "\"K1\";\"05.02.2024\";x\r\n" // quoted with ;
+                                "a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q\r\n" // more than 14
+                                "  ;  ;\t\r\n"; // blanks only
     const int w = int(TextFile::Encoding::Windows1252);
     QTest::newRow("ueblich crlf") << ueblich << w;
     QTest::newRow("schlechte zeilen") << ueblich + schlecht << w;
@@ -115,7 +114,8 @@ void tst_TLogbuchListe::gleichWieStore_data()
     QTest::newRow("zufall utf-8") << zufallsZeilen(3) << int(TextFile::Encoding::Utf8Bom);
     QTest::newRow("zufall utf-16") << zufallsZeilen(4) << int(TextFile::Encoding::Utf16LeBom);
     QTest::newRow("utf-8") << ueblich + schlecht << int(TextFile::Encoding::Utf8Bom);
-    QTest::newRow("utf-8 kaputt") << ueblich + "\xC3;\xFF\xFE\xE2\x82\r\n" + ueblich << int(TextFile::Encoding::Utf8Bom);
+    QTest::newRow("utf-8 kaputt") << ueblich + "\xC3;\xFF\xFE\xE2\x82\r\n" + ueblich
+                                  << int(TextFile::Encoding::Utf8Bom);
     QTest::newRow("utf-16 le") << ueblich + schlecht << int(TextFile::Encoding::Utf16LeBom);
     QTest::newRow("utf-16 be") << ueblich + "A\rB\nC" << int(TextFile::Encoding::Utf16BeBom);
 }

@@ -1,9 +1,9 @@
 // The search over the logbook list: which QSOs a text finds, and the list
 // model's rows under a search in every file form the list reads.
 #include "TLogbuch.h"
-#include "TestDienste.h"
 #include "TLogbuchListe.h"
 #include "TQSOFilter.h"
+#include "TestDienste.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "TextKodierung.h"
@@ -36,10 +36,10 @@ QStringList qso(const QString &call, const QString &datum, const QString &mode, 
 QString logbuch()
 {
     static const char16_t *const calls[] = {u"DL1ABC", u"dl1abc/p", u"EA8/DL1ABC", u"OE2BBB", u"F5CCC",
-                                           u"G4ÄÖ", u"K1ABC", u"2E0XYZ", u"CW3A", u"JA1QRP"};
+                                            u"G4ÄÖ",   u"K1ABC",    u"2E0XYZ",     u"CW3A",   u"JA1QRP"};
     static const char16_t *const modes[] = {u"SSB", u"CW", u"ft8", u"FT4", u"RTTY", u"", u"AM"};
-    static const char16_t *const freqs[] = {u"14,200", u"7.012", u"14.074", u"3,650", u"144,300", u"430.1",
-                                           u"", u"x", u"10.136", u" 21,074 "};
+    static const char16_t *const freqs[] = {u"14,200", u"7.012", u"14.074", u"3,650",  u"144,300",
+                                            u"430.1",  u"",      u"x",      u"10.136", u" 21,074 "};
     QString t;
     for (int i = 0; i < 240; ++i) {
         const QString datum = i % 11 == 0 ? QStringLiteral("%1.%2.2024").arg(1 + i % 28).arg(1 + i % 12)
@@ -89,12 +89,12 @@ void tst_TQSOFilter::passt_data()
     QTest::addColumn<QStringList>("werte");
     QTest::addColumn<bool>("erwartet");
 
-    const QStringList a = qso(QStringLiteral("DL1ABC"), QStringLiteral("12.05.2024"), QStringLiteral("SSB"),
-                              QStringLiteral("14,200"));
-    const QStringList b = qso(QStringLiteral("OE2BBB/P"), QStringLiteral("03.11.2023"), QStringLiteral("CW"),
-                              QStringLiteral("7.012"));
-    const QStringList c = qso(QStringLiteral("G4ÄÖX"), QStringLiteral("1.5.2024"), QStringLiteral("FT8"),
-                              QStringLiteral("144.174"));
+    const QStringList a =
+        qso(QStringLiteral("DL1ABC"), QStringLiteral("12.05.2024"), QStringLiteral("SSB"), QStringLiteral("14,200"));
+    const QStringList b =
+        qso(QStringLiteral("OE2BBB/P"), QStringLiteral("03.11.2023"), QStringLiteral("CW"), QStringLiteral("7.012"));
+    const QStringList c =
+        qso(QStringLiteral("G4ÄÖX"), QStringLiteral("1.5.2024"), QStringLiteral("FT8"), QStringLiteral("144.174"));
 
     QTest::newRow("leer") << QString() << a << true;
     QTest::newRow("nur blanks") << QStringLiteral("   ") << b << true;
@@ -235,10 +235,11 @@ void tst_TQSOFilter::zeilenUndTags()
 {
     QTemporaryDir dir;
     TLogbuch lb(dir.path());
-    QVERIFY(TestSupport::writeBytes(lb.Pfad(), "DL1AAA;01.05.2024;10:00;SSB;14,200\r\n"
-                                               "OE2BBB;02.05.2024;11:00;CW;7.012\r\n"
-                                               "DL3CCC;03.06.2024;12:00;CW;14.050\r\n"
-                                               "F5DDD;04.06.2024;13:00;FT8;14.074\r\n"));
+    QVERIFY(TestSupport::writeBytes(lb.Pfad(),
+                                    "DL1AAA;01.05.2024;10:00;SSB;14,200\r\n"
+                                    "OE2BBB;02.05.2024;11:00;CW;7.012\r\n"
+                                    "DL3CCC;03.06.2024;12:00;CW;14.050\r\n"
+                                    "F5DDD;04.06.2024;13:00;FT8;14.074\r\n"));
     TLogbuchListe liste;
     QAbstractItemModelTester tester(&liste, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);

@@ -1,10 +1,10 @@
 // The logbook screen's flows on real files: loading, selection, delete and
 // the replace of change mode, also when the file changed behind its back.
 #include "TLogbuch.h"
-#include "TestDienste.h"
 #include "TMaxLayout.h"
 #include "TQSOListe.h"
 #include "TQSOListeMeldungen.h"
+#include "TestDienste.h"
 #include "TestSupport.h"
 #include "ToBaender.h"
 #include "ToStrings.h"
@@ -218,9 +218,8 @@ void tst_TQSOListe::loeschenLaesstAndereZeilen_data()
 void tst_TQSOListe::loeschenLaesstAndereZeilen()
 {
     QFETCH(bool, aendern);
-    const QByteArray vorher = zeilen({"F5AB;03.02.2024", "", "\"G4X\",\"04.02.2024\",\"09:00\"", kA,
-                                      "  \"K1\";x;;", QByteArray(1024 * 1024, 'y'), muellzeile(),
-                                      "\xE4\xF6\xFC\x80;\x9F"});
+    const QByteArray vorher = zeilen({"F5AB;03.02.2024", "", "\"G4X\",\"04.02.2024\",\"09:00\"", kA, "  \"K1\";x;;",
+                                      QByteArray(1024 * 1024, 'y'), muellzeile(), "\xE4\xF6\xFC\x80;\x9F"});
     schreibe(vorher + zeilen({kB}) + zeilen({kC}));
     m_liste->LadeQSOListe();
     m_liste->ListViewLogbuchItemClick(1); // kB
@@ -492,15 +491,15 @@ void tst_TQSOListe::tasten_data()
     QTest::newRow("home") << d << a << 6 << int(Qt::Key_Home) << 0 << a << ja << 0 << "Q9";
     QTest::newRow("end") << d << a << 2 << int(Qt::Key_End) << 0 << a << ja << 9 << "Q0";
     QTest::newRow("shift down") << d << a << 0 << int(Qt::Key_Down) << int(Qt::ShiftModifier) << a << ja << 1 << "Q8";
-    QTest::newRow("ctrl down is not the list's") << d << a << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << a
-                                                 << nein << 0 << "Q9";
+    QTest::newRow("ctrl down is not the list's")
+        << d << a << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << a << nein << 0 << "Q9";
     QTest::newRow("letter searches") << d << a << 4 << int(Qt::Key_D) << 0 << "d" << sucht << 4 << "Q5";
     QTest::newRow("digit searches") << d << a << 4 << int(Qt::Key_7) << 0 << "7" << sucht << 4 << "Q5";
-    QTest::newRow("umlaut searches") << d << a << 4 << int(Qt::Key_Odiaeresis) << int(Qt::ShiftModifier) << QStringLiteral("Ö")
-                                     << sucht << 4 << "Q5";
+    QTest::newRow("umlaut searches") << d << a << 4 << int(Qt::Key_Odiaeresis) << int(Qt::ShiftModifier)
+                                     << QStringLiteral("Ö") << sucht << 4 << "Q5";
     QTest::newRow("slash does nothing") << d << a << 4 << int(Qt::Key_Slash) << 0 << "/" << nein << 4 << "Q5";
-    QTest::newRow("alt letter does nothing") << d << a << 4 << int(Qt::Key_D) << int(Qt::AltModifier) << "d" << nein
-                                             << 4 << "Q5";
+    QTest::newRow("alt letter does nothing")
+        << d << a << 4 << int(Qt::Key_D) << int(Qt::AltModifier) << "d" << nein << 4 << "Q5";
     // In a search the keys move over the rows found.
     QTest::newRow("search: down") << d << "ssb" << 0 << int(Qt::Key_Down) << 0 << a << ja << 1 << "Q7";
     QTest::newRow("search: page down") << d << "ssb" << 0 << int(Qt::Key_PageDown) << 0 << a << ja << 4 << "Q1";
@@ -547,8 +546,8 @@ void tst_TQSOListe::tastenOeffnenUndLoeschen_data()
                                  << zeilen({kB, kC});
     QTest::newRow("delete, no") << QString() << int(Qt::Key_Delete) << int(TQSOListeMeldungen::kNein)
                                 << zeilen({kA, kB, kC});
-    QTest::newRow("delete in a search") << QStringLiteral("cw") << int(Qt::Key_Delete)
-                                        << int(TQSOListeMeldungen::kJa) << zeilen({kA, kC});
+    QTest::newRow("delete in a search") << QStringLiteral("cw") << int(Qt::Key_Delete) << int(TQSOListeMeldungen::kJa)
+                                        << zeilen({kA, kC});
 }
 
 // Enter and Space open the view of the selected QSO; Delete asks as the
@@ -597,13 +596,13 @@ void tst_TQSOListe::auswahlFolgtZeile_data()
     // kB is selected (line 1) before the file changes.
     QTest::newRow("changed in place") << QString() << zeilen({kA, kB2, kC}) << 1 << QString::fromLatin1(kB2);
     QTest::newRow("newer QSOs added") << QString() << zeilen({kA, kB, kC, kD, kD}) << 3 << QString::fromLatin1(kB);
-    QTest::newRow("changed in a search") << QStringLiteral("cw") << zeilen({kA, kB2, kC, kD})
-                                         << 1 << QString::fromLatin1(kB2);
+    QTest::newRow("changed in a search") << QStringLiteral("cw") << zeilen({kA, kB2, kC, kD}) << 1
+                                         << QString::fromLatin1(kB2);
     // Lines went away: the row index stays (the next older QSO).
     QTest::newRow("a line deleted") << QString() << zeilen({kA, kC}) << 1 << QString::fromLatin1(kA);
     // The changed QSO left the search: the row index stays.
-    QTest::newRow("changed out of the search") << QStringLiteral("oe2") << zeilen({kA, QByteArray(kB2).replace("OE2", "OE5"), kC})
-                                               << -1 << QString();
+    QTest::newRow("changed out of the search")
+        << QStringLiteral("oe2") << zeilen({kA, QByteArray(kB2).replace("OE2", "OE5"), kC}) << -1 << QString();
 }
 
 // After the list loads again (a change saved, QSOs added) the selected

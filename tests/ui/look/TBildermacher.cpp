@@ -42,9 +42,11 @@ void meldung(const char *format, const QString &a, const QString &b = {})
 } // namespace
 
 TBildermacher::TBildermacher(QQmlEngine &engine, QQuickWindow &fenster, const QString &ordner, QSize groesse)
-    : m_engine(engine), m_fenster(fenster), m_ordner(ordner), m_groesse(groesse)
-{
-}
+    : m_engine(engine)
+    , m_fenster(fenster)
+    , m_ordner(ordner)
+    , m_groesse(groesse)
+{ }
 
 // Every screen and how a person (or the window's named operation) opens it.
 // Screens that type or answer come last: what they leave behind changes no
@@ -65,9 +67,7 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
             warteAuf(QStringLiteral("ListBoxAuswahl"));
         };
     };
-    auto kalender = [this](const QString &picker) {
-        return [this, picker] { klick(picker, QStringLiteral("Edit")); };
-    };
+    auto kalender = [this](const QString &picker) { return [this, picker] { klick(picker, QStringLiteral("Edit")); }; };
     auto dann = [](std::function<void()> a, std::function<void()> b) {
         return [a, b] {
             a();
@@ -140,8 +140,8 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
 
     // The PC link: the status bar under the entry, and the notice layer
     // over the export that the app logbook send shows.
-    l.append({QStringLiteral("pc-status"),
-              [this] { qml(QStringLiteral("TTetheringLeiste.form.TetheringShowHinweis()")); }});
+    l.append(
+        {QStringLiteral("pc-status"), [this] { qml(QStringLiteral("TTetheringLeiste.form.TetheringShowHinweis()")); }});
     l.append({QStringLiteral("pc-hinweis"), [haupt2] {
                   haupt2()->StartExport();
                   haupt2()->ShowAppLogbuchHinweis();
@@ -258,7 +258,8 @@ bool TBildermacher::nimm(const Schirm &s)
         fertig = true;
         speichere(s.name, bild);
         if (knopf) {
-            QTest::mouseClick(&m_fenster, Qt::LeftButton, {}, knopf->mapToScene(knopf->boundingRect().center()).toPoint());
+            QTest::mouseClick(&m_fenster, Qt::LeftButton, {},
+                              knopf->mapToScene(knopf->boundingRect().center()).toPoint());
             wegVomFenster();
         }
     });
@@ -291,8 +292,8 @@ QQuickItem *TBildermacher::dialogKnopf(int bevorzugt)
 
 bool TBildermacher::speichere(const QString &name, const QImage &bild)
 {
-    const QString datei = QDir(m_ordner).filePath(name + QLatin1Char('-') + QString::number(m_groesse.width())
-                                                  + QStringLiteral(".png"));
+    const QString datei =
+        QDir(m_ordner).filePath(name + QLatin1Char('-') + QString::number(m_groesse.width()) + QStringLiteral(".png"));
     if (bild.isNull() || !bild.save(datei, "PNG")) {
         fehlschlag(QStringLiteral("kann ") + datei + QStringLiteral(" nicht schreiben"));
         return false;
@@ -377,10 +378,9 @@ bool TBildermacher::warteAuf(const QString &name, const QString &kind)
 bool TBildermacher::qml(const QString &code)
 {
     QQmlComponent c(&m_engine);
-    c.setData(QStringLiteral("import QtQuick\nimport Brisko\nQtObject { function lauf() {\n%1\n} }\n")
-                  .arg(code)
-                  .toUtf8(),
-              QUrl(QStringLiteral("file:///brisko_bilder/Schritt.qml")));
+    c.setData(
+        QStringLiteral("import QtQuick\nimport Brisko\nQtObject { function lauf() {\n%1\n} }\n").arg(code).toUtf8(),
+        QUrl(QStringLiteral("file:///brisko_bilder/Schritt.qml")));
     std::unique_ptr<QObject> o(c.create());
     if (!o) {
         fehlschlag(QStringLiteral("QML: ") + c.errorString().trimmed());

@@ -52,7 +52,8 @@ void festeDaten(UiTestUmgebung &u)
     schreibe(u, QStringLiteral("slast.txt"),
              {QStringLiteral("14,200"), QStringLiteral("SSB"), QStringLiteral("59"), QStringLiteral("59"),
               QStringLiteral("12.12.2026"), QStringLiteral("18:40")});
-    schreibe(u, QStringLiteral("QFreq.txt"), {QStringLiteral("14,200"), QStringLiteral("7,012"), QStringLiteral("3,573")});
+    schreibe(u, QStringLiteral("QFreq.txt"),
+             {QStringLiteral("14,200"), QStringLiteral("7,012"), QStringLiteral("3,573")});
     schreibe(u, QStringLiteral("QMode.txt"), {QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("FT8")});
     schreibe(u, QStringLiteral("QRSTs.txt"), {QStringLiteral("59"), QStringLiteral("599")});
     schreibe(u, QStringLiteral("QRSTr.txt"), {QStringLiteral("59"), QStringLiteral("579")});
@@ -139,8 +140,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Brisko/qml/Main.qml")));
-    auto *fenster = engine.rootObjects().isEmpty() ? nullptr
-                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *fenster =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!fenster) {
         std::fputs("brisko_bilder: das Programmfenster lädt nicht\n", stderr);
         return 1;

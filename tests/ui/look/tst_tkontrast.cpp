@@ -88,8 +88,8 @@ private Q_SLOTS:
         QVERIFY(TKontrast::Luminanz(d) < TKontrast::Luminanz(farbe));
         if (farbe.hslSaturation() > 0)
             QVERIFY2(qAbs(d.toHsl().hslHue() - farbe.toHsl().hslHue()) <= 2, qPrintable(d.name()));
-        const QColor heller = QColor::fromHsl(farbe.toHsl().hslHue(), farbe.toHsl().hslSaturation(),
-                                              d.toHsl().lightness() + 1);
+        const QColor heller =
+            QColor::fromHsl(farbe.toHsl().hslHue(), farbe.toHsl().hslSaturation(), d.toHsl().lightness() + 1);
         QVERIFY2(TKontrast::Verhaeltnis(heller, gegen) < TKontrast::kMindestKontrast, qPrintable(heller.name()));
     }
 };

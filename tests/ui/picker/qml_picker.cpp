@@ -16,7 +16,8 @@ class PickerTestUmgebung : public QObject
     Q_PROPERTY(TAppComboBoxTabelle *tabelle READ tabelle CONSTANT)
     Q_PROPERTY(QString ausfuehrungen READ ausfuehrungen NOTIFY ausfuehrungenChanged)
 public:
-    explicit PickerTestUmgebung(QObject *parent) : QObject(parent)
+    explicit PickerTestUmgebung(QObject *parent)
+        : QObject(parent)
     {
         oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(3, 30), QTimeZone::utc()));
         TestSupport::writeBytes(dir.path() + QStringLiteral("/QMode.txt"), "CW\r\nSSB\r\n\r\nFT8\r\n");
@@ -30,7 +31,11 @@ public:
     }
     TAppComboBoxTabelle *tabelle() const { return m_tabelle; }
     QString ausfuehrungen() const { return m_ausf; }
-    Q_INVOKABLE void reset() { m_ausf.clear(); Q_EMIT ausfuehrungenChanged(); }
+    Q_INVOKABLE void reset()
+    {
+        m_ausf.clear();
+        Q_EMIT ausfuehrungenChanged();
+    }
 
 Q_SIGNALS:
     void ausfuehrungenChanged();

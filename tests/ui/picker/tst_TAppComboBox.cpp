@@ -57,18 +57,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("vorher");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("nachher");
-        QTest::newRow("new value on top") << QStringList{u"CW"_s, u"SSB"_s} << u"FT8"_s
-                                          << QStringList{u"FT8"_s, u"CW"_s, u"SSB"_s};
+        QTest::newRow("new value on top")
+            << QStringList{u"CW"_s, u"SSB"_s} << u"FT8"_s << QStringList{u"FT8"_s, u"CW"_s, u"SSB"_s};
         // The stored spelling survives; nothing is added.
-        QTest::newRow("case move keeps stored case")
-            << QStringList{u"CW"_s, u"jo62qm"_s, u"SSB"_s} << u"JO62QM"_s
-            << QStringList{u"jo62qm"_s, u"CW"_s, u"SSB"_s};
-        QTest::newRow("umlaut folded") << QStringList{u"a"_s, u"ÄÖÜ"_s} << u"äöü"_s
-                                       << QStringList{u"ÄÖÜ"_s, u"a"_s};
-        QTest::newRow("already on top") << QStringList{u"59"_s, u"599"_s} << u"59"_s
-                                        << QStringList{u"59"_s, u"599"_s};
-        QTest::newRow("empty text adds nothing") << QStringList{u"59"_s} << QString()
-                                                 << QStringList{u"59"_s};
+        QTest::newRow("case move keeps stored case") << QStringList{u"CW"_s, u"jo62qm"_s, u"SSB"_s} << u"JO62QM"_s
+                                                     << QStringList{u"jo62qm"_s, u"CW"_s, u"SSB"_s};
+        QTest::newRow("umlaut folded") << QStringList{u"a"_s, u"ÄÖÜ"_s} << u"äöü"_s << QStringList{u"ÄÖÜ"_s, u"a"_s};
+        QTest::newRow("already on top") << QStringList{u"59"_s, u"599"_s} << u"59"_s << QStringList{u"59"_s, u"599"_s};
+        QTest::newRow("empty text adds nothing") << QStringList{u"59"_s} << QString() << QStringList{u"59"_s};
     }
     void addText()
     {
@@ -421,11 +417,11 @@ private Q_SLOTS:
         QStringList namen;
         for (TAppComboBox *c : alle)
             namen << c->objectName();
-        QCOMPARE(namen, (QStringList{u"comboeditFreq"_s, u"comboeditMode"_s, u"comboeditRSTs"_s,
-                                     u"comboeditDatum"_s, u"comboeditUTC"_s, u"comboeditLoc"_s,
-                                     u"comboeditDok"_s, u"comboeditRSTr"_s, u"comboeditMeinCall"_s,
-                                     u"comboeditMeinLoc"_s, u"comboeditExportVon"_s,
-                                     u"comboeditExportBis"_s}));
+        QCOMPARE(namen,
+                 (QStringList{u"comboeditFreq"_s, u"comboeditMode"_s, u"comboeditRSTs"_s, u"comboeditDatum"_s,
+                              u"comboeditUTC"_s, u"comboeditLoc"_s, u"comboeditDok"_s, u"comboeditRSTr"_s,
+                              u"comboeditMeinCall"_s, u"comboeditMeinLoc"_s, u"comboeditExportVon"_s,
+                              u"comboeditExportBis"_s}));
         QCOMPARE(t.comboeditFreq->HintText(), u"MHz"_s);
         QCOMPARE(t.comboeditFreq->Ueberschrift(), u"zuletzt eingegebene QRB"_s);
         QCOMPARE(t.comboeditMode->MaxWidth(), 350);

@@ -5,8 +5,8 @@
 // remembered own data and what was handed to the shell.
 
 #include "ScreensTestSupport.h"
-#include "TestSupport.h"
 #include "TTetheringForm.h"
+#include "TestSupport.h"
 #include "Thaupt2win.h"
 #include "ToSetups.h"
 
@@ -20,13 +20,13 @@ class ScreensProbe : public QObject
 {
     Q_OBJECT
 public:
-    ScreensProbe() : m_shellScope(&m_shell), m_runnerScope(&m_runner) {}
+    ScreensProbe()
+        : m_shellScope(&m_shell)
+        , m_runnerScope(&m_runner)
+    { }
 
     // After Thauptwin.ShowWin(): the export writes into a temporary desktop.
-    Q_INVOKABLE void vorbereiten()
-    {
-        oHaupt2win().ExportCtrl().exportADIF()->setDesktopOrdner(m_desktop.path());
-    }
+    Q_INVOKABLE void vorbereiten() { oHaupt2win().ExportCtrl().exportADIF()->setDesktopOrdner(m_desktop.path()); }
     Q_INVOKABLE QString datei(const QString &name) const
     {
         return QString::fromLatin1(TestSupport::readBytes(oSetups().DirDaten() + name));

@@ -80,8 +80,7 @@ struct Umgebung
         , runnerScope(&runner)
         , setups(daten)
         , vorgabewerte(daten)
-    {
-    }
+    { }
 
     QString verzeichnis(const QString &name)
     {

@@ -1,6 +1,6 @@
-#include "TEigDatenCtrl.h"
 #include "TAppComboBox.h"
 #include "TAppComboBoxTabelle.h"
+#include "TEigDatenCtrl.h"
 
 #include "ScreensTestSupport.h"
 #include "TestSupport.h"
@@ -144,10 +144,14 @@ void tst_TEigDatenCtrl::bereinigt_data()
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("call klein") << int(TEigDatenCtrl::MeinCall) << "dl1abc/p" << "DL1ABC/P";
-    QTest::newRow("call zeichen") << int(TEigDatenCtrl::MeinCall) << "dl-1 a_b;c" << "DL-1 ABC";
-    QTest::newRow("loc") << int(TEigDatenCtrl::MeinLoc) << "jo31ab" << "JO31AB";
-    QTest::newRow("loc ohne y z") << int(TEigDatenCtrl::MeinLoc) << "yz31 ab" << "31AB";
+    QTest::newRow("call klein") << int(TEigDatenCtrl::MeinCall) << "dl1abc/p"
+                                << "DL1ABC/P";
+    QTest::newRow("call zeichen") << int(TEigDatenCtrl::MeinCall) << "dl-1 a_b;c"
+                                  << "DL-1 ABC";
+    QTest::newRow("loc") << int(TEigDatenCtrl::MeinLoc) << "jo31ab"
+                         << "JO31AB";
+    QTest::newRow("loc ohne y z") << int(TEigDatenCtrl::MeinLoc) << "yz31 ab"
+                                  << "31AB";
 }
 
 void tst_TEigDatenCtrl::bereinigt()

@@ -61,18 +61,30 @@ void tst_TExportCtrl::optionen_data()
 
     const QString datei = QStringLiteral("Exportdatei erstellen");
     const QString mail = QStringLiteral("EMail senden");
-    QTest::newRow("start") << "" << "" << false << datei;
-    QTest::newRow("letztes QSO") << "L" << "L" << false << mail;
-    QTest::newRow("alle nach letztem") << "LA" << "A" << false << datei;
-    QTest::newRow("letztes nach alle") << "AL" << "L" << false << mail;
-    QTest::newRow("bereich") << "B" << "B" << true << datei;
-    QTest::newRow("bereich nach letztem") << "LB" << "B" << true << datei;
-    QTest::newRow("bereich aus") << "Bb" << "" << false << datei;
-    QTest::newRow("bereich wieder an") << "BbB" << "B" << true << datei;
-    QTest::newRow("letztes aus") << "Ll" << "" << false << datei;
-    QTest::newRow("alle nach bereich") << "BA" << "A" << false << datei;
-    QTest::newRow("fremdes aus aendert nichts") << "Al" << "A" << false << datei;
-    QTest::newRow("zweimal an") << "BB" << "B" << true << datei;
+    QTest::newRow("start") << ""
+                           << "" << false << datei;
+    QTest::newRow("letztes QSO") << "L"
+                                 << "L" << false << mail;
+    QTest::newRow("alle nach letztem") << "LA"
+                                       << "A" << false << datei;
+    QTest::newRow("letztes nach alle") << "AL"
+                                       << "L" << false << mail;
+    QTest::newRow("bereich") << "B"
+                             << "B" << true << datei;
+    QTest::newRow("bereich nach letztem") << "LB"
+                                          << "B" << true << datei;
+    QTest::newRow("bereich aus") << "Bb"
+                                 << "" << false << datei;
+    QTest::newRow("bereich wieder an") << "BbB"
+                                       << "B" << true << datei;
+    QTest::newRow("letztes aus") << "Ll"
+                                 << "" << false << datei;
+    QTest::newRow("alle nach bereich") << "BA"
+                                       << "A" << false << datei;
+    QTest::newRow("fremdes aus aendert nichts") << "Al"
+                                                << "A" << false << datei;
+    QTest::newRow("zweimal an") << "BB"
+                                << "B" << true << datei;
 }
 
 void tst_TExportCtrl::optionen()
@@ -87,9 +99,15 @@ void tst_TExportCtrl::optionen()
     for (const QChar k : klicks) {
         const bool ein = k.isUpper();
         switch (k.toUpper().unicode()) {
-        case u'L': ex->setCbExportLetztesQSO(ein); break;
-        case u'A': ex->setCbExportAlle(ein); break;
-        case u'B': ex->setCbExportBereich(ein); break;
+        case u'L':
+            ex->setCbExportLetztesQSO(ein);
+            break;
+        case u'A':
+            ex->setCbExportAlle(ein);
+            break;
+        case u'B':
+            ex->setCbExportBereich(ein);
+            break;
         }
     }
     QString ist;
@@ -139,14 +157,21 @@ void tst_TExportCtrl::editIPBereinigt_data()
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("feld");
 
-    QTest::newRow("adresse") << "192.168.1.20" << "192.168.1.20";
-    QTest::newRow("buchstabe") << "192.168.1.2a" << "192.168.1.2";
-    QTest::newRow("komma") << "192,168" << "192168";
-    QTest::newRow("eingefuegt mit text") << "IP: 10.0.0.7\n" << " 10.0.0.7";
+    QTest::newRow("adresse") << "192.168.1.20"
+                             << "192.168.1.20";
+    QTest::newRow("buchstabe") << "192.168.1.2a"
+                               << "192.168.1.2";
+    QTest::newRow("komma") << "192,168"
+                           << "192168";
+    QTest::newRow("eingefuegt mit text") << "IP: 10.0.0.7\n"
+                                         << " 10.0.0.7";
     // Cleaned before cut: a long pasted text keeps its whole address.
-    QTest::newRow("lang eingefuegt") << "Adresse: 192.168.178.200" << " 192.168.178.20";
-    QTest::newRow("16 zeichen") << "1234567890123456" << "123456789012345";
-    QTest::newRow("leer") << "" << "";
+    QTest::newRow("lang eingefuegt") << "Adresse: 192.168.178.200"
+                                     << " 192.168.178.20";
+    QTest::newRow("16 zeichen") << "1234567890123456"
+                                << "123456789012345";
+    QTest::newRow("leer") << ""
+                          << "";
 }
 
 void tst_TExportCtrl::editIPBereinigt()
@@ -194,12 +219,14 @@ void tst_TExportCtrl::exportMeldungen_data()
 
     const QByteArray zwei = "DL1AAA;01.01.2021;10:00;SSB;14,200;59;59;;;;;;;\r\n"
                             "DL2BBB;15.01.2021;11:30;CW;7,010;599;599;;;;;;;\r\n";
-    QTest::newRow("kein zeitraum") << zwei << "" << "" << false << "Export | Kein Exportzeitraum angegeben";
-    QTest::newRow("bereich ohne daten") << zwei << "" << "" << true << "Export | Kein Exportzeitraum angegeben";
-    QTest::newRow("von nach bis") << zwei << "20.01.2021" << "10.01.2021" << true
-                                  << "Export | Kein QSO im angegebenen Zeitraum.";
-    QTest::newRow("leeres logbuch") << QByteArray() << "01.01.2021" << "" << true
-                                    << "Export | Kein QSO im angegebenen Zeitraum.";
+    QTest::newRow("kein zeitraum") << zwei << ""
+                                   << "" << false << "Export | Kein Exportzeitraum angegeben";
+    QTest::newRow("bereich ohne daten") << zwei << ""
+                                        << "" << true << "Export | Kein Exportzeitraum angegeben";
+    QTest::newRow("von nach bis") << zwei << "20.01.2021"
+                                  << "10.01.2021" << true << "Export | Kein QSO im angegebenen Zeitraum.";
+    QTest::newRow("leeres logbuch") << QByteArray() << "01.01.2021"
+                                    << "" << true << "Export | Kein QSO im angegebenen Zeitraum.";
 }
 
 void tst_TExportCtrl::exportMeldungen()
@@ -250,9 +277,9 @@ void tst_TExportCtrl::tarvane()
     m_ctrl->setCbExportAlle(true);
 
     QVERIFY(m_ctrl->ToolBtn1Click());
-    QCOMPARE(m_u->link.aufrufe, (QStringList{QStringLiteral("InitTetheringManager"),
-                                             QStringLiteral("InitTetheringProfile AppTRV"),
-                                             QStringLiteral("SendeAppLogbuch")}));
+    QCOMPARE(m_u->link.aufrufe,
+             (QStringList{QStringLiteral("InitTetheringManager"), QStringLiteral("InitTetheringProfile AppTRV"),
+                          QStringLiteral("SendeAppLogbuch")}));
     QVERIFY(TestSupport::readBytes(m_u->datei(QStringLiteral("applogbuch.adi"))).startsWith("<EOH>\r\n<CALL:6>DL1AAA"));
 }
 

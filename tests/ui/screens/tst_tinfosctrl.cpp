@@ -39,12 +39,16 @@ void tst_TInfosCtrl::eintraege()
     QStringList ist;
     for (const QVariant &v : e) {
         const QVariantMap m = v.toMap();
-        ist.append(QStringLiteral("%1 %2 %3 %4").arg(m.value("text").toString()).arg(m.value("bild").toInt())
-                       .arg(m.value("tag").toInt()).arg(m.value("seite").toString()));
+        ist.append(QStringLiteral("%1 %2 %3 %4")
+                       .arg(m.value("text").toString())
+                       .arg(m.value("bild").toInt())
+                       .arg(m.value("tag").toInt())
+                       .arg(m.value("seite").toString()));
         QCOMPARE(TInfosCtrl::SeiteFuerTag(m.value("tag").toInt()), m.value("seite").toString());
     }
-    QCOMPARE(ist, (QStringList{"Hilfe 9 6 layoutHilfe", "Kontakt 6 7 layoutKontakt",
-                               "Datenschutz 11 10 layoutDatenschutz", "Impressum 5 11 layoutImpressum"}));
+    QCOMPARE(ist,
+             (QStringList{"Hilfe 9 6 layoutHilfe", "Kontakt 6 7 layoutKontakt", "Datenschutz 11 10 layoutDatenschutz",
+                          "Impressum 5 11 layoutImpressum"}));
     QCOMPARE(TInfosCtrl::SeiteFuerTag(3), QString());
 }
 
@@ -56,13 +60,21 @@ void tst_TInfosCtrl::seiten_data()
     QTest::addColumn<QStringList>("gerueste");
 
     QTest::newRow("hilfe") << "hilfe"
-                           << QStringList{"ueberschrift Über Brisko", "version", "text", "link",
-                                          "ueberschrift Eingabe von QSOs", "text", "ueberschrift weitere Funktionen",
-                                          "text", "ueberschrift Hinweise zur Verbindung mit dem PC-Programm  TARVANE",
+                           << QStringList{"ueberschrift Über Brisko",
+                                          "version",
+                                          "text",
+                                          "link",
+                                          "ueberschrift Eingabe von QSOs",
+                                          "text",
+                                          "ueberschrift weitere Funktionen",
+                                          "text",
+                                          "ueberschrift Hinweise zur Verbindung mit dem PC-Programm  TARVANE",
                                           "text"};
     QTest::newRow("kontakt") << "kontakt"
-                             << QStringList{"ueberschrift Postanschrift", "text", "ueberschrift Kundenbetreuung", "text"};
-    QTest::newRow("impressum") << "impressum" << QStringList{"ueberschrift Quorvin Software GmbH (Beispielfirma)", "text"};
+                             << QStringList{"ueberschrift Postanschrift", "text", "ueberschrift Kundenbetreuung",
+                                            "text"};
+    QTest::newRow("impressum") << "impressum"
+                               << QStringList{"ueberschrift Quorvin Software GmbH (Beispielfirma)", "text"};
 }
 
 void tst_TInfosCtrl::seiten()
@@ -90,10 +102,10 @@ void tst_TInfosCtrl::datenschutzNenntDateien()
 {
     const QString text = TInfosCtrl::Text(QStringLiteral("datenschutz"));
     QVERIFY(text.startsWith(QStringLiteral("Datenschutzerklärung")));
-    const char *const dateien[] = {"logbuch.csv", "QFreq.txt", "QMode.txt", "QRSTs.txt", "QRSTr.txt", "Qloc.txt",
-                                   "QDOK.txt", "meincall.txt", "meinloc.txt", "slast.txt", "eigdaten.txt",
-                                   "exportdaten.txt", "applogbuch.adi", "BRISKO_EXPORT.ADI", ".brisko.lock",
-                                   "Quorvin/BRISKO.conf", "Sicherungen/"};
+    const char *const dateien[] = {
+        "logbuch.csv",    "QFreq.txt",         "QMode.txt",    "QRSTs.txt",           "QRSTr.txt",    "Qloc.txt",
+        "QDOK.txt",       "meincall.txt",      "meinloc.txt",  "slast.txt",           "eigdaten.txt", "exportdaten.txt",
+        "applogbuch.adi", "BRISKO_EXPORT.ADI", ".brisko.lock", "Quorvin/BRISKO.conf", "Sicherungen/"};
     for (const char *d : dateien)
         QVERIFY2(text.contains(QLatin1String(d)), d);
 }

@@ -89,13 +89,16 @@ void tst_TAppCtrl::oeffnenZeigtLabel()
     tb.groesse = QSizeF(800, 1280);
     TMaxLayout l(QStringLiteral("L"));
     int fragen = 0;
-    oAppCtrl().OpenMaxLayout(l, &tb, [&fragen](bool bez, QString &s) {
-        ++fragen;
-        if (!bez)
-            return false;
-        s = QStringLiteral("zurück");
-        return true;
-    }, true, QStringLiteral("egal"));
+    oAppCtrl().OpenMaxLayout(
+        l, &tb,
+        [&fragen](bool bez, QString &s) {
+            ++fragen;
+            if (!bez)
+                return false;
+            s = QStringLiteral("zurück");
+            return true;
+        },
+        true, QStringLiteral("egal"));
     QVERIFY(l.sichtbar());
     QVERIFY(!l.gleitetAus());
     QCOMPARE(fragen, 1);
@@ -110,13 +113,16 @@ void tst_TAppCtrl::schliessenAnimiert()
     TMaxLayout l(QStringLiteral("L"));
     l.setSichtbar(true);
     int gefragt = 0;
-    oAppCtrl().CloseMaxLayout(l, &tb, [&gefragt](bool bez, QString &s) {
-        if (bez) {
-            ++gefragt;
-            s = QStringLiteral("fertig");
-        }
-        return bez;
-    }, true);
+    oAppCtrl().CloseMaxLayout(
+        l, &tb,
+        [&gefragt](bool bez, QString &s) {
+            if (bez) {
+                ++gefragt;
+                s = QStringLiteral("fertig");
+            }
+            return bez;
+        },
+        true);
     // Visible while it slides for 0.2 s; the label follows at the end.
     QVERIFY(l.sichtbar());
     QVERIFY(l.gleitetAus());
@@ -140,10 +146,13 @@ void tst_TAppCtrl::schliessenOhneAnimation()
     TMaxLayout l(QStringLiteral("L"));
     l.setSichtbar(true);
     bool gefragt = false;
-    oAppCtrl().CloseMaxLayout(l, &tb, [&gefragt](bool bez, QString &) {
-        gefragt = bez;
-        return false; // nothing to report: the button stays as it is
-    }, false);
+    oAppCtrl().CloseMaxLayout(
+        l, &tb,
+        [&gefragt](bool bez, QString &) {
+            gefragt = bez;
+            return false; // nothing to report: the button stays as it is
+        },
+        false);
     QVERIFY(!l.sichtbar());
     QVERIFY(gefragt);
     QVERIFY(!tb.btn.sichtbar());

@@ -156,9 +156,14 @@ void tst_TDialogServiceQml::frageTasten()
     });
     int erhalten = 0;
     bool lief = false;
-    oMessages().JaNeinFrage(QStringLiteral("Brisko"), QStringLiteral("QSO löschen?"),
-                            QStringLiteral("Soll das selektierte QSO aus der Liste gelöscht werden?"),
-                            vorgabe, [&](int a) { erhalten = a; lief = true; }, mitCancel);
+    oMessages().JaNeinFrage(
+        QStringLiteral("Brisko"), QStringLiteral("QSO löschen?"),
+        QStringLiteral("Soll das selektierte QSO aus der Liste gelöscht werden?"), vorgabe,
+        [&](int a) {
+            erhalten = a;
+            lief = true;
+        },
+        mitCancel);
     // The question returned only after the answer, its continuation has run.
     QVERIFY(lief);
     QCOMPARE(erhalten, antwort);
@@ -201,8 +206,7 @@ void tst_TDialogServiceQml::hinweisBlockiertNicht()
     QCOMPARE(dienst->offen().size(), 1);
     QObject *d = nullptr;
     QTRY_VERIFY((d = neuesterDialog()) != nullptr);
-    QCOMPARE(teil(d, QStringLiteral("meldungTitel"))->property("text").toString(),
-             QStringLiteral("Information"));
+    QCOMPARE(teil(d, QStringLiteral("meldungTitel"))->property("text").toString(), QStringLiteral("Information"));
     QCOMPARE(teil(d, QStringLiteral("meldungText"))->property("text").toString(),
              QStringLiteral("Export\n\nKein QSO im angegebenen Zeitraum."));
     QVERIFY(teil(d, QStringLiteral("meldungKnopf1")));

@@ -41,20 +41,20 @@ public:
         s1 = v && !t1.isEmpty();
         s2 = v && !t2.isEmpty();
     }
-    void SetToolBtn2Enabled(bool) override {}
+    void SetToolBtn2Enabled(bool) override { }
     void ZurueckSichtbar(bool v) override { zurueckKnopf.setSichtbar(v); }
     void ZurueckLeeren() override
     {
         zurueckKnopf.setSichtbar(false);
         zurueckLabel.setText(QString());
     }
-    void EingabeOptionenSichtbar(bool) override {}
-    void QSOAnzahlSichtbar(bool) override {}
+    void EingabeOptionenSichtbar(bool) override { }
+    void QSOAnzahlSichtbar(bool) override { }
     QString QSOAnzahlText() const override { return anzahl; }
     void setQSOAnzahlText(const QString &s) override { anzahl = s; }
     void QSOAnzahlAnzeigen(int n, bool) override { anzahl = QString::number(n) + u" QSO"_s; }
     void MenueMarkieren(TMenuePunkt p) override { markiert = p; }
-    void MenueSchliessen() override {}
+    void MenueSchliessen() override { }
     TVKBackFunc VKBackFunc() override
     {
         return [this](bool bez, QString &s) { return form && form->VKBack(bez, s); };
@@ -94,10 +94,9 @@ private:
 };
 
 namespace {
-const QStringList kLayouts{u"LayoutQSOEingabe"_s, u"LayoutLogbuch"_s, u"LayoutQSOAnsicht"_s,
-                           u"LayoutQSOExport"_s, u"LayoutEigDaten"_s, u"LayoutInfos"_s,
-                           u"layoutHilfe"_s, u"layoutKontakt"_s, u"layoutDatenschutz"_s,
-                           u"layoutImpressum"_s};
+const QStringList kLayouts{u"LayoutQSOEingabe"_s,  u"LayoutLogbuch"_s,  u"LayoutQSOAnsicht"_s, u"LayoutQSOExport"_s,
+                           u"LayoutEigDaten"_s,    u"LayoutInfos"_s,    u"layoutHilfe"_s,      u"layoutKontakt"_s,
+                           u"layoutDatenschutz"_s, u"layoutImpressum"_s};
 }
 
 TMaxLayout *tst_Thaupt2win::offenesLayout(const QStringList &namen) const
@@ -114,34 +113,34 @@ TMaxLayout *tst_Thaupt2win::offenesLayout(const QStringList &namen) const
 
 void tst_Thaupt2win::bildschirme_data()
 {
-    QTest::addColumn<QStringList>("oeffnen");   // invokable names, in order
-    QTest::addColumn<QString>("layout");        // the screen that is then on top
-    QTest::addColumn<QString>("bez");           // back label it reports
-    QTest::addColumn<int>("menue");             // menu entry marked
-    QTest::addColumn<bool>("knoepfe");          // action buttons shown
+    QTest::addColumn<QStringList>("oeffnen"); // invokable names, in order
+    QTest::addColumn<QString>("layout"); // the screen that is then on top
+    QTest::addColumn<QString>("bez"); // back label it reports
+    QTest::addColumn<int>("menue"); // menu entry marked
+    QTest::addColumn<bool>("knoepfe"); // action buttons shown
     QTest::addColumn<bool>("zurueckErzwungen"); // back button shown on a wide window
-    QTest::addColumn<QString>("danach");        // on top after one back step
+    QTest::addColumn<QString>("danach"); // on top after one back step
     QTest::addColumn<int>("menueDanach");
 
     const int eingabe = int(TMenuePunkt::QSOEingabe);
-    QTest::newRow("list") << QStringList{u"StartQSOListe"_s} << "LayoutLogbuch" << "zurück"
-                          << int(TMenuePunkt::QSOListe) << true << false << "LayoutQSOEingabe" << eingabe;
-    QTest::newRow("export") << QStringList{u"StartExport"_s} << "LayoutQSOExport" << "zurück"
-                            << int(TMenuePunkt::Export) << true << false << "LayoutQSOEingabe" << eingabe;
-    QTest::newRow("own data") << QStringList{u"ShowEigDaten"_s} << "LayoutEigDaten" << "fertig"
-                              << int(TMenuePunkt::EigeneAngaben) << false << true << "LayoutQSOEingabe"
+    QTest::newRow("list") << QStringList{u"StartQSOListe"_s} << "LayoutLogbuch"
+                          << "zurück" << int(TMenuePunkt::QSOListe) << true << false << "LayoutQSOEingabe" << eingabe;
+    QTest::newRow("export") << QStringList{u"StartExport"_s} << "LayoutQSOExport"
+                            << "zurück" << int(TMenuePunkt::Export) << true << false << "LayoutQSOEingabe" << eingabe;
+    QTest::newRow("own data") << QStringList{u"ShowEigDaten"_s} << "LayoutEigDaten"
+                              << "fertig" << int(TMenuePunkt::EigeneAngaben) << false << true << "LayoutQSOEingabe"
                               << eingabe;
-    QTest::newRow("info list") << QStringList{u"ShowInfos"_s} << "LayoutInfos" << "zurück"
-                               << int(TMenuePunkt::Infos) << false << false << "LayoutQSOEingabe" << eingabe;
+    QTest::newRow("info list") << QStringList{u"ShowInfos"_s} << "LayoutInfos"
+                               << "zurück" << int(TMenuePunkt::Infos) << false << false << "LayoutQSOEingabe"
+                               << eingabe;
     // Screens over another: the menu mark stays, the back step uncovers it.
     QTest::newRow("QSO view over the list")
-        << QStringList{u"StartQSOListe"_s, u"ShowQSOAnsicht"_s} << "LayoutQSOAnsicht" << "zurück"
-        << int(TMenuePunkt::QSOListe) << false << true << "LayoutLogbuch" << int(TMenuePunkt::QSOListe);
+        << QStringList{u"StartQSOListe"_s, u"ShowQSOAnsicht"_s} << "LayoutQSOAnsicht"
+        << "zurück" << int(TMenuePunkt::QSOListe) << false << true << "LayoutLogbuch" << int(TMenuePunkt::QSOListe);
     for (const char *seite : {"Hilfe", "Kontakt", "Datenschutz", "Impressum"}) {
         QTest::addRow("text page %s", seite)
-            << QStringList{u"ShowInfos"_s, u"Show"_s + QLatin1String(seite)}
-            << u"layout"_s + QLatin1String(seite) << "zurück" << int(TMenuePunkt::Infos) << false << true
-            << "LayoutInfos" << int(TMenuePunkt::Infos);
+            << QStringList{u"ShowInfos"_s, u"Show"_s + QLatin1String(seite)} << u"layout"_s + QLatin1String(seite)
+            << "zurück" << int(TMenuePunkt::Infos) << false << true << "LayoutInfos" << int(TMenuePunkt::Infos);
     }
 }
 

@@ -112,11 +112,26 @@ void tst_Thauptwin::toolbarTexte_data()
 
     // The tool bar of the tall and small arrangements spans the window; the
     // wide one spans the window minus the 250 menu.
-    QTest::newRow("699 short") << 699.0 << "Eingabefelder leeren" << "QSO speichern" << "Leeren" << "Speichern" << 95.0;
-    QTest::newRow("699 F12 untouched") << 699.0 << "Eingabefelder leeren" << "QSO speichern [F12]" << "Leeren" << "QSO speichern [F12]" << 95.0;
-    QTest::newRow("950 wide: 700 tool bar long") << 950.0 << "Leeren" << "Speichern" << "Eingabefelder leeren" << "QSO speichern" << 200.0;
-    QTest::newRow("949 wide: 699 tool bar short") << 949.0 << "Eingabefelder leeren" << "QSO speichern" << "Leeren" << "Speichern" << 95.0;
-    QTest::newRow("other texts stay") << 500.0 << "Löschen" << "Ändern" << "Löschen" << "Ändern" << 95.0;
+    QTest::newRow("699 short") << 699.0 << "Eingabefelder leeren"
+                               << "QSO speichern"
+                               << "Leeren"
+                               << "Speichern" << 95.0;
+    QTest::newRow("699 F12 untouched") << 699.0 << "Eingabefelder leeren"
+                                       << "QSO speichern [F12]"
+                                       << "Leeren"
+                                       << "QSO speichern [F12]" << 95.0;
+    QTest::newRow("950 wide: 700 tool bar long") << 950.0 << "Leeren"
+                                                 << "Speichern"
+                                                 << "Eingabefelder leeren"
+                                                 << "QSO speichern" << 200.0;
+    QTest::newRow("949 wide: 699 tool bar short") << 949.0 << "Eingabefelder leeren"
+                                                  << "QSO speichern"
+                                                  << "Leeren"
+                                                  << "Speichern" << 95.0;
+    QTest::newRow("other texts stay") << 500.0 << "Löschen"
+                                      << "Ändern"
+                                      << "Löschen"
+                                      << "Ändern" << 95.0;
 }
 
 void tst_Thauptwin::toolbarTexte()
@@ -144,8 +159,8 @@ void tst_Thauptwin::toolbarPasstImmer_data()
 {
     QTest::addColumn<QSizeF>("groesse");
     QTest::addColumn<int>("schirm"); // 0 entry, 1 list, 2 export
-    for (const QSizeF g : {QSizeF(320, 480), QSizeF(360, 640), QSizeF(480, 800), QSizeF(600, 600),
-                           QSizeF(800, 1280), QSizeF(1280, 800), QSizeF(3840, 2160)}) {
+    for (const QSizeF g : {QSizeF(320, 480), QSizeF(360, 640), QSizeF(480, 800), QSizeF(600, 600), QSizeF(800, 1280),
+                           QSizeF(1280, 800), QSizeF(3840, 2160)}) {
         for (int s = 0; s < 3; ++s)
             QTest::addRow("%dx%d screen %d", int(g.width()), int(g.height()), s) << g << s;
     }
@@ -164,8 +179,9 @@ void tst_Thauptwin::toolbarPasstImmer()
     else
         h.inhalt()->StartExport();
     // The action buttons never run over the side items of the tool bar.
-    QVERIFY2(h.LayoutToolBtnInnerBreite() <= h.LayoutToolBtnBreite() + 0.01,
-             qPrintable(QStringLiteral("inner %1 outer %2").arg(h.LayoutToolBtnInnerBreite()).arg(h.LayoutToolBtnBreite())));
+    QVERIFY2(
+        h.LayoutToolBtnInnerBreite() <= h.LayoutToolBtnBreite() + 0.01,
+        qPrintable(QStringLiteral("inner %1 outer %2").arg(h.LayoutToolBtnInnerBreite()).arg(h.LayoutToolBtnBreite())));
     QVERIFY(h.ToolBtn1Breite() >= 40);
     QVERIFY(h.ToolBtn2Breite() >= 40);
 }
@@ -176,10 +192,18 @@ void tst_Thauptwin::zurueckSchritte_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("bez");
 
-    QTest::newRow("list") << "StartQSOListe" << "LayoutLogbuch" << "zurück";
-    QTest::newRow("export") << "StartExport" << "LayoutQSOExport" << "zurück";
-    QTest::newRow("own data") << "ShowEigDaten" << "LayoutEigDaten" << "fertig";
-    QTest::newRow("info list") << "ShowInfos" << "LayoutInfos" << "zurück";
+    QTest::newRow("list") << "StartQSOListe"
+                          << "LayoutLogbuch"
+                          << "zurück";
+    QTest::newRow("export") << "StartExport"
+                            << "LayoutQSOExport"
+                            << "zurück";
+    QTest::newRow("own data") << "ShowEigDaten"
+                              << "LayoutEigDaten"
+                              << "fertig";
+    QTest::newRow("info list") << "ShowInfos"
+                               << "LayoutInfos"
+                               << "zurück";
 }
 
 void tst_Thauptwin::zurueckSchritte()
@@ -242,8 +266,7 @@ void tst_Thauptwin::textseiteZurueckZurListe()
     h.FormResize(1280, 800);
     h.ListViewHauptmenueItemClick(6);
     QVERIFY(f.LayoutInfos()->sichtbar());
-    const QList<TMaxLayout *> seiten{f.layoutHilfe(), f.layoutKontakt(), f.layoutDatenschutz(),
-                                     f.layoutImpressum()};
+    const QList<TMaxLayout *> seiten{f.layoutHilfe(), f.layoutKontakt(), f.layoutDatenschutz(), f.layoutImpressum()};
     const QList<const char *> oeffner{"ShowHilfe", "ShowKontakt", "ShowDatenschutz", "ShowImpressum"};
     for (int i = 0; i < seiten.size(); ++i) {
         QVERIFY(QMetaObject::invokeMethod(&f, oeffner[i]));
@@ -369,8 +392,7 @@ void tst_Thauptwin::tasten()
     QVERIFY(h.FormKeyUp(Qt::Key_F12));
     QCOMPARE(u->dialoge.aufrufe.size(), 1);
     QCOMPARE(u->dialoge.aufrufe.first().daten.text,
-             ToMessages::Meldungstext(QStringLiteral("QSO-Eingabe"),
-                                      QStringLiteral("Kein Rufzeichen eingegeben.")));
+             ToMessages::Meldungstext(QStringLiteral("QSO-Eingabe"), QStringLiteral("Kein Rufzeichen eingegeben.")));
 }
 
 void tst_Thauptwin::tastaturVersatz()

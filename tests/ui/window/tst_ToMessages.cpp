@@ -35,10 +35,14 @@ void tst_ToMessages::frage_data()
     QTest::addColumn<int>("antwort");
 
     // An empty script answers with the default button (what Enter does).
-    QTest::newRow("default no, Enter") << false << false << QList<int>{} << QList<int>{mrYes, mrNo} << int(mrNo) << int(mrNo);
-    QTest::newRow("default yes, Enter") << true << false << QList<int>{} << QList<int>{mrYes, mrNo} << int(mrYes) << int(mrYes);
-    QTest::newRow("yes pressed") << false << false << QList<int>{mrYes} << QList<int>{mrYes, mrNo} << int(mrNo) << int(mrYes);
-    QTest::newRow("cancel is 2") << true << true << QList<int>{mrCancel} << QList<int>{mrYes, mrNo, mrCancel} << int(mrYes) << 2;
+    QTest::newRow("default no, Enter") << false << false << QList<int>{} << QList<int>{mrYes, mrNo} << int(mrNo)
+                                       << int(mrNo);
+    QTest::newRow("default yes, Enter") << true << false << QList<int>{} << QList<int>{mrYes, mrNo} << int(mrYes)
+                                        << int(mrYes);
+    QTest::newRow("yes pressed") << false << false << QList<int>{mrYes} << QList<int>{mrYes, mrNo} << int(mrNo)
+                                 << int(mrYes);
+    QTest::newRow("cancel is 2") << true << true << QList<int>{mrCancel} << QList<int>{mrYes, mrNo, mrCancel}
+                                 << int(mrYes) << 2;
 }
 
 void tst_ToMessages::frage()
@@ -52,9 +56,9 @@ void tst_ToMessages::frage()
 
     u->dialoge.antworten = skript;
     int erhalten = 0;
-    const bool result = oMessages().JaNeinFrage(QStringLiteral("Brisko"), QStringLiteral("QSO löschen?"),
-                                                QStringLiteral("Wirklich?"), vorgabe,
-                                                [&erhalten](int a) { erhalten = a; }, mitCancel);
+    const bool result = oMessages().JaNeinFrage(
+        QStringLiteral("Brisko"), QStringLiteral("QSO löschen?"), QStringLiteral("Wirklich?"), vorgabe,
+        [&erhalten](int a) { erhalten = a; }, mitCancel);
     QVERIFY(result);
     QCOMPARE(erhalten, antwort); // the continuation ran before the call returned
     QCOMPARE(u->dialoge.aufrufe.size(), 1);
@@ -92,15 +96,22 @@ void tst_ToMessages::texte_data()
     QTest::addColumn<int>("dialogArt");
     QTest::addColumn<bool>("modal");
 
-    QTest::newRow("Hinweis") << 0 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Information) << false;
-    QTest::newRow("Weiter") << 1 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Information) << false;
-    QTest::newRow("Fertig") << 2 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Information) << false;
-    QTest::newRow("Achtung") << 3 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Warnung) << true;
+    QTest::newRow("Hinweis") << 0 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.")
+                             << int(TDialogArt::Information) << false;
+    QTest::newRow("Weiter") << 1 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.")
+                            << int(TDialogArt::Information) << false;
+    QTest::newRow("Fertig") << 2 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.")
+                            << int(TDialogArt::Information) << false;
+    QTest::newRow("Achtung") << 3 << QStringLiteral("Export\r\n\r\nKein QSO im angegebenen Zeitraum.")
+                             << int(TDialogArt::Warnung) << true;
     // An error shows its text alone, without heading and blank line.
-    QTest::newRow("Fehler") << 4 << QStringLiteral("Kein QSO im angegebenen Zeitraum.") << int(TDialogArt::Fehler) << true;
-    QTest::newRow("FehlerInfo") << 5 << QStringLiteral("Kein QSO im angegebenen Zeitraum.") << int(TDialogArt::Fehler) << true;
+    QTest::newRow("Fehler") << 4 << QStringLiteral("Kein QSO im angegebenen Zeitraum.") << int(TDialogArt::Fehler)
+                            << true;
+    QTest::newRow("FehlerInfo") << 5 << QStringLiteral("Kein QSO im angegebenen Zeitraum.") << int(TDialogArt::Fehler)
+                                << true;
     // An empty heading leaves the blank line at the start.
-    QTest::newRow("Hinweis ohne Ueberschrift") << 6 << QStringLiteral("\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Information) << false;
+    QTest::newRow("Hinweis ohne Ueberschrift")
+        << 6 << QStringLiteral("\r\n\r\nKein QSO im angegebenen Zeitraum.") << int(TDialogArt::Information) << false;
 }
 
 void tst_ToMessages::texte()
@@ -113,13 +124,27 @@ void tst_ToMessages::texte()
     const QString t = QStringLiteral("Kein QSO im angegebenen Zeitraum.");
     ToMessages &m = oMessages();
     switch (art) {
-    case 0: m.Hinweis(QStringLiteral("c"), u1, t, false); break;
-    case 1: m.Weiter(QStringLiteral("c"), u1, t, false); break;
-    case 2: m.Fertig(u1, t); break;
-    case 3: m.Achtung(u1, t); break;
-    case 4: m.Fehler(t); break;
-    case 5: m.FehlerInfo(t, QStringLiteral("Info"), QStringLiteral("ort")); break;
-    case 6: m.Hinweis(QString(), QString(), t, false); break;
+    case 0:
+        m.Hinweis(QStringLiteral("c"), u1, t, false);
+        break;
+    case 1:
+        m.Weiter(QStringLiteral("c"), u1, t, false);
+        break;
+    case 2:
+        m.Fertig(u1, t);
+        break;
+    case 3:
+        m.Achtung(u1, t);
+        break;
+    case 4:
+        m.Fehler(t);
+        break;
+    case 5:
+        m.FehlerInfo(t, QStringLiteral("Info"), QStringLiteral("ort"));
+        break;
+    case 6:
+        m.Hinweis(QString(), QString(), t, false);
+        break;
     }
     QCOMPARE(u->dialoge.aufrufe.size(), 1);
     const auto &a = u->dialoge.aufrufe.first();
@@ -136,8 +161,7 @@ void tst_ToMessages::exportHinweis()
     n.Hinweis(QStringLiteral("Export"), QStringLiteral("Die Datei wurde erstellt."));
     QCOMPARE(u->dialoge.aufrufe.size(), 1);
     QVERIFY(!u->dialoge.aufrufe.first().modal);
-    QCOMPARE(u->dialoge.aufrufe.first().daten.text,
-             QStringLiteral("Export\r\n\r\nDie Datei wurde erstellt."));
+    QCOMPARE(u->dialoge.aufrufe.first().daten.text, QStringLiteral("Export\r\n\r\nDie Datei wurde erstellt."));
 }
 
 void tst_ToMessages::ohneDienstNimmtVorgabe()
