@@ -1,4 +1,5 @@
 import QtQuick
+import Brisko
 
 // Small clock face shown in front of a history value.
 Item {
