@@ -46,7 +46,14 @@ TBildermacher::TBildermacher(QQmlEngine &engine, QQuickWindow &fenster, const QS
     , m_fenster(fenster)
     , m_ordner(ordner)
     , m_groesse(groesse)
-{ }
+{
+    // A QML error on any screen (an unknown name, a failed binding) fails the
+    // run: such a screen still draws, only wrong.
+    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &liste) {
+        for (const QQmlError &w : liste)
+            fehlschlag(QStringLiteral("QML-Warnung: ") + w.toString());
+    });
+}
 
 // Every screen and how a person (or the window's named operation) opens it.
 // Screens that type or answer come last: what they leave behind changes no
