@@ -1,14 +1,11 @@
 #include "ToDates.h"
 
+#include "EventWait.h"
 #include "ToStrings.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QThread>
 #include <QTime>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -217,38 +214,6 @@ QString sortKey(qint32 v, bool Isam)
 bool allDigits(const QString &s)
 {
     return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-struct WaitResult
-{
-    bool interrupted = false;
-    int code = 0;
-};
-
-WaitResult waitPrim(int ms)
-{
-    auto *app = QCoreApplication::instance();
-    if (ms <= 0)
-        return {};
-    if (!app) {
-        QThread::msleep(ulong(ms));
-        return {};
-    }
-    if (QCoreApplication::closingDown())
-        return {true, 0};
-    QEventLoop loop;
-    bool timedOut = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.exit(0);
-    });
-    timer.start(ms);
-    // exec() returns at once (-1) when the application already was told to quit,
-    // and returns the exit code when QCoreApplication::exit() ends it meanwhile.
-    const int rc = loop.exec();
-    return {!timedOut, rc < 0 ? 0 : rc};
 }
 
 } // namespace
@@ -904,12 +869,10 @@ QString ToDates::H_M2HM(const QString &s)
 
 void ToDates::waitms(int ms)
 {
-    waitPrim(ms);
+    EventWait::forMs(ms);
 }
 
 void ToDates::waitms2(int ms)
 {
-    const WaitResult r = waitPrim(ms);
-    if (r.interrupted && QCoreApplication::instance())
-        QCoreApplication::exit(r.code);
+    EventWait::forMs(ms);
 }

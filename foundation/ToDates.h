@@ -141,11 +141,10 @@ public:
     [[nodiscard]] static QString DatumConvert(const QString &s) { return s; }
 
     // --- waiting -------------------------------------------------------------
-    // Waits while the event loop keeps running; ends early when the
-    // application is told to quit.
+    // Both wait while the event loop keeps running and end early when the
+    // application is told to quit (EventWait). The quit needs no passing on:
+    // it ends the application's main loop as well, with its own exit code.
     static void waitms(int ms);
-    // Like waitms; a quit request that ends the wait is passed on again so the
-    // application's main loop ends as well.
     static void waitms2(int ms);
 
 private:

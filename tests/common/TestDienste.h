@@ -6,20 +6,53 @@
 //
 //     TestDienste<ToStrings, ToDates, TFileBaseObj> dienste;
 //
+// Arguments given to the constructor go to every service that can be made
+// from them, the others are made without; so services on the data folder
+// (ToSetups, TVorgabewerte) take their place in the start order too:
+//
+//     TestDienste<ToStrings, ToDates, TFileBaseObj, ToSetups, TWebObj> dienste{ordner};
+//
 // The test reaches them through their accessors (oDates()) or
-// dienste.get<ToDates>(). Services that take arguments (ToSetups,
-// TVorgabewerte) stay the test's own members.
+// dienste.get<ToDates>().
 
 #include <type_traits>
 
+namespace TestDiensteDetail {
+// A prvalue, so services that can be neither copied nor moved are made in place.
+template<class T, class... A>
+T mache(const A &...args)
+{
+    if constexpr (sizeof...(A) > 0 && std::is_constructible_v<T, const A &...>)
+        return T(args...);
+    else
+        return T();
+}
+} // namespace TestDiensteDetail
+
 template<class... D>
 class TestDienste
-{ };
+{
+public:
+    template<class... A>
+    explicit TestDienste(const A &...)
+    { }
+};
 
 template<class Erster, class... Rest>
 class TestDienste<Erster, Rest...>
 {
 public:
+    TestDienste()
+        : m_erster()
+        , m_rest()
+    { }
+
+    template<class... A>
+    explicit TestDienste(const A &...args)
+        : m_erster(TestDiensteDetail::mache<Erster>(args...))
+        , m_rest(args...)
+    { }
+
     template<class T>
     T &get()
     {

@@ -7,6 +7,7 @@
 #include "TADIFImport.h"
 #include "TExportADIF.h"
 #include "TLogbuch.h"
+#include "TestDienste.h"
 #include "TextFile.h"
 #include "ToDates.h"
 #include "ToStrings.h"
@@ -65,16 +66,14 @@ private Q_SLOTS:
     void sammelAnhaengen();
 
 private:
-    std::unique_ptr<ToStrings> m_strings;
-    std::unique_ptr<ToDates> m_dates; // the export's date pictures
+    std::unique_ptr<TestDienste<ToStrings, ToDates>> m_dienste; // ToDates: the export's date pictures
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_gemeldet;
 };
 
 void tst_TADIFImport::init()
 {
-    m_strings = std::make_unique<ToStrings>();
-    m_dates = std::make_unique<ToDates>();
+    m_dienste = std::make_unique<TestDienste<ToStrings, ToDates>>();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_gemeldet.clear();
@@ -85,8 +84,7 @@ void tst_TADIFImport::cleanup()
 {
     ErrorReport::setHandler({});
     m_dir.reset();
-    m_dates.reset();
-    m_strings.reset();
+    m_dienste.reset();
 }
 
 void tst_TADIFImport::abbilden_data()

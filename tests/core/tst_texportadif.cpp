@@ -1,5 +1,4 @@
 #include "TExportADIF.h"
-#include "TExportLink.h"
 #include "TExportNotices.h"
 
 #include "CommandRunner.h"
@@ -13,6 +12,8 @@
 #include "ToStrings.h"
 
 #include "FileSizeLimit.h"
+#include "RecordingExportLink.h"
+#include "TestDienste.h"
 #include "TestSupport.h"
 
 #include <QDate>
@@ -47,36 +48,6 @@ public:
         notizen.append({ueberschrift, hinweis});
     }
     QList<Notiz> notizen;
-};
-
-// Records the link calls; at the send it notes what "applogbuch.adi" held,
-// which proves the file was complete before the send was asked for.
-class RecordingLink : public TExportLink
-{
-public:
-    explicit RecordingLink(QString appLogbuch)
-        : m_appLogbuch(std::move(appLogbuch))
-    { }
-    void InitTetheringManager(const QString &call) override
-    {
-        aufrufe.append(QStringLiteral("InitTetheringManager"));
-        rufzeichen = call;
-    }
-    void InitTetheringProfile(const QString &gruppe) override
-    {
-        aufrufe.append(QStringLiteral("InitTetheringProfile ") + gruppe);
-    }
-    void SendeAppLogbuch() override
-    {
-        aufrufe.append(QStringLiteral("SendeAppLogbuch"));
-        beimSenden = TestSupport::readBytes(m_appLogbuch);
-    }
-    QStringList aufrufe;
-    QString rufzeichen; // the pairing password's callsign
-    QByteArray beimSenden;
-
-private:
-    QString m_appLogbuch;
 };
 
 class RecordingShell : public ShellOpener
@@ -309,18 +280,15 @@ private:
     QString m_daten;
     QString m_desktop;
     QString m_heim;
-    std::unique_ptr<ToStrings> m_strings;
-    std::unique_ptr<ToDates> m_dates;
-    std::unique_ptr<TFileBaseObj> m_fileBase;
     std::unique_ptr<RecordingShell> m_shell;
     std::unique_ptr<ShellOpener::Scope> m_shellScope;
     MailProgrammRunner m_runner;
     std::unique_ptr<CommandRunner::Scope> m_runnerScope;
     AblageOberflaeche m_ablage;
-    std::unique_ptr<TWebObj> m_web;
-    std::unique_ptr<ToSetups> m_setups;
+    using Dienste = TestDienste<ToStrings, ToDates, TFileBaseObj, TWebObj, ToSetups>;
+    std::unique_ptr<Dienste> m_dienste;
     std::unique_ptr<RecordingNotices> m_notices;
-    std::unique_ptr<RecordingLink> m_link;
+    std::unique_ptr<RecordingExportLink> m_link;
     std::unique_ptr<TExportADIF> m_export;
     TExportAuswahl m_auswahl;
 
@@ -397,19 +365,15 @@ void tst_TExportADIF::init()
     m_desktop = root.filePath(QStringLiteral("desktop"));
     m_heim = root.filePath(QStringLiteral("heim"));
 
-    m_strings = std::make_unique<ToStrings>();
-    m_dates = std::make_unique<ToDates>();
-    m_fileBase = std::make_unique<TFileBaseObj>();
     m_shell = std::make_unique<RecordingShell>();
     m_shellScope = std::make_unique<ShellOpener::Scope>(m_shell.get());
     m_runner = MailProgrammRunner();
     m_runnerScope = std::make_unique<CommandRunner::Scope>(&m_runner);
     m_ablage.texte.clear();
-    m_web = std::make_unique<TWebObj>();
-    m_web->setOberflaeche(&m_ablage);
-    m_setups = std::make_unique<ToSetups>(m_daten);
+    m_dienste = std::make_unique<Dienste>(m_daten);
+    m_dienste->get<TWebObj>().setOberflaeche(&m_ablage);
     m_notices = std::make_unique<RecordingNotices>();
-    m_link = std::make_unique<RecordingLink>(appLogbuchPfad());
+    m_link = std::make_unique<RecordingExportLink>(appLogbuchPfad());
     m_export = std::make_unique<TExportADIF>(*m_notices, *m_link);
     m_auswahl = {};
     m_export->setDesktopOrdner(m_desktop);
@@ -421,14 +385,10 @@ void tst_TExportADIF::cleanup()
     m_export.reset();
     m_link.reset();
     m_notices.reset();
-    m_setups.reset();
-    m_web.reset();
-    m_fileBase.reset();
+    m_dienste.reset();
     m_runnerScope.reset();
     m_shellScope.reset();
     m_shell.reset();
-    m_dates.reset();
-    m_strings.reset();
     m_tmp.reset();
 }
 
@@ -697,8 +657,8 @@ void tst_TExportADIF::bisLeerLaesstZukunftWeg()
 {
     const QTimeZone berlin("Europe/Berlin");
     QVERIFY(berlin.isValid());
-    m_dates->setTimeZone(berlin);
-    m_dates->setFixedNow(QDateTime(QDate(2021, 6, 16), QTime(0, 30), berlin));
+    m_dienste->get<ToDates>().setTimeZone(berlin);
+    m_dienste->get<ToDates>().setFixedNow(QDateTime(QDate(2021, 6, 16), QTime(0, 30), berlin));
     schreibeLogbuch({qso("GESTERN", "15.06.2021"), qso("HEUTE", "16.06.2021"), qso("MORGEN", "17.06.2021"),
                      qso("SPAETER", "16.06.2022")});
     m_auswahl.von = QStringLiteral("01.06.2021");

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -39,20 +38,31 @@ void TstToDatesWait::waitKeepsEventsRunning()
 
 void TstToDatesWait::waitEndsWhenTheApplicationQuits()
 {
-    QTimer::singleShot(20, [] { QCoreApplication::exit(3); });
+    // The program's path: waits inside the running main loop, and the user
+    // ends the program during the first one. Every wait ends at once from
+    // then on, and the program ends with the code it was given: a later wait
+    // must not put another code in its place.
+    qint64 firstWait = -1;
+    qint64 laterWaits = -1;
     QElapsedTimer clock;
-    clock.start();
-    ToDates::waitms2(20'000);
-    QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        clock.start();
+        ToDates::waitms2(20'000);
+        firstWait = clock.restart();
+        ToDates::waitms2(20'000);
+        ToDates::waitms(20'000);
+        laterWaits = clock.elapsed();
+    });
+    QTimer::singleShot(20, QCoreApplication::instance(), [] { QCoreApplication::exit(3); });
+    QCOMPARE(QCoreApplication::exec(), 3);
+    QVERIFY2(firstWait >= 0 && firstWait < 10'000, qPrintable(QString::number(firstWait)));
+    QVERIFY2(laterWaits >= 0 && laterWaits < 10'000, qPrintable(QString::number(laterWaits)));
 
-    // The quit request is still in force: a wait after it ends at once, and so
-    // does any other event loop (the application's main loop included).
+    // Waits while services are freed after the main loop return at once too.
     clock.restart();
+    ToDates::waitms2(20'000);
     ToDates::waitms(20'000);
     QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
-    QEventLoop loop;
-    QTimer::singleShot(20'000, &loop, [&loop] { loop.exit(7); });
-    QCOMPARE(loop.exec(), -1);
 }
 
 QTEST_GUILESS_MAIN(TstToDatesWait)

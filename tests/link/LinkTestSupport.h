@@ -15,6 +15,7 @@
 #include "TTetheringManager.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
+#include "TestDienste.h"
 #include "TestSupport.h"
 #include "ToDates.h"
 #include "ToSetups.h"
@@ -71,20 +72,15 @@ struct Funkrecorder
 struct Dienste
 {
     QTemporaryDir tmp;
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj fileBase;
-    std::unique_ptr<ToSetups> setups;
-    TProtObj prot;
-    TWebObj web;
+    TestDienste<ToStrings, ToDates, TFileBaseObj, ToSetups, TProtObj, TWebObj> dienste{tmp.path()};
 
-    Dienste() { setups = std::make_unique<ToSetups>(tmp.path()); }
+    ToSetups &setups() { return dienste.get<ToSetups>(); }
     QString dir() const { return tmp.path() + QLatin1Char('/'); }
     void setPcIp(const QString &ip)
     {
-        ToSetupApp a = setups->GetApp();
+        ToSetupApp a = setups().GetApp();
         a.PC_IP = ip;
-        setups->setApp(a);
+        setups().setApp(a);
     }
 };
 

@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(link->LetzteConnectadresse, QStringLiteral("127.0.0.1"));
         // Letters are ignored, the old address stays.
         QVERIFY(!form->editIPVerlassen(QStringLiteral("pc.local")));
-        QCOMPARE(d->setups->GetApp().PC_IP, QStringLiteral("127.0.0.1"));
+        QCOMPARE(d->setups().GetApp().PC_IP, QStringLiteral("127.0.0.1"));
         QVERIFY(form->editIPVerlassen(QStringLiteral("127,0,0,1")));
         QVERIFY(!link->getOpen());
         texte.clear();

@@ -90,10 +90,10 @@ private Q_SLOTS:
         QFETCH(QString, pcIp);
         d->setPcIp(QStringLiteral("10.0.0.1"));
         form->editIPVerlassen(text);
-        QCOMPARE(d->setups->GetApp().PC_IP, pcIp);
+        QCOMPARE(d->setups().GetApp().PC_IP, pcIp);
         QCOMPARE(form->editIPText(), pcIp);
         form->btnclearipClick();
-        QCOMPARE(d->setups->GetApp().PC_IP, QString());
+        QCOMPARE(d->setups().GetApp().PC_IP, QString());
     }
 
     void fortschritt_data()

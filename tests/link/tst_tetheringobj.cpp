@@ -267,9 +267,9 @@ private Q_SLOTS:
         QFETCH(bool, bluetooth);
         QFETCH(enumTetherStatusConnectTest, nachher);
         QFETCH(bool, verbindet);
-        ToSetupApp a = d->setups->GetApp();
+        ToSetupApp a = d->setups().GetApp();
         a.Bluetooth = bluetooth;
-        d->setups->setApp(a);
+        d->setups().setApp(a);
         link->setIstOnline([online] { return online; });
         link->Status.connected = vorher;
         link->Status.Paired = eTetherStatusPaired_Unpaired;

@@ -6,13 +6,14 @@
 
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
+#include "RecordingExportLink.h"
 #include "TExportADIF.h"
-#include "TExportLink.h"
 #include "TExportNotices.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
 #include "TSchreibReste.h"
 #include "TVorgabewerte.h"
+#include "TestDienste.h"
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "ToDates.h"
@@ -32,15 +33,6 @@ class Notices : public TExportNotices
 public:
     void Hinweis(const QString &, const QString &hinweis) override { texte.append(hinweis); }
     QStringList texte;
-};
-
-class Link : public TExportLink
-{
-public:
-    void InitTetheringManager(const QString &) override { }
-    void InitTetheringProfile(const QString &) override { }
-    void SendeAppLogbuch() override { ++gesendet; }
-    int gesendet = 0;
 };
 
 QStringList copies(const QString &dir)
@@ -91,14 +83,11 @@ void tst_fulldisk::writeFails()
     const QString daten = root.filePath(QStringLiteral("daten")) + u'/';
     const QString ziel = root.filePath(datei);
 
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj fileBase;
-    ToSetups setups(daten);
+    TestDienste<ToStrings, ToDates, TFileBaseObj, ToSetups> dienste{daten};
     QStringList gemeldet;
     ErrorReport::setHandler([&](const QString &t) { gemeldet.append(t); });
     Notices notices;
-    Link link;
+    RecordingExportLink link;
     TExportADIF exporter(notices, link);
     exporter.setDesktopOrdner(root.filePath(QStringLiteral("desktop")));
     TExportAuswahl alle;
@@ -156,7 +145,7 @@ void tst_fulldisk::writeFails()
     const QString fileName = QFileInfo(ziel).fileName();
     QVERIFY2(texte.last().contains(fileName) && texte.last().contains(QStringLiteral("konnte nicht")),
              qPrintable(texte.last()));
-    QCOMPARE(link.gesendet, 0); // nothing half-written is sent to the PC
+    QVERIFY(!link.aufrufe.contains(QStringLiteral("SendeAppLogbuch"))); // nothing half-written is sent to the PC
 
     // Room again: the same write works.
     gemeldet.clear();

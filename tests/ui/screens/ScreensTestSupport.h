@@ -5,12 +5,13 @@
 // folder, with a shell, notices and PC link that only record.
 
 #include "CommandRunner.h"
+#include "RecordingExportLink.h"
 #include "ShellOpener.h"
-#include "TExportLink.h"
 #include "TExportNotices.h"
 #include "TFileBaseObj.h"
 #include "TVorgabewerte.h"
 #include "TWebObj.h"
+#include "TestDienste.h"
 #include "ToDates.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
@@ -31,18 +32,6 @@ public:
         notizen.append(ueberschrift + QStringLiteral(" | ") + hinweis);
     }
     QStringList notizen;
-};
-
-class RecordingLink : public TExportLink
-{
-public:
-    void InitTetheringManager(const QString &) override { aufrufe.append(QStringLiteral("InitTetheringManager")); }
-    void InitTetheringProfile(const QString &gruppe) override
-    {
-        aufrufe.append(QStringLiteral("InitTetheringProfile ") + gruppe);
-    }
-    void SendeAppLogbuch() override { aufrufe.append(QStringLiteral("SendeAppLogbuch")); }
-    QStringList aufrufe;
 };
 
 class RecordingShell : public ShellOpener
@@ -70,16 +59,13 @@ public:
     QString mailProgramm = QStringLiteral("thunderbird.desktop");
 };
 
-// The services in start order, deleted in reverse.
+// The recording doubles first, then the services in start order, deleted in
+// reverse.
 struct Umgebung
 {
     Umgebung()
         : daten(verzeichnis(QStringLiteral("daten")))
         , desktop(verzeichnis(QStringLiteral("desktop")))
-        , shellScope(&shell)
-        , runnerScope(&runner)
-        , setups(daten)
-        , vorgabewerte(daten)
     { }
 
     QString verzeichnis(const QString &name)
@@ -92,18 +78,14 @@ struct Umgebung
     QTemporaryDir tmp;
     QString daten;
     QString desktop;
-    ToStrings strings;
-    ToDates dates;
-    TFileBaseObj fileBase;
     RecordingShell shell;
-    ShellOpener::Scope shellScope;
+    ShellOpener::Scope shellScope{&shell};
     MailRunner runner;
-    CommandRunner::Scope runnerScope;
-    TWebObj web;
-    ToSetups setups;
-    TVorgabewerte vorgabewerte;
+    CommandRunner::Scope runnerScope{&runner};
+    TestDienste<ToStrings, ToDates, TFileBaseObj, TWebObj, ToSetups, TVorgabewerte> dienste{daten};
+    TVorgabewerte &vorgabewerte = dienste.get<TVorgabewerte>();
     RecordingNotices notices;
-    RecordingLink link;
+    RecordingExportLink link;
 };
 
 } // namespace ScreensTest
