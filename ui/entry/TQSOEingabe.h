@@ -9,13 +9,21 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 #include <optional>
 
 class TLogbuch;
 class TQSOEingabeHost;
 class TVorgabewerte;
+
+// QML reads the summary's QSO (zf.Call ...) through the properties of TQSO.
+struct TQSOQml
+{
+    Q_GADGET
+    QML_FOREIGN(TQSO)
+    QML_ANONYMOUS
+};
 
 // The rules behind the QSO entry screen: preparing the fields from the last
 // values, reactions while typing, the UTC clock, the checks and the save

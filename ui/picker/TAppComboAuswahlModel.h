@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 // Rows of a value picker's pop-up list: an optional group header
 // "bisherige Werte", the history values, then an optional second group
@@ -10,6 +11,9 @@
 class TAppComboAuswahlModel : public QAbstractListModel
 {
     Q_OBJECT
+    // Reached from QML only as TAppComboBox.auswahl.
+    QML_ANONYMOUS
+
 public:
     enum Rolle { TextRolle = Qt::UserRole + 1, GruppeRolle };
 

@@ -27,7 +27,10 @@ Popup {
     width: Math.min(parent ? parent.width - 32 : 360, 420)
     padding: 0
 
-    contentItem: FocusScope {
+    // Held by a property: an id inside an object written directly at the
+    // deferred contentItem would make that assignment immediate.
+    contentItem: inhalt
+    readonly property FocusScope inhalt: FocusScope {
         id: scope
         focus: true
         implicitHeight: spalte.implicitHeight
@@ -92,7 +95,8 @@ Popup {
                         highlighted: modelData.code === dlg.daten.vorgabe
                         font.capitalization: Font.MixedCase
                         focusPolicy: Qt.NoFocus
-                        onClicked: dlg.antworten(modelData.code)
+                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                        onClicked: dlg.antworten(modelData.code) // qmllint disable unqualified
                     }
                 }
             }

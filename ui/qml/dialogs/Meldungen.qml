@@ -54,7 +54,8 @@ Item {
             }
         }
         if (geschlossen && Object.keys(offene).length === 0)
-            Qt.callLater(fokusZurueck)
+            // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+            Qt.callLater(fokusZurueck) // qmllint disable type
     }
 
     function fokusAbgeben(meldung) {

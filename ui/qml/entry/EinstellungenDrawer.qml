@@ -26,6 +26,8 @@ Drawer {
         property string detail
         property bool mehr: true
         property bool gewaehlt: false
+        // The drawer's base font size (inline components see no outer ids).
+        required property real basis
         width: ListView.view ? ListView.view.width : 285
         height: detail.length > 0 ? 64 : 52
         leftPadding: 20
@@ -39,13 +41,13 @@ Drawer {
                 anchors.rightMargin: 30
                 Label {
                     text: eintrag.text
-                    font.pixelSize: drawer.basis * 1.15
+                    font.pixelSize: eintrag.basis * 1.15
                 }
                 Label {
                     visible: eintrag.detail.length > 0
                     text: eintrag.detail
                     color: Stil.hinweisAufMarkierung
-                    font.pixelSize: drawer.basis * 0.9
+                    font.pixelSize: eintrag.basis * 0.9
                 }
             }
             Label {
@@ -101,6 +103,7 @@ Drawer {
             }
             Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
             Eintrag {
+                basis: drawer.basis
                 objectName: "liQSOEingabeBrisko"
                 text: "QSO-Brisko"
                 detail: "nur Eingabefelder"
@@ -108,6 +111,7 @@ Drawer {
                 onClicked: drawer.kompakt()
             }
             Eintrag {
+                basis: drawer.basis
                 objectName: "liQSOEingabeInfo"
                 text: "QSO-Info"
                 detail: "ausführliche Ansicht"
@@ -117,6 +121,7 @@ Drawer {
             Kopf { objectName: "liQSOEingabeHeaderFunktionen"; text: "Funktionen" }
             Eintrag {
                 id: abfrage
+                basis: drawer.basis
                 objectName: "liQSOEingabeAbfrage"
                 text: "Sicherheitsabfrage"
                 detail: "vor Speichern"
@@ -135,11 +140,13 @@ Drawer {
             }
             Item { width: 1; height: 10 }
             Eintrag {
+                basis: drawer.basis
                 objectName: "liQSOEingabeLeeren"
                 text: "Vorgabe leeren"
                 onClicked: drawer.eingabe.liQSOEingabeLeerenClick()
             }
             Eintrag {
+                basis: drawer.basis
                 objectName: "liQSOEingabeOpWechsel"
                 text: "Operatorwechsel"
                 onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()

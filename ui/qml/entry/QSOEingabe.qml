@@ -26,6 +26,7 @@ Item {
     readonly property real cw: width
     readonly property real ch: height
     readonly property real p: 15
+    readonly property real spaltenBreite: spalte.width
     readonly property bool breit: cw > 500
     readonly property bool zweiSpalten: cw > 700
     readonly property real wFeld: breit ? 0.8 * cw : cw - 15
@@ -57,7 +58,8 @@ Item {
         return false
     }
     function verlassen(feld, aktion) {
-        Qt.callLater(function() {
+        // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+        Qt.callLater(function() { // qmllint disable type
             var a = screen.Window.activeFocusItem
             if (feld.activeFocus || (a && imOverlay(a)))
                 return
@@ -107,7 +109,8 @@ Item {
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() {
             if (screen.fokusWartet !== "")
-                Qt.callLater(screen.fokusNachholen)
+                // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+                Qt.callLater(screen.fokusNachholen) // qmllint disable type
         }
     }
 
@@ -248,9 +251,11 @@ Item {
                 // --- page QSO-DATEN ---
                 Seite {
                     id: liQSOQSODaten
+                    schirm: screen
                     objectName: "liQSOQSODaten"
                     offen: screen.eingabe.seite === TQSOEingabe.SeiteDaten && !screen.qsoAnsichtOffen
                     FeldSeite {
+                        schirm: screen
                         objectName: "LayoutQSODaten"
 
                         FeldHost {
@@ -269,15 +274,16 @@ Item {
                                 onVerlassen: screen.verlassen(eCall, screen.eingabe.eCallExit)
                             }
                         }
-                        PickerFeld { objectName: "LayoutFreq"; picker: screen.pk.comboeditFreq }
-                        PickerFeld { objectName: "LayoutMode"; picker: screen.pk.comboeditMode }
-                        PickerFeld { objectName: "LayoutRsts"; picker: screen.pk.comboeditRSTs }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutFreq"; picker: screen.pk.comboeditFreq }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutMode"; picker: screen.pk.comboeditMode }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutRsts"; picker: screen.pk.comboeditRSTs }
                         PickerFeld {
+                            inhalt: screen.inhalt
                             objectName: "LayoutDatum"
                             Layout.columnSpan: 2
                             picker: screen.pk.comboeditDatum
                         }
-                        PickerFeld { objectName: "LayoutUTC"; picker: screen.pk.comboeditUTC }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutUTC"; picker: screen.pk.comboeditUTC }
                         RowLayout {
                             Layout.columnSpan: 3
                             Layout.fillWidth: true
@@ -322,9 +328,11 @@ Item {
                 // --- page GEGENSTATION ---
                 Seite {
                     id: liQSOGegenstation
+                    schirm: screen
                     objectName: "liQSOGegenstation"
                     offen: screen.eingabe.seite === TQSOEingabe.SeiteGegen && !screen.qsoAnsichtOffen
                     FeldSeite {
+                        schirm: screen
                         objectName: "LayoutGegenstation"
 
                         FeldHost {
@@ -357,15 +365,16 @@ Item {
                                 onVerlassen: screen.verlassen(eQTH, screen.eingabe.eCallExit)
                             }
                         }
-                        PickerFeld { objectName: "LayoutRSTr"; picker: screen.pk.comboeditRSTr }
-                        PickerFeld { objectName: "LayoutLoc"; picker: screen.pk.comboeditLoc }
-                        PickerFeld { objectName: "LayoutDOK"; picker: screen.pk.comboeditDok }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutRSTr"; picker: screen.pk.comboeditRSTr }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutLoc"; picker: screen.pk.comboeditLoc }
+                        PickerFeld { inhalt: screen.inhalt; objectName: "LayoutDOK"; picker: screen.pk.comboeditDok }
                     }
                 }
 
                 // --- page BEMERKUNGEN ---
                 Seite {
                     id: liQSOBemerkung
+                    schirm: screen
                     objectName: "liQSOBemerkung"
                     offen: screen.eingabe.seite === TQSOEingabe.SeiteBem && !screen.qsoAnsichtOffen
                     Item {
@@ -444,6 +453,7 @@ Item {
                 }
                 ZfBox {
                     id: liQSOZFQSODaten
+                    schirm: screen
                     objectName: "liQSOZFQSODaten"
                     hoehe: 254
                     Item { id: boxQSODatenLinks; anchors.fill: parent; anchors.rightMargin: screen.zweiSpalten ? parent.width / 2 : 0 }
@@ -451,6 +461,7 @@ Item {
                 }
                 ZfBox {
                     id: liQSOZFGegenstation
+                    schirm: screen
                     objectName: "liQSOZFGegenstation"
                     hoehe: 240
                     eingeklappt: screen.zweiSpalten
@@ -458,6 +469,7 @@ Item {
                 }
                 ZfBox {
                     id: liQSOZFBemerkung
+                    schirm: screen
                     objectName: "liQSOZFBemerkung"
                     hoehe: 138
                     Item { id: boxBemerkungLinks; anchors.fill: parent; anchors.rightMargin: screen.zweiSpalten ? parent.width / 2 : 0 }
@@ -465,6 +477,7 @@ Item {
                 }
                 ZfBox {
                     id: liQSOZFEigDaten
+                    schirm: screen
                     objectName: "liQSOZFEigDaten"
                     hoehe: 150
                     eingeklappt: screen.zweiSpalten
@@ -592,9 +605,11 @@ Item {
     }
 
     component Seite: Rectangle {
+        // The screen whose sizes it follows (inline components see no outer ids).
+        required property var schirm
         property bool offen: false
-        width: spalte.width
-        height: offen ? screen.seitenHoehe : 1
+        width: schirm.spaltenBreite
+        height: offen ? schirm.seitenHoehe : 1
         color: Stil.eingabeSeite
         clip: true
         // Collapsed pages keep their fields out of the tab chain.
@@ -604,21 +619,24 @@ Item {
     // The fields of an entry page: three equal columns, a field's height and
     // the page's margin apart.
     component FeldSeite: Item {
+        id: feldSeite
+        // The screen whose sizes it follows (inline components see no outer ids).
+        required property var schirm
         default property alias felder: raster.data
-        width: screen.wFeld
-        height: screen.seitenHoehe
+        width: schirm.wFeld
+        height: schirm.seitenHoehe
         // Centred on a wide screen, else flush left. A binding, not an anchor
         // that comes and goes: a dropped anchor leaves x where it was.
-        x: screen.breit ? (parent.width - width) / 2 : 0
+        x: schirm.breit ? (parent.width - width) / 2 : 0
         GridLayout {
             id: raster
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: screen.p
+            anchors.margins: feldSeite.schirm.p
             columns: 3
-            columnSpacing: screen.p
-            rowSpacing: screen.p
+            columnSpacing: feldSeite.schirm.p
+            rowSpacing: feldSeite.schirm.p
         }
     }
 
@@ -626,23 +644,26 @@ Item {
     component PickerFeld: FeldHost {
         id: host
         required property TAppComboBox picker
+        required property Item inhalt
         Layout.fillWidth: true
-        AppComboBox { anchors.fill: parent; combo: host.picker; inhalt: screen.inhalt }
+        AppComboBox { anchors.fill: parent; combo: host.picker; inhalt: host.inhalt }
     }
 
     component ZfBox: Item {
         id: box
+        // The screen whose sizes it follows (inline components see no outer ids).
+        required property var schirm
         property real hoehe
         property bool eingeklappt: false
         default property alias inhaltBox: weiss.data
-        width: spalte.width
-        height: screen.niedrig || eingeklappt ? 1 : hoehe
-        visible: !screen.niedrig && !eingeklappt
+        width: schirm.spaltenBreite
+        height: schirm.niedrig || eingeklappt ? 1 : hoehe
+        visible: !schirm.niedrig && !eingeklappt
         Rectangle {
             id: weiss
             x: (parent.width - width) / 2
             y: 15
-            width: screen.boxBreite
+            width: box.schirm.boxBreite
             height: parent.height - 15
             color: Stil.feldFlaeche
             border.color: Stil.feldRahmen

@@ -55,12 +55,13 @@ Item {
         anchors.right: parent.right
         visible: !prim.alsText
         Repeater {
-            model: prim.zeilen
+            // Each row carries the font size: a delegate sees no outer ids.
+            model: prim.zeilen.map(z => [z[0], z[1], prim.basis])
             ZusammenfassungZeile {
                 required property var modelData
                 caption: modelData[0]
                 wert: modelData[1]
-                basis: prim.basis
+                basis: modelData[2]
             }
         }
     }

@@ -30,7 +30,7 @@ Rectangle {
             height: 201
             anchors.top: parent.top
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(193, 201)
+            sourceSize.width: 193; sourceSize.height: 201
         }
     }
 
@@ -90,7 +90,7 @@ Rectangle {
                         anchors.top: parent.top
                         anchors.topMargin: 12
                         fillMode: Image.PreserveAspectFit
-                        sourceSize: Qt.size(193, 201)
+                        sourceSize.width: 193; sourceSize.height: 201
                     }
                 }
                 Item {

@@ -8,14 +8,6 @@ Rectangle {
     objectName: "InfosInhalt"
     color: Stil.seitenFlaeche
 
-
-    readonly property var bilder: ({
-        9: "qrc:/Brisko/qml/images/ueber_48.svg",
-        6: "bilder/kontakt.svg",
-        11: "bilder/datenschutz.svg",
-        5: "bilder/impressum.svg"
-    })
-
     Item {
         anchors.fill: parent
 
@@ -30,19 +22,25 @@ Rectangle {
             delegate: ItemDelegate {
                 id: zeile
                 required property var modelData
+                // Icon by the entry's picture number.
+                readonly property var bilder: ({
+                    9: "qrc:/Brisko/qml/images/ueber_48.svg",
+                    6: "bilder/kontakt.svg",
+                    11: "bilder/datenschutz.svg",
+                    5: "bilder/impressum.svg"
+                })
                 objectName: "infoEintrag" + modelData.tag
                 width: ListView.view.width
                 height: 54
                 onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
                 contentItem: Item {
                     Image {
-                        id: bild
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: 32
                         height: 32
-                        sourceSize: Qt.size(32, 32)
-                        source: schirm.bilder[zeile.modelData.bild] || ""
+                        sourceSize.width: 32; sourceSize.height: 32
+                        source: zeile.bilder[zeile.modelData.bild] || ""
                     }
                     Label {
                         x: 44

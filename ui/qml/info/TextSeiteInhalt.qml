@@ -37,7 +37,8 @@ Rectangle {
                     model: seite.name.length > 0 ? TInfosCtrl.Abschnitte(seite.name) : []
                     delegate: Loader {
                         required property var modelData
-                        width: koerper.width
+                        // The column the repeater fills.
+                        width: parent.width
                         sourceComponent: modelData.art === "ueberschrift" ? ueberschrift
                                        : modelData.art === "version" ? version
                                        : modelData.art === "link" ? link : absatz

@@ -14,6 +14,8 @@ QtObject {
     // Smallest text and touch target a screen may show (QML pixels).
     readonly property real kleinsteSchrift: 12
     readonly property real kleinstesZiel: 40
+    // One row of the logbook list.
+    readonly property int logbuchZeilenHoehe: 40
 
     // ---- Font factors (× basis) -------------------------------------------
     readonly property real faktorMenue: 1.3

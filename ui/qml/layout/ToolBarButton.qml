@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Brisko
 
 // An action button of the main tool bar. Long texts wrap onto a second line

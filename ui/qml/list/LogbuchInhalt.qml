@@ -15,7 +15,8 @@ Rectangle {
     // False while another screen (the QSO view) lies over the list.
     property bool oben: true
     readonly property bool fokusZiel: visible && oben
-    onFokusZielChanged: if (fokusZiel) Qt.callLater(fokusSpaeter)
+    // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+    onFokusZielChanged: if (fokusZiel) Qt.callLater(fokusSpaeter) // qmllint disable type
 
     function fokusZurListe() {
         if (fokusZiel)
@@ -59,7 +60,8 @@ Rectangle {
         target: browLogbuchUG.Window.window
         function onActiveFocusItemChanged() {
             if (browLogbuchUG.fokusZiel && browLogbuchUG.fokusNirgends())
-                Qt.callLater(browLogbuchUG.fokusZurueckholen)
+                // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+                Qt.callLater(browLogbuchUG.fokusZurueckholen) // qmllint disable type
         }
     }
     // The list (re)loaded: opened, or a QSO deleted.
@@ -67,7 +69,8 @@ Rectangle {
         target: TQSOListe
         function onAnzahlGezaehlt() {
             if (browLogbuchUG.fokusZiel)
-                Qt.callLater(browLogbuchUG.fokusSpaeter)
+                // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+                Qt.callLater(browLogbuchUG.fokusSpaeter) // qmllint disable type
         }
     }
 
@@ -119,7 +122,7 @@ Rectangle {
         keyNavigationEnabled: false
         highlightMoveDuration: 0
         highlightFollowsCurrentItem: true
-        readonly property int zeilenHoehe: 40
+        readonly property int zeilenHoehe: Stil.logbuchZeilenHoehe
         // Page Up/Page Down move by the rows the list shows whole.
         readonly property int seitenZeilen: Math.max(1, Math.floor(height / zeilenHoehe))
         Keys.onPressed: (event) => {
@@ -142,7 +145,7 @@ Rectangle {
             required property int index
             required property var felder
             width: ListView.view.width
-            height: ListView.view.zeilenHoehe
+            height: Stil.logbuchZeilenHoehe
             LogbuchSpalten {
                 anchors.fill: parent
                 texte: zeile.felder
@@ -156,7 +159,8 @@ Rectangle {
                 anchors.fill: parent
                 onClicked: {
                     TQSOListe.ListViewLogbuchItemClick(zeile.index)
-                    browLogbuchUG.fokusZurListe()
+                    // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                    browLogbuchUG.fokusZurListe() // qmllint disable unqualified
                 }
             }
         }

@@ -18,29 +18,31 @@ Item {
 
     component Spalte: Text {
         required property int feld
+        // The item whose columns these are (the inline component cannot see its ids).
+        required property var tabelle
         objectName: "Text" + feld
-        x: spalten.lage[feld - 1].x
-        y: spalten.yOffset
-        visible: spalten.lage[feld - 1].sichtbar
-        text: spalten.texte[feld - 1] ?? ""
+        x: tabelle.lage[feld - 1].x
+        y: tabelle.yOffset
+        visible: tabelle.lage[feld - 1].sichtbar
+        text: tabelle.texte[feld - 1] ?? ""
         textFormat: Text.PlainText
-        font.bold: spalten.kopf
+        font.bold: tabelle.kopf
         font.pixelSize: 14
-        color: spalten.kopf ? Stil.spaltenKopfText : Stil.spaltenText
+        color: tabelle.kopf ? Stil.spaltenKopfText : Stil.spaltenText
     }
 
-    Spalte { feld: 1 }
-    Spalte { feld: 2 }
-    Spalte { feld: 3 }
-    Spalte { feld: 4 }
-    Spalte { feld: 5 }
-    Spalte { feld: 6 }
-    Spalte { feld: 7 }
-    Spalte { feld: 8 }
-    Spalte { feld: 9 }
-    Spalte { feld: 10 }
-    Spalte { feld: 11 }
-    Spalte { feld: 12 }
-    Spalte { feld: 13 }
-    Spalte { feld: 14 }
+    Spalte { feld: 1; tabelle: spalten }
+    Spalte { feld: 2; tabelle: spalten }
+    Spalte { feld: 3; tabelle: spalten }
+    Spalte { feld: 4; tabelle: spalten }
+    Spalte { feld: 5; tabelle: spalten }
+    Spalte { feld: 6; tabelle: spalten }
+    Spalte { feld: 7; tabelle: spalten }
+    Spalte { feld: 8; tabelle: spalten }
+    Spalte { feld: 9; tabelle: spalten }
+    Spalte { feld: 10; tabelle: spalten }
+    Spalte { feld: 11; tabelle: spalten }
+    Spalte { feld: 12; tabelle: spalten }
+    Spalte { feld: 13; tabelle: spalten }
+    Spalte { feld: 14; tabelle: spalten }
 }

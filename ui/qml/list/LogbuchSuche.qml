@@ -64,7 +64,8 @@ Rectangle {
             // Every keystroke filters (the text is not composed first).
             onTextChanged: if (text !== TQSOListe.filter) TQSOListe.filter = text
             onAccepted: {
-                Qt.inputMethod.hide()
+                // Qt 6.4's qmllint knows Qt.inputMethod only as QObject (a false positive).
+                Qt.inputMethod.hide() // qmllint disable type
                 suche.zurListe()
             }
             // The first Escape empties the search, the second returns to

@@ -35,7 +35,8 @@ Rectangle {
 
     // Opened, the view has the keys: Delete asks to delete its QSO (F12
     // and Escape are the window's).
-    onVisibleChanged: if (visible) Qt.callLater(ansicht.forceActiveFocus)
+    // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+    onVisibleChanged: if (visible) Qt.callLater(ansicht.forceActiveFocus) // qmllint disable type
     Keys.onDeletePressed: TQSOListe.Loeschen()
 
     readonly property bool inAnsicht: Thaupt2win.RectQSOEingabeInAnsicht

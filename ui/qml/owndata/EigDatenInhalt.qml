@@ -31,7 +31,7 @@ Rectangle {
                 width: 193
                 height: 233
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(193, 233)
+                sourceSize.width: 193; sourceSize.height: 233
             }
         }
 
@@ -61,7 +61,7 @@ Rectangle {
                         height: 157
                         anchors.top: parent.top
                         fillMode: Image.PreserveAspectFit
-                        sourceSize: Qt.size(193, 233)
+                        sourceSize.width: 193; sourceSize.height: 233
                     }
                 }
                 Item {

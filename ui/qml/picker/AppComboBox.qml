@@ -12,21 +12,21 @@ Item {
     property Item inhalt: null
     readonly property alias edit: edit
     readonly property Item box: boxObjekt
-    property Item boxObjekt: null
+    property AppComboAuswahl boxObjekt: null
     readonly property real basisSchrift: dummy.font.pixelSize
 
-    objectName: combo.objectName
-    implicitHeight: combo.editHeight
-    visible: combo.editVisible
-    enabled: combo.enabled
+    objectName: root.combo.objectName
+    implicitHeight: root.combo.editHeight
+    visible: root.combo.editVisible
+    enabled: root.combo.enabled
 
     Label { id: dummy; visible: false }
 
     function hinweise() {
         var h = Qt.ImhNoPredictiveText
-        if (combo.textUpperCase)
+        if (root.combo.textUpperCase)
             h |= Qt.ImhPreferUppercase
-        switch (combo.keyboardType) {
+        switch (root.combo.keyboardType) {
         case TAppComboBox.TastaturURL: h |= Qt.ImhUrlCharactersOnly; break
         case TAppComboBox.TastaturZiffern: h |= Qt.ImhDigitsOnly; break
         case TAppComboBox.TastaturDezimal: h |= Qt.ImhFormattedNumbersOnly; break
@@ -59,17 +59,17 @@ Item {
         id: lLabel
         objectName: "LLabel"
         anchors.fill: parent
-        visible: combo.typ === 6
-        text: combo.text
+        visible: root.combo.typ === 6
+        text: root.combo.text
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
-        font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift
+        font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
     }
 
     TextField {
         id: edit
         objectName: "Edit"
-        visible: combo.typ !== 6
+        visible: root.combo.typ !== 6
         anchors.left: parent.left
         anchors.leftMargin: 3
         anchors.right: btnClear.visible ? btnClear.left : (btn.visible ? btn.left : parent.right)
@@ -81,25 +81,26 @@ Item {
         leftPadding: 2
         verticalAlignment: TextInput.AlignVCenter
         background: null
-        font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift
+        font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
         inputMethodHints: root.hinweise()
         selectByMouse: true
-        Component.onCompleted: text = combo.text
-        onTextEdited: combo.eingabe(text)
+        Component.onCompleted: text = root.combo.text
+        onTextEdited: root.combo.eingabe(text)
         onActiveFocusChanged: {
             if (activeFocus) {
-                combo.fokusGeaendert(true)
+                root.combo.fokusGeaendert(true)
                 return
             }
             // Focus that moves into this picker's own box or date popup, or
             // into a dialog or drawer, is not a leave of the picker.
-            if (combo.boxVisible || datumPicker.opened)
+            if (root.combo.boxVisible || datumPicker.opened)
                 return
-            Qt.callLater(function() {
+            // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
+            Qt.callLater(function() { // qmllint disable type
                 var a = root.Window.activeFocusItem
-                if (edit.activeFocus || combo.boxVisible || (a && root.imOverlay(a)))
+                if (edit.activeFocus || root.combo.boxVisible || (a && root.imOverlay(a)))
                     return
-                combo.fokusGeaendert(false)
+                root.combo.fokusGeaendert(false)
             })
         }
         Keys.onReleased: function(event) {
@@ -107,7 +108,7 @@ Item {
                 event.accepted = true
                 if (auswahlRegel.enterDa) {
                     auswahlRegel.enterDa = false
-                    combo.keyEnter()
+                    root.combo.keyEnter()
                 }
             }
         }
@@ -119,9 +120,9 @@ Item {
                 event.accepted = true
             } else if (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) {
                 if (btn.visible)
-                    combo.BtnMausDown()
+                    root.combo.BtnMausDown()
                 else
-                    combo.DatumPickerOeffnen()
+                    root.combo.DatumPickerOeffnen()
                 event.accepted = true
             }
         }
@@ -138,11 +139,11 @@ Item {
             anchors.fill: parent
             leftPadding: 5
             verticalAlignment: Text.AlignVCenter
-            text: combo.hintText
-            visible: combo.hintVisible
+            text: root.combo.hintText
+            visible: root.combo.hintVisible
             color: Stil.hinweisFarbe
             elide: Text.ElideRight
-            font.pixelSize: combo.fontSize > 0 ? combo.fontSize : root.basisSchrift * 0.9
+            font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift * 0.9
         }
     }
 
@@ -153,11 +154,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Stil.kleinstesZiel
         height: Math.max(parent.height, Stil.kleinstesZiel)
-        visible: combo.clearVisible
+        visible: root.combo.clearVisible
         focusPolicy: Qt.NoFocus
         text: "\u2715"
         font.pixelSize: root.basisSchrift
-        onClicked: combo.text = ""
+        onClicked: root.combo.text = ""
     }
 
     ToolButton {
@@ -167,7 +168,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Stil.kleinstesZiel
         height: Math.max(parent.height, Stil.kleinstesZiel)
-        visible: combo.btnVisible && combo.typ !== 6
+        visible: root.combo.btnVisible && root.combo.typ !== 6
         focusPolicy: Qt.NoFocus
         padding: 0
         contentItem: Text {
@@ -178,7 +179,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
         // Mouse-down, as the edit's enter handler must run before the box.
-        onPressed: combo.BtnMausDown()
+        onPressed: root.combo.BtnMausDown()
     }
 
     AppDatumPicker {
@@ -186,8 +187,8 @@ Item {
         parent: edit
         y: edit.height
         x: 0
-        onDatumGewaehlt: function(jahr, monat, tag) { combo.datumGewaehlt(jahr, monat, tag) }
-        onZeitGewaehlt: function(stunde, minute) { combo.zeitGewaehlt(stunde, minute) }
+        onDatumGewaehlt: function(jahr, monat, tag) { root.combo.datumGewaehlt(jahr, monat, tag) }
+        onZeitGewaehlt: function(stunde, minute) { root.combo.zeitGewaehlt(stunde, minute) }
         onOpened: root.combo.datumPickerOffen(true)
         onClosed: root.combo.datumPickerOffen(false)
     }

@@ -44,7 +44,10 @@ Popup {
         monat = ((m % 12) + 12) % 12
     }
 
-    contentItem: ColumnLayout {
+    // Held by a property: ids inside an object written directly at the
+    // deferred contentItem would make that assignment immediate.
+    contentItem: inhalt
+    readonly property ColumnLayout inhalt: ColumnLayout {
         spacing: 4
 
         RowLayout {
@@ -75,7 +78,8 @@ Popup {
         DayOfWeekRow {
             objectName: "wochentage"
             visible: !picker.zeitModus
-            locale: picker.deutsch
+            // Qt 6.4's qmllint lacks the type of the locale property.
+            locale: picker.deutsch // qmllint disable compiler type
             Layout.fillWidth: true
             delegate: Label {
                 required property string shortName
@@ -88,7 +92,8 @@ Popup {
             id: grid
             objectName: "monatsgitter"
             visible: !picker.zeitModus
-            locale: picker.deutsch
+            // Qt 6.4's qmllint lacks the type of the locale property.
+            locale: picker.deutsch // qmllint disable compiler type
             month: picker.monat
             year: picker.jahr
             Layout.fillWidth: true
@@ -118,7 +123,8 @@ Popup {
                 }
                 TapHandler {
                     onTapped: {
-                        picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day)
+                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                        picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
                         picker.close()
                     }
                 }

@@ -18,6 +18,14 @@ QtObject {
     // A click or tap into the field was released.
     signal geklickt()
 
+    // TextField is a TextInput, TextArea a TextEdit: both select the same way.
+    function alleWaehlen() {
+        if (regel.feld instanceof TextInput)
+            (regel.feld as TextInput).selectAll()
+        else
+            (regel.feld as TextEdit).selectAll()
+    }
+
     readonly property Connections verbindung: Connections {
         target: regel.feld
         // The control reports a press before it moves the focus and caret.
@@ -29,13 +37,13 @@ QtObject {
             if (!regel.feld.activeFocus)
                 regel.ersterKlick = false
             else if (!regel.ersterKlick)
-                regel.feld.selectAll()
+                regel.alleWaehlen()
         }
         function onReleased(event) {
             if (regel.ersterKlick) {
                 regel.ersterKlick = false
                 if (regel.feld.activeFocus)
-                    regel.feld.selectAll()
+                    regel.alleWaehlen()
             }
             regel.geklickt()
         }

@@ -65,7 +65,6 @@ Item {
             font.capitalization: Font.MixedCase
             contentItem: Item {
                 SvgIcon {
-                    id: bild
                     name: zeile.modelData.bild
                     visible: !zeile.modelData.kopf
                     width: 28

@@ -162,7 +162,7 @@ Item {
     Shortcut {
         context: Qt.ApplicationShortcut
         sequences: ["Esc", "Back"]
-        onActivated: Thauptwin.FormKeyUp(Qt.Key_Escape, Qt.inputMethod.visible)
+        onActivated: Thauptwin.FormKeyUp(Qt.Key_Escape, root.tastaturOffen())
     }
     Shortcut {
         context: Qt.ApplicationShortcut
@@ -170,10 +170,18 @@ Item {
         onActivated: Thauptwin.FormKeyUp(Qt.Key_F12, false)
     }
 
+    // Qt 6.4's qmllint knows Qt.inputMethod only as QObject (a false positive).
+    function tastaturOffen() {
+        return Qt.inputMethod.visible // qmllint disable type
+    }
+    function tastaturRechteck() {
+        return Qt.inputMethod.keyboardRectangle // qmllint disable type
+    }
+
     // On-screen keyboard: the focused one-line edit is lifted above it.
     function fokusPruefen() {
         const item = root.Window.activeFocusItem
-        if (!item || !Qt.inputMethod.visible) {
+        if (!item || !root.tastaturOffen()) {
             Thauptwin.FormFocusChanged(Qt.rect(0, 0, 0, 0), false)
             return
         }
@@ -184,8 +192,8 @@ Item {
     Connections {
         target: Qt.inputMethod
         function onVisibleChanged() {
-            if (Qt.inputMethod.visible) {
-                const r = Qt.inputMethod.keyboardRectangle
+            if (root.tastaturOffen()) {
+                const r = root.tastaturRechteck()
                 const p = root.mapFromGlobal(r.x, r.y)
                 Thauptwin.FormVirtualKeyboardShown(Qt.rect(p.x, p.y, r.width, r.height))
                 root.fokusPruefen()
@@ -194,9 +202,9 @@ Item {
             }
         }
         function onKeyboardRectangleChanged() {
-            if (!Qt.inputMethod.visible)
+            if (!root.tastaturOffen())
                 return
-            const r = Qt.inputMethod.keyboardRectangle
+            const r = root.tastaturRechteck()
             const p = root.mapFromGlobal(r.x, r.y)
             Thauptwin.FormVirtualKeyboardShown(Qt.rect(p.x, p.y, r.width, r.height))
             root.fokusPruefen()
@@ -212,7 +220,7 @@ Item {
     onHeightChanged: fokusNeu()
     function fokusNeu() {
         const item = root.Window.activeFocusItem
-        if (item && item !== root && Qt.inputMethod.visible) {
+        if (item && item !== root && root.tastaturOffen()) {
             item.focus = false
             item.forceActiveFocus()
         }
