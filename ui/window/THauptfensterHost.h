@@ -13,6 +13,9 @@ enum class TMenuePunkt : int {
     Export = 3,
     EigeneAngaben = 5,
     Infos = 6,
+    ADIFImport = 7,
+    Statistik = 8,
+    Sicherungen = 9,
 };
 
 // What the content form needs of the main window around it: the two action

@@ -45,7 +45,7 @@ struct Thaupt2win::Zeile
         Hinweis // a notice layer: shown and hidden, no back label of its own
     };
     Bildschirm id;
-    TMaxLayout Thaupt2win::*layout;
+    const char16_t *layout; // the layout's objectName, as QML finds it
     Art art;
     const QString *zurueck; // back label; nullptr: none
     TMenuePunkt menue; // entry that opens it and whose row it marks
@@ -64,7 +64,7 @@ struct Thaupt2win::Zeile
 // In the order of the back step: the top-most screen first.
 const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
     {.id = Bildschirm::QSOEingabe,
-     .layout = &Thaupt2win::m_LayoutQSOEingabe,
+     .layout = u"LayoutQSOEingabe",
      .art = Zeile::Haupt,
      .zurueck = nullptr,
      .menue = TMenuePunkt::QSOEingabe,
@@ -76,7 +76,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .knopf1 = &Thaupt2win::eingabeKnopf1,
      .knopf2 = &Thaupt2win::eingabeKnopf2},
     {.id = Bildschirm::Hilfe,
-     .layout = &Thaupt2win::m_layoutHilfe,
+     .layout = u"layoutHilfe",
      .art = Zeile::Ueber,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -84,7 +84,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = true,
      .dannEingabe = false},
     {.id = Bildschirm::Datenschutz,
-     .layout = &Thaupt2win::m_layoutDatenschutz,
+     .layout = u"layoutDatenschutz",
      .art = Zeile::Ueber,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -92,7 +92,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = true,
      .dannEingabe = false},
     {.id = Bildschirm::Impressum,
-     .layout = &Thaupt2win::m_layoutImpressum,
+     .layout = u"layoutImpressum",
      .art = Zeile::Ueber,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -100,7 +100,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = true,
      .dannEingabe = false},
     {.id = Bildschirm::Kontakt,
-     .layout = &Thaupt2win::m_layoutKontakt,
+     .layout = u"layoutKontakt",
      .art = Zeile::Ueber,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -108,7 +108,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = true,
      .dannEingabe = false},
     {.id = Bildschirm::Infos,
-     .layout = &Thaupt2win::m_LayoutInfos,
+     .layout = u"LayoutInfos",
      .art = Zeile::Haupt,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Infos,
@@ -116,7 +116,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = false,
      .dannEingabe = true},
     {.id = Bildschirm::QSOAnsicht,
-     .layout = &Thaupt2win::m_LayoutQSOAnsicht,
+     .layout = u"LayoutQSOAnsicht",
      .art = Zeile::Ueber,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -126,7 +126,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .vorher = &Thaupt2win::ansichtVorbereiten,
      .geschlossen = &Thaupt2win::ansichtBeendet},
     {.id = Bildschirm::EigDaten,
-     .layout = &Thaupt2win::m_LayoutEigDaten,
+     .layout = u"LayoutEigDaten",
      .art = Zeile::Haupt,
      .zurueck = &kFertig,
      .menue = TMenuePunkt::EigeneAngaben,
@@ -135,7 +135,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .dannEingabe = true,
      .geschlossen = &Thaupt2win::eigeneDatenZeigen},
     {.id = Bildschirm::Logbuch,
-     .layout = &Thaupt2win::m_LayoutLogbuch,
+     .layout = u"LayoutLogbuch",
      .art = Zeile::Haupt,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::QSOListe,
@@ -148,7 +148,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .knopf1 = &Thaupt2win::listeKnopf1,
      .knopf2 = &Thaupt2win::listeKnopf2},
     {.id = Bildschirm::QSOExport,
-     .layout = &Thaupt2win::m_LayoutQSOExport,
+     .layout = u"LayoutQSOExport",
      .art = Zeile::Haupt,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Export,
@@ -159,7 +159,7 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .knopf1 = &Thaupt2win::exportKnopf1,
      .knopf2 = &Thaupt2win::exportKnopf2},
     {.id = Bildschirm::AppLogbuchHinweis,
-     .layout = &Thaupt2win::m_LayoutAppLogbuchHinweis,
+     .layout = u"LayoutAppLogbuchHinweis",
      .art = Zeile::Hinweis,
      .zurueck = &kZurueck,
      .menue = TMenuePunkt::Keiner,
@@ -167,6 +167,30 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .zurueckZeigen = false,
      .dannEingabe = false,
      .geschlossen = &Thaupt2win::hinweisSchliessen},
+    {.id = Bildschirm::ADIFImport,
+     .layout = u"LayoutADIFImport",
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::ADIFImport,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = true,
+     .dannEingabe = true},
+    {.id = Bildschirm::Statistik,
+     .layout = u"LayoutStatistik",
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Statistik,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = true,
+     .dannEingabe = true},
+    {.id = Bildschirm::Sicherungen,
+     .layout = u"LayoutSicherungen",
+     .art = Zeile::Haupt,
+     .zurueck = &kZurueck,
+     .menue = TMenuePunkt::Sicherungen,
+     .ohneKnoepfe = true,
+     .zurueckZeigen = true,
+     .dannEingabe = true},
 };
 
 const Thaupt2win::Zeile &Thaupt2win::ZeileVon(Bildschirm b)
@@ -177,6 +201,34 @@ const Thaupt2win::Zeile &Thaupt2win::ZeileVon(Bildschirm b)
     }
     Q_UNREACHABLE();
     return kBildschirme[0];
+}
+
+std::vector<std::unique_ptr<TMaxLayout>> Thaupt2win::bauLayouts()
+{
+    std::vector<std::unique_ptr<TMaxLayout>> v;
+    for (const Zeile &z : kBildschirme) {
+        v.push_back(std::make_unique<TMaxLayout>(QString::fromUtf16(z.layout)));
+        // Handed to QML by bildschirm(): parentless objects returned from an
+        // invokable would otherwise belong to the JS engine's collector.
+        QJSEngine::setObjectOwnership(v.back().get(), QJSEngine::CppOwnership);
+    }
+    return v;
+}
+
+TMaxLayout &Thaupt2win::layout(Bildschirm b)
+{
+    const Zeile &z = ZeileVon(b);
+    return *m_layouts[std::size_t(&z - kBildschirme)];
+}
+
+TMaxLayout *Thaupt2win::bildschirm(const QString &objectName) const
+{
+    for (const auto &l : m_layouts) {
+        if (l->objectName() == objectName)
+            return l.get();
+    }
+    qCWarning(lcUi) << "no screen named" << objectName;
+    return nullptr;
 }
 
 Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
@@ -197,14 +249,14 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
             [this] { setMultiViewLEEinstellungenOffen(false); });
     // The link shows and hides the notice layer after sending the app logbook.
     connect(m_tethering.form(), &TTetheringForm::hinweisLayerChanged, this,
-            [this] { m_LayoutAppLogbuchHinweis.setSichtbar(m_tethering.form()->hinweisLayerVisible()); });
-    m_liste.setWarteLayout(&m_LayoutLogbuch);
+            [this] { LayoutAppLogbuchHinweis()->setSichtbar(m_tethering.form()->hinweisLayerVisible()); });
+    m_liste.setWarteLayout(LayoutLogbuch());
     connect(&m_liste, &TQSOListe::anzahlGezaehlt, this,
             [this](int anzahl) { m_haupt.QSOAnzahlAnzeigen(anzahl, true); });
     connect(&m_liste, &TQSOListe::qsoAnsichtAngefordert, this, [this] { ShowQSOAnsicht(); });
     // Deleted from its view (Delete key): the view of a QSO that is gone closes.
     connect(&m_liste, &TQSOListe::loeschenBestaetigt, this, [this] {
-        if (m_LayoutQSOAnsicht.offen())
+        if (LayoutQSOAnsicht()->offen())
             btnQSOAnsichtZurueckClick();
     });
     connect(&m_liste, &TQSOListe::aendernAngefordert, this, [this](const TQSO &qso) { m_eingabe.AendereQSO(qso); });
@@ -213,7 +265,7 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     // The second tool button names what the export will do, from the moment
     // the screen opens.
     connect(&m_export, &TExportCtrl::toolBtn2TextChanged, this, [this] {
-        if (m_LayoutQSOExport.sichtbar())
+        if (LayoutQSOExport()->sichtbar())
             m_haupt.ToolBtns(m_export.toolBtn1Text(), m_export.toolBtn2Text());
     });
     connect(&m_export, &TExportCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
@@ -308,7 +360,7 @@ void Thaupt2win::Oeffne(Bildschirm b)
         (this->*z.oeffnen)();
         return;
     }
-    TMaxLayout &l = this->*z.layout;
+    TMaxLayout &l = layout(z.id);
     if (z.art == Zeile::Hinweis) {
         l.setSichtbar(true);
         return;
@@ -331,7 +383,7 @@ void Thaupt2win::Oeffne(Bildschirm b)
 void Thaupt2win::Schliesse(Bildschirm b)
 {
     const Zeile &z = ZeileVon(b);
-    TMaxLayout &l = this->*z.layout;
+    TMaxLayout &l = layout(z.id);
     if (z.art == Zeile::Hinweis)
         l.setSichtbar(false);
     else
@@ -340,6 +392,17 @@ void Thaupt2win::Schliesse(Bildschirm b)
         StartQSOEingabe();
     if (z.geschlossen)
         (this->*z.geschlossen)();
+}
+
+void Thaupt2win::schliesseBildschirm(const QString &objectName)
+{
+    for (std::size_t i = 0; i < m_layouts.size(); ++i) {
+        if (m_layouts[i]->objectName() == objectName) {
+            Schliesse(kBildschirme[i].id);
+            return;
+        }
+    }
+    qCWarning(lcUi) << "no screen named" << objectName;
 }
 
 void Thaupt2win::MenueWahl(TMenuePunkt punkt)
@@ -365,7 +428,7 @@ void Thaupt2win::HideAll()
     // left to name a back label for.
     for (const Zeile &z : kBildschirme) {
         if (z.id != Bildschirm::QSOEingabe)
-            (this->*z.layout).setSichtbar(false);
+            layout(z.id).setSichtbar(false);
     }
     ShowQSOEingabeLayout(false);
     setRectQSOEingabeInAnsicht(false);
@@ -379,12 +442,12 @@ void Thaupt2win::ShowQSOEingabeLayout(bool oeffnen)
 {
     TAppCtrl &ctrl = oAppCtrl();
     if (oeffnen) {
-        ctrl.OpenMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc());
+        ctrl.OpenMaxLayout(*LayoutQSOEingabe(), &m_haupt, m_haupt.VKBackFunc());
         m_haupt.EingabeOptionenSichtbar(true);
         m_haupt.QSOAnzahlSichtbar(true);
         m_haupt.SetToolBtn2Enabled(!m_eingabe.eCall().isEmpty());
     } else {
-        ctrl.CloseMaxLayout(m_LayoutQSOEingabe, &m_haupt, m_haupt.VKBackFunc(), false);
+        ctrl.CloseMaxLayout(*LayoutQSOEingabe(), &m_haupt, m_haupt.VKBackFunc(), false);
         setMultiViewLEEinstellungenOffen(false);
         m_haupt.EingabeOptionenSichtbar(false);
         m_haupt.SetToolBtn2Enabled(true);
@@ -569,7 +632,7 @@ bool Thaupt2win::VKBack(bool bez, QString &sbez)
         }
         // 3. the screens, top-most first
         for (const Zeile &z : kBildschirme) {
-            if (!(this->*z.layout).offen())
+            if (!layout(z.id).offen())
                 continue;
             sbez = z.zurueck ? *z.zurueck : QString();
             if (z.eigenerSchritt && (this->*z.eigenerSchritt)(bez))
@@ -596,7 +659,7 @@ bool Thaupt2win::zurueck()
 void Thaupt2win::ToolBtn1click()
 {
     for (const Zeile &z : kBildschirme) {
-        if (z.knopf1 && (this->*z.layout).offen()) {
+        if (z.knopf1 && layout(z.id).offen()) {
             (this->*z.knopf1)();
             return;
         }
@@ -606,7 +669,7 @@ void Thaupt2win::ToolBtn1click()
 void Thaupt2win::ToolBtn2click()
 {
     for (const Zeile &z : kBildschirme) {
-        if (z.knopf2 && (this->*z.layout).offen()) {
+        if (z.knopf2 && layout(z.id).offen()) {
             (this->*z.knopf2)();
             return;
         }

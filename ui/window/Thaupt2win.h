@@ -20,6 +20,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 class QJSEngine;
 class QQmlEngine;
@@ -87,25 +88,33 @@ public:
         Logbuch,
         QSOExport,
         AppLogbuchHinweis,
+        ADIFImport,
+        Statistik,
+        Sicherungen,
     };
     // Opens a screen as its table row says.
     void Oeffne(Bildschirm b);
+    // A screen's header back button, by its layout's objectName.
+    Q_INVOKABLE void schliesseBildschirm(const QString &objectName);
     // Closes a screen as its table row says (its header's back button).
     void Schliesse(Bildschirm b);
     // A menu entry was chosen: the content shows and its screen opens.
     void MenueWahl(TMenuePunkt punkt);
 
-    TMaxLayout *LayoutQSOEingabe() { return &m_LayoutQSOEingabe; }
-    TMaxLayout *LayoutLogbuch() { return &m_LayoutLogbuch; }
-    TMaxLayout *LayoutQSOAnsicht() { return &m_LayoutQSOAnsicht; }
-    TMaxLayout *LayoutQSOExport() { return &m_LayoutQSOExport; }
-    TMaxLayout *LayoutEigDaten() { return &m_LayoutEigDaten; }
-    TMaxLayout *LayoutInfos() { return &m_LayoutInfos; }
-    TMaxLayout *layoutHilfe() { return &m_layoutHilfe; }
-    TMaxLayout *layoutKontakt() { return &m_layoutKontakt; }
-    TMaxLayout *layoutDatenschutz() { return &m_layoutDatenschutz; }
-    TMaxLayout *layoutImpressum() { return &m_layoutImpressum; }
-    TMaxLayout *LayoutAppLogbuchHinweis() { return &m_LayoutAppLogbuchHinweis; }
+    // The layout of a screen; QML finds a screen's layout by its objectName.
+    [[nodiscard]] TMaxLayout &layout(Bildschirm b);
+    Q_INVOKABLE TMaxLayout *bildschirm(const QString &objectName) const;
+    TMaxLayout *LayoutQSOEingabe() { return &layout(Bildschirm::QSOEingabe); }
+    TMaxLayout *LayoutLogbuch() { return &layout(Bildschirm::Logbuch); }
+    TMaxLayout *LayoutQSOAnsicht() { return &layout(Bildschirm::QSOAnsicht); }
+    TMaxLayout *LayoutQSOExport() { return &layout(Bildschirm::QSOExport); }
+    TMaxLayout *LayoutEigDaten() { return &layout(Bildschirm::EigDaten); }
+    TMaxLayout *LayoutInfos() { return &layout(Bildschirm::Infos); }
+    TMaxLayout *layoutHilfe() { return &layout(Bildschirm::Hilfe); }
+    TMaxLayout *layoutKontakt() { return &layout(Bildschirm::Kontakt); }
+    TMaxLayout *layoutDatenschutz() { return &layout(Bildschirm::Datenschutz); }
+    TMaxLayout *layoutImpressum() { return &layout(Bildschirm::Impressum); }
+    TMaxLayout *LayoutAppLogbuchHinweis() { return &layout(Bildschirm::AppLogbuchHinweis); }
     TQSOListe &Liste() { return m_liste; }
 
     TQSOEingabe *eingabe() { return &m_eingabe; }
@@ -202,6 +211,7 @@ private:
     struct Zeile;
     static const Zeile kBildschirme[];
     [[nodiscard]] static const Zeile &ZeileVon(Bildschirm b);
+    [[nodiscard]] static std::vector<std::unique_ptr<TMaxLayout>> bauLayouts();
 
     // The screens' own steps that the table names.
     void eingabeOeffnen();
@@ -231,17 +241,8 @@ private:
     void schliesseAnimiert(TMaxLayout &l);
 
     THauptfensterHost &m_haupt;
-    TMaxLayout m_LayoutQSOEingabe{QStringLiteral("LayoutQSOEingabe")};
-    TMaxLayout m_LayoutLogbuch{QStringLiteral("LayoutLogbuch")};
-    TMaxLayout m_LayoutQSOAnsicht{QStringLiteral("LayoutQSOAnsicht")};
-    TMaxLayout m_LayoutQSOExport{QStringLiteral("LayoutQSOExport")};
-    TMaxLayout m_LayoutEigDaten{QStringLiteral("LayoutEigDaten")};
-    TMaxLayout m_LayoutInfos{QStringLiteral("LayoutInfos")};
-    TMaxLayout m_layoutHilfe{QStringLiteral("layoutHilfe")};
-    TMaxLayout m_layoutKontakt{QStringLiteral("layoutKontakt")};
-    TMaxLayout m_layoutDatenschutz{QStringLiteral("layoutDatenschutz")};
-    TMaxLayout m_layoutImpressum{QStringLiteral("layoutImpressum")};
-    TMaxLayout m_LayoutAppLogbuchHinweis{QStringLiteral("LayoutAppLogbuchHinweis")};
+    // One layout per row of the screen table, in its order.
+    std::vector<std::unique_ptr<TMaxLayout>> m_layouts = bauLayouts();
 
     bool m_LayoutInhaltSichtbar = true;
     bool m_MultiViewLEEinstellungenOffen = false;

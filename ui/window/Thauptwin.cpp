@@ -42,8 +42,11 @@ const MenueEintrag kMenue[] = {
     {"QSO-Liste", false, "liste_48", TMenuePunkt::QSOListe},
     {"Aktionen", true, "", TMenuePunkt::Keiner},
     {"ADIF-Export", false, "export_48", TMenuePunkt::Export},
+    {"ADIF-Import", false, "import_48", TMenuePunkt::ADIFImport},
     {"Eigene Angaben", false, "eigenedaten_48", TMenuePunkt::EigeneAngaben},
     {"Weitere", true, "", TMenuePunkt::Keiner},
+    {"Statistik", false, "statistik_48", TMenuePunkt::Statistik},
+    {"Sicherungen", false, "sicherungen_48", TMenuePunkt::Sicherungen},
     {"Hilfe & Infos", false, "ueber_48", TMenuePunkt::Infos},
 };
 } // namespace

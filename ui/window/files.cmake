@@ -10,6 +10,7 @@ list(APPEND ui_qml
   qml/window/TopToolBar.qml
   qml/window/HauptMenue.qml
   qml/window/Inhaltsform.qml
+  qml/window/TabellenSchirm.qml
 )
 list(APPEND ui_resources
   qml/images/brisko.svg
@@ -18,6 +19,9 @@ list(APPEND ui_resources
   qml/images/edit_48.svg
   qml/images/liste_48.svg
   qml/images/export_48.svg
+  qml/images/import_48.svg
+  qml/images/statistik_48.svg
+  qml/images/sicherungen_48.svg
   qml/images/eigenedaten_48.svg
   qml/images/ueber_48.svg
   qml/images/schliessen.svg

@@ -7,6 +7,13 @@ import Brisko
 Item {
     id: panel
     objectName: "PanelMenue"
+    // All menu rows together: headers 60, entries 54.
+    readonly property real zeilenHoehe: {
+        let summe = 0
+        for (const z of Thauptwin.menueZeilen)
+            summe += z.kopf ? 60 : 54
+        return summe
+    }
 
     Rectangle {
         objectName: "RectMenue"
@@ -30,13 +37,15 @@ Item {
         anchors.right: parent.right
         anchors.top: rectmenueTop.visible ? rectmenueTop.bottom : parent.top
         anchors.topMargin: Thauptwin.LayoutTRVKopfObenAbstand
-        height: visible ? 193 : 0
+        // The picture gives way so that every menu row fits below it.
+        readonly property real platz: panel.height - y - panel.zeilenHoehe
+        height: visible ? Math.max(100, Math.min(193, platz)) : 0
         visible: Thauptwin.LayoutTRVKopfSichtbar
         SvgIcon {
             objectName: "imgTRVKopfSchmalWin"
             name: "brisko"
-            width: 172
-            height: 160
+            height: Math.min(160, kopf.height - 20)
+            width: Math.round(height * 172 / 160)
             anchors.centerIn: parent
         }
     }
@@ -57,7 +66,7 @@ Item {
             required property int index
             objectName: "menue_" + modelData.text
             width: ListView.view.width
-            height: modelData.kopf ? 60 : 54
+            height: modelData.kopf ? 60 : 54 // as zeilenHoehe counts them
             enabled: !modelData.kopf
             highlighted: ListView.isCurrentItem && !modelData.kopf
             leftPadding: 10

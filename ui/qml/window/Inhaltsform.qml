@@ -204,4 +204,28 @@ Item {
     TetheringHinweis {
         z: 20
     }
+
+    TabellenSchirm {
+        objectName: "LayoutADIFImport"
+        titel: "ADIF-Import"
+        koerper: Component {
+            ADIFImportInhalt {}
+        }
+    }
+
+    TabellenSchirm {
+        objectName: "LayoutStatistik"
+        titel: "Statistik"
+        koerper: Component {
+            StatistikInhalt {}
+        }
+    }
+
+    TabellenSchirm {
+        objectName: "LayoutSicherungen"
+        titel: "Sicherungen"
+        koerper: Component {
+            SicherungenInhalt {}
+        }
+    }
 }
