@@ -1,7 +1,7 @@
 #include "TDOKVerlauf.h"
 
+#include "TDatenDatei.h"
 #include "TLaenderDatei.h"
-#include "TextFile.h"
 
 bool TDOKVerlauf::LeseText(QByteArrayView text)
 {
@@ -32,18 +32,8 @@ bool TDOKVerlauf::LeseText(QByteArrayView text)
 
 bool TDOKVerlauf::LeseDatei(const QString &pfad, QString *fehler)
 {
-    const TextFile::Bytes b = TextFile::readBytes(pfad);
-    if (!b.exists || !b.ok) {
-        if (fehler)
-            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
-        return false;
-    }
-    if (!LeseText(b.bytes)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 enthält keine DOKs.").arg(pfad);
-        return false;
-    }
-    return true;
+    return TDatenDatei::Lies(pfad, fehler, QStringLiteral("DOKs"),
+                             [&](const QByteArray &text) { return LeseText(text); });
 }
 
 QString TDOKVerlauf::DOK(QStringView call) const

@@ -1,6 +1,6 @@
 #include "TLaenderDatei.h"
 
-#include "TextFile.h"
+#include "TDatenDatei.h"
 
 #include <QHash>
 
@@ -109,20 +109,9 @@ int TLaenderDatei::VersionAusText(QByteArrayView text)
 
 bool TLaenderDatei::LeseDatei(const QString &pfad, QString *fehler)
 {
-    const TextFile::Bytes b = TextFile::readBytes(pfad);
-    if (!b.exists || !b.ok) {
-        if (fehler)
-            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
-        return false;
-    }
-    const QByteArray &text = b.bytes;
     const Format format = pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? Format::CSV : Format::DAT;
-    if (!LeseText(text, format)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 enthält keine Länder.").arg(pfad);
-        return false;
-    }
-    return true;
+    return TDatenDatei::Lies(pfad, fehler, QStringLiteral("Länder"),
+                             [&](const QByteArray &text) { return LeseText(text, format); });
 }
 
 void TLaenderDatei::neuesLand(Land land, const QByteArray &praefix)

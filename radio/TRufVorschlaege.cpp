@@ -1,6 +1,6 @@
 #include "TRufVorschlaege.h"
 
-#include "TextFile.h"
+#include "TDatenDatei.h"
 
 #include <QByteArrayMatcher>
 
@@ -36,18 +36,8 @@ bool TRufVorschlaege::LeseText(QByteArrayView text)
 
 bool TRufVorschlaege::LeseDatei(const QString &pfad, QString *fehler)
 {
-    const TextFile::Bytes b = TextFile::readBytes(pfad);
-    if (!b.exists || !b.ok) {
-        if (fehler)
-            *fehler = b.ok ? QStringLiteral("Die Datei %1 gibt es nicht.").arg(pfad) : b.error;
-        return false;
-    }
-    if (!LeseText(b.bytes)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 enthält keine Rufzeichen.").arg(pfad);
-        return false;
-    }
-    return true;
+    return TDatenDatei::Lies(pfad, fehler, QStringLiteral("Rufzeichen"),
+                             [&](const QByteArray &text) { return LeseText(text); });
 }
 
 qint64 TRufVorschlaege::VersionAusText(QByteArrayView text)
