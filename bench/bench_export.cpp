@@ -102,7 +102,8 @@ void BM_ExportAlle(benchmark::State &state)
 
     StilleNotices notices;
     StillerLink link;
-    TExportADIF exporter(notices, link);
+    TLogbuch logbuch;
+    TExportADIF exporter(logbuch, notices, link);
     exporter.setDesktopOrdner(u.desktop);
     TExportAuswahl alle;
     alle.alle = true;

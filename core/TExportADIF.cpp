@@ -56,8 +56,9 @@ QString mailWert(const QString &wert)
 
 } // namespace
 
-TExportADIF::TExportADIF(TExportNotices &notices, TExportLink &link, QObject *parent)
+TExportADIF::TExportADIF(TLogbuch &logbuch, TExportNotices &notices, TExportLink &link, QObject *parent)
     : QObject(parent)
+    , m_logbuch(logbuch)
     , m_notices(notices)
     , m_link(link)
 { }
@@ -298,11 +299,10 @@ bool TExportADIF::exportZeilen(bool fuerPC, const TExportAuswahl &auswahl)
 // read must not pass for an empty one.
 bool TExportADIF::logbuchBytesLesen(QByteArray &bytes)
 {
-    const TLogbuch logbuch;
     bool vorhanden = false;
-    bytes = logbuch.LadeLogbuchBytes(vorhanden);
-    if (!vorhanden && QFileInfo::exists(logbuch.Pfad())) {
-        meldeUnlesbar(logbuch.Pfad());
+    bytes = m_logbuch.LadeLogbuchBytes(vorhanden);
+    if (!vorhanden && QFileInfo::exists(m_logbuch.Pfad())) {
+        meldeUnlesbar(m_logbuch.Pfad());
         return false;
     }
     return true;

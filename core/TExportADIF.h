@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class TLogbuch;
+
 class TExportNotices;
 class TExportLink;
 
@@ -33,7 +35,8 @@ class TExportADIF : public QObject
 public:
     static constexpr int AnzahlFelder = 14;
 
-    TExportADIF(TExportNotices &notices, TExportLink &link, QObject *parent = nullptr);
+    // Reads the QSOs from the program's store `logbuch`.
+    TExportADIF(TLogbuch &logbuch, TExportNotices &notices, TExportLink &link, QObject *parent = nullptr);
     ~TExportADIF() override;
 
     // Supplies the operator callsign picker's text at the moment of a mail
@@ -76,6 +79,7 @@ private:
     bool logbuchBytesLesen(QByteArray &bytes);
     void meldeUnlesbar(const QString &pfad);
 
+    TLogbuch &m_logbuch;
     TExportNotices &m_notices;
     TExportLink &m_link;
     std::function<QString()> m_meinCallQuelle;

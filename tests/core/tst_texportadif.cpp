@@ -289,6 +289,7 @@ private:
     std::unique_ptr<Dienste> m_dienste;
     std::unique_ptr<RecordingNotices> m_notices;
     std::unique_ptr<RecordingExportLink> m_link;
+    std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TExportADIF> m_export;
     TExportAuswahl m_auswahl;
 
@@ -374,7 +375,8 @@ void tst_TExportADIF::init()
     m_dienste->get<TWebObj>().setOberflaeche(&m_ablage);
     m_notices = std::make_unique<RecordingNotices>();
     m_link = std::make_unique<RecordingExportLink>(appLogbuchPfad());
-    m_export = std::make_unique<TExportADIF>(*m_notices, *m_link);
+    m_logbuch = std::make_unique<TLogbuch>();
+    m_export = std::make_unique<TExportADIF>(*m_logbuch, *m_notices, *m_link);
     m_auswahl = {};
     m_export->setDesktopOrdner(m_desktop);
     m_export->setHeimOrdner(m_heim);
@@ -383,6 +385,7 @@ void tst_TExportADIF::init()
 void tst_TExportADIF::cleanup()
 {
     m_export.reset();
+    m_logbuch.reset();
     m_link.reset();
     m_notices.reset();
     m_dienste.reset();

@@ -88,7 +88,8 @@ void tst_fulldisk::writeFails()
     ErrorReport::setHandler([&](const QString &t) { gemeldet.append(t); });
     Notices notices;
     RecordingExportLink link;
-    TExportADIF exporter(notices, link);
+    TLogbuch store;
+    TExportADIF exporter(store, notices, link);
     exporter.setDesktopOrdner(root.filePath(QStringLiteral("desktop")));
     TExportAuswahl alle;
     alle.alle = true;

@@ -1,5 +1,6 @@
 #include "TExportCtrl.h"
 #include "QmlSingleton.h"
+#include "TLogbuch.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -12,7 +13,7 @@ const QString kIPZeichen = QStringLiteral("0123456789. ");
 
 TExportCtrl::TExportCtrl(TExportNotices &notices, TExportLink &link, QObject *parent)
     : QObject(parent)
-    , m_export(notices, link)
+    , m_export(oLogbuch(), notices, link)
 {
     connect(this, &TExportCtrl::optionenChanged, this, &TExportCtrl::toolBtn2TextChanged);
 }

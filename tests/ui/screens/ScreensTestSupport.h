@@ -11,6 +11,7 @@
 #include "TFileBaseObj.h"
 #include "TVorgabewerte.h"
 #include "TWebObj.h"
+#include "TLogbuch.h"
 #include "TestDienste.h"
 #include "ToDates.h"
 #include "ToSetups.h"
@@ -66,7 +67,10 @@ struct Umgebung
     Umgebung()
         : daten(verzeichnis(QStringLiteral("daten")))
         , desktop(verzeichnis(QStringLiteral("desktop")))
-    { }
+    {
+        // The export reads the program's store.
+        TLogbuch::SetzeProgramm(&logbuch);
+    }
 
     QString verzeichnis(const QString &name)
     {
@@ -84,6 +88,7 @@ struct Umgebung
     CommandRunner::Scope runnerScope{&runner};
     TestDienste<ToStrings, ToDates, TFileBaseObj, TWebObj, ToSetups, TVorgabewerte> dienste{daten};
     TVorgabewerte &vorgabewerte = dienste.get<TVorgabewerte>();
+    TLogbuch logbuch{daten};
     RecordingNotices notices;
     RecordingExportLink link;
 };
