@@ -5,6 +5,7 @@
 #include "TDatenLock.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
+#include "TSicherungen.h"
 #include "ToDates.h"
 #include "ToSetups.h"
 #include "ToStrings.h"
@@ -59,9 +60,19 @@ int TADIFImportBefehl::Ausfuehren(int argc, char **argv)
         return 2;
     }
 
+    // This run's one store, as AppServices makes it for the window.
+    TLogbuch logbuch(setups.DirDaten());
+    TLogbuch::SetzeProgramm(&logbuch);
+    // Many QSOs arrive at once: a copy of the log as it was comes first
+    // (none when the newest copy is the same). A failed copy does not stop
+    // the import, as it never stops a save in the window.
+    TSicherungen sicherungen(setups.DirDaten());
+    QString sicherungsFehler;
+    if (sicherungen.Sichere(&sicherungsFehler) == TSicherungen::Fehler)
+        aus(stderr, sicherungsFehler);
+
     QStringList gemeldet;
     ErrorReport::setHandler([&gemeldet](const QString &text) { gemeldet.append(text); });
-    TLogbuch logbuch;
     TADIFImport import(logbuch);
     TADIFImport::Ergebnis e;
     const bool ok = import.Importiere(datei, e);

@@ -106,6 +106,19 @@ void tst_AdifImportBefehl::aufruf()
     const QByteArray jetzt = f.readAll();
     QCOMPARE(int(jetzt.count("\r\n")), zeilen);
     QVERIFY(jetzt.startsWith(alt));
+
+    // An import starts with a copy of the log as it was; a refused run
+    // leaves the backups alone.
+    const QDir sicherungen(daten.filePath(QStringLiteral("Sicherungen")));
+    const QStringList kopien = sicherungen.entryList(QDir::Files);
+    if (exitCode == 0) {
+        QCOMPARE(kopien.size(), 1);
+        QFile kopie(sicherungen.filePath(kopien.first()));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), alt);
+    } else if (exitCode == 2) {
+        QVERIFY2(kopien.isEmpty(), qPrintable(kopien.join(u' ')));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AdifImportBefehl)
