@@ -6,18 +6,10 @@
 bool TDOKVerlauf::LeseText(QByteArrayView text)
 {
     m_dok.clear();
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype ende = text.indexOf('\n', pos);
-        if (ende < 0)
-            ende = text.size();
-        const QByteArrayView zeile = text.sliced(pos, ende - pos).trimmed();
-        pos = ende + 1;
-        if (zeile.isEmpty() || zeile.startsWith('#'))
-            continue;
+    TDatenDatei::JedeZeile(text, [&](QByteArrayView zeile) {
         const qsizetype komma = zeile.indexOf(',');
         if (komma <= 0)
-            continue;
+            return;
         const QString ruf = QString::fromLatin1(zeile.first(komma).trimmed()).toUpper();
         // Further fields, if a later file has them, are not the DOK.
         QByteArrayView rest = zeile.sliced(komma + 1);
@@ -26,7 +18,7 @@ bool TDOKVerlauf::LeseText(QByteArrayView text)
         const QString dok = QString::fromLatin1(rest.trimmed()).toUpper();
         if (!dok.isEmpty() && !m_dok.contains(ruf))
             m_dok.insert(ruf, dok);
-    }
+    });
     return !m_dok.isEmpty();
 }
 

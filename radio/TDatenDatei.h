@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -15,4 +16,21 @@ public:
     // `was` names what the file should hold, for the error ("Länder", "DOKs").
     static bool Lies(const QString &pfad, QString *fehler, const QString &was,
                      const std::function<bool(const QByteArray &)> &lesen);
+
+    // Calls f with each line of text, trimmed, leaving out empty lines and
+    // comments ('#').
+    template<class F>
+    static void JedeZeile(QByteArrayView text, F &&f)
+    {
+        qsizetype pos = 0;
+        while (pos < text.size()) {
+            qsizetype ende = text.indexOf('\n', pos);
+            if (ende < 0)
+                ende = text.size();
+            const QByteArrayView zeile = text.sliced(pos, ende - pos).trimmed();
+            pos = ende + 1;
+            if (!zeile.isEmpty() && !zeile.startsWith('#'))
+                f(zeile);
+        }
+    }
 };

@@ -11,25 +11,17 @@ bool TRufVorschlaege::LeseText(QByteArrayView text)
     m_rufe.append('\n');
     m_anzahl = 0;
     m_version = VersionAusText(text);
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype ende = text.indexOf('\n', pos);
-        if (ende < 0)
-            ende = text.size();
-        const QByteArrayView zeile = text.sliced(pos, ende - pos).trimmed();
-        pos = ende + 1;
-        if (zeile.isEmpty() || zeile.startsWith('#'))
-            continue;
+    TDatenDatei::JedeZeile(text, [&](QByteArrayView zeile) {
         // A line holds one call; anything else is not a call and is left out.
         bool ruf = true;
         for (char c : zeile)
             ruf = ruf && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/');
         if (!ruf)
-            continue;
+            return;
         m_rufe.append(zeile.toByteArray().toUpper());
         m_rufe.append('\n');
         ++m_anzahl;
-    }
+    });
     m_rufe.squeeze();
     return m_anzahl > 0;
 }
