@@ -6,6 +6,7 @@ list(APPEND ui_sources
   layout/TScreenObj.h layout/TScreenObj.cpp
   layout/ToWinskal.h layout/ToWinskal.cpp
   layout/TKontrast.h layout/TKontrast.cpp
+  layout/TDarstellung.h layout/TDarstellung.cpp
   layout/UiLog.h layout/UiLog.cpp
   layout/QmlSingleton.h
 )

@@ -19,7 +19,8 @@ ApplicationWindow {
     visible: true
     font.family: Stil.schrift
 
-    Material.theme: Material.Light
+    Material.theme: Stil.nacht ? Material.Dark : Material.Light
+    color: Stil.seitenFlaeche
     Material.accent: Stil.akzent
     Material.primary: Stil.kopfFarbe
 

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "FreierPort.h"
+#include "RegistryStore.h"
 #include "TDialogServiceQml.h"
 #include "TScreenObj.h"
 #include "TSicherungen.h"
@@ -23,6 +24,8 @@ UiTestUmgebung::UiTestUmgebung()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_dir = std::make_unique<QTemporaryDir>();
+    // Settings a test changes (the night theme) stay in its own folder.
+    RegistryStore::setScopeDirs(m_dir->filePath(QStringLiteral("config")), m_dir->filePath(QStringLiteral("xdg")));
     d = std::make_unique<AppServices>(m_dir->path());
     // The start's backup runs in the background; a test that writes the
     // logbook first would race it over which one backs up the day.
@@ -40,7 +43,11 @@ UiTestUmgebung::UiTestUmgebung()
 // AppServices takes the dialog service off its own ToMessages before anything
 // goes. (A test that replaces its set-up makes the new one first: the
 // registered services are then the new set's, not this one's.)
-UiTestUmgebung::~UiTestUmgebung() = default;
+UiTestUmgebung::~UiTestUmgebung()
+{
+    d.reset();
+    RegistryStore::setScopeDirs(QString(), QString());
+}
 
 QString UiTestUmgebung::datenverzeichnis() const
 {

@@ -7,7 +7,9 @@
 // blink make the pictures the same from run to run on one machine.
 // Runs on $DISPLAY (e.g. Xvfb) when set, else offscreen (no shadows there).
 // Exit code 0 when every picture was written, 1 otherwise.
+#include "RegistryStore.h"
 #include "TBildermacher.h"
+#include "TDarstellung.h"
 #include "Thauptwin.h"
 #include "ToDates.h"
 #include "UiTestUmgebung.h"
@@ -81,18 +83,22 @@ int beideGroessen(const QString &programm, const QStringList &rest)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...]\n", stderr);
+        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...] [--nacht]\n", stderr);
         return 2;
     }
     int breite = 0;
     QStringList nur;
     QStringList rest{QString::fromLocal8Bit(argv[1])};
-    for (int i = 2; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--breite") == 0) {
-            breite = std::atoi(argv[i + 1]);
-        } else if (std::strcmp(argv[i], "--nur") == 0) {
-            nur = QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-            rest << QStringLiteral("--nur") << QString::fromLocal8Bit(argv[i + 1]);
+    bool nacht = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--nacht") == 0) {
+            nacht = true;
+            rest << QStringLiteral("--nacht");
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--breite") == 0) {
+            breite = std::atoi(argv[++i]);
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--nur") == 0) {
+            nur = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            rest << QStringLiteral("--nur") << nur.join(QLatin1Char(','));
         }
     }
     // The same platform, zone and language in every run. Shadows and effects
@@ -130,6 +136,10 @@ int main(int argc, char *argv[])
 
     UiTestUmgebung u;
     festeDaten(u);
+    // The night theme is read when QML first asks for it.
+    if (nacht)
+        RegistryStore::writeValue(RegistryStore::Scope::User, TDarstellung::RegistryKey(), QStringLiteral("Nachtmodus"),
+                                  1);
     oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(14, 30), QTimeZone::utc()));
     // The PC link only ever looks at loopback.
     UiTestUmgebung::linkAufLoopback(UiTestUmgebung::freierPort());

@@ -15,9 +15,10 @@ Popup {
     function antworten(code) { DialogService.Antwort(dlg.dialogId, code) }
 
     parent: Overlay.overlay
-    // The overlay does not pass on the window's accent: the default button
-    // would be pink with white text under 4.5 : 1.
+    // The overlay does not pass on the window's accent and theme: the default
+    // button would be pink with white text under 4.5 : 1.
     Material.accent: Stil.akzent
+    Material.theme: Stil.nacht ? Material.Dark : Material.Light
     modal: true
     dim: true
     focus: true

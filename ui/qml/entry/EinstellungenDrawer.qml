@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Brisko
 
 // Settings drawer of the entry screen (MultiViewLEEinstellungen): view mode,
-// the question before saving, clearing the defaults, changing the operator.
+// the night theme, the question before saving, clearing the defaults, changing the operator.
 Drawer {
     id: drawer
     objectName: "MultiViewLEEinstellungen"
+    // Popups take their theme from the window, not from the item they open over.
+    Material.theme: Stil.nacht ? Material.Dark : Material.Light
     required property TQSOEingabe eingabe
     property real basis: 14
     property Item liste: null
@@ -117,6 +120,23 @@ Drawer {
                 detail: "ausführliche Ansicht"
                 gewaehlt: !drawer.eingabe.BriskoAnsicht
                 onClicked: drawer.voll()
+            }
+            Eintrag {
+                basis: drawer.basis
+                objectName: "liNachtmodus"
+                text: "Nachtmodus"
+                detail: "dunkle Farben"
+                mehr: false
+                onClicked: TDarstellung.nachtmodus = !TDarstellung.nachtmodus
+                Switch {
+                    objectName: "swNachtmodus"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    focusPolicy: Qt.NoFocus
+                    checked: TDarstellung.nachtmodus
+                    onToggled: TDarstellung.nachtmodus = checked
+                }
             }
             Kopf { objectName: "liQSOEingabeHeaderFunktionen"; text: "Funktionen" }
             Eintrag {

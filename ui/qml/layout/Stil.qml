@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Brisko
 
 // The program's complete style: sizes, spacing, font factors and every
 // colour the screens use. `basis` is the default label font size (set from
@@ -25,78 +26,83 @@ QtObject {
     readonly property real faktorQSOAnzahl: 0.8
 
     // ---- Colours -----------------------------------------------------------
-    readonly property color toolbarFarbe: "#EEEEEE"
+    // Each colour in the day theme and, after "nacht ?", in the night theme
+    // ("Nachtmodus"): dark surfaces, light text, every text pair at 4.5 : 1 or
+    // more. The entry's page header colours and the selection blues are the
+    // same in both, so the pages stay recognisable.
+    readonly property bool nacht: TDarstellung.nachtmodus
+    readonly property color toolbarFarbe: nacht ? "#2A2A2A" : "#EEEEEE"
     // Texts and icons on the tool bar's grey (also the back button).
-    readonly property color toolbarText: "#424242"
-    readonly property color kopfFarbe: "#3D3C3C"
+    readonly property color toolbarText: nacht ? "#E0E0E0" : "#424242"
+    readonly property color kopfFarbe: nacht ? "#1F1F1F" : "#3D3C3C"
     // The entry's page headers QSO-DATEN, GEGENSTATION, BEMERKUNGEN: the
     // darkest shades of green, orange and blue that keep their hue and carry
     // white text at 4.5 : 1; then change mode, a hue no page uses.
     readonly property var seitenFarben: ["#657F27", "#9F6C05", "#337BB3", "#8E24AA"]
-    readonly property color kopfBlau: "#19A3FF"
+    readonly property color kopfBlau: nacht ? "#19A3FF" : "#19A3FF"
     // The same blue where white text lies on it (4.5 : 1).
-    readonly property color auswahlBlau: "#0079CA"
-    readonly property color menueKopfFarbe: "#026E32"
-    readonly property color menueText: "#212121"
-    readonly property color linienFarbe: "#E2E1E1"
-    readonly property color flaeche: "#F8F8F8"
+    readonly property color auswahlBlau: nacht ? "#0079CA" : "#0079CA"
+    readonly property color menueKopfFarbe: nacht ? "#7CC98A" : "#026E32"
+    readonly property color menueText: nacht ? "#E6E6E6" : "#212121"
+    readonly property color linienFarbe: nacht ? "#3A3A3A" : "#E2E1E1"
+    readonly property color flaeche: nacht ? "#181818" : "#F8F8F8"
     // The white of screens, fields and boxes.
-    readonly property color seitenFlaeche: "#FFFFFF"
+    readonly property color seitenFlaeche: nacht ? "#121212" : "#FFFFFF"
     // Texts and icons on the dark and blue bars and on the short message.
-    readonly property color aufDunkel: "#FFFFFF"
+    readonly property color aufDunkel: nacht ? "#FFFFFF" : "#FFFFFF"
     // Plain text on white.
-    readonly property color text: "#000000"
-    readonly property color detailFarbe: "#757575"
+    readonly property color text: nacht ? "#EAEAEA" : "#000000"
+    readonly property color detailFarbe: nacht ? "#A6A6A6" : "#757575"
     readonly property color akzent: "#2E7D32"
-    readonly property color hilfeUeberschrift: "#056AAD"
+    readonly property color hilfeUeberschrift: nacht ? "#6CB8F6" : "#056AAD"
     // Links and the version line: the lightest shade of their blue that
     // reaches 4.5 : 1 on white.
-    readonly property color linkFarbe: "#1170F5"
+    readonly property color linkFarbe: nacht ? "#7CBEF8" : "#1170F5"
     // Hints in empty fields and placeholders: 4.5 : 1 on white …
-    readonly property color hinweisFarbe: "#767676"
+    readonly property color hinweisFarbe: nacht ? "#BDBDBD" : "#767676"
     // … on the light greys from the tool bar's #EEEEEE up (search field) …
-    readonly property color hinweisAufGrau: "#6C6C6C"
+    readonly property color hinweisAufGrau: nacht ? "#C0C0C0" : "#6C6C6C"
     // … and on a marked list row (#E1E1E1).
-    readonly property color hinweisAufMarkierung: "#646464"
+    readonly property color hinweisAufMarkierung: nacht ? "#E0E0E0" : "#646464"
     // Entry screen: the open page's grey behind the fields, the fields' and
     // summary boxes' white and outline, the summary's dividing line, captions
     // and values; the worked-before hint, plain and as a warning.
-    readonly property color eingabeSeite: "#ECECEC"
-    readonly property color feldFlaeche: "white"
-    readonly property color feldRahmen: "#C0C0C0"
-    readonly property color trennLinie: "#D3D3D3"
-    readonly property color beschriftung: "#696969"
-    readonly property color wertText: "#000000"
-    readonly property color nebenText: "#505050"
-    readonly property color warnText: "#C62828"
+    readonly property color eingabeSeite: nacht ? "#1E1E1E" : "#ECECEC"
+    readonly property color feldFlaeche: nacht ? "#2A2A2A" : "white"
+    readonly property color feldRahmen: nacht ? "#5A5A5A" : "#C0C0C0"
+    readonly property color trennLinie: nacht ? "#444444" : "#D3D3D3"
+    readonly property color beschriftung: nacht ? "#ABABAB" : "#696969"
+    readonly property color wertText: nacht ? "#F0F0F0" : "#000000"
+    readonly property color nebenText: nacht ? "#C4C4C4" : "#505050"
+    readonly property color warnText: nacht ? "#F28B82" : "#C62828"
     // The entry list's picture, the pencil's tip and the settings' headings.
-    readonly property color logoRand: "#C8D8E8"
-    readonly property color logoText: "#A8BCD0"
-    readonly property color stiftSpitze: "#0D6EAD"
-    readonly property color abschnittText: "#404040"
+    readonly property color logoRand: nacht ? "#3A4A5A" : "#C8D8E8"
+    readonly property color logoText: nacht ? "#8AA2BA" : "#A8BCD0"
+    readonly property color stiftSpitze: nacht ? "#6CB8F6" : "#0D6EAD"
+    readonly property color abschnittText: nacht ? "#D0D0D0" : "#404040"
     // Texts and arrows on a page header's colour.
-    readonly property color kopfText: "white"
+    readonly property color kopfText: nacht ? "#FFFFFF" : "white"
     // Underline of a bare edit field.
-    readonly property color feldLinie: "#BDBDBD"
+    readonly property color feldLinie: nacht ? "#6A6A6A" : "#BDBDBD"
     // Labels beside pickers and date fields.
-    readonly property color feldBeschriftung: "#606060"
+    readonly property color feldBeschriftung: nacht ? "#B4B4B4" : "#606060"
     // Progress text of the PC link.
-    readonly property color fortschrittText: "#555555"
+    readonly property color fortschrittText: nacht ? "#BDBDBD" : "#555555"
     // The busy overlay's dimming (at 40 %).
-    readonly property color abdunkeln: "#000000"
+    readonly property color abdunkeln: nacht ? "#000000" : "#000000"
     // The short message at the bottom ("QSO gespeichert").
-    readonly property color kurzmeldungFlaeche: "#323232"
+    readonly property color kurzmeldungFlaeche: nacht ? "#3C3C3C" : "#323232"
     // Message dialog text.
-    readonly property color meldungText: "#424242"
+    readonly property color meldungText: nacht ? "#E0E0E0" : "#424242"
     // Logbook list: marked row, row separator, search field at rest, column texts.
-    readonly property color listeMarkierung: "#D6EBFF"
-    readonly property color listeTrenner: "#E4E4E4"
-    readonly property color sucheFlaeche: "#F1F1F1"
-    readonly property color spaltenKopfText: "#505050"
-    readonly property color spaltenText: "#202020"
+    readonly property color listeMarkierung: nacht ? "#1E3A5F" : "#D6EBFF"
+    readonly property color listeTrenner: nacht ? "#333333" : "#E4E4E4"
+    readonly property color sucheFlaeche: nacht ? "#262626" : "#F1F1F1"
+    readonly property color spaltenKopfText: nacht ? "#BDBDBD" : "#505050"
+    readonly property color spaltenText: nacht ? "#E6E6E6" : "#202020"
     // Value picker box: marked row, pressed row, separator, group header text.
-    readonly property color auswahlMarkierung: "#E3F2FD"
-    readonly property color auswahlGedrueckt: "#D0E8FF"
-    readonly property color auswahlTrenner: "#E0E0E0"
-    readonly property color gruppenText: "#404040"
+    readonly property color auswahlMarkierung: nacht ? "#1E3A5F" : "#E3F2FD"
+    readonly property color auswahlGedrueckt: nacht ? "#2A5482" : "#D0E8FF"
+    readonly property color auswahlTrenner: nacht ? "#3A3A3A" : "#E0E0E0"
+    readonly property color gruppenText: nacht ? "#CCCCCC" : "#404040"
 }

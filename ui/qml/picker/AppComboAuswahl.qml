@@ -72,7 +72,7 @@ Item {
                 focusPolicy: Qt.NoFocus
                 contentItem: Text {
                     text: "\u279C"
-                    color: Stil.seitenFlaeche
+                    color: Stil.aufDunkel
                     font.pixelSize: box.basisSchrift * 1.6
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -92,7 +92,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: box.combo.sUeberschrift
-                color: Stil.seitenFlaeche
+                color: Stil.aufDunkel
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
                 font.pixelSize: box.basisSchrift * 1.2

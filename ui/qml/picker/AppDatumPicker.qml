@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Brisko
 
@@ -9,6 +10,7 @@ import Brisko
 Popup {
     id: picker
     objectName: "FDateTimePicker"
+    Material.theme: Stil.nacht ? Material.Dark : Material.Light
     signal datumGewaehlt(int jahr, int monat, int tag)
     signal zeitGewaehlt(int stunde, int minute)
 

@@ -11,7 +11,7 @@ Item {
     id: root
     objectName: "Hauptfenster"
 
-    Material.theme: Material.Light
+    Material.theme: Stil.nacht ? Material.Dark : Material.Light
     Material.accent: Stil.akzent
     Material.primary: Stil.kopfFarbe
 
@@ -101,6 +101,7 @@ Item {
     Drawer {
         id: multiView
         objectName: "MultiViewHaupt"
+        Material.theme: Stil.nacht ? Material.Dark : Material.Light
         width: Math.min(Thauptwin.menueBreite, root.width - 40)
         height: root.height
         edge: Qt.LeftEdge

@@ -3,7 +3,7 @@ import QtTest
 import Brisko
 import BriskoTest
 
-// Every screen of the real window at 480 × 800: no text under 12 px, no
+// Every screen of the real window at 480 × 800, in both themes: no text under 12 px, no
 // enabled text under 4.5 : 1 against what lies behind it, no touch target
 // under 40 × 40 px. The figures of each screen go to the test log.
 TestCase {
@@ -55,7 +55,13 @@ TestCase {
         seite()
     }
 
+    // Every screen in the day theme and again in the night theme.
     function test_schirm_data() {
+        const tag = schirme()
+        return tag.concat(tag.map(z => ({ tag: z.tag + " (Nacht)", oeffnen: z.oeffnen, nacht: true })))
+    }
+
+    function schirme() {
         return [
             { tag: "QSO-Daten", oeffnen: f => eingabe(f, () => Thaupt2win.eingabe.SeiteQSODaten()) },
             { tag: "Gegenstation", oeffnen: f => eingabe(f, () => Thaupt2win.eingabe.SeiteGegenstation()) },
@@ -115,6 +121,8 @@ TestCase {
     }
 
     function fenster() {
+        // What the program's window shows behind its screens.
+        testCase.Window.window.color = Stil.seitenFlaeche
         const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
                                         { width: 480, height: 800 })
         verify(f)
@@ -134,6 +142,7 @@ TestCase {
     }
 
     function test_schirm(data) {
+        TDarstellung.nachtmodus = data.nacht === true
         const f = fenster()
         data.oeffnen(f)
         wait(400) // slide-ins and pop-ups have ended
@@ -144,10 +153,17 @@ TestCase {
             if (m)
                 DialogService.Antwort(m.dialogId, 1)
         }
+        // An open value box stays open across windows: the back step closes it.
+        if (findChild(f, "ListBoxAuswahl") !== null && findChild(f, "ListBoxAuswahl").visible)
+            Thaupt2win.zurueck()
         Thauptwin.drawerOffen = false
         Thaupt2win.MultiViewLEEinstellungenOffen = false
         TExportCtrl.cbExportBereich = false
         Thaupt2win.StartQSOEingabe()
+    }
+
+    function cleanupTestCase() {
+        TDarstellung.nachtmodus = false
     }
 
     // A phone has no F12: below 480 wide the save button drops the key hint
@@ -160,6 +176,7 @@ TestCase {
         ]
     }
     function test_speichernSchmal(data) {
+        TDarstellung.nachtmodus = false
         const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
                                         { width: data.breite, height: 800 })
         Thauptwin.ShowWin()
@@ -182,6 +199,7 @@ TestCase {
     }
 
     function test_frage() {
+        TDarstellung.nachtmodus = false
         frageFenster = fenster()
         TestUmgebung.echteDialoge(true)
         frageBefund = null
