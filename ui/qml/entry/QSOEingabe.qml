@@ -15,7 +15,7 @@ Item {
     property Item inhalt: screen
     // The QSO view of the logbook list borrows the body; its pages collapse.
     property bool qsoAnsichtOffen: false
-    readonly property Drawer einstellungen: drawer
+    readonly property EinstellungenDrawer einstellungen: drawer
     // The settings drawer follows this flag and reports its own changes.
     property bool einstellungenOffen: false
     signal einstellungenOffenGeaendert(bool offen)
