@@ -7,10 +7,12 @@
 class TAppCtrl;
 class TDatenLock;
 class TDialogServiceQml;
+class TFunkgeraet;
 class TFileBaseObj;
 class TLogbuch;
 class TLogeingamFkt;
 class TProtObj;
+class TRotor;
 class TScreenObj;
 class TSicherungen;
 class TTetheringObj;
@@ -40,7 +42,9 @@ class ToWinskal;
 //
 // With the folder free, the logbook's backups (TSicherungen) start last: a
 // backup at start on a worker thread, so the first frame never waits for the
-// copy, and a backup before the first write of each day.
+// copy, and a backup before the first write of each day. Then the radio and
+// the rotator (BRISKO.conf [Funkgeraet], [Rotor]), each polled on a thread of
+// its own; a device set to model 0 does nothing.
 class AppServices
 {
 public:
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
     std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
+    std::unique_ptr<TFunkgeraet> m_funkgeraet;
+    std::unique_ptr<TRotor> m_rotor;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Brisko
 
-// Settings drawer of the entry screen (MultiViewLEEinstellungen): view mode,
-// the question before saving, clearing the defaults, changing the operator.
+// Settings drawer of the entry screen (MultiViewLEEinstellungen): the radio
+// switch, view mode, the question before saving, clearing the defaults,
+// changing the operator, the radio's and the rotator's settings.
 Drawer {
     id: drawer
     objectName: "MultiViewLEEinstellungen"
@@ -101,6 +102,11 @@ Drawer {
                     onClicked: drawer.close()
                 }
             }
+            FunkgeraetZeile {
+                x: 10
+                width: parent.width - 20
+                basis: drawer.basis
+            }
             Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
             Eintrag {
                 basis: drawer.basis
@@ -151,6 +157,22 @@ Drawer {
                 text: "Operatorwechsel"
                 onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()
             }
+            GeraetEinstellungen {
+                objectName: "Funkgeraet"
+                width: parent.width
+                titel: "Funkgerät"
+                ctrl: TFunkgeraetCtrl.funkgeraet
+                mitDatenmode: true
+                basis: drawer.basis
+            }
+            GeraetEinstellungen {
+                objectName: "Rotor"
+                width: parent.width
+                titel: "Rotor"
+                ctrl: TFunkgeraetCtrl.rotor
+                basis: drawer.basis
+            }
+            Item { width: 1; height: 20 }
         }
     }
 }

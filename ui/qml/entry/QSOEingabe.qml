@@ -303,6 +303,26 @@ Item {
                                 checked: screen.eingabe.cbUTC
                                 onToggled: screen.eingabe.cbUTC = checked
                             }
+                            AntenneDrehen {
+                                Layout.preferredHeight: 40
+                                basis: screen.basis
+                            }
+                            // The radio's state where the hint goes while there is none.
+                            Label {
+                                objectName: "lFunkgeraetEingabe"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                                visible: !lRufHinweis.visible && TFunkgeraetCtrl.funkgeraetGesetzt
+                                         && TFunkgeraetCtrl.uebernehmen
+                                text: TFunkgeraetCtrl.zustandText
+                                color: TFunkgeraetCtrl.zustandFehler ? Stil.warnText : Stil.nebenText
+                                font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 0.9)
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
                             // Worked-before hint: in the free space right of the check
                             // box, so no field moves; two lines at most on a narrow screen.
                             Label {

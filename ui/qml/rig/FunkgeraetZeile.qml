@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// The radio's switch "Frequenz und Mode vom Funkgerät" with the radio's
+// one-line state under it; shown only while a radio is set.
+Column {
+    id: zeile
+    property real basis: 14
+    visible: TFunkgeraetCtrl.funkgeraetGesetzt
+    spacing: 0
+
+    Switch {
+        id: schalter
+        objectName: "swFunkgeraet"
+        width: parent.width
+        text: "Frequenz und Mode vom Funkgerät"
+        font.pixelSize: zeile.basis
+        focusPolicy: Qt.TabFocus
+        checked: TFunkgeraetCtrl.uebernehmen
+        onToggled: TFunkgeraetCtrl.uebernehmen = checked
+    }
+    Label {
+        objectName: "lFunkgeraetZustand"
+        leftPadding: schalter.indicator ? schalter.indicator.width + schalter.leftPadding : 0
+        width: parent.width
+        text: TFunkgeraetCtrl.zustandText
+        color: TFunkgeraetCtrl.zustandFehler ? Stil.warnText : Stil.nebenText
+        font.pixelSize: Math.max(Stil.kleinsteSchrift, zeile.basis * 0.9)
+        elide: Text.ElideRight
+    }
+}
