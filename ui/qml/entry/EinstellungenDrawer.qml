@@ -19,6 +19,14 @@ Drawer {
     height: parent ? parent.height : 0
     // Disabled while closed.
     enabled: opened || position > 0
+    // Hamlib's model lists are read in the background, once.
+    Connections {
+        target: drawer
+        function onOpened() {
+            TFunkgeraetCtrl.funkgeraet.ladeModelle()
+            TFunkgeraetCtrl.rotor.ladeModelle()
+        }
+    }
     enter: Transition {}
     exit: Transition {}
 

@@ -19,6 +19,14 @@ Column {
         focusPolicy: Qt.TabFocus
         checked: TFunkgeraetCtrl.uebernehmen
         onToggled: TFunkgeraetCtrl.uebernehmen = checked
+        // The whole text, on two lines in a narrow drawer.
+        contentItem: Label {
+            leftPadding: schalter.indicator.width + schalter.spacing
+            text: schalter.text
+            font: schalter.font
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     Label {
         objectName: "lFunkgeraetZustand"
