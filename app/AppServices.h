@@ -31,8 +31,8 @@ class ToWinskal;
 // lock), ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal,
 // TWebObj, TTetheringObj, ToModi, TLogeingamFkt, the logbook store
 // (TLogbuch, reached through oLogbuch()), its backups, TFunkgeraet, TRotor;
-// with erstelleFenster() the
-// QML dialog service and the main window controller Thauptwin. They are
+// with erstelleFenster() the QML dialog service and the main window
+// controller Thauptwin. They are
 // deleted in the reverse order, so that every service can rely on the ones
 // created before it for its whole lifetime. The program and the user
 // interface tests both start through this class.
