@@ -9,6 +9,8 @@ Drawer {
     id: drawer
     objectName: "MultiViewLEEinstellungen"
     required property TQSOEingabe eingabe
+    // The radio and the rotator; null: no device sections.
+    property TFunkgeraetCtrl funk: null
     property real basis: 14
     property Item liste: null
     signal kompakt()
@@ -23,8 +25,10 @@ Drawer {
     Connections {
         target: drawer
         function onOpened() {
-            TFunkgeraetCtrl.funkgeraet.ladeModelle()
-            TFunkgeraetCtrl.rotor.ladeModelle()
+            if (!drawer.funk)
+                return
+            drawer.funk.funkgeraet.ladeModelle()
+            drawer.funk.rotor.ladeModelle()
         }
     }
     enter: Transition {}
@@ -113,6 +117,7 @@ Drawer {
             FunkgeraetZeile {
                 x: 10
                 width: parent.width - 20
+                funk: drawer.funk
                 basis: drawer.basis
             }
             Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
@@ -165,20 +170,28 @@ Drawer {
                 text: "Operatorwechsel"
                 onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()
             }
-            GeraetEinstellungen {
-                objectName: "Funkgeraet"
+            Loader {
                 width: parent.width
-                titel: "Funkgerät"
-                ctrl: TFunkgeraetCtrl.funkgeraet
-                mitDatenmode: true
-                basis: drawer.basis
-            }
-            GeraetEinstellungen {
-                objectName: "Rotor"
-                width: parent.width
-                titel: "Rotor"
-                ctrl: TFunkgeraetCtrl.rotor
-                basis: drawer.basis
+                active: drawer.funk !== null
+                // Made only with a controller: the sections need its devices.
+                // The component sees this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                sourceComponent: Column {
+                    GeraetEinstellungen {
+                        objectName: "Funkgeraet"
+                        width: parent.width
+                        titel: "Funkgerät"
+                        ctrl: drawer.funk.funkgeraet // qmllint disable unqualified
+                        mitDatenmode: true
+                        basis: drawer.basis // qmllint disable unqualified
+                    }
+                    GeraetEinstellungen {
+                        objectName: "Rotor"
+                        width: parent.width
+                        titel: "Rotor"
+                        ctrl: drawer.funk.rotor // qmllint disable unqualified
+                        basis: drawer.basis // qmllint disable unqualified
+                    }
+                }
             }
             Item { width: 1; height: 20 }
         }

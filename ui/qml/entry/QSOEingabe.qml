@@ -11,6 +11,8 @@ Item {
     objectName: "LayoutQSOEingabe"
 
     required property TQSOEingabe eingabe
+    // The radio and the rotator; without them (null) their parts stay hidden.
+    property TFunkgeraetCtrl funk: null
     // Content area the pickers' boxes cover (defaults to this screen).
     property Item inhalt: screen
     // The QSO view of the logbook list borrows the body; its pages collapse.
@@ -305,6 +307,7 @@ Item {
                             }
                             AntenneDrehen {
                                 Layout.preferredHeight: 40
+                                funk: screen.funk
                                 basis: screen.basis
                             }
                             // The radio's state where the hint goes while there is none.
@@ -312,10 +315,10 @@ Item {
                                 objectName: "lFunkgeraetEingabe"
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 40
-                                visible: !lRufHinweis.visible && TFunkgeraetCtrl.funkgeraetGesetzt
-                                         && TFunkgeraetCtrl.uebernehmen
-                                text: TFunkgeraetCtrl.zustandText
-                                color: TFunkgeraetCtrl.zustandFehler ? Stil.warnText : Stil.nebenText
+                                visible: !lRufHinweis.visible && screen.funk !== null
+                                         && screen.funk.funkgeraetGesetzt && screen.funk.uebernehmen
+                                text: screen.funk ? screen.funk.zustandText : ""
+                                color: screen.funk && screen.funk.zustandFehler ? Stil.warnText : Stil.nebenText
                                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 0.9)
                                 horizontalAlignment: Text.AlignRight
                                 verticalAlignment: Text.AlignVCenter
@@ -586,6 +589,7 @@ Item {
     EinstellungenDrawer {
         id: drawer
         eingabe: screen.eingabe
+        funk: screen.funk
         basis: screen.basis
         liste: liste
         onKompakt: screen.zeigeAnsichtBrisko()

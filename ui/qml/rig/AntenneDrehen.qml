@@ -8,8 +8,9 @@ import Brisko
 Button {
     id: knopf
     objectName: "btnAntenneDrehen"
+    property TFunkgeraetCtrl funk: null
     property real basis: 14
-    visible: TFunkgeraetCtrl.drehenSichtbar
+    visible: funk !== null && funk.drehenSichtbar
     text: "Antenne drehen"
     font.capitalization: Font.MixedCase
     font.pixelSize: Math.max(Stil.kleinsteSchrift, basis * 0.9)
@@ -17,20 +18,20 @@ Button {
     property bool langGedrueckt: false
     onPressAndHold: {
         langGedrueckt = true
-        TFunkgeraetCtrl.antenneDrehen(true)
+        knopf.funk.antenneDrehen(true)
     }
     onPressed: langGedrueckt = false
     onClicked: {
         // A long press has turned already.
         if (!langGedrueckt)
-            TFunkgeraetCtrl.antenneDrehen(false)
+            knopf.funk.antenneDrehen(false)
     }
     Keys.onReturnPressed: function(ereignis) {
-        TFunkgeraetCtrl.antenneDrehen((ereignis.modifiers & Qt.ShiftModifier) !== 0)
+        knopf.funk.antenneDrehen((ereignis.modifiers & Qt.ShiftModifier) !== 0)
     }
     Keys.onEnterPressed: function(ereignis) {
-        TFunkgeraetCtrl.antenneDrehen((ereignis.modifiers & Qt.ShiftModifier) !== 0)
+        knopf.funk.antenneDrehen((ereignis.modifiers & Qt.ShiftModifier) !== 0)
     }
-    ToolTip.visible: TFunkgeraetCtrl.drehMeldung !== ""
-    ToolTip.text: TFunkgeraetCtrl.drehMeldung
+    ToolTip.visible: funk !== null && funk.drehMeldung !== ""
+    ToolTip.text: funk ? funk.drehMeldung : ""
 }

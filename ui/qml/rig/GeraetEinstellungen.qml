@@ -102,6 +102,7 @@ Column {
             width: parent.width - 30
             height: 44
             placeholderText: "Hersteller oder Modell suchen"
+            placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
             text: abschnitt.ctrl.modelle.filter
             onTextEdited: abschnitt.ctrl.modelle.filter = text
@@ -145,6 +146,7 @@ Column {
             anchors.fill: parent
             text: abschnitt.ctrl.anschluss
             placeholderText: "/dev/ttyUSB0, 127.0.0.1:4532"
+            placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             onAccepted: abschnitt.uebernehmen()
@@ -159,6 +161,7 @@ Column {
             anchors.fill: parent
             text: abschnitt.ctrl.baud > 0 ? abschnitt.ctrl.baud : ""
             placeholderText: "wie das Modell"
+            placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 1000000 }
