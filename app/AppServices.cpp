@@ -4,9 +4,11 @@
 #include "TDatenLock.h"
 #include "TDialogServiceQml.h"
 #include "TFileBaseObj.h"
+#include "TFunkgeraet.h"
 #include "TLogbuch.h"
 #include "TLogeingamFkt.h"
 #include "TProtObj.h"
+#include "TRotor.h"
 #include "TScreenObj.h"
 #include "TSicherungen.h"
 #include "TTetheringObj.h"
@@ -63,6 +65,14 @@ void AppServices::erstelle(const QString *datenverzeichnis)
         m_sicherungen = std::make_unique<TSicherungen>(m_setups->DirDaten());
         m_sicherungen->Anmelden();
         m_sicherungen->SichereImHintergrund();
+    }
+    m_funkgeraet = std::make_unique<TFunkgeraet>(nullptr);
+    m_rotor = std::make_unique<TRotor>(nullptr);
+    // A second Brisko on a locked folder only shows its notice and ends: the
+    // first one talks to the devices.
+    if (m_frei) {
+        m_funkgeraet->starteAusEinstellungen();
+        m_rotor->starteAusEinstellungen();
     }
 }
 

@@ -7,10 +7,12 @@
 class TAppCtrl;
 class TDatenLock;
 class TDialogServiceQml;
+class TFunkgeraet;
 class TFileBaseObj;
 class TLogbuch;
 class TLogeingamFkt;
 class TProtObj;
+class TRotor;
 class TScreenObj;
 class TSicherungen;
 class TTetheringObj;
@@ -28,8 +30,9 @@ class ToWinskal;
 // order: ToStrings, ToDates, TFileBaseObj, ToSetups (then the data directory
 // lock), ToBaender, ToMessages, TScreenObj, TAppCtrl, TProtObj, ToWinskal,
 // TWebObj, TTetheringObj, ToModi, TLogeingamFkt, the logbook store
-// (TLogbuch, reached through oLogbuch()); with erstelleFenster() the
-// QML dialog service and the main window controller Thauptwin. They are
+// (TLogbuch, reached through oLogbuch()), its backups, TFunkgeraet, TRotor;
+// with erstelleFenster() the QML dialog service and the main window
+// controller Thauptwin. They are
 // deleted in the reverse order, so that every service can rely on the ones
 // created before it for its whole lifetime. The program and the user
 // interface tests both start through this class.
@@ -38,9 +41,11 @@ class ToWinskal;
 // directory is locked: a second Brisko on the same folder would overwrite the
 // logbook behind the first one's back.
 //
-// With the folder free, the logbook's backups (TSicherungen) start last: a
-// backup at start on a worker thread, so the first frame never waits for the
-// copy, and a backup before the first write of each day.
+// With the folder free, the logbook's backups (TSicherungen) start: a backup
+// at start on a worker thread, so the first frame never waits for the copy,
+// and a backup before the first write of each day. Then the radio and the
+// rotator (BRISKO.conf [Funkgeraet], [Rotor]), each polled on a thread of its
+// own; a device set to model 0 does nothing.
 class AppServices
 {
 public:
@@ -87,6 +92,8 @@ private:
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
     std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
+    std::unique_ptr<TFunkgeraet> m_funkgeraet;
+    std::unique_ptr<TRotor> m_rotor;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };

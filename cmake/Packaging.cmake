@@ -107,5 +107,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, \
 qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, libqt6svg6, \
 fonts-roboto-unhinted | fonts-roboto, fonts-dejavu-core, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# rigctld/rotctld share a radio with other programs (README).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libhamlib-utils")
 include(CPack)

@@ -90,15 +90,20 @@ void TQSOEingabe::verdrahte()
 
     // Leaving the mode turns default reports into the new mode's default.
     connect(p.comboeditMode, &TAppComboBox::DoExit, this, [this] {
-        const QString mode = m_p->comboeditMode->getText();
-        for (TAppComboBox *r : {m_p->comboeditRSTs, m_p->comboeditRSTr}) {
-            QString rapport = r->getText();
-            oLogeingamFkt().Mode59(rapport, mode, false);
-            r->setText(rapport);
-        }
+        RapporteZumMode();
         ZeigeZusammenfassung();
     });
     // The operator pickers' Enter and leave rules are TEigDatenCtrl's.
+}
+
+void TQSOEingabe::RapporteZumMode()
+{
+    const QString mode = m_p->comboeditMode->getText();
+    for (TAppComboBox *r : {m_p->comboeditRSTs, m_p->comboeditRSTr}) {
+        QString rapport = r->getText();
+        oLogeingamFkt().Mode59(rapport, mode, false);
+        r->setText(rapport);
+    }
 }
 
 void TQSOEingabe::letzteWerte(TAppComboBox *c)
@@ -177,6 +182,7 @@ void TQSOEingabe::Preeingabe(bool reset, bool zf)
         p.comboeditRSTr->setText(v.slastRSTr);
         m_hintBemerkung = true;
         Q_EMIT feldChanged();
+        Q_EMIT neuesQSO();
     }
     if (zf || m_anzqsoeingabe == 0) {
         ZeigeZusammenfassung();

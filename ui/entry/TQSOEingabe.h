@@ -120,6 +120,9 @@ public:
     Q_INVOKABLE void eCallExit(); // leaving call, name or QTH
     Q_INVOKABLE void MemoBemerkungEnter(); // the remark gets the focus
     Q_INVOKABLE void MemoBemerkungExit();
+    // Default reports become the default of the mode now in the picker
+    // (leaving the mode, or a mode from the radio).
+    void RapporteZumMode();
     // Drawer items.
     Q_INVOKABLE void liQSOEingabeLeerenClick();
     Q_INVOKABLE void liQSOEingabeOpWechselClick();
@@ -188,6 +191,8 @@ Q_SIGNALS:
     // The view closes the settings drawer.
     void einstellungenSchliessen();
     void rufHinweisChanged();
+    // The fields were set up for a new QSO (the remembered values).
+    void neuesQSO();
 
 private:
     // What the entry held before a stored QSO came into its fields.

@@ -4,6 +4,7 @@
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
 #include "TExportCtrl.h"
+#include "TFunkgeraetCtrl.h"
 #include "THauptfensterHost.h"
 #include "TInfosCtrl.h"
 #include "TLogbuch.h"
@@ -192,6 +193,7 @@ public:
     TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+    TFunkgeraetCtrl &FunkgeraetCtrl() { return m_funkgeraet; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -262,6 +264,8 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    // Radio and rotator on the entry: follows the entry's pickers.
+    TFunkgeraetCtrl m_funkgeraet{m_eingabe, nullptr};
 };
 
 inline Thaupt2win &oHaupt2win()

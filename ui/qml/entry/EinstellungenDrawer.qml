@@ -3,14 +3,17 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Brisko
 
-// Settings drawer of the entry screen (MultiViewLEEinstellungen): view mode,
-// the night theme, the question before saving, clearing the defaults, changing the operator.
+// Settings drawer of the entry screen (MultiViewLEEinstellungen): the radio
+// switch, view mode, the night theme, the question before saving, clearing
+// the defaults, changing the operator, the radio's and the rotator's settings.
 Drawer {
     id: drawer
     objectName: "MultiViewLEEinstellungen"
     // Popups take their theme from the window, not from the item they open over.
     Material.theme: Stil.nacht ? Material.Dark : Material.Light
     required property TQSOEingabe eingabe
+    // The radio and the rotator; null: no device sections.
+    property TFunkgeraetCtrl funk: null
     property real basis: 14
     property Item liste: null
     signal kompakt()
@@ -21,6 +24,16 @@ Drawer {
     height: parent ? parent.height : 0
     // Disabled while closed.
     enabled: opened || position > 0
+    // Hamlib's model lists are read in the background, once.
+    Connections {
+        target: drawer
+        function onOpened() {
+            if (!drawer.funk)
+                return
+            drawer.funk.funkgeraet.ladeModelle()
+            drawer.funk.rotor.ladeModelle()
+        }
+    }
     enter: Transition {}
     exit: Transition {}
 
@@ -104,6 +117,12 @@ Drawer {
                     onClicked: drawer.close()
                 }
             }
+            FunkgeraetZeile {
+                x: 10
+                width: parent.width - 20
+                funk: drawer.funk
+                basis: drawer.basis
+            }
             Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
             Eintrag {
                 basis: drawer.basis
@@ -171,6 +190,30 @@ Drawer {
                 text: "Operatorwechsel"
                 onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()
             }
+            Loader {
+                width: parent.width
+                active: drawer.funk !== null
+                // Made only with a controller: the sections need its devices.
+                // The component sees this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                sourceComponent: Column {
+                    GeraetEinstellungen {
+                        objectName: "Funkgeraet"
+                        width: parent.width
+                        titel: "Funkgerät"
+                        ctrl: drawer.funk.funkgeraet // qmllint disable unqualified
+                        mitDatenmode: true
+                        basis: drawer.basis // qmllint disable unqualified
+                    }
+                    GeraetEinstellungen {
+                        objectName: "Rotor"
+                        width: parent.width
+                        titel: "Rotor"
+                        ctrl: drawer.funk.rotor // qmllint disable unqualified
+                        basis: drawer.basis // qmllint disable unqualified
+                    }
+                }
+            }
+            Item { width: 1; height: 20 }
         }
     }
 }

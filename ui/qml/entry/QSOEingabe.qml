@@ -11,6 +11,8 @@ Item {
     objectName: "LayoutQSOEingabe"
 
     required property TQSOEingabe eingabe
+    // The radio and the rotator; without them (null) their parts stay hidden.
+    property TFunkgeraetCtrl funk: null
     // Content area the pickers' boxes cover (defaults to this screen).
     property Item inhalt: screen
     // The QSO view of the logbook list borrows the body; its pages collapse.
@@ -303,6 +305,27 @@ Item {
                                 checked: screen.eingabe.cbUTC
                                 onToggled: screen.eingabe.cbUTC = checked
                             }
+                            AntenneDrehen {
+                                Layout.preferredHeight: 40
+                                funk: screen.funk
+                                basis: screen.basis
+                            }
+                            // The radio's state where the hint goes while there is none.
+                            Label {
+                                objectName: "lFunkgeraetEingabe"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                                visible: !lRufHinweis.visible && screen.funk !== null
+                                         && screen.funk.funkgeraetGesetzt && screen.funk.uebernehmen
+                                text: screen.funk ? screen.funk.zustandText : ""
+                                color: screen.funk && screen.funk.zustandFehler ? Stil.warnText : Stil.nebenText
+                                font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 0.9)
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
                             // Worked-before hint: in the free space right of the check
                             // box, so no field moves; two lines at most on a narrow screen.
                             Label {
@@ -566,6 +589,7 @@ Item {
     EinstellungenDrawer {
         id: drawer
         eingabe: screen.eingabe
+        funk: screen.funk
         basis: screen.basis
         liste: liste
         onKompakt: screen.zeigeAnsichtBrisko()

@@ -7,6 +7,7 @@ QSOEingabe {
     id: body
     objectName: "QSOEingabeInhalt"
     eingabe: Thaupt2win.eingabe
+    funk: TFunkgeraetCtrl
     qsoAnsichtOffen: Thaupt2win.RectQSOEingabeInAnsicht
     // The body the QSO view of the logbook list borrows.
     property Item rectQSOEingabe: body.body

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import Brisko
+
+// One device's section of the entry's settings drawer: the Hamlib model
+// (searched by maker and name), port, speed, poll interval, the data mode
+// for a radio, "Übernehmen", and the device's state or error.
+Column {
+    id: abschnitt
+    required property TGeraetEinstellungCtrl ctrl
+    required property string titel
+    // A radio logs its data modes as this mode; a rotator has none.
+    property bool mitDatenmode: false
+    property real basis: 14
+    property bool auswahlOffen: false
+    spacing: 6
+
+    // The fields' texts into the values (the fields show the values again
+    // whenever one of them changes, so they are kept first).
+    function felderMerken() {
+        ctrl.anschluss = anschluss.text
+        ctrl.baud = parseInt(baud.text) || 0
+        ctrl.abfrage = parseInt(abfrage.text) || 0
+        if (mitDatenmode)
+            ctrl.datenmode = datenmode.text
+    }
+    function gewaehlt(m) {
+        felderMerken()
+        ctrl.modell = m
+        auswahlOffen = false
+    }
+    // Values in the fields go to the settings only with "Übernehmen".
+    function uebernehmen() {
+        felderMerken()
+        ctrl.uebernehmen()
+    }
+
+    Label {
+        width: parent.width
+        height: 48
+        leftPadding: 20
+        verticalAlignment: Text.AlignBottom
+        bottomPadding: 4
+        text: abschnitt.titel
+        font.pixelSize: 18
+        color: Stil.abschnittText
+    }
+
+    component Zeile: Item {
+        id: zeile
+        default property alias feld: platz.data
+        property string beschriftung
+        // The drawer's base font size (inline components see no outer ids).
+        required property real basis
+        width: parent ? parent.width : 285
+        height: 44
+        Label {
+            id: name
+            x: 20
+            width: 90
+            anchors.verticalCenter: parent.verticalCenter
+            text: zeile.beschriftung
+            color: Stil.feldBeschriftung
+            font.pixelSize: Math.max(Stil.kleinsteSchrift, zeile.basis * 0.95)
+            elide: Text.ElideRight
+        }
+        Item {
+            id: platz
+            anchors.left: name.right
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            height: parent.height
+        }
+    }
+
+    Zeile {
+        basis: abschnitt.basis
+        beschriftung: "Modell"
+        ItemDelegate {
+            objectName: abschnitt.objectName + "Modell"
+            anchors.fill: parent
+            text: abschnitt.ctrl.modellText
+            font.pixelSize: abschnitt.basis
+            focusPolicy: Qt.TabFocus
+            onClicked: {
+                abschnitt.auswahlOffen = !abschnitt.auswahlOffen
+                if (abschnitt.auswahlOffen) {
+                    abschnitt.ctrl.ladeModelle()
+                    suche.forceActiveFocus()
+                }
+            }
+        }
+    }
+    Item {
+        width: parent.width
+        height: abschnitt.auswahlOffen ? 260 : 0
+        visible: abschnitt.auswahlOffen
+        TextField {
+            id: suche
+            objectName: abschnitt.objectName + "Suche"
+            x: 20
+            width: parent.width - 30
+            height: 44
+            placeholderText: "Hersteller oder Modell suchen"
+            placeholderTextColor: Stil.hinweisFarbe
+            font.pixelSize: abschnitt.basis
+            text: abschnitt.ctrl.modelle.filter
+            onTextEdited: abschnitt.ctrl.modelle.filter = text
+            Keys.onEscapePressed: abschnitt.auswahlOffen = false
+        }
+        BusyIndicator {
+            anchors.centerIn: modellListe
+            running: !abschnitt.ctrl.modelle.geladen
+            visible: running
+        }
+        ListView {
+            id: modellListe
+            objectName: abschnitt.objectName + "Modelle"
+            anchors.top: suche.bottom
+            anchors.bottom: parent.bottom
+            x: 20
+            width: parent.width - 30
+            clip: true
+            model: abschnitt.ctrl.modelle
+            ScrollBar.vertical: ScrollBar {}
+            delegate: ItemDelegate {
+                id: zeile
+                required property int modell
+                required property string anzeige
+                width: ListView.view.width
+                height: 40
+                text: anzeige
+                // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                font.pixelSize: abschnitt.basis // qmllint disable unqualified
+                highlighted: modell === abschnitt.ctrl.modell // qmllint disable unqualified
+                onClicked: abschnitt.gewaehlt(zeile.modell) // qmllint disable unqualified
+            }
+        }
+    }
+    Zeile {
+        basis: abschnitt.basis
+        beschriftung: "Anschluss"
+        TextField {
+            id: anschluss
+            objectName: abschnitt.objectName + "Anschluss"
+            anchors.fill: parent
+            text: abschnitt.ctrl.anschluss
+            placeholderText: "/dev/ttyUSB0, 127.0.0.1:4532"
+            placeholderTextColor: Stil.hinweisFarbe
+            font.pixelSize: abschnitt.basis
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            onAccepted: abschnitt.uebernehmen()
+        }
+    }
+    Zeile {
+        basis: abschnitt.basis
+        beschriftung: "Baud"
+        TextField {
+            id: baud
+            objectName: abschnitt.objectName + "Baud"
+            anchors.fill: parent
+            text: abschnitt.ctrl.baud > 0 ? abschnitt.ctrl.baud : ""
+            placeholderText: "wie das Modell"
+            placeholderTextColor: Stil.hinweisFarbe
+            font.pixelSize: abschnitt.basis
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: IntValidator { bottom: 0; top: 1000000 }
+            onAccepted: abschnitt.uebernehmen()
+        }
+    }
+    Zeile {
+        basis: abschnitt.basis
+        beschriftung: "Abfrage (ms)"
+        TextField {
+            id: abfrage
+            objectName: abschnitt.objectName + "Abfrage"
+            anchors.fill: parent
+            text: abschnitt.ctrl.abfrage
+            font.pixelSize: abschnitt.basis
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: IntValidator { bottom: 0; top: 3600000 }
+            onAccepted: abschnitt.uebernehmen()
+        }
+    }
+    Zeile {
+        basis: abschnitt.basis
+        beschriftung: "Datenmode"
+        visible: abschnitt.mitDatenmode
+        height: visible ? 44 : 0
+        TextField {
+            id: datenmode
+            objectName: abschnitt.objectName + "Datenmode"
+            anchors.fill: parent
+            text: abschnitt.ctrl.datenmode
+            font.pixelSize: abschnitt.basis
+            font.capitalization: Font.AllUppercase
+            onAccepted: abschnitt.uebernehmen()
+        }
+    }
+    Button {
+        objectName: abschnitt.objectName + "Uebernehmen"
+        x: 20
+        text: "Übernehmen"
+        font.capitalization: Font.MixedCase
+        font.pixelSize: abschnitt.basis
+        onClicked: abschnitt.uebernehmen()
+    }
+    Label {
+        objectName: abschnitt.objectName + "Zustand"
+        x: 20
+        width: parent.width - 30
+        visible: text !== ""
+        text: abschnitt.ctrl.fehler !== "" ? abschnitt.ctrl.fehler : abschnitt.ctrl.zustandText
+        color: abschnitt.ctrl.fehler !== "" ? Stil.warnText : Stil.nebenText
+        wrapMode: Text.Wrap
+        font.pixelSize: Math.max(Stil.kleinsteSchrift, abschnitt.basis * 0.95)
+    }
+}
