@@ -9,6 +9,7 @@
 #include "TProtObj.h"
 #include "TScreenObj.h"
 #include "TSicherungen.h"
+#include "TStationsDaten.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -64,6 +65,9 @@ void AppServices::erstelle(const QString *datenverzeichnis)
         m_sicherungen->Anmelden();
         m_sicherungen->SichereImHintergrund();
     }
+    m_stationsDaten = std::make_unique<TStationsDaten>(m_setups->DirDaten());
+    TStationsDaten::SetzeProgramm(m_stationsDaten.get());
+    m_stationsDaten->Starte();
 }
 
 void AppServices::erstelleFenster()

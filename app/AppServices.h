@@ -13,6 +13,7 @@ class TLogeingamFkt;
 class TProtObj;
 class TScreenObj;
 class TSicherungen;
+class TStationsDaten;
 class TTetheringObj;
 class TWebObj;
 class Thauptwin;
@@ -40,7 +41,10 @@ class ToWinskal;
 //
 // With the folder free, the logbook's backups (TSicherungen) start last: a
 // backup at start on a worker thread, so the first frame never waits for the
-// copy, and a backup before the first write of each day.
+// copy, and a backup before the first write of each day. The station data
+// of the field (TStationsDaten: countries, call suggestions, DOKs) start
+// loading on a worker thread right after the store, so the first frame never
+// waits for them.
 class AppServices
 {
 public:
@@ -59,6 +63,7 @@ public:
     [[nodiscard]] QString sperrMeldung() const;
     // The logbook's backups; null when the data directory is not free.
     [[nodiscard]] TSicherungen *sicherungen() const { return m_sicherungen.get(); }
+    [[nodiscard]] TStationsDaten *stationsDaten() const { return m_stationsDaten.get(); }
 
     // The window's part, made once the data directory is known to be free:
     // the QML dialog service (the messages show through it from now on) and
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
     std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
+    std::unique_ptr<TStationsDaten> m_stationsDaten;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };
