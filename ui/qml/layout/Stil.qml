@@ -99,4 +99,8 @@ QtObject {
     readonly property color auswahlGedrueckt: "#D0E8FF"
     readonly property color auswahlTrenner: "#E0E0E0"
     readonly property color gruppenText: "#404040"
+    // Call suggestions under the call field: chip, its outline and text.
+    readonly property color vorschlagFlaeche: "#E3F2FD"
+    readonly property color vorschlagRahmen: "#90CAF9"
+    readonly property color vorschlagText: "#0D47A1"
 }
