@@ -299,13 +299,20 @@ Item {
                             }
                             // Call suggestions while the call is typed: chips over the
                             // space below the field; a tap takes one, so does Alt+1 ... Alt+6.
-                            Flow {
+                            Rectangle {
                                 id: rufVorschlaege
                                 objectName: "rufVorschlaege"
-                                y: parent.height + 4
+                                y: parent.height
+                                width: parent.width
+                                height: chips.height + 8
+                                // The page's grey, so the fields below do not show between the chips.
+                                color: Stil.eingabeSeite
+                                visible: eCall.activeFocus && screen.eingabe.rufVorschlaege.length > 0
+                                Flow {
+                                id: chips
+                                y: 4
                                 width: parent.width
                                 spacing: 6
-                                visible: eCall.activeFocus && screen.eingabe.rufVorschlaege.length > 0
                                 Repeater {
                                     model: screen.eingabe.rufVorschlaege
                                     Rectangle {
@@ -330,6 +337,7 @@ Item {
                                         // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
                                         TapHandler { onTapped: screen.eingabe.VorschlagNehmen(chip.index) } // qmllint disable unqualified
                                     }
+                                }
                                 }
                             }
                         }
@@ -379,7 +387,8 @@ Item {
                                 font.pixelSize: screen.basis
                                 horizontalAlignment: Text.AlignRight
                                 verticalAlignment: Text.AlignVCenter
-                                bottomPadding: zweiterHinweis ? lLandHinweis.height : 0
+                                // Two lines of 20 px each when both hints are there.
+                                bottomPadding: zweiterHinweis ? 20 : 0
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: zweiterHinweis ? 1 : 2
                                 elide: Text.ElideRight
@@ -389,7 +398,8 @@ Item {
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     anchors.bottom: parent.bottom
-                                    height: text !== "" ? implicitHeight : 0
+                                    height: 20
+                                    verticalAlignment: Text.AlignVCenter
                                     text: screen.eingabe.landHinweis
                                     color: screen.eingabe.landHinweisNeu ? Stil.warnText : Stil.nebenText
                                     font.bold: screen.eingabe.landHinweisNeu
