@@ -67,6 +67,12 @@ Item {
         })
     }
 
+    // A suggestion taken: typing goes on at the end of the call.
+    function vorschlagNehmen(nr) {
+        eingabe.VorschlagNehmen(nr)
+        eCall.cursorPosition = eCall.length
+    }
+
     function feld(name) {
         switch (name) {
         case "eCall": return eCall
@@ -277,7 +283,7 @@ Item {
                                 onBearbeitet: function(text) { screen.eingabe.eCall = text }
                                 onEingegeben: screen.eingabe.eCallReturn()
                                 onVerlassen: screen.verlassen(eCall, screen.eingabe.eCallVerlassen)
-                                onAltZiffer: function(ziffer) { screen.eingabe.VorschlagNehmen(ziffer - 1) }
+                                onAltZiffer: function(ziffer) { screen.vorschlagNehmen(ziffer - 1) }
                             }
                             // Who the station is, inside the call field on the right:
                             // one line where there is room, two on a narrow screen.
@@ -287,7 +293,8 @@ Item {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 6
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(implicitWidth, 0.6 * layoutCall.width)
+                                // Measured apart: a wrapping label's own implicit width follows its width.
+                                width: Math.min(Math.ceil(stationsMass.advanceWidth) + 2, 0.6 * layoutCall.width)
                                 visible: text !== ""
                                 text: screen.eingabe.stationsZeile
                                 color: Stil.nebenText
@@ -296,6 +303,11 @@ Item {
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
+                                TextMetrics {
+                                    id: stationsMass
+                                    font: lStationsZeile.font
+                                    text: lStationsZeile.text
+                                }
                             }
                             // Call suggestions while the call is typed: chips over the
                             // space below the field; a tap takes one, so does Alt+1 ... Alt+6.
@@ -335,7 +347,7 @@ Item {
                                             font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 1.1) // qmllint disable unqualified
                                         }
                                         // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
-                                        TapHandler { onTapped: screen.eingabe.VorschlagNehmen(chip.index) } // qmllint disable unqualified
+                                        TapHandler { onTapped: screen.vorschlagNehmen(chip.index) } // qmllint disable unqualified
                                     }
                                 }
                                 }
