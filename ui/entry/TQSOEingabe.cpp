@@ -41,7 +41,10 @@ TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TL
 {
     m_utcTimer.setInterval(1000);
     connect(&m_utcTimer, &QTimer::timeout, this, &TQSOEingabe::UTCTimerTick);
-    connect(&m_rufIndex, &TRufIndex::geaendert, this, &TQSOEingabe::aktualisiereRufHinweis);
+    connect(&m_rufIndex, &TRufIndex::geaendert, this, [this] {
+        aktualisiereRufHinweis();
+        aktualisiereStation(); // the log's calls among the suggestions
+    });
     connect(&m_stationen, &TStationsHinweis::geaendert, this, [this] {
         aktualisiereStation();
         Q_EMIT zusammenfassungChanged(); // the summary's country

@@ -296,7 +296,9 @@ Item {
                                 // Measured apart: a wrapping label's own implicit width follows its width.
                                 width: Math.min(Math.ceil(stationsMass.advanceWidth) + 2, 0.6 * layoutCall.width)
                                 visible: text !== ""
-                                text: screen.eingabe.stationsZeile
+                                // A line breaks only between its parts, never inside "≈ 9.156 km".
+                                text: screen.eingabe.stationsZeile.split(" \u00B7 ")
+                                      .map(t => t.replace(/ /g, "\u00A0")).join(" \u00B7 ")
                                 color: Stil.nebenText
                                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 0.9)
                                 horizontalAlignment: Text.AlignRight

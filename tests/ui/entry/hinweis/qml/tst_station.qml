@@ -64,7 +64,10 @@ TestCase {
 
         // Japan from JO31: the entity's coordinates stand in for a locator.
         tippe("ja1abc")
-        tryCompare(station, "text", "Japan \u00B7 AS \u00B7 CQ 25 \u00B7 ITU 45 \u00B7 \u2248 9.156 km \u00B7 37\u00B0")
+        tryCompare(Thaupt2win.eingabe, "stationsZeile",
+                   "Japan \u00B7 AS \u00B7 CQ 25 \u00B7 ITU 45 \u00B7 \u2248 9.156 km \u00B7 37\u00B0")
+        // Shown with its parts held together.
+        compare(station.text, "Japan \u00B7 AS \u00B7 CQ\u00A025 \u00B7 ITU\u00A045 \u00B7 \u2248\u00A09.156\u00A0km \u00B7 37\u00B0")
         verify(station.visible)
         verify(!station.truncated)
         compare(Math.floor(Thaupt2win.eingabe.stationsPeilung), 37)
@@ -85,7 +88,7 @@ TestCase {
         tippe("vk2ab")
         tryCompare(land, "text", "Neues Land!")
         compare(land.color.toString(), Stil.warnText.toString())
-        verify(station.text.startsWith("Australia \u00B7 OC"))
+        verify(Thaupt2win.eingabe.stationsZeile.startsWith("Australia \u00B7 OC"))
         compare(lage(), vorher)
 
         // Suggestions lie over the fields below the call and take a tap.
@@ -94,7 +97,7 @@ TestCase {
         tryVerify(() => chips.visible)
         const erster = f("rufVorschlag0")
         verify(erster.height >= Stil.kleinstesZiel)
-        compare(Thaupt2win.eingabe.rufVorschlaege[0], "JA1XYZ") // the log's call first
+        tryVerify(() => Thaupt2win.eingabe.rufVorschlaege[0] === "JA1XYZ") // the log's call first, once indexed
         compare(lage(), vorher)
         mouseClick(erster)
         compare(Thaupt2win.eingabe.eCall, "JA1XYZ")
