@@ -123,7 +123,9 @@ void TStationsHinweis::uebernehme(std::shared_ptr<TGearbeiteteLaender> g, Stempe
 
 void TStationsHinweis::angehaengt(const QStringList &zeilen)
 {
-    if (!m_gearbeitet || m_sammelt || m_veraltet || !m_laender) {
+    // A large import is gathered on the worker thread, not looked up here.
+    constexpr qsizetype kHierHoechstens = 1000;
+    if (!m_gearbeitet || m_sammelt || m_veraltet || !m_laender || zeilen.size() > kHierHoechstens) {
         veraltet();
         return;
     }
