@@ -328,6 +328,7 @@ Item {
                                 width: parent.width
                                 spacing: 6
                                 Repeater {
+                                    objectName: "rufVorschlagListe"
                                     model: screen.eingabe.rufVorschlaege
                                     Rectangle {
                                         id: chip

@@ -95,9 +95,11 @@ TestCase {
         leereCall()
         tippe("xyz")
         tryVerify(() => chips.visible)
-        const erster = f("rufVorschlag0")
-        verify(erster.height >= Stil.kleinstesZiel)
         tryVerify(() => Thaupt2win.eingabe.rufVorschlaege[0] === "JA1XYZ") // the log's call first, once indexed
+        // The repeater's item: chips of an earlier list may still wait for deletion.
+        const erster = f("rufVorschlagListe").itemAt(0)
+        compare(erster.objectName, "rufVorschlag0")
+        verify(erster.height >= Stil.kleinstesZiel)
         compare(lage(), vorher)
         mouseClick(erster)
         compare(Thaupt2win.eingabe.eCall, "JA1XYZ")
