@@ -11,6 +11,7 @@
 #include "TRotor.h"
 #include "TScreenObj.h"
 #include "TSicherungen.h"
+#include "TStationsDaten.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -66,6 +67,9 @@ void AppServices::erstelle(const QString *datenverzeichnis)
         m_sicherungen->Anmelden();
         m_sicherungen->SichereImHintergrund();
     }
+    m_stationsDaten = std::make_unique<TStationsDaten>(m_setups->DirDaten());
+    TStationsDaten::SetzeProgramm(m_stationsDaten.get());
+    m_stationsDaten->Starte();
     m_funkgeraet = std::make_unique<TFunkgeraet>(nullptr);
     m_rotor = std::make_unique<TRotor>(nullptr);
     // A second Brisko on a locked folder only shows its notice and ends: the

@@ -15,6 +15,7 @@ class TProtObj;
 class TRotor;
 class TScreenObj;
 class TSicherungen;
+class TStationsDaten;
 class TTetheringObj;
 class TWebObj;
 class Thauptwin;
@@ -41,11 +42,14 @@ class ToWinskal;
 // directory is locked: a second Brisko on the same folder would overwrite the
 // logbook behind the first one's back.
 //
-// With the folder free, the logbook's backups (TSicherungen) start: a backup
-// at start on a worker thread, so the first frame never waits for the copy,
-// and a backup before the first write of each day. Then the radio and the
-// rotator (BRISKO.conf [Funkgeraet], [Rotor]), each polled on a thread of its
-// own; a device set to model 0 does nothing.
+// The station data of the field (TStationsDaten: countries, call
+// suggestions, DOKs) start loading on a worker thread right after the store,
+// so the first frame never waits for them. With the folder free, the
+// logbook's backups (TSicherungen) start: a backup at start on a worker
+// thread, so the first frame never waits for the copy, and a backup before
+// the first write of each day. Then the radio and the rotator (BRISKO.conf
+// [Funkgeraet], [Rotor]), each polled on a thread of its own; a device set to
+// model 0 does nothing.
 class AppServices
 {
 public:
@@ -64,6 +68,7 @@ public:
     [[nodiscard]] QString sperrMeldung() const;
     // The logbook's backups; null when the data directory is not free.
     [[nodiscard]] TSicherungen *sicherungen() const { return m_sicherungen.get(); }
+    [[nodiscard]] TStationsDaten *stationsDaten() const { return m_stationsDaten.get(); }
 
     // The window's part, made once the data directory is known to be free:
     // the QML dialog service (the messages show through it from now on) and
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<TLogeingamFkt> m_logeingamFkt;
     std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
+    std::unique_ptr<TStationsDaten> m_stationsDaten;
     std::unique_ptr<TFunkgeraet> m_funkgeraet;
     std::unique_ptr<TRotor> m_rotor;
     std::unique_ptr<TDialogServiceQml> m_dialoge;

@@ -99,14 +99,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Shared libraries come from the binaries; the QML modules, the SVG plugin
-# for the icons, the fonts and the mail hand-over are loaded at run time and
-# so are named here.
+# for the icons, the fonts, the mail hand-over and the station data
+# (hamradio-files: countries, call suggestions, DOKs) are loaded at run time
+# and so are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, \
 qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, libqt6svg6, \
-fonts-roboto-unhinted | fonts-roboto, fonts-dejavu-core, xdg-utils")
+fonts-roboto-unhinted | fonts-roboto, fonts-dejavu-core, xdg-utils, hamradio-files")
 # rigctld/rotctld share a radio with other programs (README).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libhamlib-utils")
 include(CPack)

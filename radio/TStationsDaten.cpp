@@ -35,7 +35,19 @@ struct Kandidat
     bool paket;
 };
 
+TStationsDaten *g_programm = nullptr;
+
 } // namespace
+
+TStationsDaten *TStationsDaten::Programm()
+{
+    return g_programm;
+}
+
+void TStationsDaten::SetzeProgramm(TStationsDaten *daten)
+{
+    g_programm = daten;
+}
 
 QString TStationsDaten::PaketOrdner()
 {
@@ -57,6 +69,8 @@ TStationsDaten::TStationsDaten(const QString &datenOrdner, QObject *parent, cons
 
 TStationsDaten::~TStationsDaten()
 {
+    if (g_programm == this)
+        g_programm = nullptr;
     m_pool.waitForDone();
 }
 

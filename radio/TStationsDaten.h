@@ -25,6 +25,12 @@ class TStationsDaten : public QObject
 public:
     [[nodiscard]] static QString PaketOrdner();
 
+    // The program's station data (AppServices registers it); null when there
+    // is none (tests and tools that do not need it).
+    [[nodiscard]] static TStationsDaten *Programm();
+    // Registers the program's instance; nullptr removes it.
+    static void SetzeProgramm(TStationsDaten *daten);
+
     // datenOrdner: the data folder (may be empty); paketOrdner: where the
     // package's files are (tests give a folder of their own).
     explicit TStationsDaten(const QString &datenOrdner, QObject *parent = nullptr,

@@ -5,7 +5,9 @@
 #include "TLogbuch.h"
 #include "TLogeingamFkt.h"
 #include "TQSOEingabeHost.h"
+#include "TRufVorschlaege.h"
 #include "TVorgabewerte.h"
+#include "TextFile.h"
 #include "ToBaender.h"
 #include "ToDates.h"
 
@@ -15,16 +17,19 @@ using namespace Qt::StringLiterals;
 
 const QString TQSOEingabe::kDetail = u"DETAILINFORMATIONEN"_s;
 const QString TQSOEingabe::kGespeichert = u"GESPEICHERTES QSO:"_s;
+const QString TQSOEingabe::kAusLogbuch = u"Name, QTH aus dem Logbuch"_s;
 
 namespace {
 
 const QString kUeberschriftEingabe = u"QSO-Eingabe"_s;
 const QString kUeberschriftGespeichert = u"QSO gespeichert"_s;
+// The entity number of Germany, whose stations have a DOK.
+constexpr int kDeutschland = 230;
 
 } // namespace
 
 TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch, TQSOEingabeHost *host,
-                         QObject *parent)
+                         QObject *parent, TStationsDaten *stationsDaten)
     : QObject(parent)
     , m_p(picker)
     , m_v(vorgabe)
@@ -32,10 +37,18 @@ TQSOEingabe::TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TL
     , m_host(host)
     , m_ansicht(kDetail)
     , m_rufIndex(*logbuch)
+    , m_stationen(*logbuch, stationsDaten)
 {
     m_utcTimer.setInterval(1000);
     connect(&m_utcTimer, &QTimer::timeout, this, &TQSOEingabe::UTCTimerTick);
-    connect(&m_rufIndex, &TRufIndex::geaendert, this, &TQSOEingabe::aktualisiereRufHinweis);
+    connect(&m_rufIndex, &TRufIndex::geaendert, this, [this] {
+        aktualisiereRufHinweis();
+        aktualisiereStation(); // the log's calls among the suggestions
+    });
+    connect(&m_stationen, &TStationsHinweis::geaendert, this, [this] {
+        aktualisiereStation();
+        Q_EMIT zusammenfassungChanged(); // the summary's country
+    });
     verdrahte();
 }
 
@@ -57,8 +70,22 @@ void TQSOEingabe::verdrahte()
             // The dupe check follows the band and mode of the entry.
             if (s == m_p->comboeditFreq || s == m_p->comboeditMode)
                 aktualisiereRufHinweis();
+            // The band hint follows the band, the distance the own locator.
+            if (s == m_p->comboeditFreq || s == m_p->comboeditMeinLoc)
+                aktualisiereStation();
         });
     }
+    // The station's locator replaces the entity's coordinates; an edit of a
+    // locator the call history filled makes it the user's.
+    connect(p.comboeditLoc, &TAppComboBox::DoChange, this, [this] {
+        ausLogPruefen();
+        aktualisiereStation();
+    });
+    // A DOK typed ends the offer of one.
+    connect(p.comboeditDok, &TAppComboBox::DoChange, this, [this] {
+        if (!m_p->comboeditDok->getText().isEmpty())
+            m_p->comboeditDok->SetzeVorschlaege({});
+    });
 
     // Enter moves on; each step also refreshes the summary.
     const auto weiter = [this](TAppComboBox *c, TAppComboBox *naechster) {
@@ -155,6 +182,7 @@ void TQSOEingabe::StartQSOEingabe()
     // changed by anything else.
     if (m_rufIndex.Pruefe())
         aktualisiereRufHinweis();
+    m_stationen.Pruefe();
     // Keyboard logging starts in the call field, once the flow that opened
     // the entry (a save, the question) has finished moving pages.
     QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
@@ -164,6 +192,9 @@ void TQSOEingabe::Preeingabe(bool reset, bool zf)
 {
     if (reset) {
         TAppComboBoxTabelle &p = *m_p;
+        // A new QSO: the call history's values are plain values until cleared.
+        m_ausLog.reset();
+        m_paketHinweis.clear();
         seteCall(QString());
         seteName(QString());
         seteQTH(QString());
@@ -263,8 +294,14 @@ void TQSOEingabe::ToolBtn2Click()
         return;
     }
 
-    const bool ohneGegenstation = m_name.isEmpty() && m_qth.isEmpty() && p.comboeditDok->getText().isEmpty()
-        && p.comboeditLoc->getText().isEmpty();
+    // Values the call history filled in are not the user's data of the
+    // other station: the question still comes.
+    const AusLog log = m_ausLog.value_or(AusLog{});
+    const auto leer = [](const QString &wert, const QString &ausLog) {
+        return wert.isEmpty() || (!ausLog.isEmpty() && wert == ausLog);
+    };
+    const bool ohneGegenstation = leer(m_name, log.name) && leer(m_qth, log.qth) && p.comboeditDok->getText().isEmpty()
+        && leer(p.comboeditLoc->getText(), log.loc);
     if (m_seite != SeiteGegen && ohneGegenstation && m_abfrage) {
         QPointer<TQSOEingabe> selbst(this);
         const bool aendern = m_aendernqso;
@@ -400,8 +437,11 @@ void TQSOEingabe::QSOInEingabe(const TQSO &qso)
         return;
     // Kept once per view or change: a change opened from a view returns to
     // what the entry held before both.
-    if (!m_fremd)
-        m_fremd = Eingabestand{Felder(), m_ansicht, m_zf, m_hintBemerkung};
+    if (!m_fremd) {
+        m_fremd = Eingabestand{Felder(), m_ansicht, m_zf, m_hintBemerkung, m_ausLog};
+        m_ausLog.reset();
+    }
+    m_p->comboeditDok->SetzeVorschlaege({});
     m_aenderQSO = qso;
     setzeFelder(qso);
     m_hintBemerkung = false;
@@ -410,6 +450,7 @@ void TQSOEingabe::QSOInEingabe(const TQSO &qso)
     Q_EMIT seiteChanged(); // the change-mode title names the call
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
     aktualisiereRufHinweis();
+    aktualisiereStation();
     ZeigeZusammenfassung();
 }
 
@@ -444,11 +485,13 @@ void TQSOEingabe::FremdesQSOBeenden()
         m_hintBemerkung = st.hintBemerkung;
         m_ansicht = st.ansicht;
         m_zf = st.zf;
+        m_ausLog = st.ausLog;
         m_fremd.reset();
         Q_EMIT feldChanged();
         Q_EMIT zusammenfassungChanged();
         Q_EMIT zustandChanged();
         aktualisiereRufHinweis();
+        aktualisiereStation();
     }
     setzeZustand(false);
 }
@@ -633,10 +676,18 @@ void TQSOEingabe::seteCall(const QString &s)
         return;
     }
     m_call = t;
+    // Another station: what the history filled for the former call goes,
+    // unless the user has made it theirs.
+    m_gefuelltFuer.clear();
+    if (!m_fremd) {
+        leereAusLog();
+        m_p->comboeditDok->SetzeVorschlaege({});
+    }
     Q_EMIT feldChanged();
     Q_EMIT zustandChanged();
     m_host->SetToolBtn2Enabled(!m_call.isEmpty());
     aktualisiereRufHinweis();
+    aktualisiereStation();
     if (!m_call.isEmpty())
         ZeigeZusammenfassung();
 }
@@ -646,6 +697,7 @@ void TQSOEingabe::seteName(const QString &s)
     if (s == m_name)
         return;
     m_name = s;
+    ausLogPruefen();
     Q_EMIT feldChanged();
 }
 
@@ -654,6 +706,7 @@ void TQSOEingabe::seteQTH(const QString &s)
     if (s == m_qth)
         return;
     m_qth = s;
+    ausLogPruefen();
     Q_EMIT feldChanged();
 }
 
@@ -683,6 +736,157 @@ void TQSOEingabe::eQTHReturn()
 void TQSOEingabe::eCallExit()
 {
     ZeigeZusammenfassung();
+}
+
+void TQSOEingabe::eCallVerlassen()
+{
+    QString dokAusLog;
+    // A stored QSO in the fields is never written by anything automatic.
+    if (!m_fremd && !m_aendernqso && !m_call.isEmpty() && m_call != m_gefuelltFuer && m_rufIndex.Pruefe()) {
+        m_gefuelltFuer = m_call;
+        const TRufIndex::Auskunft a = m_rufIndex.Frage(m_call, TRufIndex::kKeinBand, {});
+        const QStringList f = a.anzahl > 0 ? logZeile(a.letztes.zeile) : QStringList();
+        // The line must still be this station's (the index follows the
+        // store, but the file may have been changed by other means).
+        if (f.size() == TLogbuch::kFelder
+            && TRufIndex::Basisrufzeichen(f.at(TLogbuch::kCall)) == TRufIndex::Basisrufzeichen(m_call)) {
+            dokAusLog = f.at(TLogbuch::kDOK);
+            AusLog neu;
+            if (m_name.isEmpty())
+                neu.name = f.at(TLogbuch::kName);
+            if (m_qth.isEmpty())
+                neu.qth = f.at(TLogbuch::kQTH);
+            if (m_p->comboeditLoc->getText().isEmpty())
+                neu.loc = f.at(TLogbuch::kLoc);
+            if (!neu.leer()) {
+                // Known before the fields change, so their change reports
+                // keep the values as the history's.
+                m_ausLog = neu;
+                if (!neu.name.isEmpty())
+                    m_name = neu.name;
+                if (!neu.qth.isEmpty())
+                    m_qth = neu.qth;
+                if (!neu.loc.isEmpty())
+                    m_p->comboeditLoc->setText(neu.loc);
+                // The picker's filter may have changed the locator's text.
+                if (!neu.loc.isEmpty())
+                    m_ausLog->loc = m_p->comboeditLoc->getText();
+                Q_EMIT feldChanged();
+                aktualisiereStation();
+            }
+        }
+    }
+    if (!m_fremd && !m_aendernqso)
+        bieteDOK(dokAusLog);
+    eCallExit();
+}
+
+void TQSOEingabe::VorschlagNehmen(int nr)
+{
+    if (nr < 0 || nr >= m_vorschlaege.size())
+        return;
+    seteCall(m_vorschlaege.at(nr));
+}
+
+QStringList TQSOEingabe::logZeile(int zeile) const
+{
+    if (zeile < 0)
+        return {};
+    bool exists = false;
+    const QByteArray bytes = m_log->LadeLogbuchBytes(exists);
+    if (!exists)
+        return {};
+    const QString text = TextFile::decode(bytes);
+    qsizetype pos = 0;
+    QStringView z;
+    for (int i = 0; TextFile::nextLine(text, pos, z); ++i)
+        if (i == zeile)
+            return TLogbuch::QSOFelder(z);
+    return {};
+}
+
+void TQSOEingabe::leereAusLog()
+{
+    if (!m_ausLog)
+        return;
+    const AusLog log = *m_ausLog;
+    m_ausLog.reset();
+    if (!log.name.isEmpty() && m_name == log.name)
+        m_name.clear();
+    if (!log.qth.isEmpty() && m_qth == log.qth)
+        m_qth.clear();
+    if (!log.loc.isEmpty() && m_p->comboeditLoc->getText() == log.loc)
+        m_p->comboeditLoc->setText(QString());
+    Q_EMIT feldChanged();
+    Q_EMIT stationChanged();
+}
+
+void TQSOEingabe::ausLogPruefen()
+{
+    if (!m_ausLog)
+        return;
+    if (m_ausLog->name != m_name)
+        m_ausLog->name.clear();
+    if (m_ausLog->qth != m_qth)
+        m_ausLog->qth.clear();
+    if (m_ausLog->loc != m_p->comboeditLoc->getText())
+        m_ausLog->loc.clear();
+    if (m_ausLog->leer()) {
+        m_ausLog.reset();
+        Q_EMIT stationChanged();
+    }
+}
+
+void TQSOEingabe::bieteDOK(const QString &ausLog)
+{
+    TAppComboBox *dok = m_p->comboeditDok;
+    QStringList werte;
+    // Only for a German station and an empty DOK field; offered, never filled.
+    if (dok->getText().isEmpty() && m_station.land.bGefunden && m_station.land.nDXCC == kDeutschland) {
+        for (const QString &w : {m_stationen.DOK(m_call), ausLog.trimmed().toUpper()})
+            if (!w.isEmpty() && !werte.contains(w))
+                werte << w;
+    }
+    dok->SetzeVorschlaege(werte);
+}
+
+QString TQSOEingabe::LandHinweis() const
+{
+    QStringList teile;
+    if (!m_station.landHinweis.isEmpty())
+        teile << m_station.landHinweis;
+    if (m_ausLog && !m_ausLog->leer())
+        teile << kAusLogbuch;
+    if (!m_paketHinweis.isEmpty())
+        teile << m_paketHinweis;
+    return teile.join(u" \u00B7 "_s);
+}
+
+void TQSOEingabe::aktualisiereStation()
+{
+    const TAppComboBoxTabelle &p = *m_p;
+    if (m_call.isEmpty()) {
+        m_station = {};
+        m_vorschlaege.clear();
+    } else {
+        m_station = m_stationen.Frage(m_call, p.comboeditMeinLoc->getText(), p.comboeditLoc->getText(),
+                                      TRufIndex::BandAusFrequenz(p.comboeditFreq->getText()));
+        // A viewed or changed QSO is no new country, nor a call being typed.
+        if (m_fremd) {
+            m_station.landHinweis.clear();
+            m_station.neuesLand = false;
+            m_vorschlaege.clear();
+        } else {
+            const QStringList log = m_rufIndex.RufeMitTeil(m_call, TRufVorschlaege::kHoechstens);
+            m_vorschlaege = m_stationen.Vorschlaege(m_call, log);
+            // The call itself is no suggestion any more.
+            if (m_vorschlaege.size() == 1 && m_vorschlaege.first() == m_call)
+                m_vorschlaege.clear();
+            if (m_paketHinweis.isEmpty())
+                m_paketHinweis = m_stationen.HinweisEinmal();
+        }
+    }
+    Q_EMIT stationChanged();
 }
 
 void TQSOEingabe::MemoBemerkungEnter()

@@ -3,6 +3,8 @@
 #include "TAppComboBoxTabelle.h"
 #include "TQSO.h"
 #include "TRufIndex.h"
+#include "TStationsDaten.h"
+#include "TStationsHinweis.h"
 
 #include <QObject>
 #include <QRect>
@@ -65,6 +67,20 @@ class TQSOEingabe : public QObject
     // is not ready yet), "Neu im Logbuch", how often and when last, or a dupe.
     Q_PROPERTY(QString rufHinweis READ RufHinweis NOTIFY rufHinweisChanged)
     Q_PROPERTY(bool rufHinweisDupe READ RufHinweisDupe NOTIFY rufHinweisChanged)
+    // Who the station is: "Japan · AS · CQ 25 · ITU 45 · ≈ 9.156 km · 37°";
+    // empty without a call, an entity or station data.
+    Q_PROPERTY(QString stationsZeile READ StationsZeile NOTIFY stationChanged)
+    // Beam heading (short path, degrees) to the station; < 0 when unknown.
+    Q_PROPERTY(double stationsPeilung READ StationsPeilung NOTIFY stationChanged)
+    // From the log's countries: "Neues Land!" (landHinweisNeu) or
+    // "Neues Band für <Land>"; then "Name, QTH aus dem Logbuch" while the
+    // call history's values stand, or the notice of missing station data.
+    Q_PROPERTY(QString landHinweis READ LandHinweis NOTIFY stationChanged)
+    Q_PROPERTY(bool landHinweisNeu READ LandHinweisNeu NOTIFY stationChanged)
+    // Call suggestions for the typed call (log's calls first, at most six).
+    Q_PROPERTY(QStringList rufVorschlaege READ RufVorschlaege NOTIFY stationChanged)
+    // The entity of the summary's call.
+    Q_PROPERTY(QString zfLand READ ZfLand NOTIFY zusammenfassungChanged)
 
 public:
     enum SeiteNr { SeiteDaten = 0, SeiteGegen = 1, SeiteBem = 2 };
@@ -74,8 +90,10 @@ public:
     static const QString kDetail; // "DETAILINFORMATIONEN"
     static const QString kGespeichert; // "GESPEICHERTES QSO:"
 
+    // stationsDaten: the field's station data; by default the program's
+    // (none in tests that do not give any).
     TQSOEingabe(TAppComboBoxTabelle *picker, TVorgabewerte *vorgabe, TLogbuch *logbuch, TQSOEingabeHost *host,
-                QObject *parent = nullptr);
+                QObject *parent = nullptr, TStationsDaten *stationsDaten = TStationsDaten::Programm());
     ~TQSOEingabe() override;
 
     // --- operations of the entry ---
@@ -118,6 +136,11 @@ public:
     Q_INVOKABLE void eNameReturn();
     Q_INVOKABLE void eQTHReturn();
     Q_INVOKABLE void eCallExit(); // leaving call, name or QTH
+    // Leaving the call field: the call history from the log fills empty
+    // Name, QTH and Locator (not for a stored QSO), then eCallExit.
+    Q_INVOKABLE void eCallVerlassen();
+    // A call suggestion taken (tap or key): it becomes the call.
+    Q_INVOKABLE void VorschlagNehmen(int nr);
     Q_INVOKABLE void MemoBemerkungEnter(); // the remark gets the focus
     Q_INVOKABLE void MemoBemerkungExit();
     // Default reports become the default of the mode now in the picker
@@ -173,6 +196,15 @@ public:
     [[nodiscard]] QString RufHinweis() const { return m_rufHinweis; }
     [[nodiscard]] bool RufHinweisDupe() const { return m_rufHinweisDupe; }
     [[nodiscard]] TRufIndex &RufIndex() { return m_rufIndex; }
+    [[nodiscard]] TStationsHinweis &Stationen() { return m_stationen; }
+    [[nodiscard]] QString StationsZeile() const { return m_station.zeile; }
+    [[nodiscard]] double StationsPeilung() const { return m_station.peilung; }
+    [[nodiscard]] QString LandHinweis() const;
+    [[nodiscard]] bool LandHinweisNeu() const { return m_station.neuesLand; }
+    [[nodiscard]] QStringList RufVorschlaege() const { return m_vorschlaege; }
+    [[nodiscard]] QString ZfLand() const { return m_stationen.Land(m_zf.Call); }
+    // The text telling that Name, QTH and Locator came from the log.
+    static const QString kAusLogbuch;
     // The hint for an answer of the index; today as yyyymmdd.
     [[nodiscard]] static QString HinweisText(const TRufIndex::Auskunft &a, int heute);
 
@@ -193,8 +225,17 @@ Q_SIGNALS:
     void rufHinweisChanged();
     // The fields were set up for a new QSO (the remembered values).
     void neuesQSO();
+    void stationChanged();
 
 private:
+    // Name, QTH and Locator as the call history filled them; a field the
+    // user changed since is empty here.
+    struct AusLog
+    {
+        QString name, qth, loc;
+        [[nodiscard]] bool leer() const { return name.isEmpty() && qth.isEmpty() && loc.isEmpty(); }
+    };
+
     // What the entry held before a stored QSO came into its fields.
     struct Eingabestand
     {
@@ -202,6 +243,7 @@ private:
         QString ansicht;
         TQSO zf;
         bool hintBemerkung = true;
+        std::optional<AusLog> ausLog;
     };
 
     void verdrahte();
@@ -216,6 +258,13 @@ private:
     void setzeZustand(bool aendern);
     void letzteWerte(TAppComboBox *c);
     void aktualisiereRufHinweis();
+    void aktualisiereStation();
+    // The call history's values that no edit has replaced are cleared.
+    void leereAusLog();
+    void ausLogPruefen();
+    // The 14 values of a line of the log; empty when it cannot be read.
+    [[nodiscard]] QStringList logZeile(int zeile) const;
+    void bieteDOK(const QString &ausLog);
 
     TAppComboBoxTabelle *m_p;
     TVorgabewerte *m_v;
@@ -240,4 +289,10 @@ private:
     TRufIndex m_rufIndex;
     QString m_rufHinweis;
     bool m_rufHinweisDupe = false;
+    TStationsHinweis m_stationen;
+    TStationsHinweis::Auskunft m_station;
+    QStringList m_vorschlaege;
+    QString m_paketHinweis;
+    std::optional<AusLog> m_ausLog;
+    QString m_gefuelltFuer; // the call the history was looked up for
 };

@@ -2,6 +2,7 @@
 list(APPEND ui_sources
   entry/TQSOEingabeHost.h
   entry/TQSOEingabe.h entry/TQSOEingabe.cpp
+  entry/TStationsHinweis.h entry/TStationsHinweis.cpp
 )
 list(APPEND ui_qml
   qml/entry/QSOEingabe.qml

@@ -355,6 +355,12 @@ QVariant TLogbuchListe::data(const QModelIndex &index, int role) const
         return Tag(row);
     if (role >= RolleText1 && role <= RolleText14)
         return anzeige(Geparst(row)[size_t(role - RolleText1)]);
+    if (role == RolleLand) {
+        if (!m_laender)
+            return QString();
+        const TLaenderDatei::Treffer t = m_laender->Suche(Geparst(row)[size_t(TLogbuch::kCall)]);
+        return t.bGefunden ? t.sName : QString();
+    }
     if (role == RolleFelder) {
         const Felder &f = Geparst(row);
         QStringList l;
@@ -375,7 +381,15 @@ QHash<int, QByteArray> TLogbuchListe::roleNames() const
         r.insert(RolleText1 + n, "text" + QByteArray::number(n + 1));
     r.insert(RolleFelder, "felder");
     r.insert(RolleTag, "tag");
+    r.insert(RolleLand, "land");
     return r;
+}
+
+void TLogbuchListe::SetzeLaender(std::shared_ptr<const TLaenderDatei> laender)
+{
+    m_laender = std::move(laender);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RolleLand});
 }
 
 QStringList TLogbuchListe::Werte(int row) const

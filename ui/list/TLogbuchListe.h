@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TLaenderDatei.h"
 #include "TLogbuch.h"
 #include "TQSO.h"
 #include "TQSOFilter.h"
@@ -12,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // The items of the logbook list: one row per line of "logbuch.csv", newest
@@ -43,6 +45,8 @@ public:
         RolleText14 = RolleText1 + TLogbuch::kFelder - 1,
         RolleFelder,
         RolleTag,
+        // The entity of the row's call (empty without country data).
+        RolleLand,
     };
     enum class Ladeergebnis { Geladen, Fehlt, Lesefehler };
 
@@ -59,6 +63,9 @@ public:
     Ladeergebnis Lade(const QString &pfad, QString *fehler = nullptr);
     // Empties the list.
     void Leere();
+    // The country file the rows' entities come from (null: none); the rows
+    // that exist show it at once.
+    void SetzeLaender(std::shared_ptr<const TLaenderDatei> laender);
 
     // The search text; the rows follow it at once. Returns whether the
     // rows may have changed (the text differs).
@@ -125,6 +132,7 @@ private:
 
     Inhalt m_inhalt;
     TQSOFilter m_filter;
+    std::shared_ptr<const TLaenderDatei> m_laender;
     // With a search in force: the line of every row.
     std::vector<qint32> m_treffer;
     // Rows reported; differs from the content's rows only while a load or

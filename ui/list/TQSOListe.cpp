@@ -4,6 +4,7 @@
 #include "TAppCtrl.h"
 #include "TMaxLayout.h"
 #include "TQSOListeMeldungen.h"
+#include "TStationsDaten.h"
 #include "ToSetups.h"
 
 #include <QQmlEngine>
@@ -27,7 +28,14 @@ TQSOListe::TQSOListe(TLogbuch &logbuch, TQSOListeMeldungen *meldungen, QObject *
     : QObject(parent)
     , m_logbuch(logbuch)
     , m_meldungen(meldungen)
-{ }
+{
+    // The entity column shows once the program's station data are loaded.
+    if (TStationsDaten *d = TStationsDaten::Programm()) {
+        connect(d, &TStationsDaten::bereitChanged, this, [this, d] { m_model.SetzeLaender(d->Laender()); });
+        if (d->Bereit())
+            m_model.SetzeLaender(d->Laender());
+    }
+}
 
 TQSOListe::~TQSOListe() = default;
 
@@ -57,6 +65,24 @@ const std::array<TQSOListe::Spalte, TLogbuch::kFelder> &TQSOListe::SpaltenTabell
         {14, 0, -1, u"Mein Loc"},
     }};
     return s;
+}
+
+int TQSOListe::SpaltenX(const Spalte &s, qreal breite)
+{
+    // With the entity's column DOK, Name and QTH move closer (a DOK and a
+    // locator need less than their 100 px), so a 1280-wide window shows it.
+    if (!SpalteSichtbar(kLandSpalte, breite))
+        return s.x;
+    switch (s.feld) {
+    case TLogbuch::kDOK + 1:
+        return 600;
+    case TLogbuch::kName + 1:
+        return 660;
+    case TLogbuch::kQTH + 1:
+        return 790;
+    default:
+        return s.x;
+    }
 }
 
 bool TQSOListe::SpalteSichtbar(const Spalte &s, qreal breite)
@@ -142,7 +168,7 @@ void TQSOListe::setBreite(qreal b)
 {
     if (qFuzzyCompare(b + 1, m_breite + 1))
         return;
-    bool anders = false;
+    bool anders = SpalteSichtbar(kLandSpalte, b) != SpalteSichtbar(kLandSpalte, m_breite);
     for (const Spalte &s : SpaltenTabelle())
         anders = anders || SpalteSichtbar(s, b) != SpalteSichtbar(s, m_breite);
     m_breite = b;
@@ -156,7 +182,7 @@ QVariantList TQSOListe::spalten() const
     QVariantList l;
     for (const Spalte &s : SpaltenTabelle()) {
         l.append(QVariantMap{{QStringLiteral("feld"), s.feld},
-                             {QStringLiteral("x"), s.x},
+                             {QStringLiteral("x"), SpaltenX(s, m_breite)},
                              {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)},
                              {QStringLiteral("titel"), QString::fromUtf16(s.titel)}});
     }
@@ -167,8 +193,8 @@ QVariantList TQSOListe::lage() const
 {
     QVariantList l(TLogbuch::kFelder);
     for (const Spalte &s : SpaltenTabelle()) {
-        l[s.feld - 1] =
-            QVariantMap{{QStringLiteral("x"), s.x}, {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
+        l[s.feld - 1] = QVariantMap{{QStringLiteral("x"), SpaltenX(s, m_breite)},
+                                    {QStringLiteral("sichtbar"), SpalteSichtbar(s, m_breite)}};
     }
     return l;
 }

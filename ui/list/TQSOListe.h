@@ -48,6 +48,11 @@ class TQSOListe
     Q_PROPERTY(QStringList titel READ titel CONSTANT)
     Q_PROPERTY(int yKopf READ yKopf CONSTANT)
     Q_PROPERTY(int yZeile READ yZeile CONSTANT)
+    // The entity's column (not one of the 14 fields): its x and whether the
+    // width shows it.
+    Q_PROPERTY(int landX READ landX CONSTANT)
+    Q_PROPERTY(int landBreite READ landBreite CONSTANT)
+    Q_PROPERTY(bool landSichtbar READ landSichtbar NOTIFY spaltenChanged)
 
 public:
     static constexpr const char kDienstName[] = "TQSOListe";
@@ -58,6 +63,9 @@ public:
         int abBreite; // shown when W is above this; -1 never shown, 0 always
         const char16_t *titel;
     };
+    // The entity's column, right of QTH and 100 wide (its text is cut there).
+    static constexpr Spalte kLandSpalte{0, 920, 1000, u"Land"};
+    static constexpr int kLandBreite = 95;
     static constexpr int kYKopf = 18;
     static constexpr int kYZeile = 8;
 
@@ -83,6 +91,8 @@ public:
     // The column table in display order (Text5 stands left of Text4).
     [[nodiscard]] static const std::array<Spalte, TLogbuch::kFelder> &SpaltenTabelle();
     [[nodiscard]] static bool SpalteSichtbar(const Spalte &s, qreal breite);
+    // A column's x for the width (the columns close up for the entity's).
+    [[nodiscard]] static int SpaltenX(const Spalte &s, qreal breite);
     // "QSO-Liste  (n QSO)"
     [[nodiscard]] static QString UeberschriftFuer(int anzahl);
     // "QSO-Liste  (n von m QSO)"
@@ -111,6 +121,9 @@ public:
     [[nodiscard]] QStringList titel() const;
     [[nodiscard]] int yKopf() const { return kYKopf; }
     [[nodiscard]] int yZeile() const { return kYZeile; }
+    [[nodiscard]] int landX() const { return kLandSpalte.x; }
+    [[nodiscard]] int landBreite() const { return kLandBreite; }
+    [[nodiscard]] bool landSichtbar() const { return SpalteSichtbar(kLandSpalte, m_breite); }
 
     // Fills the list behind the busy overlay "Init.Logbuchliste".
     Q_INVOKABLE void LadeQSOListe();

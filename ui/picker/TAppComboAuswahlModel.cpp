@@ -2,6 +2,16 @@
 
 namespace {
 const QString kBisherige = QStringLiteral("bisherige Werte");
+const QString kVorschlag = QStringLiteral("Vorschlag");
+} // namespace
+
+void TAppComboAuswahlModel::SetzeVorschlaege(const QStringList &werte)
+{
+    if (werte == m_vorschlaege)
+        return;
+    beginResetModel();
+    m_vorschlaege = werte;
+    endResetModel();
 }
 
 TAppComboAuswahlModel::TAppComboAuswahlModel(QObject *parent)
@@ -24,7 +34,7 @@ int TAppComboAuswahlModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    qsizetype n = (m_kopf1 ? 1 : 0) + m_werte.size();
+    qsizetype n = vorschlagZeilen() + (m_kopf1 ? 1 : 0) + m_werte.size();
     if (m_zweite)
         n += 1 + m_werte2.size();
     return int(n);
@@ -34,6 +44,13 @@ QString TAppComboAuswahlModel::text(int row) const
 {
     if (row < 0)
         return {};
+    if (const int v = vorschlagZeilen(); v > 0) {
+        if (row == 0)
+            return kVorschlag;
+        if (row < v)
+            return m_vorschlaege.at(row - 1);
+        row -= v;
+    }
     if (m_kopf1) {
         if (row == 0)
             return kBisherige;
@@ -54,6 +71,11 @@ bool TAppComboAuswahlModel::istGruppe(int row) const
 {
     if (row < 0 || row >= rowCount())
         return false;
+    if (const int v = vorschlagZeilen(); v > 0) {
+        if (row < v)
+            return row == 0;
+        row -= v;
+    }
     if (m_kopf1 && row == 0)
         return true;
     return m_zweite && row == (m_kopf1 ? 1 : 0) + m_werte.size();

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// Rows of a value picker's pop-up list: an optional group header
+// Rows of a value picker's pop-up list: optional offers (header
+// "Vorschlag" and values, not part of the history), an optional group header
 // "bisherige Werte", the history values, then an optional second group
 // (its header and values). Rows are computed from the lists on demand, so a
 // history of 100 000 lines costs no more than the rows the view shows.
@@ -27,11 +28,18 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    // Offers shown above everything else; an empty list shows none.
+    void SetzeVorschlaege(const QStringList &werte);
+    [[nodiscard]] QStringList Vorschlaege() const { return m_vorschlaege; }
+
     // Text and kind of one row (for the picker and tests).
     [[nodiscard]] QString text(int row) const;
     [[nodiscard]] bool istGruppe(int row) const;
 
 private:
+    [[nodiscard]] int vorschlagZeilen() const { return m_vorschlaege.isEmpty() ? 0 : 1 + int(m_vorschlaege.size()); }
+
+    QStringList m_vorschlaege;
     QStringList m_werte;
     QStringList m_werte2;
     QString m_zwischen;

@@ -152,6 +152,12 @@ void TAppComboBox::SetzeAuswahl(const QStringList &werte)
         fuelleBox();
 }
 
+void TAppComboBox::SetzeVorschlaege(const QStringList &werte)
+{
+    m_model.SetzeVorschlaege(werte);
+    fuelleBox();
+}
+
 QString TAppComboBox::GetCommatext() const
 {
     return ToStrings::CommaText(m_auswahl);
@@ -270,9 +276,13 @@ void TAppComboBox::waehle(int row)
 void TAppComboBox::fuelleBox()
 {
     const bool werte = m_auswahlDa && !m_auswahl.isEmpty();
-    m_model.Fuelle(m_auswahl, werte && m_zweiteGruppe, m_zwischenueberschrift, m_auswahl2, m_zweiteGruppe);
-    if (m_nichtVorhanden == werte) {
-        m_nichtVorhanden = !werte;
+    // With offers above them the history values get their header too.
+    const bool vorschlaege = !m_model.Vorschlaege().isEmpty();
+    m_model.Fuelle(m_auswahl, werte && (m_zweiteGruppe || vorschlaege), m_zwischenueberschrift, m_auswahl2,
+                   m_zweiteGruppe);
+    const bool etwas = werte || vorschlaege;
+    if (m_nichtVorhanden == etwas) {
+        m_nichtVorhanden = !etwas;
         Q_EMIT auswahlChanged();
     }
 }

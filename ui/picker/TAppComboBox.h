@@ -105,6 +105,10 @@ public:
     // Replaces the values the box offers for this session only: the history
     // file is not written because of them.
     void SetzeAuswahl(const QStringList &werte);
+    // Values offered above the history under "Vorschlag" (a DOK known for
+    // the call); never written to the history file. Empty: none.
+    void SetzeVorschlaege(const QStringList &werte);
+    [[nodiscard]] QStringList Vorschlaege() const { return m_model.Vorschlaege(); }
     [[nodiscard]] QStringList TSAuswahl() const { return m_auswahl; }
     [[nodiscard]] bool HatAuswahl() const { return m_auswahlDa; }
     [[nodiscard]] QString Filename() const { return m_filename; }

@@ -245,6 +245,9 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
     m_vorgabe.Lade();
     connect(&m_eingabe, &TQSOEingabe::seiteChanged, this, [this] { setEingabeSeite(m_eingabe.Seite()); });
+    // "Antenne drehen" turns to the heading of the station being typed.
+    connect(&m_eingabe, &TQSOEingabe::stationChanged, this,
+            [this] { m_funkgeraet.setPeilung(m_eingabe.StationsPeilung()); });
     connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
             [this] { setMultiViewLEEinstellungenOffen(false); });
     // The link shows and hides the notice layer after sending the app logbook.

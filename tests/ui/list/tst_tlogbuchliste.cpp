@@ -77,6 +77,7 @@ private Q_SLOTS:
     void fehlendeDateiLaesstListe();
     void ordnerIstLesefehler();
     void neuLaden();
+    void landDerZeile();
 
 private:
     ToStrings m_strings;
@@ -251,6 +252,30 @@ void tst_TLogbuchListe::neuLaden()
     liste.Leere();
     QCOMPARE(liste.rowCount(), 0);
     QCOMPARE(anzahl.count(), 3);
+}
+
+// The entity column: each row's call looked up in the country file, also for
+// rows that were there before the file was loaded.
+void tst_TLogbuchListe::landDerZeile()
+{
+    QTemporaryDir dir;
+    TLogbuch lb(dir.path());
+    QVERIFY(TestSupport::writeBytes(lb.Pfad(), "JA1ABC;01.01.2024\r\nEA8/DL1ABC;02.01.2024\r\nZZ9ZZ;03.01.2024\r\n"));
+    TLogbuchListe liste;
+    QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    QCOMPARE(liste.roleNames().value(TLogbuchListe::RolleLand), QByteArray("land"));
+    QCOMPARE(liste.data(liste.index(2), TLogbuchListe::RolleLand).toString(), QString()); // no file yet
+    auto laender = std::make_shared<TLaenderDatei>();
+    QVERIFY(laender->LeseText("JA,Japan,339,AS,25,45,36.40,-138.38,-9.0,JA;\r\n"
+                              "EA8,Canary Islands,29,AF,33,36,28.32,15.85,0.0,EA8;\r\n"
+                              "DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DL;\r\n",
+                              TLaenderDatei::Format::CSV));
+    QSignalSpy geaendert(&liste, &QAbstractItemModel::dataChanged);
+    liste.SetzeLaender(laender);
+    QCOMPARE(geaendert.size(), 1);
+    QCOMPARE(liste.data(liste.index(2), TLogbuchListe::RolleLand).toString(), QStringLiteral("Japan"));
+    QCOMPARE(liste.data(liste.index(1), TLogbuchListe::RolleLand).toString(), QStringLiteral("Canary Islands"));
+    QCOMPARE(liste.data(liste.index(0), TLogbuchListe::RolleLand).toString(), QString()); // unknown prefix
 }
 
 QTEST_GUILESS_MAIN(tst_TLogbuchListe)

@@ -339,9 +339,12 @@ void tst_TQSOListe::spalten_data()
     QTest::newRow("651") << 651.0 << grund + QList<int>{6, 7, 10, 11};
     QTest::newRow("751") << 751.0 << grund + QList<int>{6, 7, 10, 11, 8};
     QTest::newRow("901") << 901.0 << grund + QList<int>{6, 7, 10, 11, 8, 9};
-    QTest::newRow("1050") << 1050.0 << grund + QList<int>{6, 7, 10, 11, 8, 9};
-    QTest::newRow("1051") << 1051.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 12};
-    QTest::newRow("5000") << 5000.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 12};
+    // 0: the entity's column, right of QTH.
+    QTest::newRow("1000") << 1000.0 << grund + QList<int>{6, 7, 10, 11, 8, 9};
+    QTest::newRow("1001") << 1001.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 0};
+    QTest::newRow("1050") << 1050.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 0};
+    QTest::newRow("1051") << 1051.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 0, 12};
+    QTest::newRow("5000") << 5000.0 << grund + QList<int>{6, 7, 10, 11, 8, 9, 0, 12};
 }
 
 void tst_TQSOListe::spalten()
@@ -354,8 +357,25 @@ void tst_TQSOListe::spalten()
         const QVariantMap m = v.toMap();
         if (m.value(QStringLiteral("sichtbar")).toBool())
             ist.append(m.value(QStringLiteral("feld")).toInt());
+        // 0: the entity's column, which stands right of QTH (field 9).
+        if (m.value(QStringLiteral("feld")).toInt() == 9 && m_liste->landSichtbar())
+            ist.append(0);
     }
     QCOMPARE(ist, sichtbar);
+    // Visible columns never overlap: each starts right of the one before.
+    int rechts = 0;
+    for (const QVariant &v : m_liste->spalten()) {
+        const QVariantMap m = v.toMap();
+        if (!m.value(QStringLiteral("sichtbar")).toBool())
+            continue;
+        const int x = m.value(QStringLiteral("x")).toInt();
+        QVERIFY(x >= rechts);
+        rechts = x + 50;
+        if (m.value(QStringLiteral("feld")).toInt() == 9 && m_liste->landSichtbar()) {
+            QVERIFY(m_liste->landX() >= x + 120); // QTH keeps 130 px
+            rechts = m_liste->landX() + m_liste->landBreite();
+        }
+    }
 }
 
 // A search: the heading counts found and all QSOs, the selected QSO stays

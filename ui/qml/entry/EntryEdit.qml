@@ -17,6 +17,8 @@ TextField {
     signal eingegeben()
     // The field lost the keyboard focus.
     signal verlassen()
+    // Alt with a digit 1 ... 9 pressed in the field.
+    signal altZiffer(int ziffer)
 
     anchors.fill: parent
     anchors.leftMargin: 3
@@ -47,6 +49,10 @@ TextField {
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
             auswahl.enterDa = true
+        if ((event.modifiers & Qt.AltModifier) && event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            event.accepted = true
+            altZiffer(event.key - Qt.Key_0)
+        }
     }
     // On release, as the pickers do: the release must not reach the next field.
     Keys.onReleased: function(event) {

@@ -69,6 +69,12 @@ Item {
         })
     }
 
+    // A suggestion taken: typing goes on at the end of the call.
+    function vorschlagNehmen(nr) {
+        eingabe.VorschlagNehmen(nr)
+        eCall.cursorPosition = eCall.length
+    }
+
     function feld(name) {
         switch (name) {
         case "eCall": return eCall
@@ -261,9 +267,12 @@ Item {
                         objectName: "LayoutQSODaten"
 
                         FeldHost {
+                            id: layoutCall
                             objectName: "LayoutCall"
                             Layout.columnSpan: 3
                             Layout.fillWidth: true
+                            // The suggestions lie over the fields below.
+                            z: 1
                             EntryEdit {
                                 id: eCall
                                 objectName: "eCall"
@@ -271,9 +280,82 @@ Item {
                                 basis: screen.basis
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
                                 wert: screen.eingabe.eCall
+                                // The typed call never runs under the station line.
+                                rightPadding: lStationsZeile.visible ? lStationsZeile.width + 10 : 6
                                 onBearbeitet: function(text) { screen.eingabe.eCall = text }
                                 onEingegeben: screen.eingabe.eCallReturn()
-                                onVerlassen: screen.verlassen(eCall, screen.eingabe.eCallExit)
+                                onVerlassen: screen.verlassen(eCall, screen.eingabe.eCallVerlassen)
+                                onAltZiffer: function(ziffer) { screen.vorschlagNehmen(ziffer - 1) }
+                            }
+                            // Who the station is, inside the call field on the right:
+                            // one line where there is room, two on a narrow screen.
+                            Label {
+                                id: lStationsZeile
+                                objectName: "lStationsZeile"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                // Measured apart: a wrapping label's own implicit width follows its width.
+                                width: Math.min(Math.ceil(stationsMass.advanceWidth) + 2, 0.6 * layoutCall.width)
+                                visible: text !== ""
+                                // A line breaks only between its parts, never inside "≈ 9.156 km".
+                                text: screen.eingabe.stationsZeile.split(" \u00B7 ")
+                                      .map(t => t.replace(/ /g, "\u00A0")).join(" \u00B7 ")
+                                color: Stil.nebenText
+                                font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 0.9)
+                                horizontalAlignment: Text.AlignRight
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                TextMetrics {
+                                    id: stationsMass
+                                    font: lStationsZeile.font
+                                    text: lStationsZeile.text
+                                }
+                            }
+                            // Call suggestions while the call is typed: chips over the
+                            // space below the field; a tap takes one, so does Alt+1 ... Alt+6.
+                            Rectangle {
+                                id: rufVorschlaege
+                                objectName: "rufVorschlaege"
+                                y: parent.height
+                                width: parent.width
+                                height: chips.height + 8
+                                // The page's grey, so the fields below do not show between the chips.
+                                color: Stil.eingabeSeite
+                                visible: eCall.activeFocus && screen.eingabe.rufVorschlaege.length > 0
+                                Flow {
+                                id: chips
+                                y: 4
+                                width: parent.width
+                                spacing: 6
+                                Repeater {
+                                    objectName: "rufVorschlagListe"
+                                    model: screen.eingabe.rufVorschlaege
+                                    Rectangle {
+                                        id: chip
+                                        required property int index
+                                        required property string modelData
+                                        objectName: "rufVorschlag" + index
+                                        width: Math.max(Stil.kleinstesZiel, chipText.implicitWidth + 24)
+                                        height: Stil.kleinstesZiel
+                                        radius: height / 2
+                                        color: Stil.vorschlagFlaeche
+                                        border.color: Stil.vorschlagRahmen
+                                        Label {
+                                            id: chipText
+                                            anchors.centerIn: parent
+                                            text: chip.modelData
+                                            color: Stil.vorschlagText
+                                            font.bold: true
+                                            // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                                            font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * 1.1) // qmllint disable unqualified
+                                        }
+                                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                                        TapHandler { onTapped: screen.vorschlagNehmen(chip.index) } // qmllint disable unqualified
+                                    }
+                                }
+                                }
                             }
                         }
                         PickerFeld { inhalt: screen.inhalt; objectName: "LayoutFreq"; picker: screen.pk.comboeditFreq }
@@ -328,21 +410,42 @@ Item {
                             }
                             // Worked-before hint: in the free space right of the check
                             // box, so no field moves; two lines at most on a narrow screen.
+                            // Below it, from the log's countries: "Neues Land!" or
+                            // "Neues Band für …", and "Name, QTH aus dem Logbuch".
                             Label {
                                 id: lRufHinweis
                                 objectName: "lRufHinweis"
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 40
-                                visible: text !== ""
+                                readonly property bool zweiterHinweis: lLandHinweis.text !== ""
+                                visible: text !== "" || zweiterHinweis
                                 text: screen.eingabe.rufHinweis
                                 color: screen.eingabe.rufHinweisDupe ? Stil.warnText : Stil.nebenText
                                 font.bold: screen.eingabe.rufHinweisDupe
                                 font.pixelSize: screen.basis
                                 horizontalAlignment: Text.AlignRight
                                 verticalAlignment: Text.AlignVCenter
+                                // Two lines of 20 px each when both hints are there.
+                                bottomPadding: zweiterHinweis ? 20 : 0
                                 wrapMode: Text.WordWrap
-                                maximumLineCount: 2
+                                maximumLineCount: zweiterHinweis ? 1 : 2
                                 elide: Text.ElideRight
+                                Label {
+                                    id: lLandHinweis
+                                    objectName: "lLandHinweis"
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.bottom: parent.bottom
+                                    height: 20
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: screen.eingabe.landHinweis
+                                    color: screen.eingabe.landHinweisNeu ? Stil.warnText : Stil.nebenText
+                                    font.bold: screen.eingabe.landHinweisNeu
+                                    font.pixelSize: screen.basis
+                                    horizontalAlignment: Text.AlignRight
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
                             }
                         }
                     }
@@ -556,7 +659,7 @@ Item {
         titel: "Daten der Gegenstation"
         zeilen: [["Name", screen.eingabe.zf.Name], ["QTH", screen.eingabe.zf.QTH],
                  ["RSTr", screen.eingabe.zf.RSTr], ["Locator", screen.eingabe.zf.Loc],
-                 ["DOK", screen.eingabe.zf.DOK]]
+                 ["DOK", screen.eingabe.zf.DOK], ["Land", screen.eingabe.zfLand]]
         onBearbeiten: screen.eingabe.SeiteGegenstation()
     }
     ZusammenfassungPrim {

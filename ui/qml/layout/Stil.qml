@@ -105,4 +105,8 @@ QtObject {
     readonly property color auswahlGedrueckt: nacht ? "#2A5482" : "#D0E8FF"
     readonly property color auswahlTrenner: nacht ? "#3A3A3A" : "#E0E0E0"
     readonly property color gruppenText: nacht ? "#CCCCCC" : "#404040"
+    // Call suggestions under the call field: chip, its outline and text.
+    readonly property color vorschlagFlaeche: nacht ? "#1E3A5F" : "#E3F2FD"
+    readonly property color vorschlagRahmen: nacht ? "#4A7FB5" : "#90CAF9"
+    readonly property color vorschlagText: nacht ? "#E3F2FD" : "#0D47A1"
 }

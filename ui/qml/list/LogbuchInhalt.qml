@@ -102,6 +102,7 @@ Rectangle {
             LogbuchSpalten {
                 anchors.fill: parent
                 texte: TQSOListe.titel
+                land: "Land"
                 yOffset: TQSOListe.yKopf
                 kopf: true
             }
@@ -144,11 +145,13 @@ Rectangle {
             id: zeile
             required property int index
             required property var felder
+            required property string land
             width: ListView.view.width
             height: Stil.logbuchZeilenHoehe
             LogbuchSpalten {
                 anchors.fill: parent
                 texte: zeile.felder
+                land: zeile.land
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

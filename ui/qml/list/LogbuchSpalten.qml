@@ -11,6 +11,8 @@ Item {
 
     // The 14 values by field (1 ... 14 at 0 ... 13).
     property var texte: []
+    // The entity of the row's call (the header: the column's caption).
+    property string land
     property int yOffset: TQSOListe.yZeile
     property bool kopf: false
     // Placement by field: {x, sichtbar}.
@@ -45,4 +47,17 @@ Item {
     Spalte { feld: 12; tabelle: spalten }
     Spalte { feld: 13; tabelle: spalten }
     Spalte { feld: 14; tabelle: spalten }
+    Text {
+        objectName: "TextLand"
+        x: TQSOListe.landX
+        width: TQSOListe.landBreite
+        elide: Text.ElideRight
+        y: spalten.yOffset
+        visible: TQSOListe.landSichtbar
+        text: spalten.land
+        textFormat: Text.PlainText
+        font.bold: spalten.kopf
+        font.pixelSize: 14
+        color: spalten.kopf ? Stil.spaltenKopfText : Stil.spaltenText
+    }
 }
