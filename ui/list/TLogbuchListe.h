@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // The items of the logbook list: one row per line of "logbuch.csv", newest
@@ -127,6 +128,9 @@ private:
     TQSOFilter m_filter;
     // With a search in force: the line of every row.
     std::vector<qint32> m_treffer;
+    // What the search reads of each line (bytes only), from the first search
+    // until the content changes.
+    mutable std::unique_ptr<TQSOFilter::Spalten> m_spalten;
     // Rows reported; differs from the content's rows only while a load or
     // a search changes the count.
     int m_anzahl = 0;

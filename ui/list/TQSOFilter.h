@@ -41,6 +41,27 @@ public:
     [[nodiscard]] bool Passt(const std::array<QStringView, TLogbuch::kFelder> &felder) const;
     [[nodiscard]] bool Passt(const QStringList &werte) const;
 
+    // What a search reads of each line of a Windows-1252 or UTF-8 file,
+    // worked out once per content: then a search compares numbers and short
+    // texts instead of taking every line apart again. A line with a double
+    // quote, a call or mode with bytes above 0x7F, or a mode longer than
+    // seven bytes is marked langsam and must go through Passt(felder).
+    struct Spalten
+    {
+        std::vector<quint32> callAnfang{0}; // start of each line's call in calls, then the end
+        QByteArray calls; // the calls in lower case, one after the other
+        std::vector<quint64> mode; // lower case, up to 7 bytes, and the length in the top byte
+        std::vector<qint32> datum; // yyyy * 10000 + mm * 100 + dd; 0 for no date
+        std::vector<double> frequenz; // as Str2Double reads it
+        std::vector<bool> langsam;
+    };
+    // Appends a line, as split by TLogbuch::QSOFelderOhneQuotes; a line
+    // with a double quote is appended with ohneQuotes false.
+    static void NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::kFelder> &felder, bool ohneQuotes,
+                        TextFile::Encoding encoding);
+    // Line i of s when it is not langsam: the same as Passt on its fields.
+    [[nodiscard]] bool Passt(const Spalten &s, qsizetype i) const;
+
 private:
     struct Begriff
     {
@@ -54,6 +75,8 @@ private:
         int jahr = 0;
         int monat = 0;
         int tag = 0;
+        // The ASCII term in the form of Spalten::mode; 0 when no mode can equal it.
+        quint64 modeKurz = 0;
     };
 
     struct Grenzen
