@@ -256,17 +256,21 @@ std::vector<qint32> TLogbuchListe::Treffer() const
     // keystroke compares the columns.
     if (!m_spalten) {
         auto s = std::make_unique<TQSOFilter::Spalten>();
+        s->inhalt = QByteArrayView(p, c.bytes.size() - c.bom);
+        s->encoding = c.encoding;
         s->callAnfang.reserve(size_t(Zeilen()) + 1);
+        s->calls.reserve(Zeilen() * 8);
         s->mode.reserve(size_t(Zeilen()));
         s->datum.reserve(size_t(Zeilen()));
         s->frequenz.reserve(size_t(Zeilen()));
         s->langsam.reserve(size_t(Zeilen()));
         for (qsizetype line = 0; line < Zeilen(); ++line) {
             const bool ohneQuotes = teile(line);
-            TQSOFilter::NimmAuf(*s, felder, ohneQuotes, c.encoding);
+            TQSOFilter::NimmAuf(*s, felder, ohneQuotes);
         }
         m_spalten = std::move(s);
     }
+    m_filter.Vorbereiten(*m_spalten);
     const TQSOFilter::Spalten &spalten = *m_spalten;
     for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
         bool passt;
@@ -427,6 +431,14 @@ qsizetype TLogbuchListe::Speicherbedarf() const
     qsizetype n = c.bytes.capacity() + c.text.capacity() * qsizetype(sizeof(QChar))
         + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen))
         + qsizetype(m_treffer.capacity() * sizeof(qint32));
+    if (m_spalten) {
+        const TQSOFilter::Spalten &s = *m_spalten;
+        n += s.calls.capacity() + qsizetype(s.callAnfang.capacity() * sizeof(quint32))
+            + qsizetype(s.mode.capacity() * sizeof(quint64))
+            + qsizetype((s.datum.capacity() + s.frequenz.capacity()) * sizeof(TQSOFilter::Spalten::Feld))
+            + qsizetype(s.langsam.capacity()) + qsizetype(s.datumWert.capacity() * sizeof(qint32))
+            + qsizetype(s.frequenzWert.capacity() * sizeof(double));
+    }
     for (const Zwischenspeicher &z : m_zwischen) {
         for (const QString &w : z.felder)
             n += w.capacity() * qsizetype(sizeof(QChar));

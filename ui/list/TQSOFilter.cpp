@@ -301,8 +301,7 @@ bool TQSOFilter::Passt(const QStringList &werte) const
     return Passt(v);
 }
 
-void TQSOFilter::NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::kFelder> &felder, bool ohneQuotes,
-                         TextFile::Encoding encoding)
+void TQSOFilter::NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::kFelder> &felder, bool ohneQuotes)
 {
     const QByteArrayView call = felder[TLogbuch::kCall];
     const QByteArrayView mode = felder[TLogbuch::kMode];
@@ -311,8 +310,8 @@ void TQSOFilter::NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::
     if (langsam) {
         s.callAnfang.push_back(s.callAnfang.back());
         s.mode.push_back(0);
-        s.datum.push_back(0);
-        s.frequenz.push_back(0);
+        s.datum.push_back({0, 0});
+        s.frequenz.push_back({0, 0});
         return;
     }
     const qsizetype alt = s.calls.size();
@@ -322,10 +321,33 @@ void TQSOFilter::NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::
         z[i] = kleinAscii(call[i]);
     s.callAnfang.push_back(quint32(s.calls.size()));
     s.mode.push_back(kurzKlein(mode));
-    int tag = 0, monat = 0, jahr = 0;
-    leseDatum(felder[TLogbuch::kDatum], tag, monat, jahr);
-    s.datum.push_back(jahr * 10000 + monat * 100 + tag);
-    s.frequenz.push_back(frequenz(felder[TLogbuch::kFreq], encoding));
+    const auto feld = [&s](QByteArrayView f) {
+        return Spalten::Feld{quint32(f.isEmpty() ? 0 : f.data() - s.inhalt.data()), quint32(f.size())};
+    };
+    s.datum.push_back(feld(felder[TLogbuch::kDatum]));
+    s.frequenz.push_back(feld(felder[TLogbuch::kFreq]));
+}
+
+void TQSOFilter::Vorbereiten(Spalten &s) const
+{
+    const auto feld = [&s](Spalten::Feld f) { return s.inhalt.sliced(f.anfang, f.laenge); };
+    const size_t n = s.langsam.size();
+    const bool datum = std::any_of(m_begriffe.begin(), m_begriffe.end(), [](const Begriff &b) { return b.jahr != 0; });
+    if (datum && s.datumWert.size() != n) {
+        s.datumWert.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            int tag = 0, monat = 0, jahr = 0;
+            if (!s.langsam[i])
+                leseDatum(feld(s.datum[i]), tag, monat, jahr);
+            s.datumWert[i] = jahr * 10000 + monat * 100 + tag;
+        }
+    }
+    const bool band = std::any_of(m_begriffe.begin(), m_begriffe.end(), [](const Begriff &b) { return b.band >= 0; });
+    if (band && s.frequenzWert.size() != n) {
+        s.frequenzWert.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            s.frequenzWert[i] = s.langsam[i] ? 0 : frequenz(feld(s.frequenz[i]), s.encoding);
+    }
 }
 
 bool TQSOFilter::Passt(const Spalten &s, qsizetype i) const
@@ -340,11 +362,11 @@ bool TQSOFilter::Passt(const Spalten &s, qsizetype i) const
                 || call.find(std::string_view(b.ascii.constData(), size_t(b.ascii.size()))) != std::string_view::npos))
             continue;
         if (b.jahr != 0) {
-            const int d = s.datum[size_t(i)];
+            const int d = s.datumWert[size_t(i)];
             if (d / 10000 == b.jahr && (b.monat == 0 || d / 100 % 100 == b.monat) && (b.tag == 0 || d % 100 == b.tag))
                 continue;
         }
-        if (b.band >= 0 && ImBand(s.frequenz[size_t(i)], b.band))
+        if (b.band >= 0 && ImBand(s.frequenzWert[size_t(i)], b.band))
             continue;
         return false;
     }
