@@ -5,6 +5,7 @@
 #include "ToStrings.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
@@ -598,7 +599,32 @@ struct Bytearbeit
     qsizetype start = 0;
     qint64 zeitpunkt = 0;
     bool utf8 = false;
+    // A UTF-8 file bound for a Windows-1252 logbook: values of characters
+    // U+00A0 to U+00FF are written as their Windows-1252 bytes (the same
+    // numbers), so the lines are made in that encoding.
+    bool alsAnsi = false;
+    std::string umgesetzt; // those values of the record
     bool ausBand = false;
+
+    // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
+    // from U+00A0 to U+00FF; false for any other.
+    static bool latin1Oben(QByteArrayView v, std::string &ziel)
+    {
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const uchar c = uchar(v[i]);
+            if (c < 0x80) {
+                ziel += char(c);
+                continue;
+            }
+            if ((c != 0xC2 && c != 0xC3) || i + 1 >= v.size())
+                return false;
+            const uchar f = uchar(v[++i]);
+            if ((f & 0xC0) != 0x80 || (c == 0xC2 && f < 0xA0))
+                return false;
+            ziel += char(((c & 0x03) << 6) | (f & 0x3F));
+        }
+        return true;
+    }
 
     static constexpr bool hochErlaubt(int s)
     {
@@ -608,6 +634,14 @@ struct Bytearbeit
     bool lade(const TADIFLeser::Satz &satz)
     {
         w.fill(QByteArrayView());
+        if (alsAnsi) {
+            // Room for every value, so the views into it stay where they are.
+            size_t alle = 0;
+            for (const TADIFLeser::Feld &f : satz.felder)
+                alle += size_t(f.wert.size());
+            umgesetzt.clear();
+            umgesetzt.reserve(alle);
+        }
         for (const TADIFLeser::Feld &f : satz.felder) {
             const int s = slot(f.name);
             if (s < 0)
@@ -625,8 +659,15 @@ struct Bytearbeit
                 art |= kArt[uchar(c)];
             if (art & 1)
                 return false;
-            if (art && (!hochErlaubt(s) || (utf8 && !TextFile::utf8KeepsBytes(v))))
+            if (art && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
                 return false;
+            if (art && alsAnsi) {
+                const size_t anfang = umgesetzt.size();
+                if (!latin1Oben(v, umgesetzt))
+                    return false;
+                w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
+                continue;
+            }
             w[size_t(s)] = v;
         }
         return true;
@@ -890,6 +931,13 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     Arbeit a;
     Bytearbeit ba;
     ba.utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
+    if (ba.utf8 && !m_nurText) {
+        // Into a new or Windows-1252 logbook the lines are made as its bytes.
+        QFile f(m_logbuch.Pfad());
+        ba.alsAnsi = !f.open(QIODevice::ReadOnly) || TextFile::detect(f.read(3)) == TextFile::Encoding::Windows1252;
+    }
+    // The text of bytes of a line made on the bytes.
+    const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
     std::string block; // the lines made on the bytes, one after the other
     if (!m_nurText)
         block.reserve(size_t(adif.size() / 2));
@@ -908,8 +956,8 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
                 if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
                     da = schluessel.vorhandenSonstDazu(kb);
                 } else {
-                    dupeSchluessel(k, leser.text(call), leser.text(datum), leser.text(utc), leser.text(freq),
-                                   leser.text(mode));
+                    dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq),
+                                   blockText(mode));
                     da = schonGesehen();
                 }
                 if (da) {
@@ -954,7 +1002,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
         for (const Neu &n : neue)
             laenge += n.laenge + 2;
         e.kodiert.resize(laenge);
-        e.kodiertUtf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
+        e.kodiertUtf8 = ba.utf8 && !ba.alsAnsi;
         char *z = e.kodiert.data();
         for (const Neu &n : neue) {
             std::memcpy(z, block.data() + n.von, size_t(n.laenge));
@@ -964,7 +1012,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
         }
     }
     for (Neu &n : neue) {
-        if (n.von >= 0)
+        if (n.von >= 0 && ba.alsAnsi)
+            n.zeile = TextFile::fromWindows1252(QByteArrayView(block.data() + n.von, n.laenge));
+        else if (n.von >= 0)
             leser.haengeTextAn(n.zeile, QByteArrayView(block.data() + n.von, n.laenge));
         e.neue.append(std::move(n.zeile));
     }
