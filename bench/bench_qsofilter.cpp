@@ -107,6 +107,30 @@ void BM_Suche(benchmark::State &state)
     state.counters["zusatz_MB"] = double(liste.Speicherbedarf() - ohne) / 1e6;
 }
 
+// The first search after the list is loaded: it also works out what every
+// later search compares (call, mode, date, frequency of each line).
+void BM_SucheErste(benchmark::State &state)
+{
+    Logbuch &l = logbuch(int(state.range(0)), state.range(1) != 0);
+    const QString text = QString::fromUtf8(kTexte[state.range(2)]);
+    state.SetLabel(kTexte[state.range(2)]);
+    TLogbuchListe liste;
+    qsizetype ohne = 0;
+    for (auto _ : state) {
+        liste.Lade(l.lb.Pfad());
+        ohne = liste.Speicherbedarf();
+        const Uhr::time_point t = Uhr::now();
+        liste.setFilter(text);
+        state.SetIterationTime(sek(Uhr::now() - t));
+        liste.setFilter(QString());
+        liste.Leere();
+    }
+    liste.Lade(l.lb.Pfad());
+    liste.setFilter(text);
+    state.counters["treffer"] = liste.rowCount();
+    state.counters["zusatz_MB"] = double(liste.Speicherbedarf() - ohne) / 1e6;
+}
+
 class StilleMeldungen : public TQSOListeMeldungen
 {
 public:
@@ -256,6 +280,7 @@ void gezeichnetArgs(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_Suche)->Apply(proText);
+BENCHMARK(BM_SucheErste)->Apply(proText);
 BENCHMARK(BM_Tippen)->Apply(tippenArgs);
 BENCHMARK(BM_TippenGezeichnet)->Apply(gezeichnetArgs);
 BENCHMARK(BM_ProxyVergleich)->Apply(proxyArgs);

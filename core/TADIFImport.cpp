@@ -5,6 +5,7 @@
 #include "ToStrings.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
@@ -13,7 +14,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -47,22 +50,65 @@ constexpr QByteArrayView kNamen[kSlots] = {
     "NOTES",    "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE",
 };
 
-// The slot of a tag name; candidates by length first (called for every field).
+// Whether n bytes (3 to 16) are equal, in two overlapping loads each side.
+inline bool gleicheBytes(const char *a, const char *b, qsizetype n)
+{
+    const auto gleich = [&](auto typ) {
+        using T = decltype(typ);
+        T a0, a1, b0, b1;
+        std::memcpy(&a0, a, sizeof(T));
+        std::memcpy(&b0, b, sizeof(T));
+        std::memcpy(&a1, a + n - qsizetype(sizeof(T)), sizeof(T));
+        std::memcpy(&b1, b + n - qsizetype(sizeof(T)), sizeof(T));
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (n >= 8)
+        return gleich(quint64());
+    if (n >= 4)
+        return gleich(quint32());
+    return gleich(quint16());
+}
+
+// The slot of a tag name (called for every field), looked up by its length
+// and first and last letter; a name in upper case is compared at once, any
+// other upper-cased first.
 int slot(QByteArrayView name)
 {
-    static const auto nachLaenge = [] {
-        std::array<std::vector<int>, 20> r;
-        for (int i = 0; i < kSlots; ++i)
-            r[size_t(kNamen[i].size())].push_back(i);
-        return r;
+    constexpr qsizetype kLaengste = 16;
+    const auto platz = [](qsizetype n, char erst, char letzt) {
+        return (size_t(n) * 37 + uchar(erst) * 5 + uchar(letzt)) & 255;
+    };
+    static const auto tabelle = [&] {
+        std::array<std::array<qint8, 2>, 256> t;
+        for (auto &e : t)
+            e = {-1, -1};
+        for (int i = 0; i < kSlots; ++i) {
+            auto &e = t[platz(kNamen[i].size(), kNamen[i].front(), kNamen[i].back())];
+            e[e[0] < 0 ? 0 : 1] = qint8(i);
+        }
+        return t;
     }();
-    if (name.size() >= qsizetype(nachLaenge.size()))
+    const qsizetype n = name.size();
+    if (n < 3 || n > kLaengste)
         return -1;
-    for (const int i : nachLaenge[size_t(name.size())]) {
-        if (TADIFLeser::nameIst(name, kNamen[i]))
-            return i;
+    const auto suche = [&](const char *z) {
+        for (const qint8 i : tabelle[platz(n, z[0], z[n - 1])]) {
+            if (i >= 0 && kNamen[i].size() == n && gleicheBytes(kNamen[i].data(), z, n))
+                return int(i);
+        }
+        return -1;
+    };
+    const int s = suche(name.data());
+    if (s >= 0)
+        return s;
+    char gross[kLaengste];
+    bool klein = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = name[i];
+        klein = klein || (c >= 'a' && c <= 'z');
+        gross[i] = (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
     }
-    return -1;
+    return klein ? suche(gross) : -1;
 }
 
 bool nurZiffern(QStringView s)
@@ -124,7 +170,54 @@ constexpr AdifBand kBaender[] = {
 };
 
 // Index of the band holding the frequency (MHz, comma or point), both edges
-// included; -1 when none or no number.
+// included; -1 when none or no number. Plain "14,074" forms are read as an
+// integer over a power of ten: both are exact doubles, so the one rounded
+// division gives what from_chars gives.
+int bandIndex(const char *text, qsizetype n)
+{
+    char zahlText[32];
+    if (n <= 0 || n >= qsizetype(sizeof zahlText))
+        return -1;
+    double f = 0;
+    qint64 mantisse = 0;
+    int ziffern = 0;
+    int nachKomma = -1;
+    bool einfach = true;
+    for (qsizetype i = 0; i < n && einfach; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            mantisse = mantisse * 10 + (c - '0');
+            ++ziffern;
+            if (nachKomma >= 0)
+                ++nachKomma;
+        } else if ((c == ',' || c == '.') && nachKomma < 0 && i > 0) {
+            nachKomma = 0;
+        } else {
+            einfach = false;
+        }
+    }
+    if (einfach && ziffern <= 15 && nachKomma != 0) {
+        static constexpr double kZehner[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        f = double(mantisse) / kZehner[nachKomma < 0 ? 0 : nachKomma];
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = text[i];
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return -1;
+            zahlText[i] = c == ',' ? '.' : c;
+        }
+        const auto [ende, fehler] = std::from_chars(zahlText, zahlText + n, f);
+        if (fehler != std::errc() || ende != zahlText + n)
+            return -1;
+    }
+    for (int i = 0; i < int(std::size(kBaender)); ++i) {
+        if (kBaender[i].von <= f && f <= kBaender[i].bis)
+            return i;
+    }
+    return -1;
+}
+
 int bandIndex(QStringView freq)
 {
     char zahlText[32];
@@ -134,17 +227,9 @@ int bandIndex(QStringView freq)
         const char16_t c = freq[i].unicode();
         if (c >= 0x80)
             return -1;
-        zahlText[i] = c == u',' ? '.' : char(c);
+        zahlText[i] = char(c);
     }
-    double f = 0;
-    const auto [ende, fehler] = std::from_chars(zahlText, zahlText + freq.size(), f);
-    if (fehler != std::errc() || ende != zahlText + freq.size())
-        return -1;
-    for (int i = 0; i < int(std::size(kBaender)); ++i) {
-        if (kBaender[i].von <= f && f <= kBaender[i].bis)
-            return i;
-    }
-    return -1;
+    return bandIndex(zahlText, freq.size());
 }
 
 void haengeGrossAn(std::u16string &ziel, QStringView s)
@@ -182,7 +267,76 @@ void dupeSchluessel(std::u16string &k, QStringView call, QStringView datum, QStr
     haengeGrossAn(k, mode);
 }
 
-// The dupe keys met so far: all keys in one text, an open-addressing table
+// The key as bytes: a key of ASCII characters as those, any other as a mark
+// byte and its UTF-16 units, so equal keys give equal bytes however they
+// were made.
+void schluesselBytes(const std::u16string &k, std::string &b)
+{
+    const bool ascii = std::all_of(k.begin(), k.end(), [](char16_t c) { return c < 0x80; });
+    b.clear();
+    if (ascii) {
+        for (const char16_t c : k)
+            b += char(c);
+        return;
+    }
+    b += '\x01';
+    b.append(reinterpret_cast<const char *>(k.data()), k.size() * sizeof(char16_t));
+}
+
+inline bool nurAscii(QByteArrayView v)
+{
+    for (const char c : v) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
+{
+    for (const char c : s)
+        ziel += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
+}
+
+// The same key as dupeSchluessel + schluesselBytes, straight from the bytes
+// of fields that are all ASCII; false (b undefined) for any other.
+bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+                         QByteArrayView freq, QByteArrayView mode)
+{
+    if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
+        return false;
+    // Room for the band's two characters too, where the frequency is shorter.
+    b.resize(size_t(call.size() + datum.size() + utc.size() + std::max<qsizetype>(freq.size(), 2) + mode.size() + 4));
+    char *z = b.data();
+    const auto gross = [&](QByteArrayView v) {
+        for (const char c : v)
+            *z++ = (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
+    };
+    const auto kopie = [&](QByteArrayView v) {
+        std::memcpy(z, v.data(), size_t(v.size()));
+        z += v.size();
+    };
+    gross(call);
+    *z++ = '\x1f';
+    kopie(datum);
+    *z++ = '\x1f';
+    kopie(utc);
+    *z++ = '\x1f';
+    const int band = bandIndex(freq.data(), freq.size());
+    if (band >= 0) {
+        *z++ = '#';
+        *z++ = char('A' + band);
+    } else {
+        for (const char c : freq)
+            *z++ = c == '.' ? ',' : c;
+    }
+    *z++ = '\x1f';
+    gross(mode);
+    b.resize(size_t(z - b.data()));
+    return true;
+}
+
+// The dupe keys met so far: all keys in one block, an open-addressing table
 // of their indices, compared by hash first. No allocation per key, which a
 // set of strings would make for every QSO of a large file.
 class Schluessel
@@ -192,12 +346,12 @@ public:
     {
         m_tabelle.assign(std::bit_ceil(size_t(std::max<qsizetype>(erwartet * 2, 64))), Platz{0, -1});
         m_eintraege.reserve(size_t(erwartet));
+        m_text.reserve(size_t(erwartet) * 32);
     }
     // True when the key was there already; otherwise it is added.
-    bool vorhandenSonstDazu(const std::u16string &k)
+    bool vorhandenSonstDazu(std::string_view k)
     {
-        const QStringView v(k.data(), qsizetype(k.size()));
-        const size_t h = qHash(v);
+        const size_t h = qHash(QByteArrayView(k.data(), qsizetype(k.size())));
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
@@ -212,7 +366,7 @@ public:
             if (p.hash != quint32(h))
                 continue;
             const Eintrag &x = m_eintraege[size_t(p.eintrag)];
-            if (x.hash == h && m_text.compare(x.anfang, x.laenge, k) == 0)
+            if (x.hash == h && std::string_view(m_text).substr(x.anfang, x.laenge) == k)
                 return true;
         }
     }
@@ -243,7 +397,7 @@ private:
     }
     std::vector<Platz> m_tabelle;
     std::vector<Eintrag> m_eintraege;
-    std::u16string m_text;
+    std::string m_text;
 };
 
 // yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
@@ -420,6 +574,211 @@ struct Arbeit
     }
 };
 
+// Case-insensitive comparison of ASCII bytes.
+bool gleichOhneFall(QByteArrayView a, QByteArrayView b)
+{
+    const auto klein = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 0x20) : c; };
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (klein(a[i]) != klein(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The same mapping as Arbeit on the file's bytes, for the usual record: no
+// value with a double quote or a line break, bytes above 0x7F only in values
+// that are copied as they are (and well-formed in a UTF-8 file). The line is
+// built in the file's encoding; any other record, and every refused one,
+// goes through Arbeit.
+struct Bytearbeit
+{
+    std::array<QByteArrayView, kSlots> w{};
+    std::array<qsizetype, TLogbuch::kFelder + 1> feld{}; // as in Arbeit, from the line's start
+    qsizetype start = 0;
+    qint64 zeitpunkt = 0;
+    bool utf8 = false;
+    // A UTF-8 file bound for a Windows-1252 logbook: values of characters
+    // U+00A0 to U+00FF are written as their Windows-1252 bytes (the same
+    // numbers), so the lines are made in that encoding.
+    bool alsAnsi = false;
+    std::string umgesetzt; // those values of the record
+    bool ausBand = false;
+
+    // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
+    // from U+00A0 to U+00FF; false for any other.
+    static bool latin1Oben(QByteArrayView v, std::string &ziel)
+    {
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const uchar c = uchar(v[i]);
+            if (c < 0x80) {
+                ziel += char(c);
+                continue;
+            }
+            if ((c != 0xC2 && c != 0xC3) || i + 1 >= v.size())
+                return false;
+            const uchar f = uchar(v[++i]);
+            if ((f & 0xC0) != 0x80 || (c == 0xC2 && f < 0xA0))
+                return false;
+            ziel += char(((c & 0x03) << 6) | (f & 0x3F));
+        }
+        return true;
+    }
+
+    static constexpr bool hochErlaubt(int s)
+    {
+        return s != sDatum && s != sZeit && s != sMode && s != sSubmode && s != sFreq && s != sBand;
+    }
+
+    bool lade(const TADIFLeser::Satz &satz)
+    {
+        w.fill(QByteArrayView());
+        if (alsAnsi) {
+            // Room for every value, so the views into it stay where they are.
+            size_t alle = 0;
+            for (const TADIFLeser::Feld &f : satz.felder)
+                alle += size_t(f.wert.size());
+            umgesetzt.clear();
+            umgesetzt.reserve(alle);
+        }
+        for (const TADIFLeser::Feld &f : satz.felder) {
+            const int s = slot(f.name);
+            if (s < 0)
+                continue;
+            const QByteArrayView v = TextFile::trimBlanks(f.wert);
+            static constexpr auto kArt = [] {
+                std::array<uchar, 256> t{};
+                t['"'] = t['\r'] = t['\n'] = 1;
+                for (int c = 0x80; c < 256; ++c)
+                    t[size_t(c)] = 2;
+                return t;
+            }();
+            uchar art = 0;
+            for (const char c : v)
+                art |= kArt[uchar(c)];
+            if (art & 1)
+                return false;
+            if (art && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
+                return false;
+            if (art && alsAnsi) {
+                const size_t anfang = umgesetzt.size();
+                if (!latin1Oben(v, umgesetzt))
+                    return false;
+                w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
+                continue;
+            }
+            w[size_t(s)] = v;
+        }
+        return true;
+    }
+
+    void feldAn(std::string &b, int &n, QByteArrayView v, bool punktAlsKomma = false)
+    {
+        if (n > 0)
+            b += ';';
+        feld[size_t(n++)] = qsizetype(b.size()) - start;
+        const size_t alt = b.size();
+        b.append(v.data(), size_t(v.size()));
+        char *p = b.data() + alt;
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            if (p[i] == ';' || (punktAlsKomma && p[i] == '.'))
+                p[i] = ',';
+        }
+    }
+    QByteArrayView feldText(const std::string &b, int i) const
+    {
+        return QByteArrayView(b.data() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
+    }
+
+    static bool ziffern(QByteArrayView v)
+    {
+        return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    static int zahl(QByteArrayView v)
+    {
+        int r = 0;
+        for (const char c : v)
+            r = r * 10 + (c - '0');
+        return r;
+    }
+
+    // Appends the record line to b; false, and b as it was, when the record
+    // needs the text way.
+    bool baue(std::string &b)
+    {
+        ausBand = false;
+        if (w[sCall].isEmpty())
+            return false;
+        start = qsizetype(b.size());
+        int n = 0;
+        feldAn(b, n, w[sCall]);
+        qint64 tag = 0;
+        const QByteArrayView datum = w[sDatum];
+        if (datum.isEmpty()) {
+            feldAn(b, n, {});
+        } else {
+            if (datum.size() != 8 || !ziffern(datum)
+                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
+                b.resize(size_t(start));
+                return false;
+            }
+            const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
+                                '.',      datum[0], datum[1], datum[2], datum[3]};
+            feldAn(b, n, QByteArrayView(d, 10));
+            tag = zahl(datum);
+        }
+        qint64 minute = 0;
+        const QByteArrayView zeit = w[sZeit];
+        if (zeit.isEmpty()) {
+            feldAn(b, n, {});
+        } else {
+            if ((zeit.size() != 4 && zeit.size() != 6) || !ziffern(zeit) || zahl(zeit.sliced(0, 2)) > 23
+                || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
+                b.resize(size_t(start));
+                return false;
+            }
+            const char t[5] = {zeit[0], zeit[1], ':', zeit[2], zeit[3]};
+            feldAn(b, n, QByteArrayView(t, 5));
+            minute = zahl(zeit.sliced(0, 4));
+        }
+        zeitpunkt = tag * 10000 + minute;
+
+        const QByteArrayView mode = w[sMode];
+        const bool analog = gleichOhneFall(mode, "SSB") || gleichOhneFall(mode, "CW") || gleichOhneFall(mode, "AM")
+            || gleichOhneFall(mode, "FM");
+        if (analog || w[sSubmode].isEmpty())
+            feldAn(b, n, mode.isEmpty() ? w[sSubmode] : mode);
+        else
+            feldAn(b, n, w[sSubmode]);
+
+        if (w[sFreq].isEmpty()) {
+            QByteArrayView anfang;
+            for (const AdifBand &band : kBaender) {
+                if (gleichOhneFall(w[sBand], band.name)) {
+                    anfang = band.anfang;
+                    break;
+                }
+            }
+            ausBand = !anfang.isEmpty();
+            feldAn(b, n, anfang);
+        } else {
+            feldAn(b, n, w[sFreq], true);
+        }
+        feldAn(b, n, w[sRSTs]);
+        feldAn(b, n, w[sRSTr]);
+        feldAn(b, n, w[sName]);
+        feldAn(b, n, w[sQTH]);
+        feldAn(b, n, w[sLoc]);
+        feldAn(b, n, w[sDOK]);
+        feldAn(b, n, w[sComment].isEmpty() ? w[sNotes] : w[sComment]);
+        feldAn(b, n, w[sStationCall].isEmpty() ? w[sOperator] : w[sStationCall]);
+        feldAn(b, n, w[sMyGrid].isEmpty() ? w[sOwnGrid] : w[sMyGrid]);
+        feld[TLogbuch::kFelder] = qsizetype(b.size()) - start + 1;
+        return true;
+    }
+};
+
 } // namespace
 
 TADIFImport::TADIFImport(TLogbuch &logbuch)
@@ -482,13 +841,20 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     struct Neu
     {
         qint64 zeitpunkt;
-        QString zeile;
+        QString zeile; // from the text way
+        qsizetype von = -1; // else the line's bytes in block
+        qsizetype laenge = 0;
     };
     std::vector<Neu> neue;
     neue.reserve(size_t(adif.size() / 200));
     // Room for a record every 200 bytes to start with.
     Schluessel schluessel(adif.size() / 200);
     std::u16string k;
+    std::string kb;
+    const auto schonGesehen = [&] {
+        schluesselBytes(k, kb);
+        return schluessel.vorhandenSonstDazu(kb);
+    };
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
         // Only once the file holds a QSO: a file without one needs no logbook.
@@ -509,7 +875,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             }
             dupeSchluessel(k, v[TLogbuch::kCall], v[TLogbuch::kDatum], v[TLogbuch::kUTC], v[TLogbuch::kFreq],
                            v[TLogbuch::kMode]);
-            schluessel.vorhandenSonstDazu(k);
+            schonGesehen();
         };
         qsizetype marke = 0;
         const TextFile::Encoding kodierung = TextFile::detect(bytes, &marke);
@@ -529,11 +895,16 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
         QString text;
         qsizetype pos = 0;
         QByteArrayView z;
+        std::array<QByteArrayView, TLogbuch::kFelder> b;
         while (TextFile::nextLine(inhalt, pos, z)) {
-            bool ascii = true;
-            for (const char c : z)
-                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-            if (ascii) {
+            const bool ascii = nurAscii(z);
+            // A line without a quote is split on its bytes, as on its text
+            // (';' and '"' are single bytes in both encodings).
+            if ((ascii || kodierung == TextFile::Encoding::Windows1252) && TLogbuch::QSOFelderOhneQuotes(z, b)
+                && dupeSchluesselAscii(kb, b[TLogbuch::kCall], b[TLogbuch::kDatum], b[TLogbuch::kUTC],
+                                       b[TLogbuch::kFreq], b[TLogbuch::kMode])) {
+                schluessel.vorhandenSonstDazu(kb);
+            } else if (ascii) {
                 breit.resize(z.size());
                 char16_t *p = reinterpret_cast<char16_t *>(breit.data());
                 for (qsizetype i = 0; i < z.size(); ++i)
@@ -558,9 +929,47 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     };
 
     Arbeit a;
+    Bytearbeit ba;
+    ba.utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
+    if (ba.utf8 && !m_nurText) {
+        // Into a new or Windows-1252 logbook the lines are made as its bytes.
+        QFile f(m_logbuch.Pfad());
+        ba.alsAnsi = !f.open(QIODevice::ReadOnly) || TextFile::detect(f.read(3)) == TextFile::Encoding::Windows1252;
+    }
+    // The text of bytes of a line made on the bytes.
+    const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
+    std::string block; // the lines made on the bytes, one after the other
+    if (!m_nurText)
+        block.reserve(size_t(adif.size() / 2));
     QString grund;
     leser.lies(
         [&](const TADIFLeser::Satz &satz) {
+            if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
+                if (!logbuchGelesen)
+                    ladeLogbuch();
+                const QByteArrayView call = ba.feldText(block, TLogbuch::kCall);
+                const QByteArrayView datum = ba.feldText(block, TLogbuch::kDatum);
+                const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
+                const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
+                const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
+                bool da = false;
+                if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
+                    da = schluessel.vorhandenSonstDazu(kb);
+                } else {
+                    dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq),
+                                   blockText(mode));
+                    da = schonGesehen();
+                }
+                if (da) {
+                    ++e.schonDa;
+                    block.resize(size_t(ba.start));
+                    return;
+                }
+                if (ba.ausBand)
+                    ++e.ausBand;
+                neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
+                return;
+            }
             a.lade(leser, satz);
             if (!a.baue(grund)) {
                 e.abgelehnt.append({satz.nummer, grund});
@@ -570,7 +979,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
                 ladeLogbuch();
             dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
                            a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
-            if (schluessel.vorhandenSonstDazu(k)) {
+            if (schonGesehen()) {
                 ++e.schonDa;
                 return;
             }
@@ -583,10 +992,32 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
             e.abgelehnt.append({f.nummer, f.grund});
         });
 
-    std::stable_sort(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; });
+    const auto frueher = [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; };
+    if (!std::is_sorted(neue.begin(), neue.end(), frueher))
+        std::stable_sort(neue.begin(), neue.end(), frueher);
     e.neue.reserve(qsizetype(neue.size()));
-    for (Neu &n : neue)
+    const bool alleAufBytes = std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; });
+    if (alleAufBytes && !neue.empty()) {
+        qsizetype laenge = 0;
+        for (const Neu &n : neue)
+            laenge += n.laenge + 2;
+        e.kodiert.resize(laenge);
+        e.kodiertUtf8 = ba.utf8 && !ba.alsAnsi;
+        char *z = e.kodiert.data();
+        for (const Neu &n : neue) {
+            std::memcpy(z, block.data() + n.von, size_t(n.laenge));
+            z += n.laenge;
+            *z++ = '\r';
+            *z++ = '\n';
+        }
+    }
+    for (Neu &n : neue) {
+        if (n.von >= 0 && ba.alsAnsi)
+            n.zeile = TextFile::fromWindows1252(QByteArrayView(block.data() + n.von, n.laenge));
+        else if (n.von >= 0)
+            leser.haengeTextAn(n.zeile, QByteArrayView(block.data() + n.von, n.laenge));
         e.neue.append(std::move(n.zeile));
+    }
     e.gefunden = leser.saetze();
     e.fehlerhaft = int(e.abgelehnt.size());
     e.lesbar = leser.adifGefunden();
@@ -609,7 +1040,7 @@ bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e)
         return true;
     // Read once more by the append: the file may hold QSOs only now (the
     // data folder's lock keeps other Brisko programs out).
-    const int n = m_logbuch.HaengeQSOsAn(e.neue);
+    const int n = m_logbuch.HaengeQSOsAn(e.neue, e.kodiert, e.kodiertUtf8);
     if (n < 0) {
         e.fehler = QStringLiteral("Das Logbuch %1 konnte nicht geschrieben werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());

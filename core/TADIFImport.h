@@ -51,6 +51,11 @@ public:
         QStringList neue;
         QList<Abgelehnt> abgelehnt;
         bool geschrieben = false; // Importiere wrote them
+        // The same lines in the ADIF file's encoding, CR LF after each, when
+        // every one was made on the file's bytes (else empty): the append
+        // writes them as they are into a logbook of that encoding.
+        QByteArray kodiert;
+        bool kodiertUtf8 = false;
     };
 
     explicit TADIFImport(TLogbuch &logbuch);
@@ -78,8 +83,13 @@ public:
     // frequency ("14,000"); empty for an unknown band.
     [[nodiscard]] static QString Bandanfang(const QString &band);
 
+    // Maps every record through its decoded text, as the usual records are
+    // mapped on their bytes otherwise (both give the same; for comparing).
+    void SetzeNurText(bool ja) { m_nurText = ja; }
+
 private:
     Ergebnis pruefe(const QByteArray &adif) const;
 
     TLogbuch &m_logbuch;
+    bool m_nurText = false;
 };

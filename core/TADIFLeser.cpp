@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -17,10 +18,19 @@ constexpr qsizetype kMaxZiffern = 18;
 // not followed by a tag.
 constexpr qsizetype kMaxLuecke = 1024;
 
+// Letters, digits and '_', looked up (called for every byte of every tag).
+constexpr auto kNamenZeichen = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const int k = c | 0x20;
+        t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return t;
+}();
+
 inline bool istNamenZeichen(unsigned char c)
 {
-    const unsigned char k = c | 0x20;
-    return (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return kNamenZeichen[c];
 }
 
 inline bool istZiffer(unsigned char c)
@@ -48,7 +58,8 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
     Tag t;
     qsizetype q = p + 1;
     const qsizetype s = q;
-    while (q < n && q - s <= kMaxName && istNamenZeichen(uchar(b[q])))
+    const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
+    while (q < namenGrenze && istNamenZeichen(uchar(b[q])))
         ++q;
     if (q == s)
         return t; // '<' as text
@@ -71,7 +82,8 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
     ++q;
     const qsizetype d = q;
     qint64 laenge = 0;
-    while (q < n && q - d < kMaxZiffern && istZiffer(uchar(b[q])))
+    const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
+    while (q < zifferGrenze && istZiffer(uchar(b[q])))
         laenge = laenge * 10 + (b[q++] - '0');
     if (q == d || (q < n && istZiffer(uchar(b[q])))) {
         t.art = Tag::Ungueltig; // no length, or one with too many digits
@@ -153,18 +165,21 @@ void TADIFLeser::haengeTextAn(QString &ziel, QByteArrayView wert) const
     const qsizetype alt = ziel.size();
     const auto *b = reinterpret_cast<const unsigned char *>(wert.data());
     const qsizetype n = wert.size();
-    ziel.resize(alt + n); // UTF-8 never needs more units than bytes
+    if (alt == 0)
+        ziel = QString(n, Qt::Uninitialized);
+    else
+        ziel.resize(alt + n); // UTF-8 never needs more units than bytes
     char16_t *z = reinterpret_cast<char16_t *>(ziel.data()) + alt;
+    if (m_kodierung == Kodierung::Windows1252) {
+        for (qsizetype i = 0; i < n; ++i)
+            z[i] = ansi[b[i]];
+        return;
+    }
     qsizetype i = 0;
     for (; i < n && b[i] < 0x80; ++i)
         z[i] = b[i];
     if (i == n)
         return;
-    if (m_kodierung == Kodierung::Windows1252) {
-        for (; i < n; ++i)
-            z[i] = ansi[b[i]];
-        return;
-    }
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QChar *ende = utf8.appendToBuffer(reinterpret_cast<QChar *>(z + i), wert.sliced(i));
@@ -389,7 +404,7 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
         }
         const qsizetype ende = wertEnde(start, qsizetype(t.laenge));
         const QByteArrayView wert(b + start, ende - start);
-        if (wert.contains('\0'))
+        if (std::memchr(wert.data(), 0, size_t(wert.size())))
             markiere(QStringLiteral("Feld %1 enthält ein NUL-Byte").arg(tagName(t.name)));
         else
             aktuell.felder.append({t.name, wert});

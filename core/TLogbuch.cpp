@@ -718,9 +718,14 @@ int TLogbuch::haengeAn(const QString &neu)
 
 int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
 {
+    return HaengeQSOsAn(zeilen, {}, false);
+}
+
+int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bool kodiertUtf8)
+{
     // Copied only where a line break has to go.
     QStringList neu = zeilen;
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    for (qsizetype i = 0; kodiert.isEmpty() && i < zeilen.size(); ++i) {
         const QString &z = zeilen.at(i);
         if (std::any_of(z.cbegin(), z.cend(), ToStrings::IstZeilenumbruch))
             neu[i] = ToStrings::Einzeilig(z);
@@ -740,6 +745,12 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
         }
         QByteArray z;
         const auto kodiere = [&](TextFile::Encoding encoding) {
+            if (!kodiert.isEmpty()
+                && (kodiertUtf8 ? encoding == TextFile::Encoding::Utf8Bom
+                                : encoding == TextFile::Encoding::Windows1252)) {
+                z = QByteArray::fromRawData(kodiert.data(), kodiert.size());
+                return true;
+            }
             z.clear();
             for (const QString &zeile : std::as_const(neu)) {
                 if (!TextFile::appendEncoded(zeile, encoding, z))

@@ -119,6 +119,11 @@ public:
     // kSchreibfehler (the file stays as it was). One QSOsAngehaengt tells
     // of all lines. Nothing to append writes nothing.
     int HaengeQSOsAn(const QStringList &zeilen);
+    // The same when the caller has the lines' bytes already: kodiert holds
+    // every line, none with a line break, in kodierung (Windows-1252 or UTF-8
+    // without mark), each followed by CR LF. They are written as they are
+    // when the file is written in that encoding.
+    int HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bool kodiertUtf8);
     // Replaces the line of the stored QSO (identified by its 14 values as
     // read) with a new record line: the number of lines, kNichtGefunden
     // (nothing written), or kSchreibfehler.

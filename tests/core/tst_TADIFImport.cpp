@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void logbuchNichtLesbar();
     void sammelAnhaengen_data();
     void sammelAnhaengen();
+    void bytewegWieTextweg_data();
+    void bytewegWieTextweg();
 
 private:
     std::unique_ptr<TestDienste<ToStrings, ToDates>> m_dienste; // ToDates: the export's date pictures
@@ -515,6 +518,170 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.fehlerhaft, 0);
     QCOMPARE(e.schonDa, 4);
     QCOMPARE(e.neue, QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
+}
+
+void tst_TADIFImport::bytewegWieTextweg_data()
+{
+    QTest::addColumn<QString>("adif"); // the ADIF file's encoding
+    QTest::addColumn<QString>("logbuch"); // the logbook before: "-" none
+    QTest::addColumn<bool>("seltsam"); // odd values among the usual ones
+    for (const char *adif : {"Windows-1252", "UTF-8", "UTF-8 without mark", "UTF-16 LE"}) {
+        for (const char *logbuch : {"-", "Windows-1252", "UTF-8"}) {
+            for (const bool seltsam : {true, false}) {
+                QTest::addRow("%s into %s%s", adif, logbuch, seltsam ? ", odd values" : "")
+                    << QString::fromLatin1(adif) << QString::fromLatin1(logbuch) << seltsam;
+            }
+        }
+    }
+}
+
+// The usual records are mapped on the file's bytes; every record, usual or
+// odd, gives the same result and the same logbook bytes as through its
+// decoded text: random records with umlauts, quotes, semicolons, line
+// breaks, blanks, marks, letters Windows-1252 cannot hold, dates, times,
+// modes and frequencies of every kind, dupes within the file and of the
+// logbook.
+void tst_TADIFImport::bytewegWieTextweg()
+{
+    QFETCH(QString, adif);
+    QFETCH(QString, logbuch);
+    QFETCH(bool, seltsam);
+    const bool ansi = adif == u"Windows-1252";
+    // Usual values first, odd ones after the bar; an odd one is taken one time in ten.
+    const QStringList calls = {"DL1ABC",
+                               "dl1abc",
+                               " DL2XY ",
+                               "DÜ1AB",
+                               "F5XYZ",
+                               "|",
+                               "OE3K;LM",
+                               "G4\"A\"B",
+                               "ſt1x",
+                               "DL\r\n9",
+                               "\t F5XYZ\t",
+                               "\xEF\xBB\xBF"
+                               "DL3A",
+                               "ŁY1A",
+                               "",
+                               "  "};
+    const QStringList daten = {"20210305", "20240229", "20200101", "|", "20230229", "2021035", "", "2021o305"};
+    const QStringList zeiten = {"0709", "070955", "2359", "0000", "|", "2400", "0760", "", "12", "12:00"};
+    const QStringList modes = {"SSB", "ssb", "CW", "MFSK", "PSK", "FT8", "|", "", "Ft8", "FM ", "ſſb", "ö"};
+    const QStringList submodes = {"", "", "FT4", "PSK31", "USB", "|", "ü"};
+    const QStringList freqs = {"14.074",
+                               "14,074",
+                               "7",
+                               "14.35",
+                               "29.7",
+                               "54.000001",
+                               "",
+                               "|",
+                               "7.",
+                               ".5",
+                               "1e1",
+                               "abc",
+                               "14.0.0",
+                               "14;1",
+                               "00000000000000014.0",
+                               "14.3500000000000001",
+                               "ö"};
+    const QStringList baender = {"", "20M", "2m", "1.25cm", "|", "xx", "submm", "ü"};
+    const QStringList texte = {"",          "",  "Jürgen",    "München", "Grüße an alle", "a;b",
+                               "  blank  ", "|", "\"zitat\"", "x\r\ny",  "€ und Š",       "Łukasz",
+                               "\xC2\x85",  "✓", "😀",         "\x01ctl"};
+    QRandomGenerator zufall(4711);
+    const auto eins = [&](const QStringList &l) {
+        const int bar = int(l.indexOf(QStringLiteral("|")));
+        if (seltsam && zufall.bounded(10) == 0)
+            return l.at(bar + 1 + int(zufall.bounded(l.size() - bar - 1)));
+        return l.at(int(zufall.bounded(bar)));
+    };
+    const auto passt = [&](const QString &w) { return !ansi || TextFile::fitsWindows1252(w); };
+    QByteArray datei = adif == u"UTF-16 LE" ? QByteArray("\xFF\xFE")
+        : adif == u"UTF-8"                  ? QByteArray("\xEF\xBB\xBF")
+                                            : QByteArray();
+    QString text = QStringLiteral("<EOH>\r\n");
+    QStringList saetze;
+    for (int i = 0; i < 600; ++i) {
+        if (!saetze.isEmpty() && zufall.bounded(8) == 0) {
+            text += saetze.at(int(zufall.bounded(saetze.size()))); // a dupe
+            continue;
+        }
+        QString satz;
+        const auto feld = [&](const char *name, const QString &w) {
+            if (w.isNull() || !passt(w))
+                return;
+            qsizetype laenge = w.size();
+            if (adif.startsWith(u"UTF-8"))
+                laenge = w.toUtf8().size();
+            satz += QStringLiteral("<%1:%2>%3 ").arg(QLatin1String(name)).arg(laenge).arg(w);
+        };
+        feld(zufall.bounded(3) ? "CALL" : "call", eins(calls));
+        feld("QSO_DATE", eins(daten));
+        feld(zufall.bounded(2) ? "TIME_ON" : "Time_On", eins(zeiten));
+        feld("MODE", eins(modes));
+        feld("SUBMODE", eins(submodes));
+        if (zufall.bounded(4))
+            feld("FREQ", eins(freqs));
+        feld("BAND", eins(baender));
+        for (const char *name : {"RST_SENT", "RST_RCVD", "NAME", "QTH", "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES",
+                                 "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE", "APP_X"}) {
+            if (zufall.bounded(3))
+                feld(name, eins(texte));
+        }
+        satz += QStringLiteral("<EOR>\r\n");
+        saetze.append(satz);
+        text += satz;
+    }
+    if (adif == u"UTF-16 LE") {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        datei += QByteArray(enc.encode(text));
+    } else if (ansi) {
+        QByteArray b;
+        QVERIFY(TextFile::toWindows1252(text, &b));
+        datei += b;
+    } else {
+        datei += text.toUtf8();
+    }
+    const QString adifPfad = m_dir->filePath(QStringLiteral("zufall.adi"));
+    schreibeDatei(adifPfad, datei);
+
+    // The logbook holds some of the QSOs already, in its encoding.
+    QByteArray altBytes;
+    if (logbuch != u"-") {
+        QTemporaryDir vorDir;
+        TLogbuch vor(vorDir.path());
+        TADIFImport vorImport(vor);
+        vorImport.SetzeNurText(true);
+        TADIFImport::Ergebnis v;
+        QVERIFY(vorImport.Importiere(adifPfad, v));
+        QStringList alt;
+        for (qsizetype i = 0; i < v.neue.size(); i += 3)
+            alt.append(v.neue.at(i));
+        alt.append(QStringLiteral("\"DL7QQ\";\"02.02.2020\";\"10:00\";\"CW\";\"7,010\""));
+        QVERIFY(TextFile::write(vor.Pfad(), alt,
+                                logbuch == u"UTF-8" ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252));
+        altBytes = bytesOf(vor.Pfad());
+    }
+
+    QByteArray ergebnisBytes[2];
+    for (const bool nurText : {true, false}) {
+        QTemporaryDir ordner;
+        TLogbuch lb(ordner.path());
+        if (!altBytes.isEmpty())
+            schreibeDatei(lb.Pfad(), altBytes);
+        TADIFImport import(lb);
+        import.SetzeNurText(nurText);
+        TADIFImport::Ergebnis e;
+        QVERIFY(import.Importiere(adifPfad, e));
+        QVERIFY(e.neue.size() > 50);
+        QString zusammen = TADIFImport::Zusammenfassung(e);
+        for (const TADIFImport::Abgelehnt &a : std::as_const(e.abgelehnt))
+            zusammen += u'\n' + TADIFImport::AbgelehntText(a);
+        zusammen += u'\n' + e.neue.join(u'\n');
+        ergebnisBytes[nurText ? 0 : 1] = zusammen.toUtf8() + "\n--\n" + bytesOf(lb.Pfad());
+    }
+    QCOMPARE(ergebnisBytes[1], ergebnisBytes[0]);
 }
 
 QTEST_GUILESS_MAIN(tst_TADIFImport)

@@ -152,6 +152,7 @@ void TLogbuchListe::Uebernimm(Inhalt &&neu)
 {
     const int gesamtAlt = gesamt();
     m_inhalt = std::move(neu);
+    m_spalten.reset();
     LeereZwischenspeicher();
     m_treffer = Treffer();
     const int anzahl = gefiltert() ? int(m_treffer.size()) : int(Zeilen());
@@ -226,40 +227,59 @@ std::vector<qint32> TLogbuchListe::Treffer() const
     }
 
     const char *p = c.bytes.constData() + c.bom;
-    const qsizetype n = c.bytes.size() - c.bom;
-    // A double quote anywhere in a line makes the field reader take the
-    // whole line apart its own way. Quotes are rare: one pass finds them all.
-    std::vector<qsizetype> quotes;
-    for (const char *q = p; (q = static_cast<const char *>(std::memchr(q, '"', size_t(p + n - q)))); ++q)
-        quotes.push_back(q - p);
-    size_t qi = quotes.size();
     // The search reads call, date, mode and frequency: the first five
-    // pieces of the line, trimmed (a missing piece is empty).
+    // pieces of the line, trimmed (a missing piece is empty). A double quote
+    // anywhere in a line makes the field reader take the whole line apart
+    // its own way.
     constexpr int kGelesen = TLogbuch::kFreq + 1;
     std::array<QByteArrayView, TLogbuch::kFelder> felder;
-    for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
+    const auto teile = [&](qsizetype line) {
         const qsizetype s = c.start[size_t(line)];
         const qsizetype e = zeilenende(p, s, c.start[size_t(line) + 1]);
-        while (qi > 0 && quotes[qi - 1] >= e)
-            --qi;
-        bool passt;
-        if (qi > 0 && quotes[qi - 1] >= s) {
-            passt = m_filter.Passt(TLogbuch::QSOFelder(Zeile(line)));
-        } else {
-            qsizetype a = s;
-            int f = 0;
-            while (f < kGelesen) {
-                const char *semi = static_cast<const char *>(std::memchr(p + a, ';', size_t(e - a)));
-                const qsizetype ende = semi ? semi - p : e;
-                felder[size_t(f++)] = TextFile::trimBlanks(QByteArrayView(p + a, ende - a));
-                if (!semi)
-                    break;
-                a = ende + 1;
-            }
-            for (; f < kGelesen; ++f)
-                felder[size_t(f)] = QByteArrayView();
-            passt = m_filter.Passt(felder, c.encoding);
+        if (std::memchr(p + s, '"', size_t(e - s)))
+            return false;
+        qsizetype a = s;
+        int f = 0;
+        while (f < kGelesen) {
+            const char *semi = static_cast<const char *>(std::memchr(p + a, ';', size_t(e - a)));
+            const qsizetype ende = semi ? semi - p : e;
+            felder[size_t(f++)] = TextFile::trimBlanks(QByteArrayView(p + a, ende - a));
+            if (!semi)
+                break;
+            a = ende + 1;
         }
+        for (; f < kGelesen; ++f)
+            felder[size_t(f)] = QByteArrayView();
+        return true;
+    };
+    // Worked out once per content, at the first search: every later
+    // keystroke compares the columns.
+    if (!m_spalten) {
+        auto s = std::make_unique<TQSOFilter::Spalten>();
+        s->inhalt = QByteArrayView(p, c.bytes.size() - c.bom);
+        s->encoding = c.encoding;
+        s->callAnfang.reserve(size_t(Zeilen()) + 1);
+        s->calls.reserve(Zeilen() * 8);
+        s->mode.reserve(size_t(Zeilen()));
+        s->datum.reserve(size_t(Zeilen()));
+        s->frequenz.reserve(size_t(Zeilen()));
+        s->langsam.reserve(size_t(Zeilen()));
+        for (qsizetype line = 0; line < Zeilen(); ++line) {
+            const bool ohneQuotes = teile(line);
+            TQSOFilter::NimmAuf(*s, felder, ohneQuotes);
+        }
+        m_spalten = std::move(s);
+    }
+    m_filter.Vorbereiten(*m_spalten);
+    const TQSOFilter::Spalten &spalten = *m_spalten;
+    for (qsizetype line = Zeilen() - 1; line >= 0; --line) {
+        bool passt;
+        if (!spalten.langsam[size_t(line)])
+            passt = m_filter.Passt(spalten, line);
+        else if (teile(line))
+            passt = m_filter.Passt(felder, c.encoding);
+        else
+            passt = m_filter.Passt(TLogbuch::QSOFelder(Zeile(line)));
         if (passt)
             t.push_back(qint32(line));
     }
@@ -425,6 +445,14 @@ qsizetype TLogbuchListe::Speicherbedarf() const
     qsizetype n = c.bytes.capacity() + c.text.capacity() * qsizetype(sizeof(QChar))
         + qsizetype(c.start.capacity() * sizeof(qsizetype)) + qsizetype(sizeof(m_zwischen))
         + qsizetype(m_treffer.capacity() * sizeof(qint32));
+    if (m_spalten) {
+        const TQSOFilter::Spalten &s = *m_spalten;
+        n += s.calls.capacity() + qsizetype(s.callAnfang.capacity() * sizeof(quint32))
+            + qsizetype(s.mode.capacity() * sizeof(quint64))
+            + qsizetype((s.datum.capacity() + s.frequenz.capacity()) * sizeof(TQSOFilter::Spalten::Feld))
+            + qsizetype(s.langsam.capacity()) + qsizetype(s.datumWert.capacity() * sizeof(qint32))
+            + qsizetype(s.frequenzWert.capacity() * sizeof(double));
+    }
     for (const Zwischenspeicher &z : m_zwischen) {
         for (const QString &w : z.felder)
             n += w.capacity() * qsizetype(sizeof(QChar));

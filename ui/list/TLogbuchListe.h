@@ -135,6 +135,9 @@ private:
     std::shared_ptr<const TLaenderDatei> m_laender;
     // With a search in force: the line of every row.
     std::vector<qint32> m_treffer;
+    // What the search reads of each line (bytes only), from the first search
+    // until the content changes.
+    mutable std::unique_ptr<TQSOFilter::Spalten> m_spalten;
     // Rows reported; differs from the content's rows only while a load or
     // a search changes the count.
     int m_anzahl = 0;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -136,6 +137,18 @@ double frequenz(QByteArrayView f, TextFile::Encoding encoding)
     return ganz + bruch;
 }
 
+// Up to seven bytes in lower case and their number in the top byte; 0 for
+// a longer text.
+quint64 kurzKlein(QByteArrayView b)
+{
+    if (b.size() > 7)
+        return 0;
+    quint64 w = 0;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        w |= quint64(uchar(kleinAscii(b[i]))) << (8 * i);
+    return w | (quint64(b.size()) << 56);
+}
+
 double frequenz(QStringView f)
 {
     return oStrings().Str2Double(f.toString());
@@ -169,8 +182,10 @@ TQSOFilter::TQSOFilter(const QString &text)
         // that folds to ASCII (also the Kelvin sign, the long s) is compared
         // on the bytes.
         const QString gefaltet = t.toCaseFolded();
-        if (nurAscii(gefaltet))
+        if (nurAscii(gefaltet)) {
             b.ascii = gefaltet.toLatin1();
+            b.modeKurz = kurzKlein(b.ascii);
+        }
 
         for (const Form &f : kFormen) {
             const QRegularExpressionMatch m = f.muster.match(t);
@@ -284,4 +299,76 @@ bool TQSOFilter::Passt(const QStringList &werte) const
     for (int n = 0; n < TLogbuch::kFelder; ++n)
         v[size_t(n)] = n < werte.size() ? QStringView(werte.at(n)) : QStringView();
     return Passt(v);
+}
+
+void TQSOFilter::NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::kFelder> &felder, bool ohneQuotes)
+{
+    const QByteArrayView call = felder[TLogbuch::kCall];
+    const QByteArrayView mode = felder[TLogbuch::kMode];
+    const bool langsam = !ohneQuotes || !nurAscii(call) || !nurAscii(mode) || mode.size() > 7;
+    s.langsam.push_back(langsam);
+    if (langsam) {
+        s.callAnfang.push_back(s.callAnfang.back());
+        s.mode.push_back(0);
+        s.datum.push_back({0, 0});
+        s.frequenz.push_back({0, 0});
+        return;
+    }
+    const qsizetype alt = s.calls.size();
+    s.calls.resize(alt + call.size());
+    char *z = s.calls.data() + alt;
+    for (qsizetype i = 0; i < call.size(); ++i)
+        z[i] = kleinAscii(call[i]);
+    s.callAnfang.push_back(quint32(s.calls.size()));
+    s.mode.push_back(kurzKlein(mode));
+    const auto feld = [&s](QByteArrayView f) {
+        return Spalten::Feld{quint32(f.isEmpty() ? 0 : f.data() - s.inhalt.data()), quint32(f.size())};
+    };
+    s.datum.push_back(feld(felder[TLogbuch::kDatum]));
+    s.frequenz.push_back(feld(felder[TLogbuch::kFreq]));
+}
+
+void TQSOFilter::Vorbereiten(Spalten &s) const
+{
+    const auto feld = [&s](Spalten::Feld f) { return s.inhalt.sliced(f.anfang, f.laenge); };
+    const size_t n = s.langsam.size();
+    const bool datum = std::any_of(m_begriffe.begin(), m_begriffe.end(), [](const Begriff &b) { return b.jahr != 0; });
+    if (datum && s.datumWert.size() != n) {
+        s.datumWert.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            int tag = 0, monat = 0, jahr = 0;
+            if (!s.langsam[i])
+                leseDatum(feld(s.datum[i]), tag, monat, jahr);
+            s.datumWert[i] = jahr * 10000 + monat * 100 + tag;
+        }
+    }
+    const bool band = std::any_of(m_begriffe.begin(), m_begriffe.end(), [](const Begriff &b) { return b.band >= 0; });
+    if (band && s.frequenzWert.size() != n) {
+        s.frequenzWert.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            s.frequenzWert[i] = s.langsam[i] ? 0 : frequenz(feld(s.frequenz[i]), s.encoding);
+    }
+}
+
+bool TQSOFilter::Passt(const Spalten &s, qsizetype i) const
+{
+    const std::string_view call(s.calls.constData() + s.callAnfang[size_t(i)],
+                                s.callAnfang[size_t(i) + 1] - s.callAnfang[size_t(i)]);
+    for (const Begriff &b : m_begriffe) {
+        // Call and mode are ASCII here: a term that does not fold to ASCII
+        // cannot be in them.
+        if (!b.ascii.isEmpty()
+            && ((b.modeKurz != 0 && s.mode[size_t(i)] == b.modeKurz)
+                || call.find(std::string_view(b.ascii.constData(), size_t(b.ascii.size()))) != std::string_view::npos))
+            continue;
+        if (b.jahr != 0) {
+            const int d = s.datumWert[size_t(i)];
+            if (d / 10000 == b.jahr && (b.monat == 0 || d / 100 % 100 == b.monat) && (b.tag == 0 || d % 100 == b.tag))
+                continue;
+        }
+        if (b.band >= 0 && ImBand(s.frequenzWert[size_t(i)], b.band))
+            continue;
+        return false;
+    }
+    return true;
 }

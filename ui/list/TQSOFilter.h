@@ -41,6 +41,39 @@ public:
     [[nodiscard]] bool Passt(const std::array<QStringView, TLogbuch::kFelder> &felder) const;
     [[nodiscard]] bool Passt(const QStringList &werte) const;
 
+    // What a search reads of each line of a Windows-1252 or UTF-8 file,
+    // worked out once per content: then a search compares short texts and
+    // reads date or frequency only for a term that asks, instead of taking
+    // every line apart again. A line with a double quote, a call or mode
+    // with bytes above 0x7F, or a mode longer than seven bytes is marked
+    // langsam and must go through Passt(felder).
+    struct Spalten
+    {
+        QByteArrayView inhalt; // the file's bytes after the mark; must outlive the columns
+        TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
+        std::vector<quint32> callAnfang{0}; // start of each line's call in calls, then the end
+        QByteArray calls; // the calls in lower case, one after the other
+        std::vector<quint64> mode; // lower case, up to 7 bytes, and the length in the top byte
+        struct Feld
+        {
+            quint32 anfang; // in inhalt
+            quint32 laenge;
+        };
+        std::vector<Feld> datum, frequenz; // trimmed
+        std::vector<quint8> langsam;
+        // Read from datum and frequenz at the first search that asks (Vorbereiten).
+        std::vector<qint32> datumWert; // yyyy * 10000 + mm * 100 + dd; 0 for no date
+        std::vector<double> frequenzWert; // as Str2Double reads it
+    };
+    // Reads the dates or frequencies of s when this search asks for them
+    // and they have not been read yet; before Passt(s, i).
+    void Vorbereiten(Spalten &s) const;
+    // Appends a line, as split by TLogbuch::QSOFelderOhneQuotes (views into
+    // s.inhalt); a line with a double quote is appended with ohneQuotes false.
+    static void NimmAuf(Spalten &s, const std::array<QByteArrayView, TLogbuch::kFelder> &felder, bool ohneQuotes);
+    // Line i of s when it is not langsam: the same as Passt on its fields.
+    [[nodiscard]] bool Passt(const Spalten &s, qsizetype i) const;
+
 private:
     struct Begriff
     {
@@ -54,6 +87,8 @@ private:
         int jahr = 0;
         int monat = 0;
         int tag = 0;
+        // The ASCII term in the form of Spalten::mode; 0 when no mode can equal it.
+        quint64 modeKurz = 0;
     };
 
     struct Grenzen

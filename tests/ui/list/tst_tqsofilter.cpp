@@ -58,6 +58,10 @@ QString logbuch()
             zeile = QStringLiteral("\"%1\",\"%2\",\"12:00\",\"%3\"").arg(w[0].trimmed(), datum, w[3]);
         if (i % 31 == 0)
             zeile = w[0] + u';' + datum;
+        if (i % 13 == 0)
+            w[TLogbuch::kMode] = i % 2 ? QStringLiteral("Olivia8-500") : QStringLiteral("Ä1");
+        if (i % 13 == 0)
+            zeile = w.join(u';');
         if (i == 100)
             zeile.clear();
         t += zeile + QStringLiteral("\r\n");
@@ -188,7 +192,9 @@ void tst_TQSOFilter::zeilenWieReferenz_data()
                   {"utf-8", TextFile::Encoding::Utf8Bom},
                   {"utf-16", TextFile::Encoding::Utf16LeBom}};
     for (const auto &f : formen) {
-        for (const char *t : {"dl1abc", "ä", "20m", "cw", "2024-05", "3.2023", "2024", "40m ft8", "G4", "nichts"})
+        for (const char *t :
+             {"dl1abc", "ä",  "20m",         "cw", "2024-05", "3.2023", "2024", "40m ft8", "G4", "nichts",
+              "Ft8 dl", "/P", "3.3.2024 cw", "ſ",  "\u212A1", "rtty2",  "a",    "2m 70cm", "\"", ";"})
             QTest::addRow("%s %s", f.name, t) << int(f.enc) << QString::fromUtf8(t);
     }
 }
@@ -226,8 +232,23 @@ void tst_TQSOFilter::zeilenWieReferenz()
         QCOMPARE(liste.RowZuTag(liste.Tag(row)), row);
     }
     QCOMPARE(gefunden, erwartet);
-    if (text != QLatin1String("nichts"))
+    const QStringList findenNichts = {"nichts", "3.3.2024 cw", "ſ", "rtty2", "2m 70cm", "\"", ";"};
+    if (!findenNichts.contains(text))
         QVERIFY(!gefunden.isEmpty());
+
+    // The next keystroke searches what the first one worked out.
+    const QString weiter = text + QStringLiteral(" 1");
+    const TQSOFilter filter2(weiter);
+    QList<int> erwartet2;
+    for (int z = int(zeilen.size()) - 1; z >= 0; --z) {
+        if (filter2.Passt(TLogbuch::QSOFelder(zeilen.at(z))))
+            erwartet2.append(z);
+    }
+    QVERIFY(liste.setFilter(weiter));
+    QList<int> gefunden2;
+    for (int row = 0; row < liste.rowCount(); ++row)
+        gefunden2.append(liste.Tag(row));
+    QCOMPARE(gefunden2, erwartet2);
 }
 
 // Rows, tags and values follow the search; an empty text shows every line.
