@@ -13,6 +13,7 @@ class TLogeingamFkt;
 class TProtObj;
 class TScreenObj;
 class TSicherungen;
+class TSicherungenCtrl;
 class TTetheringObj;
 class TWebObj;
 class Thauptwin;
@@ -61,8 +62,8 @@ public:
     [[nodiscard]] TSicherungen *sicherungen() const { return m_sicherungen.get(); }
 
     // The window's part, made once the data directory is known to be free:
-    // the QML dialog service (the messages show through it from now on) and
-    // the main window controller. Call it before the QML engine exists.
+    // the QML dialog service (the messages show through it from now on), the
+    // backups screen's controller and the main window controller. Call it before the QML engine exists.
     void erstelleFenster();
 
 private:
@@ -88,5 +89,6 @@ private:
     std::unique_ptr<TLogbuch> m_logbuch;
     std::unique_ptr<TSicherungen> m_sicherungen;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
+    std::unique_ptr<TSicherungenCtrl> m_sicherungenCtrl;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };

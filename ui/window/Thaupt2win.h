@@ -11,6 +11,7 @@
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
 #include "TQSOListe.h"
+#include "TRueckgaengigCtrl.h"
 #include "TSingleton.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
@@ -140,6 +141,7 @@ public:
     Q_INVOKABLE void ShowDatenschutz() { Oeffne(Bildschirm::Datenschutz); }
     Q_INVOKABLE void ShowImpressum() { Oeffne(Bildschirm::Impressum); }
     Q_INVOKABLE void ShowAppLogbuchHinweis() { Oeffne(Bildschirm::AppLogbuchHinweis); }
+    Q_INVOKABLE void ShowSicherungen() { Oeffne(Bildschirm::Sicherungen); }
     // A click on an entry of the information list opens the page of its tag.
     Q_INVOKABLE void ListViewInfosItemClick(int tag);
     Q_INVOKABLE void HideAll() override;
@@ -149,6 +151,8 @@ public:
     // TQSOEingabeHost: what the entry rules need of the window.
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
     void Gespeichert(const QString &ueberschrift, const QString &text) override;
+    void Geaendert(const QString &ueberschrift, const QString &text,
+                   std::function<bool(QString &fehler)> rueckgaengig) override;
     void HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen) override;
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                      std::function<void(int)> antwort) override;
@@ -192,6 +196,8 @@ public:
     TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+    // The undo bar at the bottom of the window.
+    TRueckgaengigCtrl &Rueckgaengig() { return m_rueckgaengig; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -224,6 +230,7 @@ private:
     void exportKnoepfe();
     void eigeneDatenZeigen();
     void hinweisSchliessen();
+    void sicherungenLesen();
     void eingabeKnopf1();
     void eingabeKnopf2();
     void listeKnopf1();
@@ -262,6 +269,8 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    // Last: it holds undo steps of the list and the entry, so it goes first.
+    TRueckgaengigCtrl m_rueckgaengig{nullptr};
 };
 
 inline Thaupt2win &oHaupt2win()

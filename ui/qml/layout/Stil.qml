@@ -86,6 +86,8 @@ QtObject {
     readonly property color abdunkeln: "#000000"
     // The short message at the bottom ("QSO gespeichert").
     readonly property color kurzmeldungFlaeche: "#323232"
+    // The undo bar's button text on that grey (6.9 : 1).
+    readonly property color rueckgaengigKnopf: "#9CCC65"
     // Message dialog text.
     readonly property color meldungText: "#424242"
     // Logbook list: marked row, row separator, search field at rest, column texts.
