@@ -32,9 +32,12 @@ class TSicherungenCtrl
     Q_PROPERTY(QVariantList eintraege READ eintraege NOTIFY eintraegeChanged)
     Q_PROPERTY(bool laedt READ laedt NOTIFY eintraegeChanged)
     Q_PROPERTY(QString auswahl READ auswahl NOTIFY vorschauChanged)
-    // {text (the summary), zeilen: [{call, datum, utc, mode, freq}]}; empty
-    // while nothing is chosen or it is being read.
-    Q_PROPERTY(QVariantMap vorschau READ vorschau NOTIFY vorschauChanged)
+    // The chosen backup: a summary (or why it cannot be read), its first
+    // lines [{call, datum, utc, mode, freq}] and whether it can be restored;
+    // empty while nothing is chosen or it is being read.
+    Q_PROPERTY(QString vorschauText READ vorschauText NOTIFY vorschauChanged)
+    Q_PROPERTY(QVariantList vorschauZeilen READ vorschauZeilen NOTIFY vorschauChanged)
+    Q_PROPERTY(bool vorschauOk READ vorschauOk NOTIFY vorschauChanged)
     Q_PROPERTY(bool verfuegbar READ verfuegbar CONSTANT)
 
 public:
@@ -51,7 +54,9 @@ public:
     [[nodiscard]] QVariantList eintraege() const { return m_eintraege; }
     [[nodiscard]] bool laedt() const { return m_laedt; }
     [[nodiscard]] QString auswahl() const { return m_auswahl; }
-    [[nodiscard]] QVariantMap vorschau() const { return m_vorschau; }
+    [[nodiscard]] QString vorschauText() const { return m_vorschau.value(QStringLiteral("text")).toString(); }
+    [[nodiscard]] QVariantList vorschauZeilen() const { return m_vorschau.value(QStringLiteral("zeilen")).toList(); }
+    [[nodiscard]] bool vorschauOk() const { return m_vorschau.value(QStringLiteral("ok")).toBool(); }
     [[nodiscard]] bool verfuegbar() const { return m_sicherungen != nullptr; }
 
     // Reads the list again (when the screen opens, after a backup).

@@ -59,7 +59,7 @@ Rectangle {
 
     Shortcut {
         objectName: "rueckgaengigTaste"
-        sequences: [StandardKey.Undo]
+        sequence: "Ctrl+Z"
         context: Qt.ApplicationShortcut
         // A text field takes Ctrl+Z itself (it accepts the shortcut
         // override); this only guards fields that do not.

@@ -74,12 +74,12 @@ Rectangle {
                 focusPolicy: Qt.NoFocus
                 highlighted: modelData.name === TSicherungenCtrl.auswahl
                 onClicked: {
-                    listeSicherungen.currentIndex = index
+                    eintrag.ListView.view.currentIndex = index
                     TSicherungenCtrl.waehle(modelData.name)
                 }
                 background: Rectangle {
                     color: eintrag.highlighted ? Stil.listeMarkierung : Stil.seitenFlaeche
-                    border.width: eintrag.ListView.isCurrentItem && listeSicherungen.activeFocus ? 2 : 0
+                    border.width: eintrag.ListView.isCurrentItem && eintrag.ListView.view.activeFocus ? 2 : 0
                     border.color: Stil.auswahlBlau
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -140,10 +140,10 @@ Rectangle {
                 color: Stil.spaltenText
                 text: TSicherungenCtrl.auswahl === ""
                       ? "Wählen Sie eine Sicherung, um zu sehen, was sie enthält."
-                      : (TSicherungenCtrl.vorschau.text || "Die Sicherung wird gelesen ...")
+                      : (TSicherungenCtrl.vorschauText || "Die Sicherung wird gelesen ...")
             }
             Repeater {
-                model: TSicherungenCtrl.vorschau.zeilen || []
+                model: TSicherungenCtrl.vorschauZeilen
                 delegate: Label {
                     required property var modelData
                     Layout.fillWidth: true
@@ -159,7 +159,7 @@ Rectangle {
                 objectName: "btnWiederherstellen"
                 Layout.alignment: Qt.AlignRight
                 Layout.preferredHeight: Stil.leistenHoehe
-                enabled: TSicherungenCtrl.vorschau.ok === true
+                enabled: TSicherungenCtrl.vorschauOk
                 text: "Wiederherstellen"
                 font.capitalization: Font.MixedCase
                 Keys.onReturnPressed: clicked()

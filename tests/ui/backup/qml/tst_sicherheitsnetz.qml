@@ -206,7 +206,7 @@ TestCase {
         const eintrag = findChild(lv, "sicherung_" + sicherung.name)
         verify(eintrag)
         mouseClick(eintrag)
-        tryVerify(() => TSicherungenCtrl.vorschau.ok === true)
+        tryVerify(() => TSicherungenCtrl.vorschauOk)
         compare(findChild(schirm, "lSicherungVorschau").text,
                 "Die Sicherung enthält 3 QSO. Erstes QSO: 01.02.2024, letztes QSO: 03.02.2024.")
 
