@@ -24,7 +24,7 @@ Rectangle {
                 objectName: "lSicherungenHinweis"
                 Layout.fillWidth: true
                 text: TSicherungenCtrl.verfuegbar
-                      ? "Kopien des Logbuchs in diesem Gerät; sie verlassen es nie."
+                      ? "Kopien des Logbuchs auf diesem Gerät; sie verlassen es nie."
                       : "Die Sicherungen dieses Datenordners verwaltet ein anderes Brisko."
                 wrapMode: Text.WordWrap
                 color: Stil.feldBeschriftung
