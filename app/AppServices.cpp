@@ -12,6 +12,7 @@
 #include "TScreenObj.h"
 #include "TSicherungen.h"
 #include "TStationsDaten.h"
+#include "TSicherungenCtrl.h"
 #include "TTetheringObj.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -65,6 +66,8 @@ void AppServices::erstelle(const QString *datenverzeichnis)
     if (m_frei) {
         m_sicherungen = std::make_unique<TSicherungen>(m_setups->DirDaten());
         m_sicherungen->Anmelden();
+        // A restore goes through the store, so its listeners follow.
+        m_sicherungen->SetzeLogbuch(m_logbuch.get());
         m_sicherungen->SichereImHintergrund();
     }
     m_stationsDaten = std::make_unique<TStationsDaten>(m_setups->DirDaten());
@@ -86,6 +89,7 @@ void AppServices::erstelleFenster()
         return;
     m_dialoge = std::make_unique<TDialogServiceQml>(nullptr);
     m_messages->setDialogService(m_dialoge.get());
+    m_sicherungenCtrl = std::make_unique<TSicherungenCtrl>(m_sicherungen.get(), nullptr);
     m_hauptwin = std::make_unique<Thauptwin>(nullptr);
 }
 

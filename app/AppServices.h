@@ -16,6 +16,7 @@ class TRotor;
 class TScreenObj;
 class TSicherungen;
 class TStationsDaten;
+class TSicherungenCtrl;
 class TTetheringObj;
 class TWebObj;
 class Thauptwin;
@@ -71,8 +72,8 @@ public:
     [[nodiscard]] TStationsDaten *stationsDaten() const { return m_stationsDaten.get(); }
 
     // The window's part, made once the data directory is known to be free:
-    // the QML dialog service (the messages show through it from now on) and
-    // the main window controller. Call it before the QML engine exists.
+    // the QML dialog service (the messages show through it from now on), the
+    // backups screen's controller and the main window controller. Call it before the QML engine exists.
     void erstelleFenster();
 
 private:
@@ -101,5 +102,6 @@ private:
     std::unique_ptr<TFunkgeraet> m_funkgeraet;
     std::unique_ptr<TRotor> m_rotor;
     std::unique_ptr<TDialogServiceQml> m_dialoge;
+    std::unique_ptr<TSicherungenCtrl> m_sicherungenCtrl;
     std::unique_ptr<Thauptwin> m_hauptwin;
 };

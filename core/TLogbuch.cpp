@@ -1175,3 +1175,15 @@ int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
     melde(ersetzen ? Schreibvorgang::Ersetzt : Schreibvorgang::Eingefuegt, stelle, alt, anzahl);
     return anzahl;
 }
+
+int TLogbuch::ErsetzeLogbuch(const QByteArray &bytes, QString &fehler)
+{
+    fehler.clear();
+    vorDemSchreiben(m_pfad);
+    if (!TextFile::writeBytes(m_pfad, bytes, &fehler))
+        return kSchreibfehler;
+    bool exists = false;
+    const int anzahl = ZaehleQSO(exists);
+    Q_EMIT LogbuchErsetzt(anzahl);
+    return anzahl;
+}

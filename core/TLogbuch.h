@@ -163,6 +163,12 @@ public:
     // second call cannot put it in twice.
     int MacheRueckgaengig(Rueckgaengig &r, QString &fehler);
 
+    // Puts these bytes in place of the whole logbook (a restored backup),
+    // in one atomic write, and signals LogbuchErsetzt. The number of lines
+    // afterwards, or kSchreibfehler with fehler set (the file stays as it
+    // was).
+    int ErsetzeLogbuch(const QByteArray &bytes, QString &fehler);
+
     // Called before every write of a logbook file, on the writing thread
     // (the daily backup). One hook; an empty function removes it.
     using VorDemSchreiben = std::function<void(const QString &pfad)>;
@@ -196,6 +202,9 @@ Q_SIGNALS:
     void QSOGeloescht(int zeile, int anzahl);
     // A line put back at a position (undoing a delete).
     void QSOEingefuegt(int zeile, const QString &neueZeile, int anzahl);
+    // The whole file was replaced (ErsetzeLogbuch): anything kept about its
+    // lines is void.
+    void LogbuchErsetzt(int anzahl);
 
 private:
     int haengeAn(const QString &neu);

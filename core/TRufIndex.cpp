@@ -710,6 +710,15 @@ TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
             geschrieben({V::Eingefuegt, zeile, neu, anzahl});
         },
         direkt);
+    // A restored backup: nothing of what the index holds may be trusted, so
+    // it is read again (here at once when this thread wrote, else queued).
+    connect(&logbuch, &TLogbuch::LogbuchErsetzt, this, [this] {
+        if (m_daten && !m_baut) {
+            m_veraltet = true;
+            Q_EMIT geaendert();
+        }
+        Pruefe();
+    });
 }
 
 TRufIndex::~TRufIndex()

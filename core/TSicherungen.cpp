@@ -46,6 +46,7 @@ QString vergleichsPfad(const QString &pfad)
 
 TSicherungen::TSicherungen(const QString &dirDaten, Uhr uhr, QObject *parent)
     : QObject(parent)
+    , m_dirDaten(dirDaten)
     , m_logbuch(TLogbuch(dirDaten).Pfad())
     , m_ordner(ToSetups::MitTrenner(dirDaten) + kOrdnerName)
     , m_uhr(std::move(uhr))
@@ -154,10 +155,15 @@ void TSicherungen::melde(Ergebnis e, const QString &fehler)
     ErrorReport::report(QStringLiteral("Das Logbuch konnte nicht gesichert werden.\n") + fehler);
 }
 
-TSicherungen::Ergebnis TSicherungen::Sichere(QString *fehler)
+TSicherungen::Ergebnis TSicherungen::Sichere(QString *fehler, bool melden)
 {
     QString f;
     const Ergebnis e = sichere(f);
+    if (!melden && e == Fehler) {
+        if (fehler)
+            *fehler = f;
+        return e;
+    }
     // The report shows a dialog: only this object's thread may show it.
     if (QThread::currentThread() == thread())
         melde(e, f);
@@ -247,7 +253,7 @@ QStringList TSicherungen::aufraeumen()
     return entfernt;
 }
 
-bool TSicherungen::StelleWiederHer(const QString &name, QString &fehler)
+bool TSicherungen::StelleWiederHer(const QString &name, QString &fehler, int *anzahl)
 {
     fehler.clear();
     if (!IstSicherungsname(name)) {
@@ -262,9 +268,51 @@ bool TSicherungen::StelleWiederHer(const QString &name, QString &fehler)
     // The current log is kept as a backup first; without that copy nothing
     // is replaced.
     QString f;
-    if (Sichere(&f) == Fehler) {
+    if (Sichere(&f, false) == Fehler) {
         fehler = QStringLiteral("Das aktuelle Logbuch konnte nicht gesichert werden, es wurde nicht ersetzt.\n") + f;
         return false;
     }
-    return TextFile::writeBytes(m_logbuch, b.bytes, &fehler);
+    TLogbuch eigenes(m_dirDaten);
+    TLogbuch &store = m_store ? *m_store : eigenes;
+    const int n = store.ErsetzeLogbuch(b.bytes, fehler);
+    if (anzahl)
+        *anzahl = n;
+    return n >= 0;
+}
+
+TSicherungen::Inhalt TSicherungen::Vorschau(const QString &name, int zeilen) const
+{
+    Inhalt r;
+    if (!IstSicherungsname(name)) {
+        r.fehler = QStringLiteral("„%1“ ist keine Sicherung des Logbuchs.").arg(name);
+        return r;
+    }
+    const QFileInfo info(QDir(m_ordner).filePath(name));
+    const TextFile::Bytes b = info.isSymLink() ? TextFile::Bytes{} : TextFile::readBytes(info.filePath());
+    if (!b.exists || !b.ok) {
+        r.fehler = b.exists ? b.error : QStringLiteral("Die Sicherung „%1“ gibt es nicht mehr.").arg(name);
+        return r;
+    }
+    const QStringList texte = TextFile::splitLines(TextFile::decode(b.bytes));
+    r.ok = true;
+    r.qsos = int(texte.size());
+    QDate erstes;
+    QDate letztes;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QStringList werte = TLogbuch::QSOFelder(texte.at(i));
+        if (i < zeilen)
+            r.zeilen.append(werte);
+        // A line without a valid date does not count.
+        const QDate d = QDate::fromString(werte.value(TLogbuch::kDatum).trimmed(), QStringLiteral("dd.MM.yyyy"));
+        if (!d.isValid())
+            continue;
+        if (!erstes.isValid() || d < erstes)
+            erstes = d;
+        if (!letztes.isValid() || d > letztes)
+            letztes = d;
+    }
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    r.erstesDatum = erstes.isValid() ? erstes.toString(format) : QString();
+    r.letztesDatum = letztes.isValid() ? letztes.toString(format) : QString();
+    return r;
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class TLogbuch;
+
 // Automatic backups of the logbook: copies of "logbuch.csv" in the folder
 // "Sicherungen" of the data directory, named
 // "logbuch-YYYY-MM-DD-HHMMSS.csv" after the moment (UTC) they were made.
@@ -47,9 +49,10 @@ public:
     [[nodiscard]] QString Ordner() const { return m_ordner; }
 
     // Makes a backup now, then removes the backups no longer kept. A failure
-    // is reported (ErrorReport) only the first time in a row; fehler gets
-    // its text in any case.
-    Ergebnis Sichere(QString *fehler = nullptr);
+    // is reported (ErrorReport) only the first time in a row, and not at
+    // all with melden false (the caller shows it); fehler gets its text in
+    // any case.
+    Ergebnis Sichere(QString *fehler = nullptr, bool melden = true);
     // The same off the calling thread (at program start); the result comes
     // as fertig() on this object's thread.
     void SichereImHintergrund();
@@ -68,7 +71,26 @@ public:
     // logbook was itself backed up. False with a German text when the name
     // is no backup, it cannot be read, the current log cannot be backed up
     // or the write fails; then the logbook is unchanged.
-    bool StelleWiederHer(const QString &name, QString &fehler);
+    // The caller shows fehler; anzahl gets the number of lines restored.
+    bool StelleWiederHer(const QString &name, QString &fehler, int *anzahl = nullptr);
+
+    // The store a restore writes through, so that its listeners learn of
+    // it (LogbuchErsetzt); without one a store of its own is used.
+    void SetzeLogbuch(TLogbuch *logbuch) { m_store = logbuch; }
+
+    // What a backup holds: its number of QSOs, the earliest and latest QSO
+    // date (dd.mm.yyyy; empty when no line has a valid one) and its first
+    // lines (at most zeilen) as their 14 values.
+    struct Inhalt
+    {
+        bool ok = false;
+        QString fehler;
+        int qsos = 0;
+        QString erstesDatum;
+        QString letztesDatum;
+        QList<QStringList> zeilen;
+    };
+    [[nodiscard]] Inhalt Vorschau(const QString &name, int zeilen) const;
 
     // Whether a file name is a backup's; zeit gets its moment.
     static bool IstSicherungsname(const QString &name, QDateTime *zeit = nullptr);
@@ -85,7 +107,9 @@ private:
     QStringList aufraeumen();
     [[nodiscard]] QDateTime jetzt() const;
 
+    QString m_dirDaten;
     QString m_logbuch;
+    TLogbuch *m_store = nullptr;
     QString m_ordner;
     Uhr m_uhr;
     mutable QMutex m_mutex; // one backup at a time

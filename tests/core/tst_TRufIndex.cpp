@@ -507,6 +507,18 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
         const int art = jetzt.isEmpty() ? 0 : z.bounded(4);
         const char *name = "append";
         const int vorher = spy.count();
+        if (schritt % 20 == 19) {
+            // A restored backup: the index reads the new file.
+            QStringList neu;
+            for (int i = 0; i < 30; ++i)
+                neu.append(zufallsZeile(z));
+            QString fehler;
+            QCOMPARE(lb.ErsetzeLogbuch(neu.join(u"\r\n"_s).toUtf8() + "\r\n", fehler), 30);
+            QVERIFY(spy.count() > vorher);
+            QTRY_VERIFY(index.Bereit());
+            pruefe("restore");
+            continue;
+        }
         if (art == 0) {
             QVERIFY(lb.HaengeQSOAn(zufallsZeile(z)) > 0);
         } else if (art == 1) {

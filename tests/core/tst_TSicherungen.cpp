@@ -78,6 +78,7 @@ private Q_SLOTS:
     void kannNichtSichernHaeltSpeichernNichtAuf();
     void wiederherstellen();
     void imHintergrund();
+    void vorschau();
 };
 
 void tst_TSicherungen::sichernUndUeberspringen()
@@ -302,10 +303,16 @@ void tst_TSicherungen::wiederherstellen()
     const QString alt = name(uhr.jetzt);
     QVERIFY(writeBytes(log, zeile(1) + zeile(2)));
 
+    // The restore goes through the store, which tells its listeners.
+    TLogbuch store(dir.path());
+    s.SetzeLogbuch(&store);
+    QSignalSpy ersetzt(&store, &TLogbuch::LogbuchErsetzt);
     uhr.jetzt = uhr.jetzt.addSecs(60);
     QString fehler;
     QVERIFY2(s.StelleWiederHer(alt, fehler), qPrintable(fehler));
     QCOMPARE(readBytes(log), zeile(1));
+    QCOMPARE(ersetzt.size(), 1);
+    QCOMPARE(ersetzt.at(0).at(0).toInt(), 1);
     // The log it replaced was backed up first.
     QCOMPARE(s.Liste().value(0).name, name(uhr.jetzt));
     QCOMPARE(readBytes(s.Liste().value(0).pfad), zeile(1) + zeile(2));
@@ -332,6 +339,8 @@ void tst_TSicherungen::wiederherstellen()
     }
     QVERIFY2(fehler.startsWith(u"Das aktuelle Logbuch konnte nicht gesichert werden"_s), qPrintable(fehler));
     QCOMPARE(readBytes(log), gross);
+    QCOMPARE(ersetzt.size(), 1); // a refused restore tells nobody
+    QVERIFY(fang.meldungen.isEmpty()); // the caller shows the text: no second dialog
 }
 
 void tst_TSicherungen::imHintergrund()
@@ -345,6 +354,36 @@ void tst_TSicherungen::imHintergrund()
     QVERIFY(spy.wait(10000));
     QCOMPARE(spy.at(0).at(0).toInt(), int(TSicherungen::Angelegt));
     QCOMPARE(dateien(s.Ordner()), QStringList{name(uhr.jetzt)});
+}
+
+// What a backup holds: count, first and last valid date (not the order of
+// the lines), the first lines; a name that is no backup is refused.
+void tst_TSicherungen::vorschau()
+{
+    QTemporaryDir dir;
+    TSicherungen s(dir.path());
+    QVERIFY(QDir().mkpath(s.Ordner()));
+    const QString n = u"logbuch-2026-12-01-080000.csv"_s;
+    QVERIFY(writeBytes(QDir(s.Ordner()).filePath(n),
+                       "DL1A;05.03.2024;10:00;CW;7,010;;;;;;;;;\r\n"
+                       "DL2B;31.12.2019;10:00;CW;7,010;;;;;;;;;\r\n"
+                       "DL3C;32.01.2030;10:00;CW;7,010;;;;;;;;;\r\n"
+                       "DL4D;;10:00;CW;7,010;;;;;;;;;\r\n"
+                       "DL5E;01.06.2025;10:00;CW;7,010;;;;;;;;;\r\n"));
+    const TSicherungen::Inhalt i = s.Vorschau(n, 2);
+    QVERIFY(i.ok);
+    QCOMPARE(i.qsos, 5);
+    QCOMPARE(i.erstesDatum, u"31.12.2019"_s);
+    QCOMPARE(i.letztesDatum, u"01.06.2025"_s);
+    QCOMPARE(i.zeilen.size(), 2);
+    QCOMPARE(i.zeilen.at(1).value(TLogbuch::kCall), u"DL2B"_s);
+    QCOMPARE(s.Liste().value(0).qsos, i.qsos);
+
+    for (const QString &falsch : {u"../logbuch.csv"_s, u"logbuch-2001-01-01-000000.csv"_s}) {
+        const TSicherungen::Inhalt f = s.Vorschau(falsch, 2);
+        QVERIFY(!f.ok);
+        QVERIFY(!f.fehler.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TSicherungen)

@@ -305,6 +305,11 @@ void tst_TStatistik::nachJedemSchreiben()
     QCOMPARE(japan->qsos, 1);
     QCOMPARE(japan->erstes.call, u"JA2BBB"_s);
     QCOMPARE(s.AktuelleAuswahl().zeitraum, TStatistik::DiesesJahr);
+
+    // A restored backup replaces the whole file: counted again from it.
+    QString fehler;
+    QCOMPARE(log.ErsetzeLogbuch(neu.toLatin1() + "\r\n", fehler), 1);
+    QTRY_COMPARE(s.Zahlen().qsos, 1);
 }
 
 // No file yet: empty figures, not an error.

@@ -330,7 +330,8 @@ bool TQSOEingabe::SpeichereQSO()
 {
     const QString zeile = Felder().Zeile();
     if (m_aendernqso) {
-        const int n = m_log->ErsetzeQSO(m_aenderQSO.Werte(), zeile);
+        TLogbuch::Rueckgaengig alt;
+        const int n = m_log->ErsetzeQSO(m_aenderQSO.Werte(), zeile, alt);
         if (n == TLogbuch::kNichtGefunden) {
             // Someone changed the file since the list was loaded: say so
             // instead of letting the change vanish; the entry stays.
@@ -342,7 +343,14 @@ bool TQSOEingabe::SpeichereQSO()
         if (n < 0)
             return false; // the store has shown its error
         setzeAnz(n, false);
-        m_host->Gespeichert(kUeberschriftGespeichert, u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s);
+        std::function<bool(QString &)> rueckgaengig;
+        if (alt.art != TLogbuch::Rueckgaengig::Nichts) {
+            rueckgaengig = [log = m_log, alt](QString &fehler) mutable {
+                return log->MacheRueckgaengig(alt, fehler) >= 0;
+            };
+        }
+        m_host->Geaendert(kUeberschriftGespeichert, u"QSO wurde erfolgreich gespeichert und im Logbuch geändert."_s,
+                          std::move(rueckgaengig));
         // The change is done: back to the list, the entry as it was before.
         FremdesQSOBeenden();
         m_host->HideAll();

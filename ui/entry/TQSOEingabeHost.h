@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -26,6 +27,16 @@ public:
     // A save succeeded: a short message that closes by itself and leaves the
     // keyboard focus where it is.
     virtual void Gespeichert(const QString &ueberschrift, const QString &text) = 0;
+    // A change was saved. rueckgaengig (empty when there is nothing to
+    // undo) puts the old line back: true when done, else false with a
+    // German text (empty when the failure was reported already). The
+    // window offers it in place of the short message.
+    virtual void Geaendert(const QString &ueberschrift, const QString &text,
+                           std::function<bool(QString &fehler)> rueckgaengig)
+    {
+        Q_UNUSED(rueckgaengig);
+        Gespeichert(ueberschrift, text);
+    }
     // Yes/no question; the answer code (yes 6, no 7, others possible) goes
     // to antwort, now or later.
     virtual void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,

@@ -345,7 +345,17 @@ void TQSOListe::LoescheQSO(int antwort)
         return;
     const QStringList werte = QSODerAuswahl().Werte();
     if (!werte.isEmpty()) {
-        if (!m_logbuch.LoescheQSOZeile(werte)) {
+        TLogbuch::Rueckgaengig alt;
+        if (m_logbuch.LoescheQSOZeile(werte, alt)) {
+            if (alt.art != TLogbuch::Rueckgaengig::Nichts) {
+                m_meldungen->Geloescht([this, alt](QString &fehler) mutable {
+                    if (m_logbuch.MacheRueckgaengig(alt, fehler) < 0)
+                        return false;
+                    LadeQSOListe();
+                    return true;
+                });
+            }
+        } else {
             // A failed write has been reported already; a QSO that is gone
             // is told here, as nothing was deleted.
             bool exists = false;

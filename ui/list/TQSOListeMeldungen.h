@@ -3,6 +3,7 @@
 #include "TDialogAntwort.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -20,4 +21,8 @@ public:
     virtual void Hinweis(const QString &ueberschrift, const QString &text) = 0;
     virtual void JaNeinFrage(const QString &ueberschrift, const QString &text, bool jaVorgabe,
                              std::function<void(int)> antwort) = 0;
+    // A QSO was deleted: rueckgaengig puts it back (true when done, else
+    // false with a German text, empty when reported already). The program
+    // offers it on its undo bar.
+    virtual void Geloescht(std::function<bool(QString &fehler)> rueckgaengig) { Q_UNUSED(rueckgaengig); }
 };

@@ -5,6 +5,7 @@
 #include "TExportADIF.h"
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
+#include "TSicherungenCtrl.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
 #include "UiLog.h"
@@ -12,7 +13,10 @@
 #include <QQmlEngine>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <exception>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const QString kZurueck = QStringLiteral("zurück");
@@ -22,12 +26,19 @@ const QString kFertig = QStringLiteral("fertig");
 class ListeMeldungen : public TQSOListeMeldungen
 {
 public:
+    explicit ListeMeldungen(std::function<void(TRueckgaengigCtrl::Schritt)> geloescht)
+        : m_geloescht(std::move(geloescht))
+    { }
+    void Geloescht(std::function<bool(QString &)> rueckgaengig) override { m_geloescht(std::move(rueckgaengig)); }
     void Hinweis(const QString &ueberschrift, const QString &text) override { oMessages().Hinweis(ueberschrift, text); }
     void JaNeinFrage(const QString &ueberschrift, const QString &text, bool jaVorgabe,
                      std::function<void(int)> antwort) override
     {
         oMessages().JaNeinFrage(QString(), ueberschrift, text, jaVorgabe, antwort);
     }
+
+private:
+    std::function<void(TRueckgaengigCtrl::Schritt)> m_geloescht;
 };
 } // namespace
 
@@ -190,7 +201,8 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .menue = TMenuePunkt::Sicherungen,
      .ohneKnoepfe = true,
      .zurueckZeigen = true,
-     .dannEingabe = true},
+     .dannEingabe = true,
+     .nachher = &Thaupt2win::sicherungenLesen},
 };
 
 const Thaupt2win::Zeile &Thaupt2win::ZeileVon(Bildschirm b)
@@ -236,7 +248,8 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     , m_haupt(haupt)
     , m_picker(oSetups().DirDaten())
     , m_eingabe(&m_picker, &m_vorgabe, &oLogbuch(), this)
-    , m_listeMeldungen(std::make_unique<ListeMeldungen>())
+    , m_listeMeldungen(std::make_unique<ListeMeldungen>(
+          [this](TRueckgaengigCtrl::Schritt s) { m_rueckgaengig.Anbieten(u"QSO gelöscht"_s, std::move(s)); }))
     , m_liste(oLogbuch(), m_listeMeldungen.get())
     , m_export(oMessages(), *m_tethering.form())
     , m_eigDaten(m_vorgabe, m_picker)
@@ -275,6 +288,29 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // A restored backup: the count follows, and an undo offered for the
+    // log it replaced no longer applies.
+    connect(&oLogbuch(), &TLogbuch::LogbuchErsetzt, this, [this](int anzahl) {
+        m_haupt.QSOAnzahlAnzeigen(std::max(anzahl, 0), true);
+        m_rueckgaengig.schliessen();
+    });
+}
+
+void Thaupt2win::Geaendert(const QString &ueberschrift, const QString &text,
+                           std::function<bool(QString &fehler)> rueckgaengig)
+{
+    if (!rueckgaengig) {
+        Gespeichert(ueberschrift, text);
+        return;
+    }
+    // The change has returned to the list: it shows the old line again.
+    m_rueckgaengig.Anbieten(u"QSO geändert"_s, [this, schritt = std::move(rueckgaengig)](QString &fehler) {
+        if (!schritt(fehler))
+            return false;
+        if (LayoutLogbuch()->sichtbar())
+            m_liste.LadeQSOListe();
+        return true;
+    });
 }
 
 void Thaupt2win::verdrahteExportDaten()
@@ -559,6 +595,12 @@ void Thaupt2win::exportKnoepfe()
 void Thaupt2win::eigeneDatenZeigen()
 {
     m_eingabe.EigeneDatenZeigen();
+}
+
+void Thaupt2win::sicherungenLesen()
+{
+    if (TSicherungenCtrl *c = TSicherungenCtrl::vorhanden())
+        c->aktualisieren();
 }
 
 void Thaupt2win::hinweisSchliessen()

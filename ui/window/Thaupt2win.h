@@ -12,6 +12,7 @@
 #include "TQSOEingabe.h"
 #include "TQSOEingabeHost.h"
 #include "TQSOListe.h"
+#include "TRueckgaengigCtrl.h"
 #include "TSingleton.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
@@ -141,6 +142,7 @@ public:
     Q_INVOKABLE void ShowDatenschutz() { Oeffne(Bildschirm::Datenschutz); }
     Q_INVOKABLE void ShowImpressum() { Oeffne(Bildschirm::Impressum); }
     Q_INVOKABLE void ShowAppLogbuchHinweis() { Oeffne(Bildschirm::AppLogbuchHinweis); }
+    Q_INVOKABLE void ShowSicherungen() { Oeffne(Bildschirm::Sicherungen); }
     // A click on an entry of the information list opens the page of its tag.
     Q_INVOKABLE void ListViewInfosItemClick(int tag);
     Q_INVOKABLE void HideAll() override;
@@ -150,6 +152,8 @@ public:
     // TQSOEingabeHost: what the entry rules need of the window.
     void Hinweis(const QString &ueberschrift, const QString &hinweis) override;
     void Gespeichert(const QString &ueberschrift, const QString &text) override;
+    void Geaendert(const QString &ueberschrift, const QString &text,
+                   std::function<bool(QString &fehler)> rueckgaengig) override;
     void HinweisDann(const QString &ueberschrift, const QString &hinweis, std::function<void()> geschlossen) override;
     void JaNeinFrage(const QString &ueberschrift, const QString &frage, bool vorgabe,
                      std::function<void(int)> antwort) override;
@@ -194,6 +198,8 @@ public:
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
     TFunkgeraetCtrl &FunkgeraetCtrl() { return m_funkgeraet; }
+    // The undo bar at the bottom of the window.
+    TRueckgaengigCtrl &Rueckgaengig() { return m_rueckgaengig; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -226,6 +232,7 @@ private:
     void exportKnoepfe();
     void eigeneDatenZeigen();
     void hinweisSchliessen();
+    void sicherungenLesen();
     void eingabeKnopf1();
     void eingabeKnopf2();
     void listeKnopf1();
@@ -266,6 +273,8 @@ private:
     TInfosCtrl m_infos{nullptr};
     // Radio and rotator on the entry: follows the entry's pickers.
     TFunkgeraetCtrl m_funkgeraet{m_eingabe, nullptr};
+    // Last: it holds undo steps of the list and the entry, so it goes first.
+    TRueckgaengigCtrl m_rueckgaengig{nullptr};
 };
 
 inline Thaupt2win &oHaupt2win()

@@ -211,7 +211,8 @@ private Q_SLOTS:
         QVERIFY(kopien(daten).isEmpty());
         oHaupt2win().ToolBtn2click();
         QVERIFY(readBytes(daten + u"logbuch.csv"_s).contains("F5XYZ;02.01.2026"));
-        QVERIFY(dialoge().join(u'\n').contains(u"im Logbuch geändert"_s));
+        QCOMPARE(oRueckgaengig().text(), u"QSO geändert"_s);
+        QVERIFY(oRueckgaengig().sichtbar());
     }
 
     // Deleting a QSO from the logbook list.

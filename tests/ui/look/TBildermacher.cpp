@@ -1,5 +1,6 @@
 #include "TBildermacher.h"
 
+#include "TSicherungenCtrl.h"
 #include "Thaupt2win.h"
 #include "Thauptwin.h"
 
@@ -127,6 +128,17 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
               }});
     l.append({QStringLiteral("export-bereich"), bereich});
     l.append({QStringLiteral("eigdaten"), eigdaten});
+    // The backups read, the newest chosen.
+    l.append({QStringLiteral("sicherungen"), [haupt2] {
+                  haupt2()->Oeffne(Thaupt2win::Bildschirm::Sicherungen);
+                  TSicherungenCtrl &c = TSicherungenCtrl::dienst();
+                  c.Warte();
+                  QCoreApplication::processEvents();
+                  if (!c.eintraege().isEmpty())
+                      c.waehle(c.eintraege().constFirst().toMap().value(QStringLiteral("name")).toString());
+                  c.Warte();
+                  QCoreApplication::processEvents();
+              }});
     l.append({QStringLiteral("infos"), [haupt2] { haupt2()->ShowInfos(); }});
     l.append({QStringLiteral("hilfe"), [haupt2] {
                   haupt2()->ShowInfos();

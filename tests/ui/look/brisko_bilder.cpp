@@ -50,6 +50,10 @@ void schreibe(UiTestUmgebung &u, const QString &name, const QStringList &zeilen)
 void festeDaten(UiTestUmgebung &u)
 {
     schreibe(u, QStringLiteral("logbuch.csv"), kLogbuch);
+    // Two backups for the backups screen.
+    QDir(u.datenverzeichnis()).mkpath(QStringLiteral("Sicherungen"));
+    schreibe(u, QStringLiteral("Sicherungen/logbuch-2026-12-02-111600.csv"), kLogbuch.mid(0, 2));
+    schreibe(u, QStringLiteral("Sicherungen/logbuch-2026-12-12-184100.csv"), kLogbuch);
     schreibe(u, QStringLiteral("eigdaten.txt"), {QStringLiteral("DK9XY"), QStringLiteral("JO31AB")});
     schreibe(u, QStringLiteral("slast.txt"),
              {QStringLiteral("14,200"), QStringLiteral("SSB"), QStringLiteral("59"), QStringLiteral("59"),

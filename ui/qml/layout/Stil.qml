@@ -92,6 +92,8 @@ QtObject {
     readonly property color abdunkeln: nacht ? "#000000" : "#000000"
     // The short message at the bottom ("QSO gespeichert").
     readonly property color kurzmeldungFlaeche: nacht ? "#3C3C3C" : "#323232"
+    // The undo bar's button text on that grey (6.9 : 1, 5.6 : 1 at night).
+    readonly property color rueckgaengigKnopf: "#9CCC65"
     // Message dialog text.
     readonly property color meldungText: nacht ? "#E0E0E0" : "#424242"
     // Logbook list: marked row, row separator, search field at rest, column texts.

@@ -202,6 +202,7 @@ Item {
     }
 
     TetheringHinweis {
+        id: tetheringHinweis
         z: 20
     }
 
@@ -227,5 +228,10 @@ Item {
         koerper: Component {
             SicherungenInhalt {}
         }
+    }
+
+    RueckgaengigLeiste {
+        z: 21
+        darunter: tetheringHinweis
     }
 }

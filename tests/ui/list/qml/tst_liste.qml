@@ -221,8 +221,10 @@ TestCase {
         Thaupt2win.eingabe.eName = "Berta"
         keyClick(Qt.Key_F12)
         compare(TestUmgebung.dialogTexte(), [])
-        compare(TestUmgebung.kurzmeldungen(),
-                ["QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."])
+        // The undo bar stands in for the short message.
+        compare(TestUmgebung.kurzmeldungen(), [])
+        verify(TRueckgaengigCtrl.sichtbar)
+        compare(TRueckgaengigCtrl.text, "QSO geändert")
         compare(TestUmgebung.leseZeilen("logbuch.csv"),
                 [qsoA, qsoB.replace("Bernd", "Berta"), qsoC])
         // The saved change returns to the list by itself.
@@ -339,8 +341,10 @@ TestCase {
         Thaupt2win.eingabe.eName = "Anne"
         keyClick(Qt.Key_F12)
         compare(TestUmgebung.dialogTexte(), [])
-        compare(TestUmgebung.kurzmeldungen(),
-                ["QSO gespeichert | QSO wurde erfolgreich gespeichert und im Logbuch geändert."])
+        // The undo bar stands in for the short message.
+        compare(TestUmgebung.kurzmeldungen(), [])
+        verify(TRueckgaengigCtrl.sichtbar)
+        compare(TRueckgaengigCtrl.text, "QSO geändert")
         compare(TestUmgebung.leseZeilen("logbuch.csv"),
                 [qsoA, qsoB, qsoD.replace("Anna", "Anne"), qsoC])
         // The saved change returns to the list by itself.

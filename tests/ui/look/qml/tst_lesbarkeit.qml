@@ -112,10 +112,22 @@ TestCase {
             { tag: "Kontakt", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowKontakt() } },
             { tag: "Datenschutz", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowDatenschutz() } },
             { tag: "Impressum", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowImpressum() } },
+            { tag: "Sicherungen", oeffnen: f => {
+                Thaupt2win.ShowSicherungen()
+                tryVerify(() => findChild(f, "SicherungenInhalt") !== null && !TSicherungenCtrl.laedt)
+            } },
             { tag: "Hinweis", oeffnen: f => {
                 TestUmgebung.echteDialoge(true)
                 ToMessages.hinweis("Export", "Kein QSO im angegebenen Zeitraum.")
                 tryVerify(() => findChild(f, "Meldung") !== null && findChild(f, "Meldung").opened)
+            } },
+            // Last: it deletes a QSO of the fixture.
+            { tag: "Rückgängig", oeffnen: f => {
+                Thaupt2win.StartQSOListe()
+                tryCompare(findChild(f, "ListViewLogbuch"), "count", 2)
+                TestUmgebung.antworten([6])
+                Thaupt2win.ToolBtn1click()
+                tryVerify(() => findChild(f, "RueckgaengigLeiste").visible)
             } }
         ]
     }
@@ -159,6 +171,7 @@ TestCase {
         Thauptwin.drawerOffen = false
         Thaupt2win.MultiViewLEEinstellungenOffen = false
         TExportCtrl.cbExportBereich = false
+        TRueckgaengigCtrl.schliessen()
         Thaupt2win.StartQSOEingabe()
     }
 
