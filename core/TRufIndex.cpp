@@ -710,6 +710,15 @@ TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
             geschrieben({V::Eingefuegt, zeile, neu, anzahl});
         },
         direkt);
+    // An import taken back: the file is read again.
+    connect(
+        &logbuch, &TLogbuch::QSOsEntfernt, this,
+        [this] {
+            if (m_daten && !m_baut)
+                m_veraltet = true;
+            Pruefe();
+        },
+        Qt::QueuedConnection);
 }
 
 TRufIndex::~TRufIndex()

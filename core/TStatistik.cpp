@@ -595,6 +595,7 @@ TStatistik::TStatistik(TLogbuch &logbuch, Nachschlagen nachschlagen, Uhr uhr, QO
     connect(&logbuch, &TLogbuch::QSOGeaendert, this, neu, spaeter);
     connect(&logbuch, &TLogbuch::QSOGeloescht, this, neu, spaeter);
     connect(&logbuch, &TLogbuch::QSOEingefuegt, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOsEntfernt, this, neu, spaeter);
 }
 
 TStatistik::~TStatistik()
