@@ -272,6 +272,11 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // An import (written on a worker thread) and taking it back change the
+    // count in the tool bar.
+    const auto anzahl = [this](int n) { m_haupt.QSOAnzahlAnzeigen(n, true); };
+    connect(&oLogbuch(), &TLogbuch::QSOsAngehaengt, this, [anzahl](int, const QStringList &, int n) { anzahl(n); });
+    connect(&oLogbuch(), &TLogbuch::QSOsEntfernt, this, [anzahl](int, int, int n) { anzahl(n); });
 }
 
 void Thaupt2win::verdrahteExportDaten()

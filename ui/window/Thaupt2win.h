@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TADIFImportCtrl.h"
 #include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
@@ -192,6 +193,7 @@ public:
     TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+    TADIFImportCtrl &ImportCtrl() { return m_import; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -262,6 +264,7 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    TADIFImportCtrl m_import{oLogbuch()};
 };
 
 inline Thaupt2win &oHaupt2win()
