@@ -210,7 +210,8 @@ void TADIFImportCtrl::uebernimm(const Ergebnis &r)
     m_laeuft = false;
     m_importLaeuft = false;
     setFortschritt(1);
-    m_zusammenfassung = r.zusammenfassung;
+    // After an import its notice tells the same counts.
+    m_zusammenfassung = r.import && r.ok ? QString() : r.zusammenfassung;
     m_vorschau = r.vorschau;
     m_abgelehnt = r.abgelehnt;
     m_meldung = r.meldung;
@@ -240,6 +241,11 @@ bool TADIFImportCtrl::MacheRueckgaengig()
     m_geprueft = false;
     m_neue = 0;
     if (n >= 0) {
+        // What was shown of the import is history now; reading the file
+        // again shows its QSOs as new.
+        m_zusammenfassung.clear();
+        m_vorschau.clear();
+        m_abgelehnt.clear();
         m_meldung = QStringLiteral("Der Import wurde rückgängig gemacht.");
         m_meldungFehler = false;
     } else {

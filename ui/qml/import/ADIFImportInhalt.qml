@@ -36,8 +36,13 @@ Rectangle {
         objectName: "dlgADIFDatei"
         title: "ADIF-Datei wählen"
         currentFolder: TADIFImportCtrl.startOrdner
+        acceptLabel: "Öffnen"
+        rejectLabel: "Abbrechen"
         nameFilters: ["ADIF-Dateien (*.adi *.adif *.ADI *.ADIF)", "Alle Dateien (*)"]
-        onAccepted: TADIFImportCtrl.WaehleDatei(selectedFile)
+        onAccepted: {
+            TADIFImportCtrl.WaehleDatei(selectedFile)
+            schirm.fokus()
+        }
     }
 
     Flickable {
@@ -54,7 +59,8 @@ Rectangle {
             readonly property real rand: 16
             x: rand
             y: rand
-            width: flaeche.width - 2 * rand
+            // Wide windows keep the table readable.
+            width: Math.min(flaeche.width - 2 * rand, 760)
             spacing: 10
 
             Label {

@@ -107,6 +107,7 @@ TestCase {
                 "4 QSOs gefunden, 1 schon im Logbuch, 1 fehlerhaft\n2 QSOs ins Logbuch übernommen.\n"
                 + "1 QSO ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.")
         verify(!teil("btnImportieren").enabled)
+        verify(!teil("lADIFZusammenfassung").visible)
         compare(TestUmgebung.leseZeilen("logbuch.csv"), [alt,
                 "OE2BBB;03.01.2024;09:30;CW;7,000;;;;;;;;;",
                 "DL1AAA;05.01.2024;12:00;SSB;14,200;;;;;;;;;"])
@@ -151,6 +152,8 @@ TestCase {
             compare(teil("lADIFImportMeldung").text, "Der Import wurde rückgängig gemacht.")
             compare(TestUmgebung.leseZeilen("logbuch.csv"), [alt])
             tryCompare(teil("lQSOanz"), "text", "1\nQSO")
+            verify(!teil("lADIFZusammenfassung").visible)
+            verify(findChild(f, "vorschauZeile0") === null)
         }
         verify(!teil("btnADIFImportRueckgaengig").visible)
     }
