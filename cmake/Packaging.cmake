@@ -106,7 +106,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, \
-qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, libqt6svg6, \
+qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, \
+qml6-module-qt-labs-folderlistmodel, libqt6svg6, \
 fonts-roboto-unhinted | fonts-roboto, fonts-dejavu-core, xdg-utils, hamradio-files")
 # rigctld/rotctld share a radio with other programs (README).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libhamlib-utils")

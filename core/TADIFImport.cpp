@@ -804,7 +804,7 @@ QStringList TADIFImport::Abbilden(const TADIFLeser &leser, const TADIFLeser::Sat
     return ok ? TLogbuch::QSOFelder(QStringView(a.zeile.data(), qsizetype(a.zeile.size()))) : QStringList();
 }
 
-TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad) const
+TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad, const Fortschritt &fortschritt) const
 {
     Ergebnis e;
     const QFileInfo info(adifPfad);
@@ -821,18 +821,18 @@ TADIFImport::Ergebnis TADIFImport::Pruefe(const QString &adifPfad) const
         e.fehler = b.error;
         return e;
     }
-    e = PruefeBytes(b.bytes);
+    e = PruefeBytes(b.bytes, fortschritt);
     if (!e.lesbar && e.fehler.isEmpty())
         e.fehler = QStringLiteral("Die Datei %1 enthält keine ADIF-Daten.").arg(adifPfad);
     return e;
 }
 
-TADIFImport::Ergebnis TADIFImport::PruefeBytes(const QByteArray &adif) const
+TADIFImport::Ergebnis TADIFImport::PruefeBytes(const QByteArray &adif, const Fortschritt &fortschritt) const
 {
-    return pruefe(adif);
+    return pruefe(adif, fortschritt);
 }
 
-TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
+TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschritt &fortschritt) const
 {
     Ergebnis e;
     bool logbuchOk = true;
@@ -942,8 +942,17 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     if (!m_nurText)
         block.reserve(size_t(adif.size() / 2));
     QString grund;
+    // Told every 1024 records: cheap even for a file of small records.
+    int bisMeldung = 0;
+    const auto melde = [&] {
+        if (fortschritt && ++bisMeldung >= 1024) {
+            bisMeldung = 0;
+            fortschritt(leser.stand(), leser.groesse());
+        }
+    };
     leser.lies(
         [&](const TADIFLeser::Satz &satz) {
+            melde();
             if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
                 if (!logbuchGelesen)
                     ladeLogbuch();
@@ -989,8 +998,11 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
                             QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
         },
         [&](const TADIFLeser::Fehler &f) {
+            melde();
             e.abgelehnt.append({f.nummer, f.grund});
         });
+    if (fortschritt)
+        fortschritt(leser.groesse(), leser.groesse());
 
     const auto frueher = [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; };
     if (!std::is_sorted(neue.begin(), neue.end(), frueher))
@@ -1031,16 +1043,20 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif) const
     return e;
 }
 
-bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e)
+bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e, const Fortschritt &fortschritt,
+                             TLogbuch::Anhang *rueckgaengig)
 {
-    e = Pruefe(adifPfad);
+    if (rueckgaengig)
+        *rueckgaengig = {};
+    e = Pruefe(adifPfad, fortschritt);
     if (!e.lesbar)
         return false;
     if (e.neue.isEmpty())
         return true;
     // Read once more by the append: the file may hold QSOs only now (the
     // data folder's lock keeps other Brisko programs out).
-    const int n = m_logbuch.HaengeQSOsAn(e.neue, e.kodiert, e.kodiertUtf8);
+    const int n = rueckgaengig ? m_logbuch.HaengeQSOsAn(e.neue, *rueckgaengig, e.kodiert, e.kodiertUtf8)
+                               : m_logbuch.HaengeQSOsAn(e.neue, e.kodiert, e.kodiertUtf8);
     if (n < 0) {
         e.fehler = QStringLiteral("Das Logbuch %1 konnte nicht geschrieben werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "TADIFLeser.h"
+#include "TLogbuch.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TLogbuch;
+#include <functional>
 
 // ADIF import into the logbook: reads an ADIF file (TADIFLeser), maps each
 // record to the 14 fields of a QSO, leaves out QSOs the logbook already has
@@ -58,16 +59,23 @@ public:
         bool kodiertUtf8 = false;
     };
 
+    // Told now and then while a file is read: bytes of the ADIF file read so
+    // far and its size (on the reading thread).
+    using Fortschritt = std::function<void(qint64 gelesen, qint64 gesamt)>;
+
     explicit TADIFImport(TLogbuch &logbuch);
 
     // Reads the file and compares it with the logbook; writes nothing.
-    [[nodiscard]] Ergebnis Pruefe(const QString &adifPfad) const;
-    [[nodiscard]] Ergebnis PruefeBytes(const QByteArray &adif) const;
+    [[nodiscard]] Ergebnis Pruefe(const QString &adifPfad, const Fortschritt &fortschritt = {}) const;
+    [[nodiscard]] Ergebnis PruefeBytes(const QByteArray &adif, const Fortschritt &fortschritt = {}) const;
     // Pruefe, then appends the new QSOs in one write. False when the file
     // could not be read (e.fehler) or the logbook could not be read or
     // written (reported through ErrorReport, e.fehler says so too); the
-    // logbook is then unchanged.
-    bool Importiere(const QString &adifPfad, Ergebnis &e);
+    // logbook is then unchanged. With rueckgaengig, it holds what taking the
+    // whole import back needs (TLogbuch::NimmAnhangZurueck) once QSOs were
+    // written.
+    bool Importiere(const QString &adifPfad, Ergebnis &e, const Fortschritt &fortschritt = {},
+                    TLogbuch::Anhang *rueckgaengig = nullptr);
 
     // "1.234 QSOs gefunden, 12 schon im Logbuch, 3 fehlerhaft", and on a
     // further line what was (or, before the import, will be) taken over.
@@ -88,7 +96,7 @@ public:
     void SetzeNurText(bool ja) { m_nurText = ja; }
 
 private:
-    Ergebnis pruefe(const QByteArray &adif) const;
+    Ergebnis pruefe(const QByteArray &adif, const Fortschritt &fortschritt) const;
 
     TLogbuch &m_logbuch;
     bool m_nurText = false;

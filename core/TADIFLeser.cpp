@@ -305,6 +305,7 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
     const qsizetype n = m_bytes.size();
     m_saetze = 0;
     m_adifGefunden = false;
+    m_stand = 0;
 
     qsizetype pos = m_start;
     while (pos < n && istLeer(uchar(b[pos])))
@@ -324,6 +325,7 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
     QString grund; // empty while the record is readable
     bool inhalt = false;
     const auto beende = [&] {
+        m_stand = pos;
         aktuell.nummer = ++m_saetze;
         m_adifGefunden = true;
         if (grund.isEmpty()) {

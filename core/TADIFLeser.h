@@ -62,6 +62,10 @@ public:
     // ADIF was found at all (a header end, a record or a broken tag).
     [[nodiscard]] int saetze() const { return m_saetze; }
     [[nodiscard]] bool adifGefunden() const { return m_adifGefunden; }
+    // While lies() runs: the bytes read up to the end of the record last
+    // reported, of groesse() (for a progress display).
+    [[nodiscard]] qsizetype stand() const { return m_stand; }
+    [[nodiscard]] qsizetype groesse() const { return m_bytes.size(); }
 
     // Case-insensitive comparison of a tag name with an upper-case ASCII name.
     [[nodiscard]] static bool nameIst(QByteArrayView name, QByteArrayView gross);
@@ -77,4 +81,5 @@ private:
     Kodierung m_kodierung = Kodierung::Windows1252;
     int m_saetze = 0;
     bool m_adifGefunden = false;
+    qsizetype m_stand = 0;
 };

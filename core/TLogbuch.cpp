@@ -6,6 +6,7 @@
 #include "ToSetups.h"
 #include "ToStrings.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -676,6 +677,7 @@ QByteArray alsZeile(const QString &zeile, TextFile::Encoding encoding)
 
 int TLogbuch::HaengeQSOAn(const QString &zeile)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     const QString neu = ToStrings::Einzeilig(zeile);
     vorDemSchreiben(m_pfad);
     const int n = haengeAn(neu);
@@ -723,6 +725,7 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
 
 int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bool kodiertUtf8)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     // Copied only where a line break has to go.
     QStringList neu = zeilen;
     for (qsizetype i = 0; kodiert.isEmpty() && i < zeilen.size(); ++i) {
@@ -790,6 +793,7 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bo
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     const QString neu = ToStrings::Einzeilig(neueZeile);
     const auto v = vierzehn(werte);
     vorDemSchreiben(m_pfad);
@@ -847,6 +851,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile)
 
 bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     const auto v = vierzehn(werte);
     vorDemSchreiben(m_pfad);
     {
@@ -1103,6 +1108,7 @@ bool merke(const QString &pfad, const QStringList &werte, TLogbuch::Rueckgaengig
 
 int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile, Rueckgaengig &r)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     Rueckgaengig m;
     merke(m_pfad, werte, Rueckgaengig::Geaendert, m);
     const int n = ErsetzeQSO(werte, neueZeile);
@@ -1116,6 +1122,7 @@ int TLogbuch::ErsetzeQSO(const QStringList &werte, const QString &neueZeile, Rue
 
 bool TLogbuch::LoescheQSOZeile(const QStringList &werte, Rueckgaengig &r)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     Rueckgaengig m;
     merke(m_pfad, werte, Rueckgaengig::Geloescht, m);
     const bool ok = LoescheQSOZeile(werte);
@@ -1127,6 +1134,7 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte, Rueckgaengig &r)
 
 int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     fehler.clear();
     if (r.art == Rueckgaengig::Nichts) {
         fehler = kRueckgaengigNichtMoeglich;
@@ -1178,6 +1186,7 @@ int TLogbuch::MacheRueckgaengig(Rueckgaengig &r, QString &fehler)
 
 int TLogbuch::ErsetzeLogbuch(const QByteArray &bytes, QString &fehler)
 {
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
     fehler.clear();
     vorDemSchreiben(m_pfad);
     if (!TextFile::writeBytes(m_pfad, bytes, &fehler))
@@ -1186,4 +1195,62 @@ int TLogbuch::ErsetzeLogbuch(const QByteArray &bytes, QString &fehler)
     const int anzahl = ZaehleQSO(exists);
     Q_EMIT LogbuchErsetzt(anzahl);
     return anzahl;
+}
+
+int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, Anhang &r, QByteArrayView kodiert, bool kodiertUtf8)
+{
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
+    r = {};
+    const TextFile::Bytes vorher = TextFile::readBytes(m_pfad);
+    const int n = HaengeQSOsAn(zeilen, kodiert, kodiertUtf8);
+    if (n <= 0 || zeilen.isEmpty() || !vorher.ok)
+        return n;
+    const TextFile::Bytes nachher = TextFile::readBytes(m_pfad);
+    if (!nachher.ok || !nachher.exists)
+        return n;
+    r.gueltig = true;
+    r.warDa = vorher.exists;
+    r.vorher = vorher.bytes;
+    r.nachherHash = QCryptographicHash::hash(nachher.bytes, QCryptographicHash::Sha256);
+    r.ersteZeile = n - int(zeilen.size());
+    r.zeilen = int(zeilen.size());
+    return n;
+}
+
+int TLogbuch::NimmAnhangZurueck(Anhang &r, QString &fehler)
+{
+    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
+    fehler.clear();
+    if (!r.gueltig) {
+        fehler = kRueckgaengigNichtMoeglich;
+        return kNichtGefunden;
+    }
+    const TextFile::Bytes jetzt = TextFile::readBytes(m_pfad);
+    if (!jetzt.ok && jetzt.exists) {
+        meldeLesefehler(jetzt.error);
+        return kSchreibfehler;
+    }
+    // Only the very file the append wrote is taken back: any later change
+    // (a QSO saved, changed or deleted since) would be lost with it.
+    if (!jetzt.exists || QCryptographicHash::hash(jetzt.bytes, QCryptographicHash::Sha256) != r.nachherHash) {
+        fehler = kRueckgaengigNichtMoeglich;
+        return kNichtGefunden;
+    }
+    vorDemSchreiben(m_pfad);
+    if (r.warDa) {
+        QString f;
+        if (!TextFile::writeBytes(m_pfad, r.vorher, &f)) {
+            ErrorReport::report(f);
+            return kSchreibfehler;
+        }
+    } else {
+        QFile datei(m_pfad);
+        if (!datei.remove()) {
+            ErrorReport::report(QStringLiteral("%1 konnte nicht entfernt werden: %2").arg(m_pfad, datei.errorString()));
+            return kSchreibfehler;
+        }
+    }
+    const Anhang alt = std::exchange(r, {});
+    Q_EMIT QSOsEntfernt(alt.ersteZeile, alt.zeilen, alt.ersteZeile);
+    return alt.ersteZeile;
 }

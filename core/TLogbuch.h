@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -168,6 +170,27 @@ public:
     // afterwards, or kSchreibfehler with fehler set (the file stays as it
     // was).
     int ErsetzeLogbuch(const QByteArray &bytes, QString &fehler);
+    // What taking back a bulk append needs: the file's bytes before it
+    // (warDa false: there was no file) and a fingerprint of the file as the
+    // append left it.
+    struct Anhang
+    {
+        bool gueltig = false;
+        bool warDa = false;
+        QByteArray vorher;
+        QByteArray nachherHash; // SHA-256 of the whole file after the append
+        int ersteZeile = 0; // 0-based line of the first appended QSO
+        int zeilen = 0; // lines appended
+    };
+    // As HaengeQSOsAn; on success with lines appended r holds what taking
+    // them back needs (cleared otherwise).
+    int HaengeQSOsAn(const QStringList &zeilen, Anhang &r, QByteArrayView kodiert = {}, bool kodiertUtf8 = false);
+    // Puts the file back byte for byte as it was before that append (no
+    // file when there was none), but only while it is still exactly the file
+    // the append wrote: the number of lines; kNichtGefunden (nothing
+    // written, fehler = kRueckgaengigNichtMoeglich) when it changed since;
+    // kSchreibfehler (reported, file unchanged). r is used once.
+    int NimmAnhangZurueck(Anhang &r, QString &fehler);
 
     // Called before every write of a logbook file, on the writing thread
     // (the daily backup). One hook; an empty function removes it.
@@ -205,6 +228,9 @@ Q_SIGNALS:
     // The whole file was replaced (ErsetzeLogbuch): anything kept about its
     // lines is void.
     void LogbuchErsetzt(int anzahl);
+    // The QSOs of a bulk append taken back (NimmAnhangZurueck): entfernt
+    // lines from ersteZeile on are gone, anzahl lines remain.
+    void QSOsEntfernt(int ersteZeile, int entfernt, int anzahl);
 
 private:
     int haengeAn(const QString &neu);
@@ -212,6 +238,9 @@ private:
     void melde(Schreibvorgang::Art art, int zeile, const QString &neu, int anzahl);
 
     QString m_pfad;
+    // One write at a time: an import writes from a worker thread while the
+    // screen thread may save a QSO.
+    mutable QRecursiveMutex m_schreiben;
 };
 
 // The program's logbook store.

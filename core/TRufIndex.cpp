@@ -719,6 +719,15 @@ TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
         }
         Pruefe();
     });
+    // An import taken back: the file is read again.
+    connect(
+        &logbuch, &TLogbuch::QSOsEntfernt, this,
+        [this] {
+            if (m_daten && !m_baut)
+                m_veraltet = true;
+            Pruefe();
+        },
+        Qt::QueuedConnection);
 }
 
 TRufIndex::~TRufIndex()

@@ -596,6 +596,7 @@ TStatistik::TStatistik(TLogbuch &logbuch, Nachschlagen nachschlagen, Uhr uhr, QO
     connect(&logbuch, &TLogbuch::QSOGeloescht, this, neu, spaeter);
     connect(&logbuch, &TLogbuch::QSOEingefuegt, this, neu, spaeter);
     connect(&logbuch, &TLogbuch::LogbuchErsetzt, this, neu, spaeter);
+    connect(&logbuch, &TLogbuch::QSOsEntfernt, this, neu, spaeter);
 }
 
 TStatistik::~TStatistik()

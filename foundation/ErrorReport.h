@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,4 +17,23 @@ public:
     static void report(const QString &germanText);
     // An empty handler restores the default (qWarning).
     static void setHandler(Handler handler);
+
+    // While one exists on a thread, reports made on that thread are kept in
+    // it instead of going to the handler: work off the screen thread must
+    // not open a dialog, its owner shows the texts. Nested ones: the
+    // innermost keeps them.
+    class Auffangen
+    {
+    public:
+        Auffangen();
+        ~Auffangen();
+        Auffangen(const Auffangen &) = delete;
+        Auffangen &operator=(const Auffangen &) = delete;
+        [[nodiscard]] const QStringList &texte() const { return m_texte; }
+
+    private:
+        friend class ErrorReport;
+        QStringList m_texte;
+        Auffangen *m_vorher;
+    };
 };

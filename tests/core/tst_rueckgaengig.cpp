@@ -68,6 +68,8 @@ private Q_SLOTS:
     void kodierungBleibt();
     void indexUndAnzahlFolgen();
     void schreibfehlerLaesstDateiStehen();
+    void anhangZuruecknehmen_data();
+    void anhangZuruecknehmen();
 };
 
 void tst_Rueckgaengig::loeschen_data()
@@ -270,6 +272,85 @@ void tst_Rueckgaengig::schreibfehlerLaesstDateiStehen()
     // With room again the same undo goes through.
     QCOMPARE(lb.MacheRueckgaengig(r, fehler), 40);
     QCOMPARE(readBytes(lb.Pfad()), datei(viele));
+}
+
+void tst_Rueckgaengig::anhangZuruecknehmen_data()
+{
+    QTest::addColumn<bool>("dateiDa");
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QStringList>("neu");
+    // What happens to the file between the append and taking it back.
+    QTest::addColumn<QString>("zwischendurch");
+    QTest::addColumn<bool>("geht");
+    const QByteArray ab = datei({A, B});
+    const QStringList cd{C, D};
+    const QString russisch = u"UA3ABC;05.01.2024;14:00;SSB;7,150;59;59;Дима;;;;;DK9XY;"_s;
+    QTest::newRow("Windows-1252 log") << true << ab << cd << QString() << true;
+    QTest::newRow("no final line break") << true << QByteArray("DL1ABC;01.01.2024;10:00;CW;7,010") << cd << QString()
+                                         << true;
+    QTest::newRow("no log before") << false << QByteArray() << cd << QString() << true;
+    QTest::newRow("empty log") << true << QByteArray() << cd << QString() << true;
+    QTest::newRow("append made the file UTF-8") << true << ab << QStringList{C, russisch} << QString() << true;
+    QTest::newRow("UTF-8 log with mark") << true << QByteArray("\xEF\xBB\xBF") + ab << QStringList{russisch}
+                                         << QString() << true;
+    QTest::newRow("QSO saved since") << true << ab << cd << u"anhaengen"_s << false;
+    QTest::newRow("earlier QSO changed since") << true << ab << cd << u"aendern"_s << false;
+    QTest::newRow("imported QSO deleted since") << true << ab << cd << u"loeschen"_s << false;
+    QTest::newRow("log removed since") << true << ab << cd << u"entfernen"_s << false;
+}
+
+// An import's append taken back as a whole: byte for byte the file before
+// (or no file), and only while the file is the one the append wrote.
+void tst_Rueckgaengig::anhangZuruecknehmen()
+{
+    QFETCH(bool, dateiDa);
+    QFETCH(QByteArray, vorher);
+    QFETCH(QStringList, neu);
+    QFETCH(QString, zwischendurch);
+    QFETCH(bool, geht);
+    QTemporaryDir dir;
+    TLogbuch lb(dir.path());
+    if (dateiDa)
+        QVERIFY(writeBytes(lb.Pfad(), vorher));
+    bool exists = false;
+    const int alt = lb.ZaehleQSO(exists);
+
+    TLogbuch::Anhang r;
+    QCOMPARE(lb.HaengeQSOsAn(neu, r), alt + int(neu.size()));
+    QVERIFY(r.gueltig);
+    QCOMPARE(r.ersteZeile, alt);
+    QCOMPARE(r.zeilen, int(neu.size()));
+    if (zwischendurch == u"anhaengen"_s)
+        QVERIFY(lb.HaengeQSOAn(X) > 0);
+    else if (zwischendurch == u"aendern"_s)
+        QCOMPARE(lb.ErsetzeQSO(TLogbuch::QSOFelder(A), X), alt + int(neu.size()));
+    else if (zwischendurch == u"loeschen"_s)
+        QVERIFY(lb.LoescheQSOZeile(TLogbuch::QSOFelder(neu.constLast())));
+    else if (zwischendurch == u"entfernen"_s)
+        QVERIFY(QFile::remove(lb.Pfad()));
+    const bool warDa = QFile::exists(lb.Pfad());
+    const QByteArray davor = readBytes(lb.Pfad());
+
+    QSignalSpy entfernt(&lb, &TLogbuch::QSOsEntfernt);
+    QString fehler;
+    const int n = lb.NimmAnhangZurueck(r, fehler);
+    if (!geht) {
+        QCOMPARE(n, TLogbuch::kNichtGefunden);
+        QCOMPARE(fehler, u"Rückgängig nicht möglich: Das Logbuch wurde inzwischen geändert."_s);
+        QCOMPARE(QFile::exists(lb.Pfad()), warDa);
+        QCOMPARE(readBytes(lb.Pfad()), davor);
+        QCOMPARE(entfernt.size(), 0);
+        return;
+    }
+    QCOMPARE(n, alt);
+    QVERIFY(fehler.isEmpty());
+    QCOMPARE(QFile::exists(lb.Pfad()), dateiDa);
+    if (dateiDa)
+        QCOMPARE(readBytes(lb.Pfad()), vorher);
+    QCOMPARE(entfernt.size(), 1);
+    QCOMPARE(entfernt.at(0), (QVariantList{alt, int(neu.size()), alt}));
+    // Used once.
+    QCOMPARE(lb.NimmAnhangZurueck(r, fehler), TLogbuch::kNichtGefunden);
 }
 
 QTEST_GUILESS_MAIN(tst_Rueckgaengig)

@@ -258,6 +258,15 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     // histories; now "slast.txt", "eigdaten.txt" and "exportdaten.txt".
     m_vorgabe.Lade();
     connect(&m_eingabe, &TQSOEingabe::seiteChanged, this, [this] { setEingabeSeite(m_eingabe.Seite()); });
+    // A whole import can be taken back from the undo bar as from its screen.
+    connect(&m_import, &TADIFImportCtrl::importiert, this, [this] {
+        m_rueckgaengig.Anbieten(u"QSOs importiert"_s, [this](QString &fehler) {
+            if (m_import.MacheRueckgaengig())
+                return true;
+            fehler = m_import.meldung();
+            return false;
+        });
+    });
     // "Antenne drehen" turns to the heading of the station being typed.
     connect(&m_eingabe, &TQSOEingabe::stationChanged, this,
             [this] { m_funkgeraet.setPeilung(m_eingabe.StationsPeilung()); });
@@ -288,6 +297,11 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // An import (written on a worker thread) and taking it back change the
+    // count in the tool bar.
+    const auto anzahl = [this](int n) { m_haupt.QSOAnzahlAnzeigen(n, true); };
+    connect(&oLogbuch(), &TLogbuch::QSOsAngehaengt, this, [anzahl](int, const QStringList &, int n) { anzahl(n); });
+    connect(&oLogbuch(), &TLogbuch::QSOsEntfernt, this, [anzahl](int, int, int n) { anzahl(n); });
     // A restored backup: the count follows, and an undo offered for the
     // log it replaced no longer applies.
     connect(&oLogbuch(), &TLogbuch::LogbuchErsetzt, this, [this](int anzahl) {

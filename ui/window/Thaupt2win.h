@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TADIFImportCtrl.h"
 #include "TAppComboBoxTabelle.h"
 #include "TAppCtrl.h"
 #include "TEigDatenCtrl.h"
@@ -197,6 +198,7 @@ public:
     TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+    TADIFImportCtrl &ImportCtrl() { return m_import; }
     TFunkgeraetCtrl &FunkgeraetCtrl() { return m_funkgeraet; }
     // The undo bar at the bottom of the window.
     TRueckgaengigCtrl &Rueckgaengig() { return m_rueckgaengig; }
@@ -271,6 +273,7 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    TADIFImportCtrl m_import{oLogbuch()};
     // Radio and rotator on the entry: follows the entry's pickers.
     TFunkgeraetCtrl m_funkgeraet{m_eingabe, nullptr};
     // Last: it holds undo steps of the list and the entry, so it goes first.

@@ -3,6 +3,7 @@
 #include "TSicherungenCtrl.h"
 #include "Thaupt2win.h"
 #include "Thauptwin.h"
+#include "ToSetups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,6 +156,19 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
     l.append({QStringLiteral("impressum"), [haupt2] {
                   haupt2()->ShowInfos();
                   haupt2()->ShowImpressum();
+              }});
+
+    // The ADIF import from the side menu: empty, and with the preview of
+    // the fixture file in the data folder (brisko_bilder.cpp).
+    auto adifImport = [] { oHauptwin().ListViewHauptmenueItemClick(int(TMenuePunkt::ADIFImport)); };
+    l.append({QStringLiteral("adif-import"), adifImport});
+    l.append({QStringLiteral("adif-import-vorschau"), [this, adifImport] {
+                  adifImport();
+                  TADIFImportCtrl &c = oHaupt2win().ImportCtrl();
+                  c.setPfad(oSetups().DirDaten() + QStringLiteral("import.adi"));
+                  c.Pruefe();
+                  c.WarteAufEnde();
+                  warte(200);
               }});
 
     // The PC link: the status bar under the entry, and the notice layer

@@ -67,6 +67,14 @@ void festeDaten(UiTestUmgebung &u)
     schreibe(u, QStringLiteral("QDOK.txt"), {QStringLiteral("D01"), QStringLiteral("G01")});
     schreibe(u, QStringLiteral("meincall.txt"), {QStringLiteral("DK9XY"), QStringLiteral("DK9XY/P")});
     schreibe(u, QStringLiteral("meinloc.txt"), {QStringLiteral("JO31AB"), QStringLiteral("JO31AC")});
+    // For the import screen's preview: new QSOs, one the log has, one refused.
+    schreibe(u, QStringLiteral("import.adi"),
+             {QStringLiteral("<adif_ver:5>3.1.4 <eoh>"),
+              QStringLiteral("<call:5>G4XYZ<qso_date:8>20261205<time_on:4>0930<mode:2>CW<band:3>40m<eor>"),
+              QStringLiteral("<call:6>DL1AAA<qso_date:8>20261201<time_on:4>1000<mode:3>SSB<freq:6>14.200<eor>"),
+              QStringLiteral("<call:6>SP9ABC<qso_date:8>20261206<time_on:6>101500<mode:4>MFSK<submode:3>FT4"
+                             "<freq:6>14.080<name:6>Tomasz<eor>"),
+              QStringLiteral("<call:5>F5ABC<qso_date:8>20261307<time_on:4>1200<mode:2>CW<freq:5>7.020<eor>")});
 }
 
 int beideGroessen(const QString &programm, const QStringList &rest)
