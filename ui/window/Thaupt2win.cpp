@@ -182,7 +182,8 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .menue = TMenuePunkt::Statistik,
      .ohneKnoepfe = true,
      .zurueckZeigen = true,
-     .dannEingabe = true},
+     .dannEingabe = true,
+     .nachher = &Thaupt2win::statistikOeffnen},
     {.id = Bildschirm::Sicherungen,
      .layout = u"LayoutSicherungen",
      .art = Zeile::Haupt,
@@ -272,6 +273,11 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // A tapped entity: the list opens with its QSOs.
+    connect(&m_statistik, &TStatistikCtrl::landGewaehlt, this, [this](const QString &suche) {
+        StartQSOListe();
+        m_liste.setFilter(suche);
+    });
 }
 
 void Thaupt2win::verdrahteExportDaten()
@@ -556,6 +562,11 @@ void Thaupt2win::exportKnoepfe()
 void Thaupt2win::eigeneDatenZeigen()
 {
     m_eingabe.EigeneDatenZeigen();
+}
+
+void Thaupt2win::statistikOeffnen()
+{
+    m_statistik.Oeffne();
 }
 
 void Thaupt2win::hinweisSchliessen()

@@ -12,6 +12,7 @@
 #include "TQSOEingabeHost.h"
 #include "TQSOListe.h"
 #include "TSingleton.h"
+#include "TStatistikCtrl.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
@@ -192,6 +193,8 @@ public:
     TVorgabewerte &Vorgabewerte() { return m_vorgabe; }
     TExportCtrl &ExportCtrl() { return m_export; }
     TEigDatenCtrl &EigDatenCtrl() { return m_eigDaten; }
+    // The statistics screen; its entities need setStationsDaten().
+    TStatistikCtrl &StatistikCtrl() { return m_statistik; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -224,6 +227,7 @@ private:
     void exportKnoepfe();
     void eigeneDatenZeigen();
     void hinweisSchliessen();
+    void statistikOeffnen();
     void eingabeKnopf1();
     void eingabeKnopf2();
     void listeKnopf1();
@@ -262,6 +266,7 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    TStatistikCtrl m_statistik{oLogbuch(), {}, nullptr};
 };
 
 inline Thaupt2win &oHaupt2win()

@@ -99,4 +99,13 @@ QtObject {
     readonly property color auswahlGedrueckt: "#D0E8FF"
     readonly property color auswahlTrenner: "#E0E0E0"
     readonly property color gruppenText: "#404040"
+    // Statistics: bars and columns (white counts on them at 4.5 : 1), the
+    // track behind a bar, a section's frame and a worked band in the matrix.
+    readonly property color balkenFarbe: "#1565C0"
+    readonly property color balkenGrund: "#EEF3FA"
+    readonly property color abschnittRahmen: "#DADADA"
+    readonly property color matrixMarke: "#2E7D32"
+    // Statistics: the height of a bar and of the column chart.
+    readonly property real balkenHoehe: 28
+    readonly property real saeulenHoehe: 150
 }
