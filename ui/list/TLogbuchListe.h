@@ -64,6 +64,8 @@ public:
     // rows may have changed (the text differs).
     bool setFilter(const QString &text);
     [[nodiscard]] const QString &filter() const { return m_filter.text(); }
+    // The entity look-up for Land: terms of the search (TQSOFilter).
+    void setLandVon(TQSOFilter::LandVon landVon) { m_landVon = std::move(landVon); }
     // A search with at least one term is in force.
     [[nodiscard]] bool gefiltert() const { return !m_filter.leer(); }
     [[nodiscard]] int gesamt() const { return int(Zeilen()); }
@@ -125,6 +127,7 @@ private:
 
     Inhalt m_inhalt;
     TQSOFilter m_filter;
+    TQSOFilter::LandVon m_landVon;
     // With a search in force: the line of every row.
     std::vector<qint32> m_treffer;
     // Rows reported; differs from the content's rows only while a load or

@@ -307,3 +307,13 @@ void TStatistikCtrl::zeigeLand(int row)
         return;
     Q_EMIT landGewaehlt(LandSuchbegriff(m_laender.Land(row).name));
 }
+
+std::function<QString(const QString &call)> TStatistikCtrl::LandNameVon() const
+{
+    if (!m_nachschlagen)
+        return {};
+    return [nachschlagen = m_nachschlagen](const QString &call) {
+        const TStatistik::Land l = nachschlagen(call.toUpper());
+        return l.nummer > 0 ? l.name : QString();
+    };
+}

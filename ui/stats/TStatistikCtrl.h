@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class QJSEngine;
@@ -119,6 +120,9 @@ public:
     Q_INVOKABLE void zeigeLand(int row);
     // The logbook list's search term for an entity's QSOs.
     [[nodiscard]] static QString LandSuchbegriff(const QString &name);
+    // call → the name of its entity as the figures name it ("" for none;
+    // empty function while laenderDa is false), for the list's search.
+    [[nodiscard]] std::function<QString(const QString &call)> LandNameVon() const;
 
 Q_SIGNALS:
     void zahlenChanged();

@@ -273,6 +273,9 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // The list's Land: terms name entities as the statistics do.
+    connect(&m_statistik, &TStatistikCtrl::laenderDaChanged, this,
+            [this] { m_liste.model()->setLandVon(m_statistik.LandNameVon()); });
     // A tapped entity: the list opens with its QSOs.
     connect(&m_statistik, &TStatistikCtrl::landGewaehlt, this, [this](const QString &suche) {
         StartQSOListe();

@@ -389,6 +389,10 @@ void tst_TStatistikCtrl::imProgramm()
     c.zeigeLand(deutschland);
     QVERIFY(form.layout(Thaupt2win::Bildschirm::Logbuch).offen());
     QCOMPARE(form.Liste().filter(), u"Land:\"Fed. Rep. of Germany\""_s);
+    // Its QSOs only: the two with DL1ABC; DL3ZZ/MM counts as no entity.
+    QTRY_COMPARE(form.Liste().model()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(form.Liste().model()->Werte(row).value(TLogbuch::kCall), u"DL1ABC"_s);
 }
 
 QTEST_MAIN(tst_TStatistikCtrl)

@@ -117,8 +117,9 @@ Rectangle {
                 }
                 StatistikAbschnitt {
                     objectName: "abschnittLaenderJeBand"
-                    titel: schirm.st.laenderDa ? "Länder je Band (" + schirm.st.laenderAnzahl + " Länder)"
-                                               : "Länder je Band"
+                    titel: !schirm.st.laenderDa ? "Länder je Band"
+                           : schirm.st.laenderAnzahl === 1 ? "Länder je Band (1 Land)"
+                           : "Länder je Band (" + schirm.st.laenderAnzahl + " Länder)"
                     // The whole width: every band's column fits side by side.
                     Layout.columnSpan: schirm.zweiSpalten ? 2 : 1
                     Layout.fillWidth: true
