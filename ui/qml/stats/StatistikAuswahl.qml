@@ -10,11 +10,19 @@ Column {
     readonly property var st: TStatistikCtrl
     spacing: 8
 
+    // The first period button takes the keys.
+    function fokusHolen() {
+        const b = zeitraumKnoepfe.itemAt(0)
+        if (b)
+            b.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Flow {
         objectName: "zeitraeume"
         width: parent.width
         spacing: 8
         Repeater {
+            id: zeitraumKnoepfe
             model: auswahl.st.zeitraeume
             delegate: Button {
                 required property string modelData
@@ -22,6 +30,7 @@ Column {
                 objectName: "btnZeitraum" + index
                 text: modelData
                 checkable: true
+                highlighted: checked
                 checked: auswahl.st.zeitraum === index
                 font.capitalization: Font.MixedCase
                 onClicked: auswahl.st.zeitraum = index

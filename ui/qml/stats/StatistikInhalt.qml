@@ -15,6 +15,27 @@ Rectangle {
     readonly property var st: TStatistikCtrl
     readonly property real rand: width < 480 ? 8 : 12
     readonly property bool zweiSpalten: width >= 900
+    // The keys go to the screen when it opens: Tab walks its controls.
+    function fokusHolen() {
+        auswahl.fokusHolen()
+    }
+    Component.onCompleted: Qt.callLater(fokusHolen) // qmllint disable type
+    onVisibleChanged: if (visible) Qt.callLater(fokusHolen) // qmllint disable type
+    // A control reached with Tab scrolls into view.
+    readonly property Item fokus: Window.activeFocusItem
+    onFokusChanged: {
+        let i = fokus
+        while (i && i !== spalte)
+            i = i.parent
+        if (!i)
+            return
+        const y = fokus.mapToItem(flStatistik.contentItem, 0, 0).y
+        if (y < flStatistik.contentY)
+            flStatistik.contentY = Math.max(0, y - rand)
+        else if (y + fokus.height > flStatistik.contentY + flStatistik.height)
+            flStatistik.contentY = Math.min(flStatistik.contentHeight - flStatistik.height,
+                                            y + fokus.height + rand - flStatistik.height)
+    }
 
     Flickable {
         id: flStatistik
@@ -37,6 +58,7 @@ Rectangle {
                 width: parent.width
                 titel: "Auswahl"
                 StatistikAuswahl {
+                    id: auswahl
                     width: parent.width
                 }
                 Label {

@@ -101,6 +101,11 @@ TestCase {
                 TExportCtrl.cbExportBereich = true
             } },
             { tag: "Eigene Daten", oeffnen: f => Thaupt2win.ShowEigDaten() },
+            { tag: "Statistik", oeffnen: f => {
+                Thauptwin.ListViewHauptmenueItemClick(8)
+                tryVerify(() => TStatistikCtrl.bereit && TStatistikCtrl.qsos === 2)
+                TStatistikCtrl.zeitraum = 3
+            } },
             { tag: "Infos", oeffnen: f => Thaupt2win.ShowInfos() },
             { tag: "Hilfe", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowHilfe() } },
             { tag: "Kontakt", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowKontakt() } },
@@ -147,6 +152,7 @@ TestCase {
         Thauptwin.drawerOffen = false
         Thaupt2win.MultiViewLEEinstellungenOffen = false
         TExportCtrl.cbExportBereich = false
+        TStatistikCtrl.zeitraum = 0
         Thaupt2win.StartQSOEingabe()
     }
 
