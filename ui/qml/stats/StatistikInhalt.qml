@@ -127,6 +127,8 @@ Rectangle {
                         id: stunden
                         width: parent.width
                         werte: schirm.st.stunden
+                        // The whole day fits from 360 px wide.
+                        mindestBreite: 12
                         // Every hour where there is room, else every third.
                         schritt: width / 24 >= 22 ? 1 : 3
                     }
