@@ -43,7 +43,6 @@ TStatistikCtrl::TStatistikCtrl(TLogbuch &logbuch, TStatistik::Uhr uhr, QObject *
 {
     if (!m_uhr)
         m_uhr = [] { return oDates().Now().toTimeZone(QTimeZone::utc()).date(); };
-    neueStatistik();
     uebernimm();
 }
 
@@ -89,12 +88,15 @@ void TStatistikCtrl::setStationsDaten(TStationsDaten *daten)
 
 void TStatistikCtrl::neueStatistik()
 {
-    // The look-up is part of reading the file: a new one means a new read.
+    // Made only once the screen has been opened: the counting follows every
+    // write of the store from then on. The look-up is part of reading the
+    // file, so a new one means a new read.
+    if (!m_geoeffnet)
+        return;
     m_statistik = std::make_unique<TStatistik>(m_logbuch, m_nachschlagen, m_uhr);
-    m_statistik->SetzeAuswahl(m_auswahl);
     connect(m_statistik.get(), &TStatistik::geaendert, this, &TStatistikCtrl::uebernimm);
-    if (m_geoeffnet)
-        m_statistik->Starte();
+    // Without a table yet, the choice reads the file first.
+    m_statistik->SetzeAuswahl(m_auswahl);
 }
 
 void TStatistikCtrl::Oeffne()
@@ -102,12 +104,19 @@ void TStatistikCtrl::Oeffne()
     if (m_geoeffnet)
         return;
     m_geoeffnet = true;
-    m_statistik->Starte();
+    neueStatistik();
 }
 
 void TStatistikCtrl::Warte()
 {
-    m_statistik->Warte();
+    if (m_statistik)
+        m_statistik->Warte();
+}
+
+const TStatistik::Ergebnis &TStatistikCtrl::zahlen() const
+{
+    static const TStatistik::Ergebnis kLeer;
+    return m_statistik ? m_statistik->Zahlen() : kLeer;
 }
 
 void TStatistikCtrl::uebernimm()
@@ -145,7 +154,7 @@ void TStatistikCtrl::uebernimm()
     // months.
     m_monate.clear();
     int von = 0, bis = 0;
-    TStatistik::Grenzen(m_statistik->AktuelleAuswahl(), m_uhr(), von, bis);
+    TStatistik::Grenzen(m_statistik ? m_statistik->AktuelleAuswahl() : m_auswahl, m_uhr(), von, bis);
     const bool begrenzt = von > 0 && bis < INT_MAX && bis / 100 - von / 100 <= 100 * 12;
     if (!e.jeMonat.isEmpty() || begrenzt) {
         const int max = groesste(e.jeMonat.values());
@@ -289,7 +298,8 @@ void TStatistikCtrl::auswahlSetzen()
     if (m_datumFehler.isEmpty()) {
         m_auswahl.von = von;
         m_auswahl.bis = bis;
-        m_statistik->SetzeAuswahl(m_auswahl);
+        if (m_statistik)
+            m_statistik->SetzeAuswahl(m_auswahl);
     }
     Q_EMIT auswahlChanged();
 }

@@ -80,13 +80,13 @@ public:
     // The entity look-up of a country file, as the figures use it.
     [[nodiscard]] static TStatistik::Nachschlagen Nachschlagen(std::shared_ptr<const TLaenderDatei> laender);
 
-    // The screen opens: the first time, the log is read and counted.
+    // The screen opens: the first time, the log is read and counted, and
+    // from then on again after every write of the store.
     void Oeffne();
     // Waits for the counting started (tests).
     void Warte();
-    [[nodiscard]] TStatistik &Statistik() { return *m_statistik; }
 
-    [[nodiscard]] bool bereit() const { return m_statistik->Bereit(); }
+    [[nodiscard]] bool bereit() const { return m_statistik && m_statistik->Bereit(); }
     [[nodiscard]] bool lesbar() const { return zahlen().lesbar; }
     [[nodiscard]] int qsos() const { return zahlen().qsos; }
     [[nodiscard]] QString zusammenfassung() const;
@@ -131,7 +131,8 @@ Q_SIGNALS:
     void landGewaehlt(const QString &suche);
 
 private:
-    [[nodiscard]] const TStatistik::Ergebnis &zahlen() const { return m_statistik->Zahlen(); }
+    // The latest figures; empty until the screen has been opened.
+    [[nodiscard]] const TStatistik::Ergebnis &zahlen() const;
     void neueStatistik();
     void uebernimm();
     void auswahlSetzen();
@@ -140,7 +141,7 @@ private:
     TLogbuch &m_logbuch;
     TStatistik::Uhr m_uhr;
     TStatistik::Nachschlagen m_nachschlagen;
-    std::unique_ptr<TStatistik> m_statistik;
+    std::unique_ptr<TStatistik> m_statistik; // null until opened
     QPointer<TStationsDaten> m_stationsDaten;
     bool m_geoeffnet = false;
     TStatistik::Auswahl m_auswahl;

@@ -369,16 +369,36 @@ void tst_TStatistikCtrl::imProgramm()
     Thaupt2win &form = oHaupt2win();
     TStatistikCtrl &c = form.StatistikCtrl();
     c.setStationsDaten(m_stationen.get());
+    // Nothing is counted before the screen first opens, writes or not.
+    const auto zeile = [](const char *call, const char *freq) {
+        return TLogbuch::QSOZeile({QString::fromLatin1(call),
+                                   u"13.12.2026"_s,
+                                   u"10:00"_s,
+                                   u"CW"_s,
+                                   QString::fromLatin1(freq),
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   u"DL0ABC"_s,
+                                   {}});
+    };
+    QVERIFY(oLogbuch().HaengeQSOAn(zeile("JA2BBB", "7,010")) > 0);
+    QTest::qWait(100);
     QVERIFY(!c.bereit());
+    QCOMPARE(c.qsos(), 0);
+
     form.MenueWahl(TMenuePunkt::Statistik);
     QVERIFY(form.layout(Thaupt2win::Bildschirm::Statistik).offen());
-    QTRY_COMPARE(c.qsos(), 11);
-
-    const QString neu = TLogbuch::QSOZeile(
-        {u"JA2BBB"_s, u"13.12.2026"_s, u"10:00"_s, u"CW"_s, u"7,010"_s, {}, {}, {}, {}, {}, {}, {}, u"DL0ABC"_s, {}});
-    QVERIFY(oLogbuch().HaengeQSOAn(neu) > 0);
     QTRY_COMPARE(c.qsos(), 12);
-    QTRY_COMPARE(c.laender()->jeBand().value(1), 3); // 40m: Germany, Austria, Japan
+    QCOMPARE(c.laender()->jeBand().value(1), 3); // 40m: Germany, Austria, Japan
+
+    // Open once, it follows the store's writes.
+    QVERIFY(oLogbuch().HaengeQSOAn(zeile("DL7AAA", "14,010")) > 0);
+    QTRY_COMPARE(c.qsos(), 13);
 
     int deutschland = -1;
     for (int i = 0; i < c.laender()->rowCount(); ++i) {
@@ -386,13 +406,16 @@ void tst_TStatistikCtrl::imProgramm()
             deutschland = i;
     }
     QVERIFY(deutschland >= 0);
+    QCOMPARE(c.laender()->Land(deutschland).qsos, 3);
     c.zeigeLand(deutschland);
     QVERIFY(form.layout(Thaupt2win::Bildschirm::Logbuch).offen());
     QCOMPARE(form.Liste().filter(), u"Land:\"Fed. Rep. of Germany\""_s);
-    // Its QSOs only: the two with DL1ABC; DL3ZZ/MM counts as no entity.
-    QTRY_COMPARE(form.Liste().model()->rowCount(), 2);
-    for (int row = 0; row < 2; ++row)
-        QCOMPARE(form.Liste().model()->Werte(row).value(TLogbuch::kCall), u"DL1ABC"_s);
+    // Its QSOs only, newest first; DL3ZZ/MM counts as no entity.
+    QTRY_COMPARE(form.Liste().model()->rowCount(), 3);
+    QStringList calls;
+    for (int row = 0; row < 3; ++row)
+        calls.append(form.Liste().model()->Werte(row).value(TLogbuch::kCall));
+    QCOMPARE(calls, (QStringList{u"DL7AAA"_s, u"DL1ABC"_s, u"DL1ABC"_s}));
 }
 
 QTEST_MAIN(tst_TStatistikCtrl)
