@@ -25,7 +25,6 @@ Column {
             objectName: "btnLaenderNachName"
             text: "Name"
             checkable: true
-            highlighted: checked
             checked: liste.modell && !liste.modell.nachAnzahl
             font.capitalization: Font.MixedCase
             onClicked: liste.modell.nachAnzahl = false
@@ -36,7 +35,6 @@ Column {
             objectName: "btnLaenderNachAnzahl"
             text: "Anzahl"
             checkable: true
-            highlighted: checked
             checked: liste.modell && liste.modell.nachAnzahl
             font.capitalization: Font.MixedCase
             onClicked: liste.modell.nachAnzahl = true

@@ -30,7 +30,6 @@ Column {
                 objectName: "btnZeitraum" + index
                 text: modelData
                 checkable: true
-                highlighted: checked
                 checked: auswahl.st.zeitraum === index
                 font.capitalization: Font.MixedCase
                 onClicked: auswahl.st.zeitraum = index
