@@ -142,6 +142,8 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
         return [this, statistik, abschnitt] {
             statistik();
             warteAuf(abschnitt);
+            // The sections take their height from the figures first.
+            warte(300);
             auto *fl = finde(QStringLiteral("flStatistik"));
             QQuickItem *ziel = finde(abschnitt);
             if (!fl || !ziel)
