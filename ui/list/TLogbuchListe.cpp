@@ -192,7 +192,7 @@ bool TLogbuchListe::setFilter(const QString &text)
     if (text == m_filter.text())
         return false;
     const bool vorher = gefiltert();
-    TQSOFilter neu(text);
+    TQSOFilter neu(text, m_landVon);
     if (neu.leer() && !vorher) {
         // Still no term (blanks only): the rows stay as they are.
         m_filter = std::move(neu);

@@ -71,6 +71,8 @@ public:
     // rows may have changed (the text differs).
     bool setFilter(const QString &text);
     [[nodiscard]] const QString &filter() const { return m_filter.text(); }
+    // The entity look-up for Land: terms of the search (TQSOFilter).
+    void setLandVon(TQSOFilter::LandVon landVon) { m_landVon = std::move(landVon); }
     // A search with at least one term is in force.
     [[nodiscard]] bool gefiltert() const { return !m_filter.leer(); }
     [[nodiscard]] int gesamt() const { return int(Zeilen()); }
@@ -133,6 +135,7 @@ private:
     Inhalt m_inhalt;
     TQSOFilter m_filter;
     std::shared_ptr<const TLaenderDatei> m_laender;
+    TQSOFilter::LandVon m_landVon;
     // With a search in force: the line of every row.
     std::vector<qint32> m_treffer;
     // What the search reads of each line (bytes only), from the first search

@@ -156,8 +156,9 @@ double frequenz(QStringView f)
 
 } // namespace
 
-TQSOFilter::TQSOFilter(const QString &text)
+TQSOFilter::TQSOFilter(const QString &text, LandVon landVon)
     : m_text(text)
+    , m_landVon(std::move(landVon))
 {
     // The date forms: the expression and which of its numbers give year,
     // month and day (0: not given).
@@ -174,7 +175,20 @@ TQSOFilter::TQSOFilter(const QString &text)
         {QRegularExpression(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})$")), 3, 2, 1},
     };
 
-    const QStringList teile = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // Land:"…" terms first: their names hold blanks. An open quote runs to the end.
+    static const QRegularExpression kLand(QStringLiteral("(?:^|\\s)land:(?:\"([^\"]*)(?:\"|$)|(\\S*))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString rest = text;
+    for (QRegularExpressionMatch m = kLand.match(rest); m.hasMatch(); m = kLand.match(rest)) {
+        Begriff b;
+        b.text = m.captured(0).trimmed();
+        b.land = (m.hasCaptured(1) ? m.captured(1) : m.captured(2)).trimmed();
+        rest.replace(m.capturedStart(0), m.capturedLength(0), u' ');
+        if (!b.land.isEmpty())
+            m_begriffe.push_back(std::move(b));
+    }
+
+    const QStringList teile = rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &t : teile) {
         Begriff b;
         b.text = t;
@@ -232,6 +246,11 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
     double f = 0;
 
     for (const Begriff &b : m_begriffe) {
+        if (!b.land.isEmpty()) {
+            if (landPasst(b, call, decode))
+                continue;
+            return false;
+        }
         if constexpr (bytes) {
             if (!b.ascii.isEmpty()) {
                 if (enthaeltAscii(call, b.ascii) || gleichAscii(mode, b.ascii))
@@ -266,6 +285,19 @@ bool TQSOFilter::passtAlle(const Feld &call, const Feld &datum, const Feld &mode
         return false;
     }
     return true;
+}
+
+template<typename Feld, typename Decoder>
+bool TQSOFilter::landPasst(const Begriff &b, const Feld &call, const Decoder &decode) const
+{
+    if (!m_landVon)
+        return false;
+    QString c;
+    if constexpr (std::is_same_v<Feld, QByteArrayView>)
+        c = decode(TextFile::trimBlanks(call));
+    else
+        c = call.trimmed().toString();
+    return !c.isEmpty() && m_landVon(c).compare(b.land, Qt::CaseInsensitive) == 0;
 }
 
 // Whether ToBaender::Freq2Code gives band i for f, on the limits taken

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The search text of the logbook list. It is split at blanks into terms; a
@@ -20,6 +21,10 @@
 // - it equals the mode, without regard to case ("CW", "ft8"), or
 // - it names the QSO's year ("2024"), month ("2024-05", "05.2024",
 //   "5.2024") or day ("2024-05-12", "12.05.2024").
+// A term Land:"name" (quoted, as entity names hold blanks; Land:name for one
+// word) is of its own kind: it matches the QSOs whose call belongs to that
+// entity (DXCC), without regard to case, as the look-up given tells
+// (nothing without one).
 // A text without terms lets every QSO pass.
 //
 // The fields come as the list holds them: as bytes of the file (Windows-1252
@@ -27,7 +32,10 @@
 class TQSOFilter
 {
 public:
-    explicit TQSOFilter(const QString &text = QString());
+    // call (as in the file, trimmed) → the name of its entity; "" for none.
+    using LandVon = std::function<QString(const QString &call)>;
+
+    explicit TQSOFilter(const QString &text = QString(), LandVon landVon = {});
 
     [[nodiscard]] const QString &text() const { return m_text; }
     // No term: every QSO passes.
@@ -89,7 +97,11 @@ private:
         int tag = 0;
         // The ASCII term in the form of Spalten::mode; 0 when no mode can equal it.
         quint64 modeKurz = 0;
+        // The entity a Land: term names; empty for other terms.
+        QString land;
     };
+    template<typename Feld, typename Decoder>
+    bool landPasst(const Begriff &b, const Feld &call, const Decoder &decode) const;
 
     struct Grenzen
     {
@@ -105,4 +117,5 @@ private:
     std::vector<Begriff> m_begriffe;
     // The band table's limits, when a term names a band.
     std::vector<Grenzen> m_grenzen;
+    LandVon m_landVon;
 };

@@ -6,6 +6,7 @@
 #include "TKnopf.h"
 #include "TQSOListeMeldungen.h"
 #include "TSicherungenCtrl.h"
+#include "TStationsDaten.h"
 #include "ToMessages.h"
 #include "ToSetups.h"
 #include "UiLog.h"
@@ -193,7 +194,8 @@ const Thaupt2win::Zeile Thaupt2win::kBildschirme[] = {
      .menue = TMenuePunkt::Statistik,
      .ohneKnoepfe = true,
      .zurueckZeigen = true,
-     .dannEingabe = true},
+     .dannEingabe = true,
+     .nachher = &Thaupt2win::statistikOeffnen},
     {.id = Bildschirm::Sicherungen,
      .layout = u"LayoutSicherungen",
      .art = Zeile::Haupt,
@@ -297,6 +299,17 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
     connect(&m_eigDaten, &TEigDatenCtrl::zusammenfassungGeaendert, this, &Thaupt2win::ZusammenfassungAktualisieren);
     connect(this, &Thaupt2win::ZusammenfassungAktualisieren, &m_eingabe, &TQSOEingabe::ZeigeZusammenfassung);
     verdrahteExportDaten();
+    // The statistics count entities with the program's station data.
+    if (TStationsDaten *daten = TStationsDaten::Programm())
+        m_statistik.setStationsDaten(daten);
+    // The list's Land: terms name entities as the statistics do.
+    connect(&m_statistik, &TStatistikCtrl::laenderDaChanged, this,
+            [this] { m_liste.model()->setLandVon(m_statistik.LandNameVon()); });
+    // A tapped entity: the list opens with its QSOs.
+    connect(&m_statistik, &TStatistikCtrl::landGewaehlt, this, [this](const QString &suche) {
+        StartQSOListe();
+        m_liste.setFilter(suche);
+    });
     // An import (written on a worker thread) and taking it back change the
     // count in the tool bar.
     const auto anzahl = [this](int n) { m_haupt.QSOAnzahlAnzeigen(n, true); };
@@ -615,6 +628,11 @@ void Thaupt2win::sicherungenLesen()
 {
     if (TSicherungenCtrl *c = TSicherungenCtrl::vorhanden())
         c->aktualisieren();
+}
+
+void Thaupt2win::statistikOeffnen()
+{
+    m_statistik.Oeffne();
 }
 
 void Thaupt2win::hinweisSchliessen()

@@ -15,6 +15,7 @@
 #include "TQSOListe.h"
 #include "TRueckgaengigCtrl.h"
 #include "TSingleton.h"
+#include "TStatistikCtrl.h"
 #include "TTetheringLeiste.h"
 #include "TVorgabewerte.h"
 
@@ -202,6 +203,8 @@ public:
     TFunkgeraetCtrl &FunkgeraetCtrl() { return m_funkgeraet; }
     // The undo bar at the bottom of the window.
     TRueckgaengigCtrl &Rueckgaengig() { return m_rueckgaengig; }
+    // The statistics screen; its entities need setStationsDaten().
+    TStatistikCtrl &StatistikCtrl() { return m_statistik; }
 
     // The close step: saves what must survive the program.
     void FormClose();
@@ -235,6 +238,7 @@ private:
     void eigeneDatenZeigen();
     void hinweisSchliessen();
     void sicherungenLesen();
+    void statistikOeffnen();
     void eingabeKnopf1();
     void eingabeKnopf2();
     void listeKnopf1();
@@ -273,6 +277,7 @@ private:
     TExportCtrl m_export;
     TEigDatenCtrl m_eigDaten;
     TInfosCtrl m_infos{nullptr};
+    TStatistikCtrl m_statistik{oLogbuch(), {}, nullptr};
     TADIFImportCtrl m_import{oLogbuch()};
     // Radio and rotator on the entry: follows the entry's pickers.
     TFunkgeraetCtrl m_funkgeraet{m_eingabe, nullptr};

@@ -78,6 +78,8 @@ class tst_TQSOFilter : public QObject
 private Q_SLOTS:
     void passt_data();
     void passt();
+    void land_data();
+    void land();
     void zeilenWieReferenz_data();
     void zeilenWieReferenz();
     void zeilenUndTags();
@@ -178,6 +180,57 @@ void tst_TQSOFilter::passt()
         QVERIFY(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(bytes), felder));
         QCOMPARE(f.Passt(felder, enc), erwartet);
     }
+}
+
+// Land: terms ask the look-up for the entity of the call; the name's words
+// are no terms of their own.
+void tst_TQSOFilter::land_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("mitLaendern");
+    QTest::addColumn<bool>("erwartet");
+    const QString de = QStringLiteral("Land:\"Fed. Rep. of Germany\"");
+    QTest::newRow("entity") << de << QStringLiteral("DL1ABC") << true << true;
+    QTest::newRow("case") << QStringLiteral("LAND:\"fed. rep. of germany\"") << QStringLiteral("dl1abc") << true
+                          << true;
+    QTest::newRow("portable prefix is another entity") << de << QStringLiteral("EA8/DL1ABC") << true << false;
+    QTest::newRow("one word, no quotes") << QStringLiteral("land:Japan") << QStringLiteral("JA1QRP") << true << true;
+    QTest::newRow("quote still open") << QStringLiteral("Land:\"United States") << QStringLiteral("K1ABC") << true
+                                      << true;
+    QTest::newRow("and a year") << de + QStringLiteral(" 2024") << QStringLiteral("DL1ABC") << true << true;
+    QTest::newRow("and another year") << de + QStringLiteral(" 2023") << QStringLiteral("DL1ABC") << true << false;
+    QTest::newRow("year before it") << QStringLiteral("2024 ") + de << QStringLiteral("DL1ABC") << true << true;
+    QTest::newRow("no entity") << de << QStringLiteral("XX1XX") << true << false;
+    QTest::newRow("no look-up") << de << QStringLiteral("DL1ABC") << false << false;
+    QTest::newRow("nothing named yet") << QStringLiteral("Land:") << QStringLiteral("XX1XX") << false << true;
+}
+
+void tst_TQSOFilter::land()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, call);
+    QFETCH(bool, mitLaendern);
+    QFETCH(bool, erwartet);
+    const auto laender = [](const QString &c) {
+        const QString g = c.toUpper();
+        if (g.startsWith(QLatin1String("EA8")))
+            return QStringLiteral("Canary Islands");
+        if (g.startsWith(QLatin1String("DL")))
+            return QStringLiteral("Fed. Rep. of Germany");
+        if (g.startsWith(QLatin1String("JA")))
+            return QStringLiteral("Japan");
+        if (g.startsWith(QLatin1String("K")))
+            return QStringLiteral("United States");
+        return QString();
+    };
+    const TQSOFilter f(text, mitLaendern ? TQSOFilter::LandVon(laender) : TQSOFilter::LandVon());
+    const QStringList werte = qso(call, QStringLiteral("12.05.2024"), QStringLiteral("SSB"), QStringLiteral("14,200"));
+    QCOMPARE(f.Passt(werte), erwartet);
+    const QByteArray bytes = werte.join(u';').toUtf8();
+    std::array<QByteArrayView, TLogbuch::kFelder> felder;
+    QVERIFY(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(bytes), felder));
+    QCOMPARE(f.Passt(felder, TextFile::Encoding::Utf8Bom), erwartet);
 }
 
 void tst_TQSOFilter::zeilenWieReferenz_data()

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -140,6 +141,34 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
                   c.Warte();
                   QCoreApplication::processEvents();
               }});
+    // Counted off the screen thread: the picture waits for the figures. The
+    // lower sections are scrolled to the top of the screen.
+    auto statistik = [haupt2] {
+        haupt2()->Oeffne(Thaupt2win::Bildschirm::Statistik);
+        TStatistikCtrl &c = haupt2()->StatistikCtrl();
+        for (int i = 0; i < 100 && !c.bereit(); ++i) {
+            c.Warte();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    };
+    auto statistikBis = [this, statistik](const QString &abschnitt) {
+        return [this, statistik, abschnitt] {
+            statistik();
+            warteAuf(abschnitt);
+            // The sections take their height from the figures first.
+            warte(300);
+            auto *fl = finde(QStringLiteral("flStatistik"));
+            QQuickItem *ziel = finde(abschnitt);
+            if (!fl || !ziel)
+                return fehlschlag(QStringLiteral("kein ") + abschnitt);
+            const qreal oben = ziel->mapToItem(fl->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+            const qreal max = fl->property("contentHeight").toReal() - fl->height();
+            fl->setProperty("contentY", std::max(0.0, std::min(oben - 8, max)));
+        };
+    };
+    l.append({QStringLiteral("statistik"), statistik});
+    l.append({QStringLiteral("statistik-monate"), statistikBis(QStringLiteral("abschnittMonate"))});
+    l.append({QStringLiteral("statistik-laender"), statistikBis(QStringLiteral("abschnittLaenderJeBand"))});
     l.append({QStringLiteral("infos"), [haupt2] { haupt2()->ShowInfos(); }});
     l.append({QStringLiteral("hilfe"), [haupt2] {
                   haupt2()->ShowInfos();

@@ -1,21 +1,25 @@
-// brisko_bilder <folder> [--breite <px>] [--nur <screen>,...]
+// brisko_bilder <folder> [--breite <px>] [--nur <screen>,...] [--logbuch <file>]
 //
 // Writes a picture of every screen of the real window, <screen>-<width>.png,
 // into folder: at 480 × 800 and at 1280 × 800, each size in a process of its
 // own (the window arranges itself once per start), or only at --breite.
 // A small fixed logbook, own data and histories, a fixed clock and no cursor
 // blink make the pictures the same from run to run on one machine.
+// --logbuch takes the pictures with that logbook instead (a large log).
 // Runs on $DISPLAY (e.g. Xvfb) when set, else offscreen (no shadows there).
 // Exit code 0 when every picture was written, 1 otherwise.
 #include "RegistryStore.h"
 #include "TBildermacher.h"
 #include "TDarstellung.h"
+#include "TStationsDaten.h"
+#include "Thaupt2win.h"
 #include "Thauptwin.h"
 #include "ToDates.h"
 #include "UiTestUmgebung.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -95,11 +99,13 @@ int beideGroessen(const QString &programm, const QStringList &rest)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...] [--nacht]\n", stderr);
+        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...] [--logbuch DATEI] [--nacht]\n",
+                   stderr);
         return 2;
     }
     int breite = 0;
     QStringList nur;
+    QString logbuch;
     QStringList rest{QString::fromLocal8Bit(argv[1])};
     bool nacht = false;
     for (int i = 2; i < argc; ++i) {
@@ -111,6 +117,9 @@ int main(int argc, char *argv[])
         } else if (i + 1 < argc && std::strcmp(argv[i], "--nur") == 0) {
             nur = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
             rest << QStringLiteral("--nur") << nur.join(QLatin1Char(','));
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--logbuch") == 0) {
+            logbuch = QString::fromLocal8Bit(argv[++i]);
+            rest << QStringLiteral("--logbuch") << logbuch;
         }
     }
     // The same platform, zone and language in every run. Shadows and effects
@@ -152,6 +161,10 @@ int main(int argc, char *argv[])
     if (nacht)
         RegistryStore::writeValue(RegistryStore::Scope::User, TDarstellung::RegistryKey(), QStringLiteral("Nachtmodus"),
                                   1);
+    if (!logbuch.isEmpty() && !u.kopiereHerein(QFileInfo(logbuch).absoluteFilePath(), QStringLiteral("logbuch.csv"))) {
+        std::fprintf(stderr, "brisko_bilder: %s nicht lesbar\n", qPrintable(logbuch));
+        return 1;
+    }
     oDates().setFixedNow(QDateTime(QDate(2026, 12, 13), QTime(14, 30), QTimeZone::utc()));
     // The PC link only ever looks at loopback.
     UiTestUmgebung::linkAufLoopback(UiTestUmgebung::freierPort());
@@ -178,6 +191,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "brisko_bilder: Fenster nicht bereit (Breite %d statt %d)\n", fenster->width(), breite);
         return 1;
     }
+
+    // The statistics' countries come from the package's country file.
+    TStationsDaten stationen(u.datenverzeichnis());
+    stationen.LadeJetzt();
+    oHaupt2win().StatistikCtrl().setStationsDaten(&stationen);
 
     TBildermacher macher(engine, *fenster, ordner, QSize(breite, kHoehe));
     const int fehlend = macher.alle(nur);

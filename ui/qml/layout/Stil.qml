@@ -111,4 +111,13 @@ QtObject {
     readonly property color vorschlagFlaeche: nacht ? "#1E3A5F" : "#E3F2FD"
     readonly property color vorschlagRahmen: nacht ? "#4A7FB5" : "#90CAF9"
     readonly property color vorschlagText: nacht ? "#E3F2FD" : "#0D47A1"
+    // Statistics: bars and columns (white counts on them at 4.5 : 1), the
+    // track behind a bar, a section's frame and a worked band in the matrix.
+    readonly property color balkenFarbe: "#1565C0"
+    readonly property color balkenGrund: nacht ? "#1C2430" : "#EEF3FA"
+    readonly property color abschnittRahmen: nacht ? "#3A3A3A" : "#DADADA"
+    readonly property color matrixMarke: nacht ? "#66BB6A" : "#2E7D32"
+    // Statistics: the height of a bar and of the column chart.
+    readonly property real balkenHoehe: 28
+    readonly property real saeulenHoehe: 150
 }

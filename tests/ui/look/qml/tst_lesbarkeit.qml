@@ -107,6 +107,11 @@ TestCase {
                 TExportCtrl.cbExportBereich = true
             } },
             { tag: "Eigene Daten", oeffnen: f => Thaupt2win.ShowEigDaten() },
+            { tag: "Statistik", oeffnen: f => {
+                Thauptwin.ListViewHauptmenueItemClick(8)
+                tryVerify(() => TStatistikCtrl.bereit && TStatistikCtrl.qsos === 2)
+                TStatistikCtrl.zeitraum = 3
+            } },
             { tag: "Infos", oeffnen: f => Thaupt2win.ShowInfos() },
             { tag: "Hilfe", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowHilfe() } },
             { tag: "Kontakt", oeffnen: f => { Thaupt2win.ShowInfos(); Thaupt2win.ShowKontakt() } },
@@ -172,6 +177,7 @@ TestCase {
         Thaupt2win.MultiViewLEEinstellungenOffen = false
         TExportCtrl.cbExportBereich = false
         TRueckgaengigCtrl.schliessen()
+        TStatistikCtrl.zeitraum = 0
         Thaupt2win.StartQSOEingabe()
     }
 
