@@ -387,6 +387,13 @@ bool TQSOFilter::Passt(const Spalten &s, qsizetype i) const
     const std::string_view call(s.calls.constData() + s.callAnfang[size_t(i)],
                                 s.callAnfang[size_t(i) + 1] - s.callAnfang[size_t(i)]);
     for (const Begriff &b : m_begriffe) {
+        if (!b.land.isEmpty()) {
+            // The columns keep the call folded to lower case.
+            const QString c = QString::fromLatin1(call.data(), qsizetype(call.size())).toUpper();
+            if (m_landVon && !c.isEmpty() && m_landVon(c).compare(b.land, Qt::CaseInsensitive) == 0)
+                continue;
+            return false;
+        }
         // Call and mode are ASCII here: a term that does not fold to ASCII
         // cannot be in them.
         if (!b.ascii.isEmpty()

@@ -231,6 +231,20 @@ void tst_TQSOFilter::land()
     std::array<QByteArrayView, TLogbuch::kFelder> felder;
     QVERIFY(TLogbuch::QSOFelderOhneQuotes(QByteArrayView(bytes), felder));
     QCOMPARE(f.Passt(felder, TextFile::Encoding::Utf8Bom), erwartet);
+
+    // The list searches its own columns: the same answer there.
+    QTemporaryDir dir;
+    TLogbuch lb(dir.path());
+    QVERIFY(TestSupport::writeBytes(lb.Pfad(), bytes + "\r\nXX9ZZ;12.05.2024;10:00;CW;7,012\r\n"));
+    TLogbuchListe liste;
+    QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    if (mitLaendern)
+        liste.setLandVon(laender);
+    QVERIFY(liste.setFilter(text));
+    bool gefunden = false;
+    for (int row = 0; row < liste.rowCount(); ++row)
+        gefunden = gefunden || liste.Feld(row, 1) == call;
+    QCOMPARE(gefunden, erwartet);
 }
 
 void tst_TQSOFilter::zeilenWieReferenz_data()
