@@ -381,12 +381,14 @@ QVariant TLogbuchListe::data(const QModelIndex &index, int role) const
         const TLaenderDatei::Treffer t = m_laender->Suche(Geparst(row)[size_t(TLogbuch::kCall)]);
         return t.bGefunden ? t.sName : QString();
     }
-    if (role == RolleFelder) {
+    if (role == RolleFelder || role == RolleQSO) {
         const Felder &f = Geparst(row);
         QStringList l;
         l.reserve(TLogbuch::kFelder);
         for (const QString &w : f)
             l.append(anzeige(w));
+        if (role == RolleQSO)
+            return QVariant::fromValue(TQSO::AusWerten(l));
         return l;
     }
     if (role == Qt::DisplayRole)
@@ -402,6 +404,7 @@ QHash<int, QByteArray> TLogbuchListe::roleNames() const
     r.insert(RolleFelder, "felder");
     r.insert(RolleTag, "tag");
     r.insert(RolleLand, "land");
+    r.insert(RolleQSO, "qso");
     return r;
 }
 

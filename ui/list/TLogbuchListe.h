@@ -47,6 +47,8 @@ public:
         RolleTag,
         // The entity of the row's call (empty without country data).
         RolleLand,
+        // The row as a named QSO (TQSO), its values as shown.
+        RolleQSO,
     };
     enum class Ladeergebnis { Geladen, Fehlt, Lesefehler };
 

@@ -46,6 +46,8 @@ class TQSOListe
     Q_PROPERTY(QVariantList lage READ lage NOTIFY spaltenChanged)
     // The column captions by field ("Call" ... "Mein Loc").
     Q_PROPERTY(QStringList titel READ titel CONSTANT)
+    // The column captions as a named QSO, for the header row.
+    Q_PROPERTY(TQSO titelQSO READ titelQSO CONSTANT)
     Q_PROPERTY(int yKopf READ yKopf CONSTANT)
     Q_PROPERTY(int yZeile READ yZeile CONSTANT)
     // The entity's column (not one of the 14 fields): its x and whether the
@@ -119,6 +121,7 @@ public:
     [[nodiscard]] QVariantList spalten() const;
     [[nodiscard]] QVariantList lage() const;
     [[nodiscard]] QStringList titel() const;
+    [[nodiscard]] TQSO titelQSO() const { return TQSO::AusWerten(titel()); }
     [[nodiscard]] int yKopf() const { return kYKopf; }
     [[nodiscard]] int yZeile() const { return kYZeile; }
     [[nodiscard]] int landX() const { return kLandSpalte.x; }

@@ -101,7 +101,7 @@ Rectangle {
             height: 45
             LogbuchSpalten {
                 anchors.fill: parent
-                texte: TQSOListe.titel
+                qso: TQSOListe.titelQSO
                 land: "Land"
                 yOffset: TQSOListe.yKopf
                 kopf: true
@@ -144,13 +144,13 @@ Rectangle {
         delegate: Item {
             id: zeile
             required property int index
-            required property var felder
+            required property var qso
             required property string land
             width: ListView.view.width
             height: Stil.logbuchZeilenHoehe
             LogbuchSpalten {
                 anchors.fill: parent
-                texte: zeile.felder
+                qso: zeile.qso
                 land: zeile.land
             }
             Rectangle {

@@ -9,8 +9,8 @@ import Brisko
 Item {
     id: spalten
 
-    // The 14 values by field (1 ... 14 at 0 ... 13).
-    property var texte: []
+    // The row as a named QSO (TQSO; the header: the captions as one).
+    property var qso
     // The entity of the row's call (the header: the column's caption).
     property string land
     property int yOffset: TQSOListe.yZeile
@@ -26,27 +26,26 @@ Item {
         x: tabelle.lage[feld - 1].x
         y: tabelle.yOffset
         visible: tabelle.lage[feld - 1].sichtbar
-        text: tabelle.texte[feld - 1] ?? ""
         textFormat: Text.PlainText
         font.bold: tabelle.kopf
         font.pixelSize: 14
         color: tabelle.kopf ? Stil.spaltenKopfText : Stil.spaltenText
     }
 
-    Spalte { feld: 1; tabelle: spalten }
-    Spalte { feld: 2; tabelle: spalten }
-    Spalte { feld: 3; tabelle: spalten }
-    Spalte { feld: 4; tabelle: spalten }
-    Spalte { feld: 5; tabelle: spalten }
-    Spalte { feld: 6; tabelle: spalten }
-    Spalte { feld: 7; tabelle: spalten }
-    Spalte { feld: 8; tabelle: spalten }
-    Spalte { feld: 9; tabelle: spalten }
-    Spalte { feld: 10; tabelle: spalten }
-    Spalte { feld: 11; tabelle: spalten }
-    Spalte { feld: 12; tabelle: spalten }
-    Spalte { feld: 13; tabelle: spalten }
-    Spalte { feld: 14; tabelle: spalten }
+    Spalte { feld: 1; tabelle: spalten; text: spalten.qso ? spalten.qso.Call : "" }
+    Spalte { feld: 2; tabelle: spalten; text: spalten.qso ? spalten.qso.Datum : "" }
+    Spalte { feld: 3; tabelle: spalten; text: spalten.qso ? spalten.qso.UTC : "" }
+    Spalte { feld: 4; tabelle: spalten; text: spalten.qso ? spalten.qso.Mode : "" }
+    Spalte { feld: 5; tabelle: spalten; text: spalten.qso ? spalten.qso.Freq : "" }
+    Spalte { feld: 6; tabelle: spalten; text: spalten.qso ? spalten.qso.RSTs : "" }
+    Spalte { feld: 7; tabelle: spalten; text: spalten.qso ? spalten.qso.RSTr : "" }
+    Spalte { feld: 8; tabelle: spalten; text: spalten.qso ? spalten.qso.Name : "" }
+    Spalte { feld: 9; tabelle: spalten; text: spalten.qso ? spalten.qso.QTH : "" }
+    Spalte { feld: 10; tabelle: spalten; text: spalten.qso ? spalten.qso.Loc : "" }
+    Spalte { feld: 11; tabelle: spalten; text: spalten.qso ? spalten.qso.DOK : "" }
+    Spalte { feld: 12; tabelle: spalten; text: spalten.qso ? spalten.qso.Bemerkung : "" }
+    Spalte { feld: 13; tabelle: spalten; text: spalten.qso ? spalten.qso.MeinCall : "" }
+    Spalte { feld: 14; tabelle: spalten; text: spalten.qso ? spalten.qso.MeinLoc : "" }
     Text {
         objectName: "TextLand"
         x: TQSOListe.landX
