@@ -270,8 +270,15 @@ Thaupt2win::Thaupt2win(THauptfensterHost &haupt, QObject *parent)
         });
     });
     // "Antenne drehen" turns to the heading of the station being typed.
-    connect(&m_eingabe, &TQSOEingabe::stationChanged, this,
-            [this] { m_funkgeraet.setPeilung(m_eingabe.StationsPeilung()); });
+    // Only a new heading is passed on: the station hint also changes for
+    // other reasons, and a heading set by hand stays until the station's does.
+    connect(&m_eingabe, &TQSOEingabe::stationChanged, this, [this, letzte = -1.0]() mutable {
+        const double peilung = m_eingabe.StationsPeilung();
+        if (peilung == letzte)
+            return;
+        letzte = peilung;
+        m_funkgeraet.setPeilung(peilung);
+    });
     connect(&m_eingabe, &TQSOEingabe::einstellungenSchliessen, this,
             [this] { setMultiViewLEEinstellungenOffen(false); });
     // The link shows and hides the notice layer after sending the app logbook.
