@@ -95,9 +95,15 @@ TestCase {
         leereCall()
         tippe("xyz")
         tryVerify(() => chips.visible)
-        tryVerify(() => Thaupt2win.eingabe.rufVorschlaege[0] === "JA1XYZ") // the log's call first, once indexed
+        // The log's call first, once the call index and the station data are
+        // both in (each refreshes the chips when it arrives).
+        const ersterChip = () => f("rufVorschlagListe").itemAt(0)
+        tryVerify(() => Thaupt2win.eingabe.rufVorschlaege[0] === "JA1XYZ" && ersterChip()
+                  && ersterChip().modelData === "JA1XYZ", 10000)
+        wait(300)
+        tryVerify(() => Thaupt2win.eingabe.rufVorschlaege[0] === "JA1XYZ" && ersterChip().modelData === "JA1XYZ")
         // The repeater's item: chips of an earlier list may still wait for deletion.
-        const erster = f("rufVorschlagListe").itemAt(0)
+        const erster = ersterChip()
         compare(erster.objectName, "rufVorschlag0")
         verify(erster.height >= Stil.kleinstesZiel)
         compare(lage(), vorher)
