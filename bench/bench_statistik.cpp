@@ -4,13 +4,17 @@
 // for a new choice of period and own call.
 #include "BenchLogbuch.h"
 
+#include "TLaenderDatei.h"
 #include "TLogbuch.h"
+#include "TStationsDaten.h"
 #include "TStatistik.h"
+#include "TStatistikCtrl.h"
 #include "TextFile.h"
 #include "ToBaender.h"
 #include "ToStrings.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -83,6 +87,37 @@ void BM_StatistikGanz(benchmark::State &state)
     state.counters["qsos"] = qsos;
 }
 BENCHMARK(BM_StatistikGanz)->Apply(proAnzahl);
+
+// The same with the program's own look-up in the country file of the
+// hamradio-files package (every call of the generated logbook is new, so
+// this is the worst case of one look-up per QSO).
+void BM_StatistikGanzMitLand(benchmark::State &state)
+{
+    static const auto laender = [] {
+        auto d = std::make_shared<TLaenderDatei>();
+        d->LeseDatei(QDir(TStationsDaten::PaketOrdner()).filePath(QStringLiteral("cty.csv")));
+        return std::shared_ptr<const TLaenderDatei>(d);
+    }();
+    if (laender->Laender().empty()) {
+        state.SkipWithError("hamradio-files is not installed");
+        return;
+    }
+    const TStatistik::Nachschlagen nachschlagen = TStatistikCtrl::Nachschlagen(laender);
+    Umgebung u(state);
+    const QDate heute(2026, 12, 13);
+    int laenderZahl = 0;
+    laufe(
+        state, int(state.range(0)),
+        [&] {
+            const TextFile::Bytes b = TextFile::readBytes(u.lb.Pfad());
+            const auto daten = TStatistik::Lies(b.bytes, nachschlagen);
+            laenderZahl = int(TStatistik::Zaehle(*daten, {}, heute).laender.size());
+            benchmark::DoNotOptimize(laenderZahl);
+        },
+        [&] { liesDatei(u.lb.Pfad()); });
+    state.counters["laender"] = laenderZahl;
+}
+BENCHMARK(BM_StatistikGanzMitLand)->Apply(proAnzahl);
 
 // A new choice (the last 12 months of one own call) counts the table again.
 void BM_StatistikNeueAuswahl(benchmark::State &state)
