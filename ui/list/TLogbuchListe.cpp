@@ -204,6 +204,16 @@ bool TLogbuchListe::setFilter(const QString &text)
     return true;
 }
 
+void TLogbuchListe::setLandVon(TQSOFilter::LandVon landVon)
+{
+    m_landVon = std::move(landVon);
+    if (!m_filter.hatLand())
+        return;
+    m_filter = TQSOFilter(m_filter.text(), m_landVon);
+    m_treffer = Treffer();
+    Umstellen(int(m_treffer.size()));
+}
+
 std::vector<qint32> TLogbuchListe::Treffer() const
 {
     std::vector<qint32> t;

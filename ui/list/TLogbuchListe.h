@@ -73,8 +73,10 @@ public:
     // rows may have changed (the text differs).
     bool setFilter(const QString &text);
     [[nodiscard]] const QString &filter() const { return m_filter.text(); }
-    // The entity look-up for Land: terms of the search (TQSOFilter).
-    void setLandVon(TQSOFilter::LandVon landVon) { m_landVon = std::move(landVon); }
+    // The entity look-up for Land: terms of the search (TQSOFilter). A
+    // search in force with such a term is applied again: it may have been
+    // typed before the country data was there.
+    void setLandVon(TQSOFilter::LandVon landVon);
     // A search with at least one term is in force.
     [[nodiscard]] bool gefiltert() const { return !m_filter.leer(); }
     [[nodiscard]] int gesamt() const { return int(Zeilen()); }

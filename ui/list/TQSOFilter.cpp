@@ -411,3 +411,8 @@ bool TQSOFilter::Passt(const Spalten &s, qsizetype i) const
     }
     return true;
 }
+
+bool TQSOFilter::hatLand() const
+{
+    return std::any_of(m_begriffe.begin(), m_begriffe.end(), [](const Begriff &b) { return !b.land.isEmpty(); });
+}

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] const QString &text() const { return m_text; }
     // No term: every QSO passes.
     [[nodiscard]] bool leer() const { return m_begriffe.empty(); }
+    // A Land: term is among the terms (its result depends on the look-up).
+    [[nodiscard]] bool hatLand() const;
 
     // The 14 fields as bytes of a file in the given encoding (Windows-1252
     // or UTF-8), as split by TLogbuch::QSOFelderOhneQuotes.

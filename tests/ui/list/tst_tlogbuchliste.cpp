@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "TextFile.h"
 #include "TextKodierung.h"
+#include "ToBaender.h"
 #include "ToStrings.h"
 
 #include <QAbstractItemModelTester>
@@ -78,9 +79,11 @@ private Q_SLOTS:
     void ordnerIstLesefehler();
     void neuLaden();
     void landDerZeile();
+    void landSucheVorDenDaten();
 
 private:
     ToStrings m_strings;
+    ToBaender m_baender;
 };
 
 void tst_TLogbuchListe::gleichWieStore_data()
@@ -276,6 +279,31 @@ void tst_TLogbuchListe::landDerZeile()
     QCOMPARE(liste.data(liste.index(2), TLogbuchListe::RolleLand).toString(), QStringLiteral("Japan"));
     QCOMPARE(liste.data(liste.index(1), TLogbuchListe::RolleLand).toString(), QStringLiteral("Canary Islands"));
     QCOMPARE(liste.data(liste.index(0), TLogbuchListe::RolleLand).toString(), QString()); // unknown prefix
+}
+
+// A Land: search typed before the country data was there finds nothing; once
+// the look-up comes, the same search shows the entity's QSOs without being
+// typed again. Other searches stay as they are.
+void tst_TLogbuchListe::landSucheVorDenDaten()
+{
+    QTemporaryDir dir;
+    TLogbuch lb(dir.path());
+    QVERIFY(TestSupport::writeBytes(lb.Pfad(), "JA1ABC;01.01.2024\r\nDL1ABC;02.01.2024\r\nJA2XYZ;03.01.2024\r\n"));
+    TLogbuchListe liste;
+    QCOMPARE(liste.Lade(lb.Pfad()), TLogbuchListe::Ladeergebnis::Geladen);
+    QVERIFY(liste.setFilter(QStringLiteral("Land:Japan")));
+    QCOMPARE(liste.rowCount(), 0);
+    liste.setLandVon([](const QString &call) { return call.startsWith(u"JA") ? QStringLiteral("Japan") : QString(); });
+    QCOMPARE(liste.rowCount(), 2);
+    QCOMPARE(liste.Feld(0, 1), QStringLiteral("JA2XYZ"));
+    QCOMPARE(liste.Feld(1, 1), QStringLiteral("JA1ABC"));
+
+    QVERIFY(liste.setFilter(QStringLiteral("DL1")));
+    QCOMPARE(liste.rowCount(), 1);
+    QSignalSpy entfernt(&liste, &QAbstractItemModel::rowsRemoved);
+    liste.setLandVon({});
+    QCOMPARE(liste.rowCount(), 1);
+    QCOMPARE(entfernt.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TLogbuchListe)
