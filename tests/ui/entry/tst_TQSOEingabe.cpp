@@ -1,7 +1,7 @@
 #include "TQSOEingabe.h"
 #include "TestDienste.h"
 
-#include "EingabeHostDouble.h"
+#include "EingabeAufbau.h"
 #include "ErrorReport.h"
 #include "FileSizeLimit.h"
 #include "TDialogAntwort.h"
@@ -32,21 +32,9 @@ constexpr int kNein = mrNo;
 } // namespace
 
 // One entry with its pickers, last values and store on a temporary folder.
-struct Eingabe
+struct Eingabe : EingabeAufbau
 {
-    explicit Eingabe(const QString &dir)
-        : picker(dir)
-        , vorgabe(dir)
-        , logbuch(dir)
-        , e(&picker, &vorgabe, &logbuch, &host)
-    { }
-    TAppComboBoxTabelle picker;
-    TVorgabewerte vorgabe;
-    TLogbuch logbuch;
-    EingabeHostDouble host;
-    TQSOEingabe e;
-
-    void tippe(TAppComboBox *c, const QString &s) { c->eingabe(s); }
+    using EingabeAufbau::EingabeAufbau;
     // A complete QSO on page QSO-DATEN.
     void fuelle()
     {

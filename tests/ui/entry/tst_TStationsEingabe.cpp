@@ -3,7 +3,7 @@
 #include "TQSOEingabe.h"
 #include "TestDienste.h"
 
-#include "EingabeHostDouble.h"
+#include "EingabeAufbau.h"
 #include "TDialogAntwort.h"
 #include "TFileBaseObj.h"
 #include "TLogbuch.h"
@@ -48,17 +48,26 @@ QByteArray zeile(const char *call, const char *freq, const char *name = "", cons
 
 } // namespace
 
+// Station data from a package folder of its own; a base of
+// StationsEingabe so that it is there before the entry.
+struct PaketDaten
+{
+    PaketDaten(const QString &dir, const QString &paket)
+        : daten(dir, nullptr, paket)
+    { }
+    TStationsDaten daten;
+};
+
 // One entry on a temporary folder with station data from a package folder
 // of its own.
 struct StationsEingabe
+    : PaketDaten
+    , EingabeAufbau
 {
     // imHintergrund: data and the log's countries load as in the program.
     StationsEingabe(const QString &dir, const QString &paket, bool imHintergrund = false)
-        : daten(dir, nullptr, paket)
-        , picker(dir)
-        , vorgabe(dir)
-        , logbuch(dir)
-        , e(&picker, &vorgabe, &logbuch, &host, nullptr, &daten)
+        : PaketDaten(dir, paket)
+        , EingabeAufbau(dir, &daten)
     {
         if (imHintergrund) {
             daten.Starte();
@@ -70,14 +79,6 @@ struct StationsEingabe
         e.RufIndex().BaueJetzt();
         picker.comboeditMeinLoc->setText(u"JO31AB"_s);
     }
-    TStationsDaten daten;
-    TAppComboBoxTabelle picker;
-    TVorgabewerte vorgabe;
-    TLogbuch logbuch;
-    EingabeHostDouble host;
-    TQSOEingabe e;
-
-    void tippe(TAppComboBox *c, const QString &s) { c->eingabe(s); }
 };
 
 class tst_TStationsEingabe : public QObject
