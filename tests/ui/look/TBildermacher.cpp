@@ -67,7 +67,10 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
     auto gegenstation = [haupt2] { haupt2()->lqsoweiterClick(); };
     auto bereich = [this, haupt2] {
         haupt2()->StartExport();
-        klick(QStringLiteral("cbExportBereich"));
+        // The screen keeps its choice from an earlier picture.
+        if (!warteAuf(QStringLiteral("cbExportBereich"))
+            || !finde(QStringLiteral("cbExportBereich"))->property("checked").toBool())
+            klick(QStringLiteral("cbExportBereich"));
     };
     // A picker's box (its drop-down button) and, for the date kinds, its
     // calendar (a tap into the field).
@@ -386,8 +389,13 @@ QQuickItem *TBildermacher::finde(const QString &name, const QString &kind)
 
 bool TBildermacher::klick(const QString &name, const QString &kind)
 {
+    // A screen made on first use lays out after its items exist: a tap
+    // right away would land where the control is not yet.
+    const bool daGewesen = finde(name, kind) != nullptr;
     if (!warteAuf(name, kind))
         return false;
+    if (!daGewesen)
+        warte(200);
     QQuickItem *t = finde(name, kind);
     const QPoint p = t->mapToScene(t->boundingRect().center()).toPoint();
     if (!QRect(QPoint(0, 0), m_fenster.size()).contains(p)) {

@@ -185,8 +185,6 @@ Item {
     AppDatumPicker {
         id: datumPicker
         parent: edit
-        y: edit.height
-        x: 0
         onDatumGewaehlt: function(jahr, monat, tag) { root.combo.datumGewaehlt(jahr, monat, tag) }
         onZeitGewaehlt: function(stunde, minute) { root.combo.zeitGewaehlt(stunde, minute) }
         onOpened: root.combo.datumPickerOffen(true)

@@ -31,6 +31,31 @@ Popup {
     enter: Transition {}
     exit: Transition {}
     width: Math.max(300, 7 * Stil.kleinstesZiel + 6 * grid.spacing + leftPadding + rightPadding)
+    // Below the field when the window has room there, else above it, else
+    // beside it, else as low as the window allows: the calendar never runs
+    // out of the window, and covers the field only when nothing else fits.
+    function platziere() {
+        const feld = picker.parent
+        if (!feld)
+            return
+        const fensterB = feld.Window.width
+        const fensterH = feld.Window.height
+        const oben = feld.mapToItem(null, 0, 0)
+        const h = picker.height
+        const rand = 4
+        if (oben.y + feld.height + h + rand <= fensterH) {
+            x = 0
+            y = feld.height
+        } else if (oben.y - h - rand >= 0) {
+            x = 0
+            y = -h
+        } else {
+            y = Math.max(0, fensterH - h - rand) - oben.y
+            x = oben.x + feld.width + rand + picker.width <= fensterB ? feld.width + rand : 0
+        }
+    }
+    onAboutToShow: platziere()
+    onHeightChanged: if (visible) platziere()
 
     function zeige(j, m, t, h, mi, zeit) {
         zeitModus = zeit

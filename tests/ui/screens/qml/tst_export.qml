@@ -285,6 +285,29 @@ TestCase {
         verify(TestUmgebung.dialogTexte().length > 0) // the export ran and answered
     }
 
+    // The calendar of a date field low on the screen opens where the
+    // window has room: wholly inside it, without covering its field.
+    function test_kalenderImFenster_data() {
+        return [{ tag: "von", picker: "comboeditExportVon" }, { tag: "bis", picker: "comboeditExportBis" }]
+    }
+    function test_kalenderImFenster(data) {
+        mouseClick(teil("cbExportBereich"))
+        const feld = findChild(teil(data.picker), "Edit")
+        mouseClick(feld)
+        const kalender = findChild(teil(data.picker), "FDateTimePicker")
+        tryVerify(() => kalender.opened)
+        const k = kalender.contentItem.mapToItem(null, 0, 0)
+        const oben = k.y - kalender.topPadding
+        const unten = oben + kalender.height
+        // Squeezed to the window's edge, it would cut off its last weeks.
+        verify(kalender.height >= kalender.implicitHeight - 1, "gestaucht: " + kalender.height)
+        verify(oben >= 0, "oben " + oben)
+        verify(unten <= testCase.Window.height, "unten " + unten)
+        const f = feld.mapToItem(null, 0, 0)
+        verify(unten <= f.y || oben >= f.y + feld.height, "über dem Feld: " + oben + "…" + unten + " / " + f.y)
+        kalender.close()
+    }
+
     function test_fortschrittUndHinweis() {
         const spinner = teil("AniIndicatorAppLogbuchSenden")
         const zeile = teil("lDatenaustauschAppLogbuchSenden")
