@@ -45,6 +45,7 @@ void TGeraetDienst::stoppe()
     const bool geaendert = m_laeuft || m_erreichbar;
     m_laeuft = false;
     m_erreichbar = false;
+    m_beantwortet = false;
     setzeFehler({});
     if (geaendert)
         emit zustandGeaendert();
@@ -70,20 +71,26 @@ void TGeraetDienst::starte(const TGeraetEinstellung &einstellung)
                 if (generation != m_generation)
                     return;
                 m_erreichbar = true;
+                m_beantwortet = true;
                 setzeFehler({});
                 neuerWert(hz, mode, azimut);
                 emit zustandGeaendert();
             });
     connect(arbeiter, &TGeraetArbeiter::verloren, this, [this, generation] {
-        if (generation != m_generation || !m_erreichbar)
+        if (generation != m_generation || (!m_erreichbar && m_beantwortet))
             return;
         m_erreichbar = false;
+        m_beantwortet = true;
         emit zustandGeaendert();
     });
     connect(arbeiter, &TGeraetArbeiter::fehler, this, [this, generation](const QString &text) {
         if (generation != m_generation)
             return;
+        const bool erste = !m_beantwortet;
+        m_beantwortet = true;
         setzeFehler(text);
+        if (erste)
+            emit zustandGeaendert();
     });
     connect(arbeiter, &TGeraetArbeiter::gedreht, this, [this, generation](bool ok, const QString &text) {
         if (generation == m_generation)
@@ -102,6 +109,9 @@ QString TGeraetDienst::zustandText() const
         return {};
     if (m_erreichbar)
         return wertText();
+    // Until the first answer or failure: the device may simply be slow to open.
+    if (!m_beantwortet)
+        return m_geraetName + QStringLiteral(" wird verbunden …");
     return m_geraetName + QStringLiteral(" nicht erreichbar");
 }
 

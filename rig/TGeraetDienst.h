@@ -44,8 +44,9 @@ public:
     // A device is set and being polled.
     [[nodiscard]] bool aktiv() const { return m_laeuft; }
     [[nodiscard]] bool erreichbar() const { return m_erreichbar; }
-    // One short German line: the values, "<Gerät> nicht erreichbar", or
-    // empty while switched off.
+    // One short German line: the values, "<Gerät> wird verbunden …" until
+    // the first answer or failure, "<Gerät> nicht erreichbar", or empty
+    // while switched off.
     [[nodiscard]] QString zustandText() const;
     // German error of a setting that never reached the device; else empty.
     [[nodiscard]] const QString &fehler() const { return m_fehler; }
@@ -79,5 +80,7 @@ private:
     quint64 m_generation = 0;
     bool m_laeuft = false;
     bool m_erreichbar = false;
+    // The worker has answered or failed since the start.
+    bool m_beantwortet = false;
     QString m_fehler;
 };

@@ -213,7 +213,9 @@ void TstFunkgeraet::keinAufrufAufDemRufendenThread()
     QTimer::singleShot(0, this, [&laeuft] { laeuft = true; });
     QTRY_VERIFY(laeuft);
     QVERIFY(protokoll->imOeffnen.load());
-    QCOMPARE(rig.zustandText(), QStringLiteral("Funkgerät nicht erreichbar"));
+    // No answer and no failure yet: not reported as unreachable.
+    QCOMPARE(rig.zustandText(), QStringLiteral("Funkgerät wird verbunden …"));
+    QVERIFY(!rig.erreichbar());
 
     protokoll->freigabe.release();
     QTRY_COMPARE(rig.frequenzText(), QStringLiteral("145,000"));
