@@ -194,6 +194,11 @@ QList<TBildermacher::Schirm> TBildermacher::schirme()
     // the fixture file in the data folder (brisko_bilder.cpp).
     auto adifImport = [] { oHauptwin().ListViewHauptmenueItemClick(int(TMenuePunkt::ADIFImport)); };
     l.append({QStringLiteral("adif-import"), adifImport});
+    l.append({QStringLiteral("adif-import-dateiwahl"), [this, adifImport] {
+                  adifImport();
+                  klick(QStringLiteral("btnDateiWaehlen"));
+                  warte(500);
+              }});
     l.append({QStringLiteral("adif-import-vorschau"), [this, adifImport] {
                   adifImport();
                   TADIFImportCtrl &c = oHaupt2win().ImportCtrl();
