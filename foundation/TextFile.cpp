@@ -290,8 +290,12 @@ QString TextFile::decode(const QByteArray &bytes, Encoding *encoding)
     const Encoding enc = detect(bytes, &bom);
     if (encoding)
         *encoding = enc;
-    const QByteArrayView body = QByteArrayView(bytes).sliced(bom);
-    switch (enc) {
+    return decode(QByteArrayView(bytes).sliced(bom), enc);
+}
+
+QString TextFile::decode(QByteArrayView body, Encoding encoding)
+{
+    switch (encoding) {
     case Encoding::Utf8Bom: {
         QStringDecoder dec(QStringConverter::Utf8, kDecodeFlags);
         return dec.decode(body);

@@ -129,6 +129,8 @@ public:
     [[nodiscard]] static Encoding detect(const QByteArray &bytes, qsizetype *bomLength = nullptr);
     // Decodes a whole file's bytes; malformed input becomes U+FFFD, never a crash.
     [[nodiscard]] static QString decode(const QByteArray &bytes, Encoding *encoding = nullptr);
+    // Decodes a piece of a file after its mark (a line, say) as decode would.
+    [[nodiscard]] static QString decode(QByteArrayView body, Encoding encoding);
     [[nodiscard]] static QStringList splitLines(QStringView text);
     // The line of text starting at pos, pos moved past its break; false at
     // the end. Walks the lines splitLines gives without copying them.

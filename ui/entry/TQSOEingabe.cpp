@@ -804,6 +804,18 @@ QStringList TQSOEingabe::logZeile(int zeile) const
     const QByteArray bytes = m_log->LadeLogbuchBytes(exists);
     if (!exists)
         return {};
+    qsizetype bom = 0;
+    const TextFile::Encoding enc = TextFile::detect(bytes, &bom);
+    if (enc == TextFile::Encoding::Windows1252 || enc == TextFile::Encoding::Utf8Bom) {
+        // Runs when the call field is left: walk the bytes and decode the
+        // one line, not the whole log.
+        qsizetype pos = bom;
+        QByteArrayView z;
+        for (int i = 0; TextFile::nextLine(QByteArrayView(bytes), pos, z); ++i)
+            if (i == zeile)
+                return TLogbuch::QSOFelder(TextFile::decode(z, enc));
+        return {};
+    }
     const QString text = TextFile::decode(bytes);
     qsizetype pos = 0;
     QStringView z;

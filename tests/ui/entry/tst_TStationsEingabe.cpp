@@ -333,6 +333,32 @@ private Q_SLOTS:
         QCOMPARE(readBytes(pfad(u"logbuch.csv"_s)).count('\n'), 3);
     }
 
+    // The call's last QSO is read in each encoding a log may have, after
+    // other lines and a blank one.
+    void rufVerlaufKodierung_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        const QString zeilen = u"DM9ZZ;01.01.2020;10:00;CW;7,1;599;599;;;;;;DL0XYZ;JO31AB\r\n\r\n"
+                               "DL1ABC;12.05.2024;18:20;SSB;14,2;59;59;Jürgen;Köln;JO30;;;DL0XYZ;JO31AB\r\n"_s;
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char *>(zeilen.utf16()), zeilen.size() * 2);
+        QTest::newRow("Windows-1252") << zeilen.toLatin1();
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + zeilen.toUtf8();
+        QTest::newRow("UTF-16 with mark") << utf16;
+    }
+    void rufVerlaufKodierung()
+    {
+        QFETCH(QByteArray, datei);
+        log(datei);
+        StationsEingabe x(dir, paket);
+        x.e.StartQSOEingabe();
+        x.e.seteCall(u"DL1ABC"_s);
+        x.e.eCallVerlassen();
+        QCOMPARE(x.e.eName(), u"Jürgen"_s);
+        QCOMPARE(x.e.eQTH(), u"Köln"_s);
+        QCOMPARE(x.picker.comboeditLoc->getText(), u"JO30"_s);
+    }
+
     // The history's values are no data of the other station: the question
     // still comes; typed over they are.
     void rufVerlaufUndFrage_data()
