@@ -66,12 +66,6 @@ Thauptwin::Thauptwin(QObject *parent)
     , m_btnsqlmonitor(new TKnopf(QStringLiteral("btnsqlmonitor"), this, QStringLiteral("SQL")))
     , m_beenden([] { QCoreApplication::quit(); })
 {
-    m_TimerShow.setSingleShot(true);
-    m_TimerShow.setInterval(100);
-    connect(&m_TimerShow, &QTimer::timeout, this, [this] {
-        m_TimerShow.stop();
-        ShowWin();
-    });
     // The side items change the room left for the action buttons.
     for (TKnopf *k : {m_MasterButton, m_BtnZurueck, m_lQSOanz, m_MasterBtnQSOEingabeText, m_ToolBtn1, m_ToolBtn2}) {
         connect(k, &TKnopf::sichtbarChanged, this, &Thauptwin::TopToolBarResize);
@@ -181,7 +175,7 @@ void Thauptwin::FormShow()
     if (showinit)
         return;
     showinit = true;
-    m_TimerShow.start();
+    ShowWin();
 }
 
 void Thauptwin::ShowWin()
