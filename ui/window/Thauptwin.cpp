@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -175,7 +176,9 @@ void Thauptwin::FormShow()
     if (showinit)
         return;
     showinit = true;
-    ShowWin();
+    // Queued: the window's own loading finishes first (its size, the dialog
+    // host), and the content still comes before the window's first frame.
+    QTimer::singleShot(0, this, &Thauptwin::ShowWin);
 }
 
 void Thauptwin::ShowWin()

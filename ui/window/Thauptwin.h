@@ -162,8 +162,8 @@ public:
 
     // The window's (LayoutHaupt's) size changed: arrangement and tool bar.
     Q_INVOKABLE void FormResize(double breite, double hoehe);
-    // First show: calls ShowWin once, so the entry is in the window's first
-    // frame (no wait before the content form is made).
+    // First show: calls ShowWin once, as soon as the window has loaded, so
+    // the entry is in the window's first frame.
     Q_INVOKABLE void FormShow();
     // Creates the content form (once), arranges, opens QSO entry.
     Q_INVOKABLE void ShowWin();
