@@ -138,6 +138,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Brisko: das Programmfenster konnte nicht geladen werden.\n");
         return 1;
     }
+    // The window's first show queued the content form: made now that the
+    // window has loaded, before any other event, so its first frame shows
+    // the entry.
+    QCoreApplication::sendPostedEvents(&hauptwin, QEvent::MetaCall);
 
     // Errors the program cannot handle where they happen, and the web
     // object's notices, are shown in the window from now on.
