@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(BriskoPlugin)
@@ -37,6 +38,41 @@ long spitzeKb()
             return zeile.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// Pause between two screens, so that the last one has settled (its
+// slide-out, a list still loading).
+constexpr int kRuhe = 400;
+
+// For the start-up benchmark (--open-time): opens the menu's screens one
+// after the other, each from the entry, and prints the milliseconds from the
+// menu click to the first frame that shows it; then quits.
+void oeffneNaechsten(QGuiApplication &app, Thauptwin &hauptwin, QQuickWindow *fenster, int nr)
+{
+    static const TMenuePunkt punkte[] = {TMenuePunkt::QSOListe,      TMenuePunkt::Export,    TMenuePunkt::ADIFImport,
+                                         TMenuePunkt::EigeneAngaben, TMenuePunkt::Statistik, TMenuePunkt::Sicherungen,
+                                         TMenuePunkt::Infos};
+    if (nr >= int(std::size(punkte))) {
+        app.exit(0);
+        return;
+    }
+    hauptwin.ListViewHauptmenueItemClick(static_cast<int>(TMenuePunkt::QSOEingabe));
+    QTimer::singleShot(kRuhe, &app, [&app, &hauptwin, fenster, nr] {
+        auto uhr = std::make_shared<QElapsedTimer>();
+        auto verbindung = std::make_shared<QMetaObject::Connection>();
+        *verbindung = QObject::connect(
+            fenster, &QQuickWindow::frameSwapped, &app, [&app, &hauptwin, fenster, nr, uhr, verbindung] {
+                QObject::disconnect(*verbindung);
+                std::printf("open %d %.1f ms\n", static_cast<int>(punkte[nr]), double(uhr->nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QTimer::singleShot(kRuhe, &app,
+                                   [&app, &hauptwin, fenster, nr] { oeffneNaechsten(app, hauptwin, fenster, nr + 1); });
+            });
+        uhr->start();
+        hauptwin.ListViewHauptmenueItemClick(static_cast<int>(punkte[nr]));
+        // A screen that changes nothing on the window still gets its frame.
+        fenster->update();
+    });
 }
 
 } // namespace
@@ -102,6 +138,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Brisko: das Programmfenster konnte nicht geladen werden.\n");
         return 1;
     }
+    // The window's first show queued the content form: made now that the
+    // window has loaded, before any other event, so its first frame shows
+    // the entry.
+    QCoreApplication::sendPostedEvents(&hauptwin, QEvent::MetaCall);
 
     // Errors the program cannot handle where they happen, and the web
     // object's notices, are shown in the window from now on.
@@ -110,8 +150,8 @@ int main(int argc, char *argv[])
     oWeb().setOberflaeche(&webOberflaeche);
 
     if (selfTest) {
-        // Loads the window with every screen (the content form comes 100 ms
-        // after the first show), then quits: fails on a QML error or warning.
+        // Loads the window with every screen, then quits: fails on a QML
+        // error or warning.
         QTimer::singleShot(800, &app, [&app, &loaded, &hauptwin, &warnungen] {
             const bool icon = !QGuiApplication::windowIcon().isNull();
             const bool ok = loaded && hauptwin.inhaltBereit() && warnungen == 0 && icon;
@@ -125,24 +165,35 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--first-frame-time"))) {
         // For the start-up benchmark: prints the milliseconds from here to
         // the first frame and to the first frame that shows the screens, and
-        // the peak memory, then quits.
+        // the peak memory, then quits; with --open-time it first opens every
+        // screen of the menu once (see oeffneNaechsten).
         auto *fenster = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         if (!fenster) {
             std::fprintf(stderr, "Brisko: kein Fenster.\n");
             return 1;
         }
         auto erstes = std::make_shared<double>(-1);
-        QObject::connect(fenster, &QQuickWindow::frameSwapped, &app, [&app, &hauptwin, &seitStart, erstes] {
-            const double ms = double(seitStart.nsecsElapsed()) / 1e6;
-            if (*erstes < 0)
-                *erstes = ms;
-            if (!hauptwin.inhaltBereit())
-                return;
-            std::printf("first frame %.1f ms, with the screens %.1f ms, peak %ld kB\n", *erstes, ms, spitzeKb());
-            std::fflush(stdout);
-            hauptwin.setBeenden(nullptr);
-            app.exit(0);
-        });
+        auto gemeldet = std::make_shared<bool>(false);
+        const bool oeffneAlle = app.arguments().contains(QStringLiteral("--open-time"));
+        QObject::connect(
+            fenster, &QQuickWindow::frameSwapped, &app,
+            [&app, &hauptwin, &seitStart, erstes, gemeldet, oeffneAlle, fenster] {
+                const double ms = double(seitStart.nsecsElapsed()) / 1e6;
+                if (*erstes < 0)
+                    *erstes = ms;
+                // A frame may still come before the loop ends.
+                if (!hauptwin.inhaltBereit() || *gemeldet)
+                    return;
+                *gemeldet = true;
+                std::printf("first frame %.1f ms, with the screens %.1f ms, peak %ld kB\n", *erstes, ms, spitzeKb());
+                std::fflush(stdout);
+                hauptwin.setBeenden(nullptr);
+                if (!oeffneAlle)
+                    app.exit(0);
+                else
+                    QTimer::singleShot(kRuhe, &app,
+                                       [&app, &hauptwin, fenster] { oeffneNaechsten(app, hauptwin, fenster, 0); });
+            });
     }
     const int rc = app.exec();
     oWeb().setOberflaeche(nullptr);

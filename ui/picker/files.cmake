@@ -8,6 +8,7 @@ list(APPEND ui_qml
   qml/picker/AppComboBox.qml
   qml/picker/AppComboAuswahl.qml
   qml/picker/AppDatumPicker.qml
+  qml/picker/AppKalender.qml
   qml/picker/VerlaufSymbol.qml
   qml/picker/FeldAuswahl.qml
 )

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -66,12 +67,6 @@ Thauptwin::Thauptwin(QObject *parent)
     , m_btnsqlmonitor(new TKnopf(QStringLiteral("btnsqlmonitor"), this, QStringLiteral("SQL")))
     , m_beenden([] { QCoreApplication::quit(); })
 {
-    m_TimerShow.setSingleShot(true);
-    m_TimerShow.setInterval(100);
-    connect(&m_TimerShow, &QTimer::timeout, this, [this] {
-        m_TimerShow.stop();
-        ShowWin();
-    });
     // The side items change the room left for the action buttons.
     for (TKnopf *k : {m_MasterButton, m_BtnZurueck, m_lQSOanz, m_MasterBtnQSOEingabeText, m_ToolBtn1, m_ToolBtn2}) {
         connect(k, &TKnopf::sichtbarChanged, this, &Thauptwin::TopToolBarResize);
@@ -181,7 +176,9 @@ void Thauptwin::FormShow()
     if (showinit)
         return;
     showinit = true;
-    m_TimerShow.start();
+    // Queued: the window's own loading finishes first (its size, the dialog
+    // host), and the content still comes before the window's first frame.
+    QTimer::singleShot(0, this, &Thauptwin::ShowWin);
 }
 
 void Thauptwin::ShowWin()

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
-#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -163,7 +162,8 @@ public:
 
     // The window's (LayoutHaupt's) size changed: arrangement and tool bar.
     Q_INVOKABLE void FormResize(double breite, double hoehe);
-    // First show: starts TimerShow once; its tick calls ShowWin.
+    // First show: calls ShowWin once, as soon as the window has loaded, so
+    // the entry is in the window's first frame.
     Q_INVOKABLE void FormShow();
     // Creates the content form (once), arranges, opens QSO entry.
     Q_INVOKABLE void ShowWin();
@@ -275,7 +275,6 @@ private:
     double m_viewportY = 0;
     bool m_FNeedOffset = false;
 
-    QTimer m_TimerShow;
     std::function<void()> m_beenden;
     std::unique_ptr<Thaupt2win> m_inhalt;
 };

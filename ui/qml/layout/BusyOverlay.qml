@@ -6,7 +6,11 @@ import Brisko
 // the waiting text and a spinning indicator.
 Item {
     id: overlay
-    property alias text: warteLabel.text
+    // The screen whose waiting it shows.
+    required property TMaxLayout layout
+    anchors.fill: parent
+    z: 100
+    visible: layout.warten
     Rectangle {
         anchors.fill: parent
         color: Stil.abdunkeln
@@ -23,6 +27,7 @@ Item {
         color: Stil.seitenFlaeche
         Label {
             id: warteLabel
+            text: overlay.layout.warteText
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 20

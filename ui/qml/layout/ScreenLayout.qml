@@ -17,11 +17,17 @@ Item {
         id: koerper
         anchors.fill: parent
     }
-    BusyOverlay {
-        anchors.fill: parent
-        z: 100
-        visible: screen.layout !== null && screen.layout.warten
-        text: screen.layout ? screen.layout.warteText : ""
+    // The busy overlay is made the first time the screen waits: most
+    // screens never do.
+    property BusyOverlay warteOverlay: null
+    function warteOverlayBereit() {
+        if (!warteOverlay && layout !== null && layout.warten)
+            warteOverlay = warteKomponente.createObject(screen, { layout: screen.layout })
+    }
+    Component.onCompleted: warteOverlayBereit()
+    Component {
+        id: warteKomponente
+        BusyOverlay {}
     }
     NumberAnimation {
         id: gleiten
@@ -34,6 +40,7 @@ Item {
     }
     Connections {
         target: screen.layout
+        function onWartenChanged() { screen.warteOverlayBereit() }
         function onGleitetAusChanged() {
             if (screen.layout.gleitetAus) {
                 gleiten.restart()

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Brisko
 
 // The program's date and time picker: German month and day names, weeks
@@ -30,7 +29,14 @@ Popup {
     // leaves and comes back.
     enter: Transition {}
     exit: Transition {}
-    width: Math.max(300, 7 * Stil.kleinstesZiel + 6 * grid.spacing + leftPadding + rightPadding)
+    width: Math.max(300, 7 * Stil.kleinstesZiel + 6 * gitterAbstand + leftPadding + rightPadding)
+    // Spacing of the day grid, once the calendar exists.
+    property real gitterAbstand: 0
+    property int stunde: 0
+    property int minute: 0
+    // Sets the time wheels of a calendar made before.
+    signal zeitSetzen()
+
     // Below the field when the window has room there, else above it, else
     // beside it, else as low as the window allows: the calendar never runs
     // out of the window, and covers the field only when nothing else fits.
@@ -61,8 +67,12 @@ Popup {
         zeitModus = zeit
         jahr = j; monat = m - 1
         gewaehltesJahr = j; gewaehlterMonat = m - 1; gewaehlterTag = t
-        stunden.currentIndex = h
-        minuten.currentIndex = mi
+        stunde = h
+        minute = mi
+        if (!inhalt.item)
+            inhalt.setSource(Qt.resolvedUrl("AppKalender.qml"), { picker: picker })
+        else
+            zeitSetzen()
         open()
     }
     function blaettern(schritt) {
@@ -71,130 +81,8 @@ Popup {
         monat = ((m % 12) + 12) % 12
     }
 
-    // Held by a property: ids inside an object written directly at the
-    // deferred contentItem would make that assignment immediate.
+    // The calendar (AppKalender) is made the first time the popup opens:
+    // most pickers never show it, and it is many items.
     contentItem: inhalt
-    readonly property ColumnLayout inhalt: ColumnLayout {
-        spacing: 4
-
-        RowLayout {
-            visible: !picker.zeitModus
-            Layout.fillWidth: true
-            ToolButton {
-                objectName: "btnMonatZurueck"
-                text: "\u2039"
-                focusPolicy: Qt.NoFocus
-                font.pixelSize: 22
-                onClicked: picker.blaettern(-1)
-            }
-            Label {
-                objectName: "lMonat"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                font.bold: true
-                text: picker.deutsch.standaloneMonthName(picker.monat, Locale.LongFormat) + " " + picker.jahr
-            }
-            ToolButton {
-                objectName: "btnMonatVor"
-                text: "\u203A"
-                focusPolicy: Qt.NoFocus
-                font.pixelSize: 22
-                onClicked: picker.blaettern(1)
-            }
-        }
-        DayOfWeekRow {
-            objectName: "wochentage"
-            visible: !picker.zeitModus
-            // Qt 6.4's qmllint lacks the type of the locale property.
-            locale: picker.deutsch // qmllint disable compiler type
-            Layout.fillWidth: true
-            delegate: Label {
-                required property string shortName
-                text: shortName
-                horizontalAlignment: Text.AlignHCenter
-                color: Stil.feldBeschriftung
-            }
-        }
-        MonthGrid {
-            id: grid
-            objectName: "monatsgitter"
-            visible: !picker.zeitModus
-            // Qt 6.4's qmllint lacks the type of the locale property.
-            locale: picker.deutsch // qmllint disable compiler type
-            month: picker.monat
-            year: picker.jahr
-            Layout.fillWidth: true
-            // Every day a full touch target (the popup is wide enough for seven).
-            delegate: Label {
-                id: tagZelle
-                // The padding makes the cell's own size the target size, so
-                // the grid places the days as wide as it draws them.
-                topPadding: Math.max(0, Math.ceil((Stil.kleinstesZiel - contentHeight) / 2))
-                bottomPadding: topPadding
-                leftPadding: Math.max(0, Math.floor((Stil.kleinstesZiel - contentWidth) / 2))
-                rightPadding: leftPadding
-                required property var model
-                readonly property bool gewaehlt: model.day === picker.gewaehlterTag
-                                                 && model.month === picker.gewaehlterMonat
-                                                 && model.year === picker.gewaehltesJahr
-                objectName: "tag_" + model.year + "_" + (model.month + 1) + "_" + model.day
-                text: model.day
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                // Days of the months around stay readable: grey, not faded.
-                color: gewaehlt ? Stil.aufDunkel : (model.month === grid.month ? Stil.text : Stil.hinweisFarbe)
-                font.bold: model.today
-                background: Rectangle {
-                    radius: height / 2
-                    color: tagZelle.gewaehlt ? Stil.auswahlBlau : "transparent"
-                }
-                TapHandler {
-                    onTapped: {
-                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
-                        picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
-                        picker.close()
-                    }
-                }
-            }
-        }
-        RowLayout {
-            visible: picker.zeitModus
-            Layout.alignment: Qt.AlignHCenter
-            Tumbler {
-                id: stunden
-                objectName: "stunden"
-                model: 24
-                visibleItemCount: 3
-                focusPolicy: Qt.NoFocus
-                delegate: Label {
-                    required property int index
-                    text: (index < 10 ? "0" : "") + index
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-            Label { text: ":" }
-            Tumbler {
-                id: minuten
-                objectName: "minuten"
-                model: 60
-                visibleItemCount: 3
-                focusPolicy: Qt.NoFocus
-                delegate: Label {
-                    required property int index
-                    text: (index < 10 ? "0" : "") + index
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-            Button {
-                objectName: "btnZeitOK"
-                text: "OK"
-                focusPolicy: Qt.NoFocus
-                font.capitalization: Font.MixedCase
-                onClicked: {
-                    picker.zeitGewaehlt(stunden.currentIndex, minuten.currentIndex)
-                    picker.close()
-                }
-            }
-        }
-    }
+    readonly property Loader inhalt: Loader {}
 }

@@ -173,6 +173,21 @@ Item {
             tryVerify(function() { return !datum.combo.hasFocus })
         }
 
+        // The time wheels show the time of every opening: the first, which
+        // makes the calendar, and the later ones.
+        function test_zeitRaeder() {
+            var picker = finde(utc, "FDateTimePicker")
+            for (var zeit of [[7, 45], [13, 5]]) {
+                picker.zeige(2026, 12, 24, zeit[0], zeit[1], true)
+                tryVerify(function() { return picker.opened })
+                compare(finde(picker.contentItem, "stunden").currentIndex, zeit[0])
+                compare(finde(picker.contentItem, "minuten").currentIndex, zeit[1])
+                verify(!finde(picker.contentItem, "monatsgitter").visible)
+                picker.close()
+                tryVerify(function() { return !picker.opened })
+            }
+        }
+
         function test_wochenbeginnMontag() {
             var edit = finde(datum, "Edit")
             mouseClick(edit)
