@@ -412,6 +412,14 @@ qint64 zeitpunkt(QStringView datum, QStringView utc)
     return d * 10000 + t;
 }
 
+// UTF-8 bytes as text, a mark at the start kept as a character.
+QString utf8Text(QByteArrayView z)
+{
+    QStringDecoder d(QStringConverter::Utf8,
+                     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return d.decode(z);
+}
+
 QString anzahlText(int n)
 {
     return QLocale(QLocale::German, QLocale::Germany).toString(n);
@@ -631,64 +639,87 @@ struct Bytearbeit
         return s != sDatum && s != sZeit && s != sMode && s != sSubmode && s != sFreq && s != sBand;
     }
 
-    bool lade(const TADIFLeser::Satz &satz)
+    // The kinds of bytes in a value: 1 a double quote or a line break, 2
+    // above 0x7F, 4 NUL (which only TADIFLeser refuses).
+    static uchar art(QByteArrayView v)
+    {
+        static constexpr auto kArt = [] {
+            std::array<uchar, 256> t{};
+            t['"'] = t['\r'] = t['\n'] = 1;
+            t[0] = 4;
+            for (int c = 0x80; c < 256; ++c)
+                t[size_t(c)] = 2;
+            return t;
+        }();
+        uchar a = 0;
+        for (const char c : v)
+            a |= kArt[uchar(c)];
+        return a;
+    }
+
+    // Ready for a record's values; platz: room for all their bytes.
+    void beginne(size_t platz)
     {
         w.fill(QByteArrayView());
         if (alsAnsi) {
-            // Room for every value, so the views into it stay where they are.
-            size_t alle = 0;
-            for (const TADIFLeser::Feld &f : satz.felder)
-                alle += size_t(f.wert.size());
             umgesetzt.clear();
-            umgesetzt.reserve(alle);
+            umgesetzt.reserve(platz);
         }
+    }
+
+    // Takes the trimmed value v of slot s, of kind a (art() of v or of the
+    // value around it); false when the record needs the text way.
+    bool nimm(int s, QByteArrayView v, uchar a)
+    {
+        if (a & 5)
+            return false;
+        if (a && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
+            return false;
+        if (a && alsAnsi) {
+            const size_t anfang = umgesetzt.size();
+            // The views into it must stay where they are.
+            if (umgesetzt.capacity() - anfang < size_t(v.size()) || !latin1Oben(v, umgesetzt))
+                return false;
+            w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
+            return true;
+        }
+        w[size_t(s)] = v;
+        return true;
+    }
+
+    bool lade(const TADIFLeser::Satz &satz)
+    {
+        size_t alle = 0;
+        for (const TADIFLeser::Feld &f : satz.felder)
+            alle += size_t(f.wert.size());
+        beginne(alle);
         for (const TADIFLeser::Feld &f : satz.felder) {
             const int s = slot(f.name);
             if (s < 0)
                 continue;
             const QByteArrayView v = TextFile::trimBlanks(f.wert);
-            static constexpr auto kArt = [] {
-                std::array<uchar, 256> t{};
-                t['"'] = t['\r'] = t['\n'] = 1;
-                for (int c = 0x80; c < 256; ++c)
-                    t[size_t(c)] = 2;
-                return t;
-            }();
-            uchar art = 0;
-            for (const char c : v)
-                art |= kArt[uchar(c)];
-            if (art & 1)
+            if (!nimm(s, v, art(v)))
                 return false;
-            if (art && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
-                return false;
-            if (art && alsAnsi) {
-                const size_t anfang = umgesetzt.size();
-                if (!latin1Oben(v, umgesetzt))
-                    return false;
-                w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
-                continue;
-            }
-            w[size_t(s)] = v;
         }
         return true;
     }
 
-    void feldAn(std::string &b, int &n, QByteArrayView v, bool punktAlsKomma = false)
+    void feldAn(QByteArray &b, int &n, QByteArrayView v, bool punktAlsKomma = false)
     {
         if (n > 0)
             b += ';';
-        feld[size_t(n++)] = qsizetype(b.size()) - start;
-        const size_t alt = b.size();
-        b.append(v.data(), size_t(v.size()));
+        feld[size_t(n++)] = b.size() - start;
+        const qsizetype alt = b.size();
+        b.append(v.data(), v.size());
         char *p = b.data() + alt;
         for (qsizetype i = 0; i < v.size(); ++i) {
             if (p[i] == ';' || (punktAlsKomma && p[i] == '.'))
                 p[i] = ',';
         }
     }
-    QByteArrayView feldText(const std::string &b, int i) const
+    QByteArrayView feldText(const QByteArray &b, int i) const
     {
-        return QByteArrayView(b.data() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
+        return QByteArrayView(b.constData() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
     }
 
     static bool ziffern(QByteArrayView v)
@@ -705,12 +736,12 @@ struct Bytearbeit
 
     // Appends the record line to b; false, and b as it was, when the record
     // needs the text way.
-    bool baue(std::string &b)
+    bool baue(QByteArray &b)
     {
         ausBand = false;
         if (w[sCall].isEmpty())
             return false;
-        start = qsizetype(b.size());
+        start = b.size();
         int n = 0;
         feldAn(b, n, w[sCall]);
         qint64 tag = 0;
@@ -720,7 +751,7 @@ struct Bytearbeit
         } else {
             if (datum.size() != 8 || !ziffern(datum)
                 || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
-                b.resize(size_t(start));
+                b.resize(start);
                 return false;
             }
             const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
@@ -735,7 +766,7 @@ struct Bytearbeit
         } else {
             if ((zeit.size() != 4 && zeit.size() != 6) || !ziffern(zeit) || zahl(zeit.sliced(0, 2)) > 23
                 || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
-                b.resize(size_t(start));
+                b.resize(start);
                 return false;
             }
             const char t[5] = {zeit[0], zeit[1], ':', zeit[2], zeit[3]};
@@ -774,10 +805,100 @@ struct Bytearbeit
         feldAn(b, n, w[sComment].isEmpty() ? w[sNotes] : w[sComment]);
         feldAn(b, n, w[sStationCall].isEmpty() ? w[sOperator] : w[sStationCall]);
         feldAn(b, n, w[sMyGrid].isEmpty() ? w[sOwnGrid] : w[sMyGrid]);
-        feld[TLogbuch::kFelder] = qsizetype(b.size()) - start + 1;
+        feld[TLogbuch::kFelder] = b.size() - start + 1;
         return true;
     }
 };
+
+// Letters, digits and '_' (the bytes of a tag name).
+constexpr auto kNamenZeichen = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const int k = c | 0x20;
+        t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return t;
+}();
+
+// One record of the usual form, read in one pass from pos, where the reader
+// stands between records with no header left to find (TADIFLeser::
+// kopfVorbei): tags with a length, tags without one and text between them,
+// up to <EOR>, exactly as TADIFLeser::liesSatz takes them; the known values
+// go to ba as they are met. The position after the record's <EOR>; 0 when
+// only text follows up to the end; -1 when the record is left to the reader
+// (a tag it refuses, a length past the end or over its limit, a NUL byte)
+// or to the text way (ba does not take a value).
+qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
+{
+    // The reader's limits for a name and a length (TADIFLeser.cpp).
+    constexpr qsizetype kMaxName = 64;
+    constexpr qsizetype kMaxZiffern = 18;
+    constexpr size_t kPlatz = 64 * 1024; // converted values of a record
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    const bool utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    ba.beginne(kPlatz);
+    bool inhalt = false;
+    for (;;) {
+        const void *lt = std::memchr(b + pos, '<', size_t(n - pos));
+        if (!lt)
+            return inhalt ? -1 : 0;
+        const qsizetype s = static_cast<const char *>(lt) - b + 1;
+        qsizetype q = s;
+        const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
+        while (q < namenGrenze && kNamenZeichen[uchar(b[q])])
+            ++q;
+        if (q == s) {
+            pos = s; // '<' as text
+            continue;
+        }
+        if (q - s > kMaxName || q >= n)
+            return -1;
+        const QByteArrayView name(b + s, q - s);
+        if (b[q] == '>') {
+            // <EOR> ends a record with content; <EOH> and other tags without
+            // a length are passed over.
+            pos = q + 1;
+            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR"))
+                return pos;
+            continue;
+        }
+        if (b[q] != ':')
+            return -1;
+        const qsizetype d = ++q;
+        qint64 laenge = 0;
+        const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
+        while (q < zifferGrenze && ziffer(b[q]))
+            laenge = laenge * 10 + (b[q++] - '0');
+        if (q == d || (q < n && ziffer(b[q])))
+            return -1;
+        if (q < n && b[q] == ':') {
+            const qsizetype typ = ++q;
+            while (q < n && q - typ <= kMaxName && kNamenZeichen[uchar(b[q])])
+                ++q;
+        }
+        if (q >= n || b[q] != '>')
+            return -1;
+        const qsizetype start = q + 1;
+        if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
+            return -1;
+        QByteArrayView wert(b + start, qsizetype(laenge));
+        uchar a = Bytearbeit::art(wert);
+        if ((a & 2) && utf8) {
+            // Bytes, UTF-16 units or code points: the reader's choice.
+            wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
+            a = Bytearbeit::art(wert);
+        }
+        if (a & 4)
+            return -1;
+        inhalt = true;
+        const int sl = slot(name);
+        if (sl >= 0 && !ba.nimm(sl, TextFile::trimBlanks(wert), a))
+            return -1;
+        pos = start + wert.size();
+    }
+}
 
 } // namespace
 
@@ -938,9 +1059,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
-    std::string block; // the lines made on the bytes, one after the other
+    QByteArray block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
-        block.reserve(size_t(adif.size() / 2));
+        block.reserve(adif.size() / 2);
     QString grund;
     // Told every 1024 records: cheap even for a file of small records.
     int bisMeldung = 0;
@@ -950,93 +1071,133 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             fortschritt(leser.stand(), leser.groesse());
         }
     };
-    leser.lies(
-        [&](const TADIFLeser::Satz &satz) {
-            melde();
-            if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
-                if (!logbuchGelesen)
-                    ladeLogbuch();
-                const QByteArrayView call = ba.feldText(block, TLogbuch::kCall);
-                const QByteArrayView datum = ba.feldText(block, TLogbuch::kDatum);
-                const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
-                const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
-                const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
-                bool da = false;
-                if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
-                    da = schluessel.vorhandenSonstDazu(kb);
-                } else {
-                    dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq),
-                                   blockText(mode));
-                    da = schonGesehen();
-                }
-                if (da) {
-                    ++e.schonDa;
-                    block.resize(size_t(ba.start));
-                    return;
-                }
-                if (ba.ausBand)
-                    ++e.ausBand;
-                neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
-                return;
+    // A line just made on the bytes at the end of block: kept unless the
+    // logbook or the file had its QSO already.
+    const auto nimmBytezeile = [&] {
+        if (!logbuchGelesen)
+            ladeLogbuch();
+        const QByteArrayView call = ba.feldText(block, TLogbuch::kCall);
+        const QByteArrayView datum = ba.feldText(block, TLogbuch::kDatum);
+        const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
+        const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
+        const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
+        bool da = false;
+        if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
+            da = schluessel.vorhandenSonstDazu(kb);
+        } else {
+            dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq), blockText(mode));
+            da = schonGesehen();
+        }
+        if (da) {
+            ++e.schonDa;
+            block.resize(ba.start);
+            return;
+        }
+        if (ba.ausBand)
+            ++e.ausBand;
+        block.append("\r\n", 2);
+        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
+    };
+    const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
+        melde();
+        if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
+            nimmBytezeile();
+            return;
+        }
+        a.lade(leser, satz);
+        if (!a.baue(grund)) {
+            e.abgelehnt.append({satz.nummer, grund});
+            return;
+        }
+        if (!logbuchGelesen)
+            ladeLogbuch();
+        dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
+                       a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
+        if (schonGesehen()) {
+            ++e.schonDa;
+            return;
+        }
+        if (a.ausBand)
+            ++e.ausBand;
+        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
+                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
+    };
+    const std::function<void(const TADIFLeser::Fehler &)> fehlerGelesen = [&](const TADIFLeser::Fehler &f) {
+        melde();
+        e.abgelehnt.append({f.nummer, f.grund});
+    };
+    leser.beginne();
+    while (!leser.amEnde()) {
+        // The usual record in one pass; anything else through the reader
+        // from the same place.
+        if (!m_nurText && leser.kopfVorbei()) {
+            const qsizetype ende = liesSchnell(leser, leser.position(), ba);
+            if (ende == 0)
+                break; // only text up to the end
+            if (ende > 0 && ba.baue(block)) {
+                leser.uebernimm(ende);
+                melde();
+                nimmBytezeile();
+                continue;
             }
-            a.lade(leser, satz);
-            if (!a.baue(grund)) {
-                e.abgelehnt.append({satz.nummer, grund});
-                return;
-            }
-            if (!logbuchGelesen)
-                ladeLogbuch();
-            dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
-                           a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
-            if (schonGesehen()) {
-                ++e.schonDa;
-                return;
-            }
-            if (a.ausBand)
-                ++e.ausBand;
-            neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                            QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
-        },
-        [&](const TADIFLeser::Fehler &f) {
-            melde();
-            e.abgelehnt.append({f.nummer, f.grund});
-        });
+        }
+        leser.liesSatz(satzGelesen, fehlerGelesen);
+    }
     if (fortschritt)
         fortschritt(leser.groesse(), leser.groesse());
 
     const auto frueher = [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; };
     if (!std::is_sorted(neue.begin(), neue.end(), frueher))
         std::stable_sort(neue.begin(), neue.end(), frueher);
-    e.neue.reserve(qsizetype(neue.size()));
-    const bool alleAufBytes = std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; });
-    if (alleAufBytes && !neue.empty()) {
-        qsizetype laenge = 0;
+    // The lines in the block's encoding, or all in UTF-8 when a line made
+    // through its text does not fit Windows-1252.
+    e.neu = int(neue.size());
+    const bool blockUtf8 = ba.utf8 && !ba.alsAnsi;
+    e.zeilenUtf8 = blockUtf8;
+    const auto alsText = [&](const Neu &n) {
+        if (n.von < 0)
+            return n.zeile;
+        const QByteArrayView z(block.constData() + n.von, n.laenge - 2);
+        return blockUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z);
+    };
+    bool ok = true;
+    if (!e.zeilenUtf8) {
         for (const Neu &n : neue)
-            laenge += n.laenge + 2;
-        e.kodiert.resize(laenge);
-        e.kodiertUtf8 = ba.utf8 && !ba.alsAnsi;
-        char *z = e.kodiert.data();
+            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(n.zeile));
+        e.zeilenUtf8 = !ok;
+    }
+    const bool inBlockKodierung = ok;
+    const bool wieImBlock = inBlockKodierung
+        && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })
+        && (neue.empty() || (neue.front().von == 0 && neue.back().von + neue.back().laenge == block.size()))
+        && std::is_sorted(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.von < y.von; });
+    if (wieImBlock) {
+        // Every line on the bytes, in file order: the block is the result.
+        e.zeilen = std::move(block);
+    } else {
+        e.zeilen.reserve(block.size() + qsizetype(neue.size()) * 2);
+        const TextFile::Encoding kodierung =
+            e.zeilenUtf8 ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252;
         for (const Neu &n : neue) {
-            std::memcpy(z, block.data() + n.von, size_t(n.laenge));
-            z += n.laenge;
-            *z++ = '\r';
-            *z++ = '\n';
+            if (n.von >= 0 && inBlockKodierung) {
+                e.zeilen.append(block.constData() + n.von, n.laenge);
+                continue;
+            }
+            const bool passt = TextFile::appendEncoded(alsText(n), kodierung, e.zeilen);
+            Q_ASSERT(passt); // checked above, and UTF-8 holds every text
+            Q_UNUSED(passt);
+            e.zeilen.append("\r\n", 2);
         }
     }
-    for (Neu &n : neue) {
-        if (n.von >= 0 && ba.alsAnsi)
-            n.zeile = TextFile::fromWindows1252(QByteArrayView(block.data() + n.von, n.laenge));
-        else if (n.von >= 0)
-            leser.haengeTextAn(n.zeile, QByteArrayView(block.data() + n.von, n.laenge));
-        e.neue.append(std::move(n.zeile));
-    }
+    block = QByteArray();
     e.gefunden = leser.saetze();
     e.fehlerhaft = int(e.abgelehnt.size());
     e.lesbar = leser.adifGefunden();
     if (!logbuchOk) {
         // Without its lines no dupe can be found, and nothing may be written over it.
         e.lesbar = false;
-        e.neue.clear();
+        e.zeilen.clear();
+        e.neu = 0;
         e.fehler = QStringLiteral("Das Logbuch %1 kann nicht gelesen werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());
     }
@@ -1051,12 +1212,12 @@ bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e, const Fortsch
     e = Pruefe(adifPfad, fortschritt);
     if (!e.lesbar)
         return false;
-    if (e.neue.isEmpty())
+    if (e.neu == 0)
         return true;
     // Read once more by the append: the file may hold QSOs only now (the
     // data folder's lock keeps other Brisko programs out).
-    const int n = rueckgaengig ? m_logbuch.HaengeQSOsAn(e.neue, *rueckgaengig, e.kodiert, e.kodiertUtf8)
-                               : m_logbuch.HaengeQSOsAn(e.neue, e.kodiert, e.kodiertUtf8);
+    const int n = rueckgaengig ? m_logbuch.HaengeQSOsAn(e.zeilen, e.zeilenUtf8, *rueckgaengig)
+                               : m_logbuch.HaengeQSOsAn(e.zeilen, e.zeilenUtf8);
     if (n < 0) {
         e.fehler = QStringLiteral("Das Logbuch %1 konnte nicht geschrieben werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());
@@ -1070,7 +1231,7 @@ QString TADIFImport::Zusammenfassung(const Ergebnis &e)
 {
     QString t = QStringLiteral("%1 gefunden, %2 schon im Logbuch, %3 fehlerhaft")
                     .arg(qsos(e.gefunden), anzahlText(e.schonDa), anzahlText(e.fehlerhaft));
-    const int neu = int(e.neue.size());
+    const int neu = e.neu;
     if (e.geschrieben || neu == 0)
         t += QStringLiteral("\n%1 ins Logbuch übernommen.").arg(qsos(e.geschrieben ? neu : 0));
     else
@@ -1078,6 +1239,17 @@ QString TADIFImport::Zusammenfassung(const Ergebnis &e)
     if (e.ausBand > 0)
         t += QStringLiteral("\n%1 ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.").arg(qsos(e.ausBand));
     return t;
+}
+
+QStringList TADIFImport::Ergebnis::Neue(qsizetype hoechstens) const
+{
+    QStringList r;
+    qsizetype pos = 0;
+    QByteArrayView z;
+    const QByteArrayView alle(zeilen);
+    while ((hoechstens < 0 || r.size() < hoechstens) && TextFile::nextLine(alle, pos, z))
+        r.append(zeilenUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z));
+    return r;
 }
 
 QString TADIFImport::AbgelehntText(const Abgelehnt &a)

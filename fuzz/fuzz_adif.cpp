@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TADIFImport import(logbuch);
     const TADIFImport::Ergebnis e = import.PruefeBytes(bytes);
     Fuzz::require(e.gefunden == leser.saetze(), "same records");
-    Fuzz::require(e.neue.size() + e.schonDa + e.fehlerhaft == e.gefunden, "each record new, dupe or refused");
+    Fuzz::require(e.neu + e.schonDa + e.fehlerhaft == e.gefunden, "each record new, dupe or refused");
     return 0;
 }

@@ -238,7 +238,7 @@ void tst_TADIFImport::rundreiseDesExports()
     const QByteArray vorher = bytesOf(logbuch.Pfad());
     QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"), e));
     QCOMPARE(e.schonDa, 4);
-    QVERIFY(e.neue.isEmpty());
+    QCOMPARE(e.neu, 0);
     QVERIFY(!e.geschrieben);
     QCOMPARE(bytesOf(logbuch.Pfad()), vorher);
 }
@@ -363,7 +363,7 @@ void tst_TADIFImport::zusammenfassung()
     e.gefunden = gefunden;
     e.schonDa = schonDa;
     e.fehlerhaft = fehlerhaft;
-    e.neue = QStringList(neu, QStringLiteral("X"));
+    e.neu = neu;
     e.ausBand = ausBand;
     e.geschrieben = geschrieben;
     QCOMPARE(TADIFImport::Zusammenfassung(e), text);
@@ -517,7 +517,7 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.gefunden, 5);
     QCOMPARE(e.fehlerhaft, 0);
     QCOMPARE(e.schonDa, 4);
-    QCOMPARE(e.neue, QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
+    QCOMPARE(e.Neue(), QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
 }
 
 void tst_TADIFImport::bytewegWieTextweg_data()
@@ -656,8 +656,9 @@ void tst_TADIFImport::bytewegWieTextweg()
         TADIFImport::Ergebnis v;
         QVERIFY(vorImport.Importiere(adifPfad, v));
         QStringList alt;
-        for (qsizetype i = 0; i < v.neue.size(); i += 3)
-            alt.append(v.neue.at(i));
+        const QStringList neue = v.Neue();
+        for (qsizetype i = 0; i < neue.size(); i += 3)
+            alt.append(neue.at(i));
         alt.append(QStringLiteral("\"DL7QQ\";\"02.02.2020\";\"10:00\";\"CW\";\"7,010\""));
         QVERIFY(TextFile::write(vor.Pfad(), alt,
                                 logbuch == u"UTF-8" ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252));
@@ -674,11 +675,13 @@ void tst_TADIFImport::bytewegWieTextweg()
         import.SetzeNurText(nurText);
         TADIFImport::Ergebnis e;
         QVERIFY(import.Importiere(adifPfad, e));
-        QVERIFY(e.neue.size() > 50);
+        const QStringList neue = e.Neue();
+        QVERIFY(neue.size() > 50);
+        QCOMPARE(neue.size(), e.neu);
         QString zusammen = TADIFImport::Zusammenfassung(e);
         for (const TADIFImport::Abgelehnt &a : std::as_const(e.abgelehnt))
             zusammen += u'\n' + TADIFImport::AbgelehntText(a);
-        zusammen += u'\n' + e.neue.join(u'\n');
+        zusammen += u'\n' + neue.join(u'\n');
         ergebnisBytes[nurText ? 0 : 1] = zusammen.toUtf8() + "\n--\n" + bytesOf(lb.Pfad());
     }
     QCOMPARE(ergebnisBytes[1], ergebnisBytes[0]);
