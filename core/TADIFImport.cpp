@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum Slot {
@@ -69,46 +73,53 @@ inline bool gleicheBytes(const char *a, const char *b, qsizetype n)
     return gleich(quint16());
 }
 
+constexpr qsizetype kLaengsterName = 16;
+
+constexpr size_t namensPlatz(qsizetype n, char erst, char letzt)
+{
+    return (size_t(n) * 37 + uchar(erst) * 5 + uchar(letzt)) & 255;
+}
+
+// Up to two slots for each place of a name's length and first and last letter.
+constexpr auto kNamensTabelle = [] {
+    std::array<std::array<qint8, 2>, 256> t{};
+    for (auto &e : t)
+        e = {-1, -1};
+    for (int i = 0; i < kSlots; ++i) {
+        auto &e = t[namensPlatz(kNamen[i].size(), kNamen[i].front(), kNamen[i].back())];
+        e[e[0] < 0 ? 0 : 1] = qint8(i);
+    }
+    return t;
+}();
+
+inline int slotGross(const char *z, qsizetype n)
+{
+    for (const qint8 i : kNamensTabelle[namensPlatz(n, z[0], z[n - 1])]) {
+        if (i >= 0 && kNamen[i].size() == n && gleicheBytes(kNamen[i].data(), z, n))
+            return int(i);
+    }
+    return -1;
+}
+
 // The slot of a tag name (called for every field), looked up by its length
 // and first and last letter; a name in upper case is compared at once, any
 // other upper-cased first.
-int slot(QByteArrayView name)
+inline int slot(QByteArrayView name)
 {
-    constexpr qsizetype kLaengste = 16;
-    const auto platz = [](qsizetype n, char erst, char letzt) {
-        return (size_t(n) * 37 + uchar(erst) * 5 + uchar(letzt)) & 255;
-    };
-    static const auto tabelle = [&] {
-        std::array<std::array<qint8, 2>, 256> t;
-        for (auto &e : t)
-            e = {-1, -1};
-        for (int i = 0; i < kSlots; ++i) {
-            auto &e = t[platz(kNamen[i].size(), kNamen[i].front(), kNamen[i].back())];
-            e[e[0] < 0 ? 0 : 1] = qint8(i);
-        }
-        return t;
-    }();
     const qsizetype n = name.size();
-    if (n < 3 || n > kLaengste)
+    if (n < 3 || n > kLaengsterName)
         return -1;
-    const auto suche = [&](const char *z) {
-        for (const qint8 i : tabelle[platz(n, z[0], z[n - 1])]) {
-            if (i >= 0 && kNamen[i].size() == n && gleicheBytes(kNamen[i].data(), z, n))
-                return int(i);
-        }
-        return -1;
-    };
-    const int s = suche(name.data());
+    const int s = slotGross(name.data(), n);
     if (s >= 0)
         return s;
-    char gross[kLaengste];
+    char gross[kLaengsterName];
     bool klein = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char c = name[i];
         klein = klein || (c >= 'a' && c <= 'z');
         gross[i] = (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
     }
-    return klein ? suche(gross) : -1;
+    return klein ? slotGross(gross, n) : -1;
 }
 
 bool nurZiffern(QStringView s)
@@ -211,11 +222,13 @@ int bandIndex(const char *text, qsizetype n)
         if (fehler != std::errc() || ende != zahlText + n)
             return -1;
     }
-    for (int i = 0; i < int(std::size(kBaender)); ++i) {
-        if (kBaender[i].von <= f && f <= kBaender[i].bis)
-            return i;
-    }
-    return -1;
+    // The bands in rising order: the last one starting at or below f.
+    const auto nach = std::upper_bound(std::begin(kBaender), std::end(kBaender), f,
+                                       [](double x, const AdifBand &band) { return x < band.von; });
+    if (nach == std::begin(kBaender))
+        return -1;
+    const int i = int(nach - std::begin(kBaender)) - 1;
+    return f <= kBaender[i].bis ? i : -1;
 }
 
 int bandIndex(QStringView freq)
@@ -336,6 +349,25 @@ bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView dat
     return true;
 }
 
+// A hash of a short key, eight bytes at a time (no seed: the keys come from
+// the user's own files, and a bad spread only costs time).
+inline size_t streuwert(std::string_view k)
+{
+    quint64 h = 0x9E3779B97F4A7C15ull ^ k.size();
+    size_t i = 0;
+    for (; i + 8 <= k.size(); i += 8) {
+        quint64 x;
+        std::memcpy(&x, k.data() + i, 8);
+        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, k.data() + i, k.size() - i);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return size_t(h);
+}
+
 // The dupe keys met so far: all keys in one block, an open-addressing table
 // of their indices, compared by hash first. No allocation per key, which a
 // set of strings would make for every QSO of a large file.
@@ -351,7 +383,7 @@ public:
     // True when the key was there already; otherwise it is added.
     bool vorhandenSonstDazu(std::string_view k)
     {
-        const size_t h = qHash(QByteArrayView(k.data(), qsizetype(k.size())));
+        const size_t h = streuwert(k);
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
@@ -595,6 +627,60 @@ bool gleichOhneFall(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
+// A short value copied in two overlapping moves (memcpy for longer ones).
+inline void kopiere(char *z, QByteArrayView v)
+{
+    const char *q = v.data();
+    const qsizetype n = v.size();
+    const auto zwei = [&](auto typ) {
+        using T = decltype(typ);
+        T a, b;
+        std::memcpy(&a, q, sizeof(T));
+        std::memcpy(&b, q + n - qsizetype(sizeof(T)), sizeof(T));
+        std::memcpy(z, &a, sizeof(T));
+        std::memcpy(z + n - qsizetype(sizeof(T)), &b, sizeof(T));
+    };
+    if (n > 16)
+        std::memcpy(z, q, size_t(n));
+    else if (n >= 8)
+        zwei(quint64());
+    else if (n >= 4)
+        zwei(quint32());
+    else if (n >= 2)
+        zwei(quint16());
+    else if (n == 1)
+        *z = *q;
+}
+
+// The lines made on the bytes, one after the other: written through a
+// pointer, the room doubled when it runs out (room not written to costs no
+// memory).
+class Block
+{
+public:
+    // Room for bedarf bytes at the end.
+    char *platz(qsizetype bedarf)
+    {
+        if (m_daten.size() - m_groesse < bedarf)
+            m_daten.resize(std::max(m_daten.size() * 2, m_groesse + bedarf));
+        return m_daten.data() + m_groesse;
+    }
+    void reserviere(qsizetype n) { m_daten.resize(std::max(m_daten.size(), n)); }
+    [[nodiscard]] qsizetype size() const { return m_groesse; }
+    void setzeGroesse(qsizetype n) { m_groesse = n; }
+    [[nodiscard]] const char *constData() const { return m_daten.constData(); }
+    QByteArray nimm()
+    {
+        m_daten.resize(m_groesse);
+        m_groesse = 0;
+        return std::move(m_daten);
+    }
+
+private:
+    QByteArray m_daten;
+    qsizetype m_groesse = 0;
+};
+
 // The same mapping as Arbeit on the file's bytes, for the usual record: no
 // value with a double quote or a line break, bytes above 0x7F only in values
 // that are copied as they are (and well-formed in a UTF-8 file). The line is
@@ -612,6 +698,7 @@ struct Bytearbeit
     // numbers), so the lines are made in that encoding.
     bool alsAnsi = false;
     std::string umgesetzt; // those values of the record
+    quint32 semikolon = 0; // slots whose value may hold a ';'
     bool ausBand = false;
 
     // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
@@ -640,13 +727,14 @@ struct Bytearbeit
     }
 
     // The kinds of bytes in a value: 1 a double quote or a line break, 2
-    // above 0x7F, 4 NUL (which only TADIFLeser refuses).
+    // above 0x7F, 4 NUL (which only TADIFLeser refuses), 8 ';'.
     static uchar art(QByteArrayView v)
     {
         static constexpr auto kArt = [] {
             std::array<uchar, 256> t{};
             t['"'] = t['\r'] = t['\n'] = 1;
             t[0] = 4;
+            t[';'] = 8;
             for (int c = 0x80; c < 256; ++c)
                 t[size_t(c)] = 2;
             return t;
@@ -656,11 +744,30 @@ struct Bytearbeit
             a |= kArt[uchar(c)];
         return a;
     }
+    // The same where the bytes after v up to v.data() + lesbar may be read.
+    static uchar art(QByteArrayView v, qsizetype lesbar)
+    {
+#if defined(__SSE2__)
+        if (v.size() <= 16 && lesbar >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.data()));
+            const auto gleich = [&](char c) {
+                return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))));
+            };
+            const unsigned innen = v.size() == 16 ? 0xFFFFu : (1u << v.size()) - 1;
+            return uchar(((gleich('"') | gleich('\r') | gleich('\n')) & innen ? 1 : 0)
+                         | (unsigned(_mm_movemask_epi8(x)) & innen ? 2 : 0) | (gleich(0) & innen ? 4 : 0)
+                         | (gleich(';') & innen ? 8 : 0));
+        }
+#endif
+        Q_UNUSED(lesbar);
+        return art(v);
+    }
 
     // Ready for a record's values; platz: room for all their bytes.
     void beginne(size_t platz)
     {
         w.fill(QByteArrayView());
+        semikolon = 0;
         if (alsAnsi) {
             umgesetzt.clear();
             umgesetzt.reserve(platz);
@@ -669,13 +776,20 @@ struct Bytearbeit
 
     // Takes the trimmed value v of slot s, of kind a (art() of v or of the
     // value around it); false when the record needs the text way.
-    bool nimm(int s, QByteArrayView v, uchar a)
+    inline bool nimm(int s, QByteArrayView v, uchar a)
     {
+        if (!(a & 7)) {
+            const quint32 bit = 1u << s;
+            semikolon = (semikolon & ~bit) | ((a & 8) ? bit : 0u);
+            w[size_t(s)] = v;
+            return true;
+        }
         if (a & 5)
             return false;
-        if (a && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
+        semikolon = (semikolon & ~(1u << s)) | ((a & 8) ? 1u << s : 0u);
+        if ((a & 2) && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
             return false;
-        if (a && alsAnsi) {
+        if ((a & 2) && alsAnsi) {
             const size_t anfang = umgesetzt.size();
             // The views into it must stay where they are.
             if (umgesetzt.capacity() - anfang < size_t(v.size()) || !latin1Oben(v, umgesetzt))
@@ -704,20 +818,27 @@ struct Bytearbeit
         return true;
     }
 
-    void feldAn(QByteArray &b, int &n, QByteArrayView v, bool punktAlsKomma = false)
+    // Appends a field at z (';' between fields), with ',' for ';' (and for
+    // '.' in a frequency): the loop only for a value that holds one.
+    void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz, bool punktAlsKomma = false)
     {
         if (n > 0)
-            b += ';';
-        feld[size_t(n++)] = b.size() - start;
-        const qsizetype alt = b.size();
-        b.append(v.data(), v.size());
-        char *p = b.data() + alt;
-        for (qsizetype i = 0; i < v.size(); ++i) {
-            if (p[i] == ';' || (punktAlsKomma && p[i] == '.'))
-                p[i] = ',';
+            *z++ = ';';
+        feld[size_t(n++)] = z - anfang;
+        kopiere(z, v);
+        if (mitErsatz || punktAlsKomma) {
+            for (qsizetype i = 0; i < v.size(); ++i) {
+                if (z[i] == ';' || (punktAlsKomma && z[i] == '.'))
+                    z[i] = ',';
+            }
         }
+        z += v.size();
     }
-    QByteArrayView feldText(const QByteArray &b, int i) const
+    void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
+    {
+        feldAn(z, anfang, n, w[size_t(s)], (semikolon >> s) & 1, punktAlsKomma);
+    }
+    QByteArrayView feldText(const Block &b, int i) const
     {
         return QByteArrayView(b.constData() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
     }
@@ -734,43 +855,44 @@ struct Bytearbeit
         return r;
     }
 
-    // Appends the record line to b; false, and b as it was, when the record
-    // needs the text way.
-    bool baue(QByteArray &b)
+    // Appends the record line and CR LF to b; false, and b as it was, when
+    // the record needs the text way.
+    bool baue(Block &b)
     {
         ausBand = false;
         if (w[sCall].isEmpty())
             return false;
+        qsizetype bedarf = 64; // separators, CR LF, a band's lower edge
+        for (const QByteArrayView v : w)
+            bedarf += v.size();
         start = b.size();
+        char *const anfang = b.platz(bedarf);
+        char *z = anfang;
         int n = 0;
-        feldAn(b, n, w[sCall]);
+        feldAn(z, anfang, n, sCall);
         qint64 tag = 0;
         const QByteArrayView datum = w[sDatum];
         if (datum.isEmpty()) {
-            feldAn(b, n, {});
+            feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if (datum.size() != 8 || !ziffern(datum)
-                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
-                b.resize(start);
+                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
                 return false;
-            }
             const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
                                 '.',      datum[0], datum[1], datum[2], datum[3]};
-            feldAn(b, n, QByteArrayView(d, 10));
+            feldAn(z, anfang, n, QByteArrayView(d, 10), false);
             tag = zahl(datum);
         }
         qint64 minute = 0;
         const QByteArrayView zeit = w[sZeit];
         if (zeit.isEmpty()) {
-            feldAn(b, n, {});
+            feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if ((zeit.size() != 4 && zeit.size() != 6) || !ziffern(zeit) || zahl(zeit.sliced(0, 2)) > 23
-                || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
-                b.resize(start);
+                || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59))
                 return false;
-            }
             const char t[5] = {zeit[0], zeit[1], ':', zeit[2], zeit[3]};
-            feldAn(b, n, QByteArrayView(t, 5));
+            feldAn(z, anfang, n, QByteArrayView(t, 5), false);
             minute = zahl(zeit.sliced(0, 4));
         }
         zeitpunkt = tag * 10000 + minute;
@@ -779,33 +901,36 @@ struct Bytearbeit
         const bool analog = gleichOhneFall(mode, "SSB") || gleichOhneFall(mode, "CW") || gleichOhneFall(mode, "AM")
             || gleichOhneFall(mode, "FM");
         if (analog || w[sSubmode].isEmpty())
-            feldAn(b, n, mode.isEmpty() ? w[sSubmode] : mode);
+            feldAn(z, anfang, n, mode.isEmpty() ? sSubmode : sMode);
         else
-            feldAn(b, n, w[sSubmode]);
+            feldAn(z, anfang, n, sSubmode);
 
         if (w[sFreq].isEmpty()) {
-            QByteArrayView anfang;
+            QByteArrayView bandAnfang;
             for (const AdifBand &band : kBaender) {
                 if (gleichOhneFall(w[sBand], band.name)) {
-                    anfang = band.anfang;
+                    bandAnfang = band.anfang;
                     break;
                 }
             }
-            ausBand = !anfang.isEmpty();
-            feldAn(b, n, anfang);
+            ausBand = !bandAnfang.isEmpty();
+            feldAn(z, anfang, n, bandAnfang, false);
         } else {
-            feldAn(b, n, w[sFreq], true);
+            feldAn(z, anfang, n, sFreq, true);
         }
-        feldAn(b, n, w[sRSTs]);
-        feldAn(b, n, w[sRSTr]);
-        feldAn(b, n, w[sName]);
-        feldAn(b, n, w[sQTH]);
-        feldAn(b, n, w[sLoc]);
-        feldAn(b, n, w[sDOK]);
-        feldAn(b, n, w[sComment].isEmpty() ? w[sNotes] : w[sComment]);
-        feldAn(b, n, w[sStationCall].isEmpty() ? w[sOperator] : w[sStationCall]);
-        feldAn(b, n, w[sMyGrid].isEmpty() ? w[sOwnGrid] : w[sMyGrid]);
-        feld[TLogbuch::kFelder] = b.size() - start + 1;
+        feldAn(z, anfang, n, sRSTs);
+        feldAn(z, anfang, n, sRSTr);
+        feldAn(z, anfang, n, sName);
+        feldAn(z, anfang, n, sQTH);
+        feldAn(z, anfang, n, sLoc);
+        feldAn(z, anfang, n, sDOK);
+        feldAn(z, anfang, n, w[sComment].isEmpty() ? sNotes : sComment);
+        feldAn(z, anfang, n, w[sStationCall].isEmpty() ? sOperator : sStationCall);
+        feldAn(z, anfang, n, w[sMyGrid].isEmpty() ? sOwnGrid : sMyGrid);
+        feld[TLogbuch::kFelder] = z - anfang + 1;
+        *z++ = '\r';
+        *z++ = '\n';
+        b.setzeGroesse(start + (z - anfang));
         return true;
     }
 };
@@ -841,14 +966,45 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
     ba.beginne(kPlatz);
     bool inhalt = false;
     for (;;) {
-        const void *lt = std::memchr(b + pos, '<', size_t(n - pos));
+        // The next tag mostly follows within a few blanks.
+        const char *lt = nullptr;
+#if defined(__SSE2__)
+        if (n - pos >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + pos));
+            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('<'))));
+            if (m)
+                lt = b + pos + std::countr_zero(m);
+        }
+#endif
+        if (!lt && pos < n)
+            lt = static_cast<const char *>(std::memchr(b + pos, '<', size_t(n - pos)));
         if (!lt)
             return inhalt ? -1 : 0;
-        const qsizetype s = static_cast<const char *>(lt) - b + 1;
+        const qsizetype s = lt - b + 1;
         qsizetype q = s;
-        const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
-        while (q < namenGrenze && kNamenZeichen[uchar(b[q])])
-            ++q;
+        int sl = -1;
+#if defined(__SSE2__)
+        // A known name in upper case ends at the first ':' or '>' after it;
+        // being known, it is all name bytes, as the byte walk would find.
+        if (n - s >= 17) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + s + 1));
+            const unsigned m = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')))));
+            if (m) {
+                const qsizetype laenge = std::countr_zero(m) + 1;
+                if (laenge >= 3) {
+                    sl = slotGross(b + s, laenge);
+                    if (sl >= 0)
+                        q = s + laenge;
+                }
+            }
+        }
+#endif
+        if (sl < 0) {
+            const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
+            while (q < namenGrenze && kNamenZeichen[uchar(b[q])])
+                ++q;
+        }
         if (q == s) {
             pos = s; // '<' as text
             continue;
@@ -884,7 +1040,7 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
         if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
             return -1;
         QByteArrayView wert(b + start, qsizetype(laenge));
-        uchar a = Bytearbeit::art(wert);
+        uchar a = Bytearbeit::art(wert, n - start);
         if ((a & 2) && utf8) {
             // Bytes, UTF-16 units or code points: the reader's choice.
             wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
@@ -893,9 +1049,21 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
         if (a & 4)
             return -1;
         inhalt = true;
-        const int sl = slot(name);
-        if (sl >= 0 && !ba.nimm(sl, TextFile::trimBlanks(wert), a))
-            return -1;
+        if (sl < 0)
+            sl = slot(name);
+        if (sl >= 0) {
+            // Mostly a value without blanks around it and without odd bytes.
+            QByteArrayView v = wert;
+            if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+                v = TextFile::trimBlanks(v);
+            if (!(a & 7)) {
+                const quint32 bit = 1u << sl;
+                ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
+                ba.w[size_t(sl)] = v;
+            } else if (!ba.nimm(sl, v, a)) {
+                return -1;
+            }
+        }
         pos = start + wert.size();
     }
 }
@@ -1059,9 +1227,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
-    QByteArray block; // the lines made on the bytes, one after the other, CR LF after each
+    Block block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
-        block.reserve(adif.size() / 2);
+        block.reserviere(adif.size() / 2);
     QString grund;
     // Told every 1024 records: cheap even for a file of small records.
     int bisMeldung = 0;
@@ -1090,12 +1258,11 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         }
         if (da) {
             ++e.schonDa;
-            block.resize(ba.start);
+            block.setzeGroesse(ba.start);
             return;
         }
         if (ba.ausBand)
             ++e.ausBand;
-        block.append("\r\n", 2);
         neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
     };
     const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
@@ -1146,9 +1313,32 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     if (fortschritt)
         fortschritt(leser.groesse(), leser.groesse());
 
+    // The order of the new lines: by date and time, in file order within
+    // the same minute. Sorted as one integer each (the minute, then the
+    // place in the file) where both fit in 64 bits.
     const auto frueher = [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; };
-    if (!std::is_sorted(neue.begin(), neue.end(), frueher))
-        std::stable_sort(neue.begin(), neue.end(), frueher);
+    std::vector<quint32> reihe;
+    const bool inDateiReihe = std::is_sorted(neue.begin(), neue.end(), frueher);
+    if (!inDateiReihe) {
+        constexpr int kPlatzBits = 24;
+        reihe.resize(neue.size());
+        const bool gepackt = neue.size() < (size_t(1) << kPlatzBits)
+            && std::all_of(neue.begin(), neue.end(),
+                           [](const Neu &n) { return quint64(n.zeitpunkt) < (quint64(1) << 40); });
+        if (gepackt) {
+            std::vector<quint64> schluessel(neue.size());
+            for (size_t i = 0; i < neue.size(); ++i)
+                schluessel[i] = (quint64(neue[i].zeitpunkt) << kPlatzBits) | i;
+            std::sort(schluessel.begin(), schluessel.end());
+            for (size_t i = 0; i < neue.size(); ++i)
+                reihe[i] = quint32(schluessel[i] & ((quint64(1) << kPlatzBits) - 1));
+        } else {
+            for (size_t i = 0; i < neue.size(); ++i)
+                reihe[i] = quint32(i);
+            std::stable_sort(reihe.begin(), reihe.end(),
+                             [&](quint32 x, quint32 y) { return neue[x].zeitpunkt < neue[y].zeitpunkt; });
+        }
+    }
     // The lines in the block's encoding, or all in UTF-8 when a line made
     // through its text does not fit Windows-1252.
     e.neu = int(neue.size());
@@ -1167,18 +1357,16 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         e.zeilenUtf8 = !ok;
     }
     const bool inBlockKodierung = ok;
-    const bool wieImBlock = inBlockKodierung
-        && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })
-        && (neue.empty() || (neue.front().von == 0 && neue.back().von + neue.back().laenge == block.size()))
-        && std::is_sorted(neue.begin(), neue.end(), [](const Neu &x, const Neu &y) { return x.von < y.von; });
-    if (wieImBlock) {
+    if (inBlockKodierung && inDateiReihe
+        && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })) {
         // Every line on the bytes, in file order: the block is the result.
-        e.zeilen = std::move(block);
+        e.zeilen = block.nimm();
     } else {
         e.zeilen.reserve(block.size() + qsizetype(neue.size()) * 2);
         const TextFile::Encoding kodierung =
             e.zeilenUtf8 ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252;
-        for (const Neu &n : neue) {
+        for (size_t i = 0; i < neue.size(); ++i) {
+            const Neu &n = neue[inDateiReihe ? i : reihe[i]];
             if (n.von >= 0 && inBlockKodierung) {
                 e.zeilen.append(block.constData() + n.von, n.laenge);
                 continue;
@@ -1189,7 +1377,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             e.zeilen.append("\r\n", 2);
         }
     }
-    block = QByteArray();
+    block = Block();
     e.gefunden = leser.saetze();
     e.fehlerhaft = int(e.abgelehnt.size());
     e.lesbar = leser.adifGefunden();

@@ -535,12 +535,14 @@ void tst_TADIFImport::bytewegWieTextweg_data()
     }
 }
 
-// The usual records are mapped on the file's bytes; every record, usual or
-// odd, gives the same result and the same logbook bytes as through its
-// decoded text: random records with umlauts, quotes, semicolons, line
-// breaks, blanks, marks, letters Windows-1252 cannot hold, dates, times,
-// modes and frequencies of every kind, dupes within the file and of the
-// logbook.
+// The usual records are read and mapped in one pass on the file's bytes;
+// every record, usual or odd, gives the same result and the same logbook
+// bytes as through the reader and its decoded text: random records with
+// umlauts, quotes, semicolons, line breaks, blanks, marks, letters
+// Windows-1252 cannot hold, dates, times, modes and frequencies of every
+// kind, dupes within the file and of the logbook; tags in any case, typed
+// or not, lengths in bytes or UTF-16 units, text and tags without a length
+// between the fields, and with odd values NUL bytes and broken tags.
 void tst_TADIFImport::bytewegWieTextweg()
 {
     QFETCH(QString, adif);
@@ -608,13 +610,26 @@ void tst_TADIFImport::bytewegWieTextweg()
             continue;
         }
         QString satz;
+        // What stands between fields: mostly blanks, now and then a line
+        // end, text with a '<', a tag without a length, and (odd) a NUL.
+        const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
         const auto feld = [&](const char *name, const QString &w) {
             if (w.isNull() || !passt(w))
                 return;
+            // A UTF-8 file counts bytes, or UTF-16 units as the program's export does.
             qsizetype laenge = w.size();
-            if (adif.startsWith(u"UTF-8"))
+            if (adif.startsWith(u"UTF-8") && zufall.bounded(4))
                 laenge = w.toUtf8().size();
-            satz += QStringLiteral("<%1:%2>%3 ").arg(QLatin1String(name)).arg(laenge).arg(w);
+            QString tag = QLatin1String(name);
+            if (zufall.bounded(6) == 0)
+                tag = tag.toLower();
+            const QString typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
+            if (seltsam && zufall.bounded(200) == 0)
+                satz += QStringLiteral("<%1:%2%3").arg(tag).arg(laenge).arg(typ); // no '>'
+            else
+                satz += QStringLiteral("<%1:%2%3>").arg(tag).arg(laenge).arg(typ);
+            satz += w;
+            satz += zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
         };
         feld(zufall.bounded(3) ? "CALL" : "call", eins(calls));
         feld("QSO_DATE", eins(daten));
@@ -629,7 +644,9 @@ void tst_TADIFImport::bytewegWieTextweg()
             if (zufall.bounded(3))
                 feld(name, eins(texte));
         }
-        satz += QStringLiteral("<EOR>\r\n");
+        satz += zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        if (seltsam && zufall.bounded(50) == 0)
+            satz.insert(int(zufall.bounded(satz.size())), QChar(0)); // a NUL byte anywhere
         saetze.append(satz);
         text += satz;
     }
