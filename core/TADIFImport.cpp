@@ -444,6 +444,38 @@ qint64 zeitpunkt(QStringView datum, QStringView utc)
     return d * 10000 + t;
 }
 
+// Appends Windows-1252 bytes as UTF-8: each byte's character on its own.
+void haengeAnsiAlsUtf8An(QByteArray &ziel, QByteArrayView ansi)
+{
+    struct Folge
+    {
+        std::array<char, 3> b{};
+        int n = 0;
+    };
+    static const std::array<Folge, 256> utf8 = [] {
+        std::array<Folge, 256> t;
+        for (int i = 0; i < 256; ++i) {
+            const char c = char(i);
+            const QByteArray u = TextFile::fromWindows1252(QByteArrayView(&c, 1)).toUtf8();
+            Q_ASSERT(u.size() <= 3); // characters of the BMP
+            t[size_t(i)].n = int(u.size());
+            std::copy(u.cbegin(), u.cend(), t[size_t(i)].b.begin());
+        }
+        return t;
+    }();
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + 3 * ansi.size());
+    char *z = ziel.data() + alt;
+    for (const char c : ansi) {
+        const Folge &f = utf8[uchar(c)];
+        z[0] = f.b[0];
+        z[1] = f.b[1];
+        z[2] = f.b[2];
+        z += f.n;
+    }
+    ziel.resize(z - ziel.constData());
+}
+
 // UTF-8 bytes as text, a mark at the start kept as a character.
 QString utf8Text(QByteArrayView z)
 {
@@ -1369,6 +1401,11 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             const Neu &n = neue[inDateiReihe ? i : reihe[i]];
             if (n.von >= 0 && inBlockKodierung) {
                 e.zeilen.append(block.constData() + n.von, n.laenge);
+                continue;
+            }
+            if (n.von >= 0 && !blockUtf8) {
+                // A Windows-1252 line into UTF-8, byte by byte.
+                haengeAnsiAlsUtf8An(e.zeilen, QByteArrayView(block.constData() + n.von, n.laenge));
                 continue;
             }
             const bool passt = TextFile::appendEncoded(alsText(n), kodierung, e.zeilen);
