@@ -790,6 +790,21 @@ int TLogbuch::haengeVieleAn(const QStringList *texte, QByteArrayView kodiert, bo
                 return true;
             }
             z.clear();
+            if (!texte) {
+                // Line by line through one text, stopping at the first
+                // line the encoding cannot hold.
+                QStringDecoder utf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                qsizetype pos = 0;
+                QByteArrayView zeile;
+                while (TextFile::nextLine(kodiert, pos, zeile)) {
+                    const QString text = kodiertUtf8 ? QString(utf8.decode(zeile)) : TextFile::fromWindows1252(zeile);
+                    if (!TextFile::appendEncoded(text, encoding, z))
+                        return false;
+                    z.append("\r\n", 2);
+                }
+                return true;
+            }
             for (const QString &zeile : texteHolen()) {
                 if (!TextFile::appendEncoded(zeile, encoding, z))
                     return false;
@@ -813,6 +828,8 @@ int TLogbuch::haengeVieleAn(const QStringList *texte, QByteArrayView kodiert, bo
         if (!d.datei.exists) {
             if (kodiere(TextFile::Encoding::Windows1252))
                 anzahl = schreibe({z}) ? dazu : kSchreibfehler;
+            else if (!texte && kodiertUtf8) // a new file that Windows-1252 cannot hold: UTF-8 with mark
+                anzahl = schreibe({QByteArrayView("\xEF\xBB\xBF"), kodiert}) ? dazu : kSchreibfehler;
         } else if (d.aufBytes && kodiere(d.encoding)) {
             anzahl = schreibe({d.datei.bytes, z}) ? d.zeilen + dazu : kSchreibfehler;
         } else if (d.zeilenweise && kodiere(d.encoding)) {

@@ -700,6 +700,15 @@ void tst_TADIFImport::bytewegWieTextweg()
             zusammen += u'\n' + TADIFImport::AbgelehntText(a);
         zusammen += u'\n' + neue.join(u'\n');
         ergebnisBytes[nurText ? 0 : 1] = zusammen.toUtf8() + "\n--\n" + bytesOf(lb.Pfad());
+        if (nurText) {
+            // The append of the lines' bytes writes what the append of their texts writes.
+            QTemporaryDir textOrdner;
+            TLogbuch textLb(textOrdner.path());
+            if (!altBytes.isEmpty())
+                schreibeDatei(textLb.Pfad(), altBytes);
+            QVERIFY(textLb.HaengeQSOsAn(neue) > 0);
+            QCOMPARE(bytesOf(textLb.Pfad()), bytesOf(lb.Pfad()));
+        }
     }
     QCOMPARE(ergebnisBytes[1], ergebnisBytes[0]);
 }
