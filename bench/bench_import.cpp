@@ -61,7 +61,7 @@ void BM_ImportInsLeereLogbuch(benchmark::State &state)
     TLogbuch logbuch(tmp.path());
     TADIFImport import(logbuch);
     TADIFImport::Ergebnis e;
-    if (!import.Importiere(adifPfad, e) || int(e.neue.size()) + e.schonDa != anzahl) {
+    if (!import.Importiere(adifPfad, e) || e.neu + e.schonDa != anzahl) {
         state.SkipWithError("import failed");
         return;
     }

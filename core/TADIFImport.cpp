@@ -19,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum Slot {
@@ -69,46 +73,53 @@ inline bool gleicheBytes(const char *a, const char *b, qsizetype n)
     return gleich(quint16());
 }
 
+constexpr qsizetype kLaengsterName = 16;
+
+constexpr size_t namensPlatz(qsizetype n, char erst, char letzt)
+{
+    return (size_t(n) * 37 + uchar(erst) * 5 + uchar(letzt)) & 255;
+}
+
+// Up to two slots for each place of a name's length and first and last letter.
+constexpr auto kNamensTabelle = [] {
+    std::array<std::array<qint8, 2>, 256> t{};
+    for (auto &e : t)
+        e = {-1, -1};
+    for (int i = 0; i < kSlots; ++i) {
+        auto &e = t[namensPlatz(kNamen[i].size(), kNamen[i].front(), kNamen[i].back())];
+        e[e[0] < 0 ? 0 : 1] = qint8(i);
+    }
+    return t;
+}();
+
+inline int slotGross(const char *z, qsizetype n)
+{
+    for (const qint8 i : kNamensTabelle[namensPlatz(n, z[0], z[n - 1])]) {
+        if (i >= 0 && kNamen[i].size() == n && gleicheBytes(kNamen[i].data(), z, n))
+            return int(i);
+    }
+    return -1;
+}
+
 // The slot of a tag name (called for every field), looked up by its length
 // and first and last letter; a name in upper case is compared at once, any
 // other upper-cased first.
-int slot(QByteArrayView name)
+inline int slot(QByteArrayView name)
 {
-    constexpr qsizetype kLaengste = 16;
-    const auto platz = [](qsizetype n, char erst, char letzt) {
-        return (size_t(n) * 37 + uchar(erst) * 5 + uchar(letzt)) & 255;
-    };
-    static const auto tabelle = [&] {
-        std::array<std::array<qint8, 2>, 256> t;
-        for (auto &e : t)
-            e = {-1, -1};
-        for (int i = 0; i < kSlots; ++i) {
-            auto &e = t[platz(kNamen[i].size(), kNamen[i].front(), kNamen[i].back())];
-            e[e[0] < 0 ? 0 : 1] = qint8(i);
-        }
-        return t;
-    }();
     const qsizetype n = name.size();
-    if (n < 3 || n > kLaengste)
+    if (n < 3 || n > kLaengsterName)
         return -1;
-    const auto suche = [&](const char *z) {
-        for (const qint8 i : tabelle[platz(n, z[0], z[n - 1])]) {
-            if (i >= 0 && kNamen[i].size() == n && gleicheBytes(kNamen[i].data(), z, n))
-                return int(i);
-        }
-        return -1;
-    };
-    const int s = suche(name.data());
+    const int s = slotGross(name.data(), n);
     if (s >= 0)
         return s;
-    char gross[kLaengste];
+    char gross[kLaengsterName];
     bool klein = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char c = name[i];
         klein = klein || (c >= 'a' && c <= 'z');
         gross[i] = (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
     }
-    return klein ? suche(gross) : -1;
+    return klein ? slotGross(gross, n) : -1;
 }
 
 bool nurZiffern(QStringView s)
@@ -211,11 +222,13 @@ int bandIndex(const char *text, qsizetype n)
         if (fehler != std::errc() || ende != zahlText + n)
             return -1;
     }
-    for (int i = 0; i < int(std::size(kBaender)); ++i) {
-        if (kBaender[i].von <= f && f <= kBaender[i].bis)
-            return i;
-    }
-    return -1;
+    // The bands in rising order: the last one starting at or below f.
+    const auto nach = std::upper_bound(std::begin(kBaender), std::end(kBaender), f,
+                                       [](double x, const AdifBand &band) { return x < band.von; });
+    if (nach == std::begin(kBaender))
+        return -1;
+    const int i = int(nach - std::begin(kBaender)) - 1;
+    return f <= kBaender[i].bis ? i : -1;
 }
 
 int bandIndex(QStringView freq)
@@ -336,6 +349,25 @@ bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView dat
     return true;
 }
 
+// A hash of a short key, eight bytes at a time (no seed: the keys come from
+// the user's own files, and a bad spread only costs time).
+inline size_t streuwert(std::string_view k)
+{
+    quint64 h = 0x9E3779B97F4A7C15ull ^ k.size();
+    size_t i = 0;
+    for (; i + 8 <= k.size(); i += 8) {
+        quint64 x;
+        std::memcpy(&x, k.data() + i, 8);
+        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, k.data() + i, k.size() - i);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return size_t(h);
+}
+
 // The dupe keys met so far: all keys in one block, an open-addressing table
 // of their indices, compared by hash first. No allocation per key, which a
 // set of strings would make for every QSO of a large file.
@@ -351,7 +383,7 @@ public:
     // True when the key was there already; otherwise it is added.
     bool vorhandenSonstDazu(std::string_view k)
     {
-        const size_t h = qHash(QByteArrayView(k.data(), qsizetype(k.size())));
+        const size_t h = streuwert(k);
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
@@ -410,6 +442,46 @@ qint64 zeitpunkt(QStringView datum, QStringView utc)
     if (utc.size() == 5)
         t = zahl(utc.sliced(0, 2)) * 100 + zahl(utc.sliced(3, 2));
     return d * 10000 + t;
+}
+
+// Appends Windows-1252 bytes as UTF-8: each byte's character on its own.
+void haengeAnsiAlsUtf8An(QByteArray &ziel, QByteArrayView ansi)
+{
+    struct Folge
+    {
+        std::array<char, 3> b{};
+        int n = 0;
+    };
+    static const std::array<Folge, 256> utf8 = [] {
+        std::array<Folge, 256> t;
+        for (int i = 0; i < 256; ++i) {
+            const char c = char(i);
+            const QByteArray u = TextFile::fromWindows1252(QByteArrayView(&c, 1)).toUtf8();
+            Q_ASSERT(u.size() <= 3); // characters of the BMP
+            t[size_t(i)].n = int(u.size());
+            std::copy(u.cbegin(), u.cend(), t[size_t(i)].b.begin());
+        }
+        return t;
+    }();
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + 3 * ansi.size());
+    char *z = ziel.data() + alt;
+    for (const char c : ansi) {
+        const Folge &f = utf8[uchar(c)];
+        z[0] = f.b[0];
+        z[1] = f.b[1];
+        z[2] = f.b[2];
+        z += f.n;
+    }
+    ziel.resize(z - ziel.constData());
+}
+
+// UTF-8 bytes as text, a mark at the start kept as a character.
+QString utf8Text(QByteArrayView z)
+{
+    QStringDecoder d(QStringConverter::Utf8,
+                     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return d.decode(z);
 }
 
 QString anzahlText(int n)
@@ -587,6 +659,60 @@ bool gleichOhneFall(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
+// A short value copied in two overlapping moves (memcpy for longer ones).
+inline void kopiere(char *z, QByteArrayView v)
+{
+    const char *q = v.data();
+    const qsizetype n = v.size();
+    const auto zwei = [&](auto typ) {
+        using T = decltype(typ);
+        T a, b;
+        std::memcpy(&a, q, sizeof(T));
+        std::memcpy(&b, q + n - qsizetype(sizeof(T)), sizeof(T));
+        std::memcpy(z, &a, sizeof(T));
+        std::memcpy(z + n - qsizetype(sizeof(T)), &b, sizeof(T));
+    };
+    if (n > 16)
+        std::memcpy(z, q, size_t(n));
+    else if (n >= 8)
+        zwei(quint64());
+    else if (n >= 4)
+        zwei(quint32());
+    else if (n >= 2)
+        zwei(quint16());
+    else if (n == 1)
+        *z = *q;
+}
+
+// The lines made on the bytes, one after the other: written through a
+// pointer, the room doubled when it runs out (room not written to costs no
+// memory).
+class Block
+{
+public:
+    // Room for bedarf bytes at the end.
+    char *platz(qsizetype bedarf)
+    {
+        if (m_daten.size() - m_groesse < bedarf)
+            m_daten.resize(std::max(m_daten.size() * 2, m_groesse + bedarf));
+        return m_daten.data() + m_groesse;
+    }
+    void reserviere(qsizetype n) { m_daten.resize(std::max(m_daten.size(), n)); }
+    [[nodiscard]] qsizetype size() const { return m_groesse; }
+    void setzeGroesse(qsizetype n) { m_groesse = n; }
+    [[nodiscard]] const char *constData() const { return m_daten.constData(); }
+    QByteArray nimm()
+    {
+        m_daten.resize(m_groesse);
+        m_groesse = 0;
+        return std::move(m_daten);
+    }
+
+private:
+    QByteArray m_daten;
+    qsizetype m_groesse = 0;
+};
+
 // The same mapping as Arbeit on the file's bytes, for the usual record: no
 // value with a double quote or a line break, bytes above 0x7F only in values
 // that are copied as they are (and well-formed in a UTF-8 file). The line is
@@ -604,6 +730,7 @@ struct Bytearbeit
     // numbers), so the lines are made in that encoding.
     bool alsAnsi = false;
     std::string umgesetzt; // those values of the record
+    quint32 semikolon = 0; // slots whose value may hold a ';'
     bool ausBand = false;
 
     // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
@@ -631,64 +758,121 @@ struct Bytearbeit
         return s != sDatum && s != sZeit && s != sMode && s != sSubmode && s != sFreq && s != sBand;
     }
 
-    bool lade(const TADIFLeser::Satz &satz)
+    // The kinds of bytes in a value: 1 a double quote or a line break, 2
+    // above 0x7F, 4 NUL (which only TADIFLeser refuses), 8 ';'.
+    static uchar art(QByteArrayView v)
+    {
+        static constexpr auto kArt = [] {
+            std::array<uchar, 256> t{};
+            t['"'] = t['\r'] = t['\n'] = 1;
+            t[0] = 4;
+            t[';'] = 8;
+            for (int c = 0x80; c < 256; ++c)
+                t[size_t(c)] = 2;
+            return t;
+        }();
+        uchar a = 0;
+        for (const char c : v)
+            a |= kArt[uchar(c)];
+        return a;
+    }
+    // The same where the bytes after v up to v.data() + lesbar may be read.
+    static uchar art(QByteArrayView v, qsizetype lesbar)
+    {
+#if defined(__SSE2__)
+        if (v.size() <= 16 && lesbar >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.data()));
+            const auto gleich = [&](char c) {
+                return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))));
+            };
+            const unsigned innen = v.size() == 16 ? 0xFFFFu : (1u << v.size()) - 1;
+            return uchar(((gleich('"') | gleich('\r') | gleich('\n')) & innen ? 1 : 0)
+                         | (unsigned(_mm_movemask_epi8(x)) & innen ? 2 : 0) | (gleich(0) & innen ? 4 : 0)
+                         | (gleich(';') & innen ? 8 : 0));
+        }
+#endif
+        Q_UNUSED(lesbar);
+        return art(v);
+    }
+
+    // Ready for a record's values; platz: room for all their bytes.
+    void beginne(size_t platz)
     {
         w.fill(QByteArrayView());
+        semikolon = 0;
         if (alsAnsi) {
-            // Room for every value, so the views into it stay where they are.
-            size_t alle = 0;
-            for (const TADIFLeser::Feld &f : satz.felder)
-                alle += size_t(f.wert.size());
             umgesetzt.clear();
-            umgesetzt.reserve(alle);
+            umgesetzt.reserve(platz);
         }
+    }
+
+    // Takes the trimmed value v of slot s, of kind a (art() of v or of the
+    // value around it); false when the record needs the text way.
+    inline bool nimm(int s, QByteArrayView v, uchar a)
+    {
+        if (!(a & 7)) {
+            const quint32 bit = 1u << s;
+            semikolon = (semikolon & ~bit) | ((a & 8) ? bit : 0u);
+            w[size_t(s)] = v;
+            return true;
+        }
+        if (a & 5)
+            return false;
+        semikolon = (semikolon & ~(1u << s)) | ((a & 8) ? 1u << s : 0u);
+        if ((a & 2) && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
+            return false;
+        if ((a & 2) && alsAnsi) {
+            const size_t anfang = umgesetzt.size();
+            // The views into it must stay where they are.
+            if (umgesetzt.capacity() - anfang < size_t(v.size()) || !latin1Oben(v, umgesetzt))
+                return false;
+            w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
+            return true;
+        }
+        w[size_t(s)] = v;
+        return true;
+    }
+
+    bool lade(const TADIFLeser::Satz &satz)
+    {
+        size_t alle = 0;
+        for (const TADIFLeser::Feld &f : satz.felder)
+            alle += size_t(f.wert.size());
+        beginne(alle);
         for (const TADIFLeser::Feld &f : satz.felder) {
             const int s = slot(f.name);
             if (s < 0)
                 continue;
             const QByteArrayView v = TextFile::trimBlanks(f.wert);
-            static constexpr auto kArt = [] {
-                std::array<uchar, 256> t{};
-                t['"'] = t['\r'] = t['\n'] = 1;
-                for (int c = 0x80; c < 256; ++c)
-                    t[size_t(c)] = 2;
-                return t;
-            }();
-            uchar art = 0;
-            for (const char c : v)
-                art |= kArt[uchar(c)];
-            if (art & 1)
+            if (!nimm(s, v, art(v)))
                 return false;
-            if (art && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
-                return false;
-            if (art && alsAnsi) {
-                const size_t anfang = umgesetzt.size();
-                if (!latin1Oben(v, umgesetzt))
-                    return false;
-                w[size_t(s)] = QByteArrayView(umgesetzt.data() + anfang, qsizetype(umgesetzt.size() - anfang));
-                continue;
-            }
-            w[size_t(s)] = v;
         }
         return true;
     }
 
-    void feldAn(std::string &b, int &n, QByteArrayView v, bool punktAlsKomma = false)
+    // Appends a field at z (';' between fields), with ',' for ';' (and for
+    // '.' in a frequency): the loop only for a value that holds one.
+    void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz, bool punktAlsKomma = false)
     {
         if (n > 0)
-            b += ';';
-        feld[size_t(n++)] = qsizetype(b.size()) - start;
-        const size_t alt = b.size();
-        b.append(v.data(), size_t(v.size()));
-        char *p = b.data() + alt;
-        for (qsizetype i = 0; i < v.size(); ++i) {
-            if (p[i] == ';' || (punktAlsKomma && p[i] == '.'))
-                p[i] = ',';
+            *z++ = ';';
+        feld[size_t(n++)] = z - anfang;
+        kopiere(z, v);
+        if (mitErsatz || punktAlsKomma) {
+            for (qsizetype i = 0; i < v.size(); ++i) {
+                if (z[i] == ';' || (punktAlsKomma && z[i] == '.'))
+                    z[i] = ',';
+            }
         }
+        z += v.size();
     }
-    QByteArrayView feldText(const std::string &b, int i) const
+    void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
     {
-        return QByteArrayView(b.data() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
+        feldAn(z, anfang, n, w[size_t(s)], (semikolon >> s) & 1, punktAlsKomma);
+    }
+    QByteArrayView feldText(const Block &b, int i) const
+    {
+        return QByteArrayView(b.constData() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
     }
 
     static bool ziffern(QByteArrayView v)
@@ -703,43 +887,44 @@ struct Bytearbeit
         return r;
     }
 
-    // Appends the record line to b; false, and b as it was, when the record
-    // needs the text way.
-    bool baue(std::string &b)
+    // Appends the record line and CR LF to b; false, and b as it was, when
+    // the record needs the text way.
+    bool baue(Block &b)
     {
         ausBand = false;
         if (w[sCall].isEmpty())
             return false;
-        start = qsizetype(b.size());
+        qsizetype bedarf = 64; // separators, CR LF, a band's lower edge
+        for (const QByteArrayView v : w)
+            bedarf += v.size();
+        start = b.size();
+        char *const anfang = b.platz(bedarf);
+        char *z = anfang;
         int n = 0;
-        feldAn(b, n, w[sCall]);
+        feldAn(z, anfang, n, sCall);
         qint64 tag = 0;
         const QByteArrayView datum = w[sDatum];
         if (datum.isEmpty()) {
-            feldAn(b, n, {});
+            feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if (datum.size() != 8 || !ziffern(datum)
-                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2)))) {
-                b.resize(size_t(start));
+                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
                 return false;
-            }
             const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
                                 '.',      datum[0], datum[1], datum[2], datum[3]};
-            feldAn(b, n, QByteArrayView(d, 10));
+            feldAn(z, anfang, n, QByteArrayView(d, 10), false);
             tag = zahl(datum);
         }
         qint64 minute = 0;
         const QByteArrayView zeit = w[sZeit];
         if (zeit.isEmpty()) {
-            feldAn(b, n, {});
+            feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if ((zeit.size() != 4 && zeit.size() != 6) || !ziffern(zeit) || zahl(zeit.sliced(0, 2)) > 23
-                || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59)) {
-                b.resize(size_t(start));
+                || zahl(zeit.sliced(2, 2)) > 59 || (zeit.size() == 6 && zahl(zeit.sliced(4, 2)) > 59))
                 return false;
-            }
             const char t[5] = {zeit[0], zeit[1], ':', zeit[2], zeit[3]};
-            feldAn(b, n, QByteArrayView(t, 5));
+            feldAn(z, anfang, n, QByteArrayView(t, 5), false);
             minute = zahl(zeit.sliced(0, 4));
         }
         zeitpunkt = tag * 10000 + minute;
@@ -748,36 +933,172 @@ struct Bytearbeit
         const bool analog = gleichOhneFall(mode, "SSB") || gleichOhneFall(mode, "CW") || gleichOhneFall(mode, "AM")
             || gleichOhneFall(mode, "FM");
         if (analog || w[sSubmode].isEmpty())
-            feldAn(b, n, mode.isEmpty() ? w[sSubmode] : mode);
+            feldAn(z, anfang, n, mode.isEmpty() ? sSubmode : sMode);
         else
-            feldAn(b, n, w[sSubmode]);
+            feldAn(z, anfang, n, sSubmode);
 
         if (w[sFreq].isEmpty()) {
-            QByteArrayView anfang;
+            QByteArrayView bandAnfang;
             for (const AdifBand &band : kBaender) {
                 if (gleichOhneFall(w[sBand], band.name)) {
-                    anfang = band.anfang;
+                    bandAnfang = band.anfang;
                     break;
                 }
             }
-            ausBand = !anfang.isEmpty();
-            feldAn(b, n, anfang);
+            ausBand = !bandAnfang.isEmpty();
+            feldAn(z, anfang, n, bandAnfang, false);
         } else {
-            feldAn(b, n, w[sFreq], true);
+            feldAn(z, anfang, n, sFreq, true);
         }
-        feldAn(b, n, w[sRSTs]);
-        feldAn(b, n, w[sRSTr]);
-        feldAn(b, n, w[sName]);
-        feldAn(b, n, w[sQTH]);
-        feldAn(b, n, w[sLoc]);
-        feldAn(b, n, w[sDOK]);
-        feldAn(b, n, w[sComment].isEmpty() ? w[sNotes] : w[sComment]);
-        feldAn(b, n, w[sStationCall].isEmpty() ? w[sOperator] : w[sStationCall]);
-        feldAn(b, n, w[sMyGrid].isEmpty() ? w[sOwnGrid] : w[sMyGrid]);
-        feld[TLogbuch::kFelder] = qsizetype(b.size()) - start + 1;
+        feldAn(z, anfang, n, sRSTs);
+        feldAn(z, anfang, n, sRSTr);
+        feldAn(z, anfang, n, sName);
+        feldAn(z, anfang, n, sQTH);
+        feldAn(z, anfang, n, sLoc);
+        feldAn(z, anfang, n, sDOK);
+        feldAn(z, anfang, n, w[sComment].isEmpty() ? sNotes : sComment);
+        feldAn(z, anfang, n, w[sStationCall].isEmpty() ? sOperator : sStationCall);
+        feldAn(z, anfang, n, w[sMyGrid].isEmpty() ? sOwnGrid : sMyGrid);
+        feld[TLogbuch::kFelder] = z - anfang + 1;
+        *z++ = '\r';
+        *z++ = '\n';
+        b.setzeGroesse(start + (z - anfang));
         return true;
     }
 };
+
+// Letters, digits and '_' (the bytes of a tag name).
+constexpr auto kNamenZeichen = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const int k = c | 0x20;
+        t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    return t;
+}();
+
+// One record of the usual form, read in one pass from pos, where the reader
+// stands between records with no header left to find (TADIFLeser::
+// kopfVorbei): tags with a length, tags without one and text between them,
+// up to <EOR>, exactly as TADIFLeser::liesSatz takes them; the known values
+// go to ba as they are met. The position after the record's <EOR>; 0 when
+// only text follows up to the end; -1 when the record is left to the reader
+// (a tag it refuses, a length past the end or over its limit, a NUL byte)
+// or to the text way (ba does not take a value).
+qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
+{
+    // The reader's limits for a name and a length (TADIFLeser.cpp).
+    constexpr qsizetype kMaxName = 64;
+    constexpr qsizetype kMaxZiffern = 18;
+    constexpr size_t kPlatz = 64 * 1024; // converted values of a record
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    const bool utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    ba.beginne(kPlatz);
+    bool inhalt = false;
+    for (;;) {
+        // The next tag mostly follows within a few blanks.
+        const char *lt = nullptr;
+#if defined(__SSE2__)
+        if (n - pos >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + pos));
+            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('<'))));
+            if (m)
+                lt = b + pos + std::countr_zero(m);
+        }
+#endif
+        if (!lt && pos < n)
+            lt = static_cast<const char *>(std::memchr(b + pos, '<', size_t(n - pos)));
+        if (!lt)
+            return inhalt ? -1 : 0;
+        const qsizetype s = lt - b + 1;
+        qsizetype q = s;
+        int sl = -1;
+#if defined(__SSE2__)
+        // A known name in upper case ends at the first ':' or '>' after it;
+        // being known, it is all name bytes, as the byte walk would find.
+        if (n - s >= 17) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + s + 1));
+            const unsigned m = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(':')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>')))));
+            if (m) {
+                const qsizetype laenge = std::countr_zero(m) + 1;
+                if (laenge >= 3) {
+                    sl = slotGross(b + s, laenge);
+                    if (sl >= 0)
+                        q = s + laenge;
+                }
+            }
+        }
+#endif
+        if (sl < 0) {
+            const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
+            while (q < namenGrenze && kNamenZeichen[uchar(b[q])])
+                ++q;
+        }
+        if (q == s) {
+            pos = s; // '<' as text
+            continue;
+        }
+        if (q - s > kMaxName || q >= n)
+            return -1;
+        const QByteArrayView name(b + s, q - s);
+        if (b[q] == '>') {
+            // <EOR> ends a record with content; <EOH> and other tags without
+            // a length are passed over.
+            pos = q + 1;
+            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR"))
+                return pos;
+            continue;
+        }
+        if (b[q] != ':')
+            return -1;
+        const qsizetype d = ++q;
+        qint64 laenge = 0;
+        const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
+        while (q < zifferGrenze && ziffer(b[q]))
+            laenge = laenge * 10 + (b[q++] - '0');
+        if (q == d || (q < n && ziffer(b[q])))
+            return -1;
+        if (q < n && b[q] == ':') {
+            const qsizetype typ = ++q;
+            while (q < n && q - typ <= kMaxName && kNamenZeichen[uchar(b[q])])
+                ++q;
+        }
+        if (q >= n || b[q] != '>')
+            return -1;
+        const qsizetype start = q + 1;
+        if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
+            return -1;
+        QByteArrayView wert(b + start, qsizetype(laenge));
+        uchar a = Bytearbeit::art(wert, n - start);
+        if ((a & 2) && utf8) {
+            // Bytes, UTF-16 units or code points: the reader's choice.
+            wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
+            a = Bytearbeit::art(wert);
+        }
+        if (a & 4)
+            return -1;
+        inhalt = true;
+        if (sl < 0)
+            sl = slot(name);
+        if (sl >= 0) {
+            // Mostly a value without blanks around it and without odd bytes.
+            QByteArrayView v = wert;
+            if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+                v = TextFile::trimBlanks(v);
+            if (!(a & 7)) {
+                const quint32 bit = 1u << sl;
+                ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
+                ba.w[size_t(sl)] = v;
+            } else if (!ba.nimm(sl, v, a)) {
+                return -1;
+            }
+        }
+        pos = start + wert.size();
+    }
+}
 
 } // namespace
 
@@ -938,9 +1259,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
-    std::string block; // the lines made on the bytes, one after the other
+    Block block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
-        block.reserve(size_t(adif.size() / 2));
+        block.reserviere(adif.size() / 2);
     QString grund;
     // Told every 1024 records: cheap even for a file of small records.
     int bisMeldung = 0;
@@ -950,93 +1271,158 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             fortschritt(leser.stand(), leser.groesse());
         }
     };
-    leser.lies(
-        [&](const TADIFLeser::Satz &satz) {
-            melde();
-            if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
-                if (!logbuchGelesen)
-                    ladeLogbuch();
-                const QByteArrayView call = ba.feldText(block, TLogbuch::kCall);
-                const QByteArrayView datum = ba.feldText(block, TLogbuch::kDatum);
-                const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
-                const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
-                const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
-                bool da = false;
-                if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
-                    da = schluessel.vorhandenSonstDazu(kb);
-                } else {
-                    dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq),
-                                   blockText(mode));
-                    da = schonGesehen();
-                }
-                if (da) {
-                    ++e.schonDa;
-                    block.resize(size_t(ba.start));
-                    return;
-                }
-                if (ba.ausBand)
-                    ++e.ausBand;
-                neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
-                return;
+    // A line just made on the bytes at the end of block: kept unless the
+    // logbook or the file had its QSO already.
+    const auto nimmBytezeile = [&] {
+        if (!logbuchGelesen)
+            ladeLogbuch();
+        const QByteArrayView call = ba.feldText(block, TLogbuch::kCall);
+        const QByteArrayView datum = ba.feldText(block, TLogbuch::kDatum);
+        const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
+        const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
+        const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
+        bool da = false;
+        if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
+            da = schluessel.vorhandenSonstDazu(kb);
+        } else {
+            dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq), blockText(mode));
+            da = schonGesehen();
+        }
+        if (da) {
+            ++e.schonDa;
+            block.setzeGroesse(ba.start);
+            return;
+        }
+        if (ba.ausBand)
+            ++e.ausBand;
+        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
+    };
+    const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
+        melde();
+        if (!m_nurText && ba.lade(satz) && ba.baue(block)) {
+            nimmBytezeile();
+            return;
+        }
+        a.lade(leser, satz);
+        if (!a.baue(grund)) {
+            e.abgelehnt.append({satz.nummer, grund});
+            return;
+        }
+        if (!logbuchGelesen)
+            ladeLogbuch();
+        dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
+                       a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
+        if (schonGesehen()) {
+            ++e.schonDa;
+            return;
+        }
+        if (a.ausBand)
+            ++e.ausBand;
+        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
+                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
+    };
+    const std::function<void(const TADIFLeser::Fehler &)> fehlerGelesen = [&](const TADIFLeser::Fehler &f) {
+        melde();
+        e.abgelehnt.append({f.nummer, f.grund});
+    };
+    leser.beginne();
+    while (!leser.amEnde()) {
+        // The usual record in one pass; anything else through the reader
+        // from the same place.
+        if (!m_nurText && leser.kopfVorbei()) {
+            const qsizetype ende = liesSchnell(leser, leser.position(), ba);
+            if (ende == 0)
+                break; // only text up to the end
+            if (ende > 0 && ba.baue(block)) {
+                leser.uebernimm(ende);
+                melde();
+                nimmBytezeile();
+                continue;
             }
-            a.lade(leser, satz);
-            if (!a.baue(grund)) {
-                e.abgelehnt.append({satz.nummer, grund});
-                return;
-            }
-            if (!logbuchGelesen)
-                ladeLogbuch();
-            dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
-                           a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
-            if (schonGesehen()) {
-                ++e.schonDa;
-                return;
-            }
-            if (a.ausBand)
-                ++e.ausBand;
-            neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                            QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
-        },
-        [&](const TADIFLeser::Fehler &f) {
-            melde();
-            e.abgelehnt.append({f.nummer, f.grund});
-        });
+        }
+        leser.liesSatz(satzGelesen, fehlerGelesen);
+    }
     if (fortschritt)
         fortschritt(leser.groesse(), leser.groesse());
 
+    // The order of the new lines: by date and time, in file order within
+    // the same minute. Sorted as one integer each (the minute, then the
+    // place in the file) where both fit in 64 bits.
     const auto frueher = [](const Neu &x, const Neu &y) { return x.zeitpunkt < y.zeitpunkt; };
-    if (!std::is_sorted(neue.begin(), neue.end(), frueher))
-        std::stable_sort(neue.begin(), neue.end(), frueher);
-    e.neue.reserve(qsizetype(neue.size()));
-    const bool alleAufBytes = std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; });
-    if (alleAufBytes && !neue.empty()) {
-        qsizetype laenge = 0;
-        for (const Neu &n : neue)
-            laenge += n.laenge + 2;
-        e.kodiert.resize(laenge);
-        e.kodiertUtf8 = ba.utf8 && !ba.alsAnsi;
-        char *z = e.kodiert.data();
-        for (const Neu &n : neue) {
-            std::memcpy(z, block.data() + n.von, size_t(n.laenge));
-            z += n.laenge;
-            *z++ = '\r';
-            *z++ = '\n';
+    std::vector<quint32> reihe;
+    const bool inDateiReihe = std::is_sorted(neue.begin(), neue.end(), frueher);
+    if (!inDateiReihe) {
+        constexpr int kPlatzBits = 24;
+        reihe.resize(neue.size());
+        const bool gepackt = neue.size() < (size_t(1) << kPlatzBits)
+            && std::all_of(neue.begin(), neue.end(),
+                           [](const Neu &n) { return quint64(n.zeitpunkt) < (quint64(1) << 40); });
+        if (gepackt) {
+            std::vector<quint64> schluessel(neue.size());
+            for (size_t i = 0; i < neue.size(); ++i)
+                schluessel[i] = (quint64(neue[i].zeitpunkt) << kPlatzBits) | i;
+            std::sort(schluessel.begin(), schluessel.end());
+            for (size_t i = 0; i < neue.size(); ++i)
+                reihe[i] = quint32(schluessel[i] & ((quint64(1) << kPlatzBits) - 1));
+        } else {
+            for (size_t i = 0; i < neue.size(); ++i)
+                reihe[i] = quint32(i);
+            std::stable_sort(reihe.begin(), reihe.end(),
+                             [&](quint32 x, quint32 y) { return neue[x].zeitpunkt < neue[y].zeitpunkt; });
         }
     }
-    for (Neu &n : neue) {
-        if (n.von >= 0 && ba.alsAnsi)
-            n.zeile = TextFile::fromWindows1252(QByteArrayView(block.data() + n.von, n.laenge));
-        else if (n.von >= 0)
-            leser.haengeTextAn(n.zeile, QByteArrayView(block.data() + n.von, n.laenge));
-        e.neue.append(std::move(n.zeile));
+    // The lines in the block's encoding, or all in UTF-8 when a line made
+    // through its text does not fit Windows-1252.
+    e.neu = int(neue.size());
+    const bool blockUtf8 = ba.utf8 && !ba.alsAnsi;
+    e.zeilenUtf8 = blockUtf8;
+    const auto alsText = [&](const Neu &n) {
+        if (n.von < 0)
+            return n.zeile;
+        const QByteArrayView z(block.constData() + n.von, n.laenge - 2);
+        return blockUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z);
+    };
+    bool ok = true;
+    if (!e.zeilenUtf8) {
+        for (const Neu &n : neue)
+            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(n.zeile));
+        e.zeilenUtf8 = !ok;
     }
+    const bool inBlockKodierung = ok;
+    if (inBlockKodierung && inDateiReihe
+        && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })) {
+        // Every line on the bytes, in file order: the block is the result.
+        e.zeilen = block.nimm();
+    } else {
+        e.zeilen.reserve(block.size() + qsizetype(neue.size()) * 2);
+        const TextFile::Encoding kodierung =
+            e.zeilenUtf8 ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252;
+        for (size_t i = 0; i < neue.size(); ++i) {
+            const Neu &n = neue[inDateiReihe ? i : reihe[i]];
+            if (n.von >= 0 && inBlockKodierung) {
+                e.zeilen.append(block.constData() + n.von, n.laenge);
+                continue;
+            }
+            if (n.von >= 0 && !blockUtf8) {
+                // A Windows-1252 line into UTF-8, byte by byte.
+                haengeAnsiAlsUtf8An(e.zeilen, QByteArrayView(block.constData() + n.von, n.laenge));
+                continue;
+            }
+            const bool passt = TextFile::appendEncoded(alsText(n), kodierung, e.zeilen);
+            Q_ASSERT(passt); // checked above, and UTF-8 holds every text
+            Q_UNUSED(passt);
+            e.zeilen.append("\r\n", 2);
+        }
+    }
+    block = Block();
     e.gefunden = leser.saetze();
     e.fehlerhaft = int(e.abgelehnt.size());
     e.lesbar = leser.adifGefunden();
     if (!logbuchOk) {
         // Without its lines no dupe can be found, and nothing may be written over it.
         e.lesbar = false;
-        e.neue.clear();
+        e.zeilen.clear();
+        e.neu = 0;
         e.fehler = QStringLiteral("Das Logbuch %1 kann nicht gelesen werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());
     }
@@ -1051,12 +1437,12 @@ bool TADIFImport::Importiere(const QString &adifPfad, Ergebnis &e, const Fortsch
     e = Pruefe(adifPfad, fortschritt);
     if (!e.lesbar)
         return false;
-    if (e.neue.isEmpty())
+    if (e.neu == 0)
         return true;
     // Read once more by the append: the file may hold QSOs only now (the
     // data folder's lock keeps other Brisko programs out).
-    const int n = rueckgaengig ? m_logbuch.HaengeQSOsAn(e.neue, *rueckgaengig, e.kodiert, e.kodiertUtf8)
-                               : m_logbuch.HaengeQSOsAn(e.neue, e.kodiert, e.kodiertUtf8);
+    const int n = rueckgaengig ? m_logbuch.HaengeQSOsAn(e.zeilen, e.zeilenUtf8, *rueckgaengig)
+                               : m_logbuch.HaengeQSOsAn(e.zeilen, e.zeilenUtf8);
     if (n < 0) {
         e.fehler = QStringLiteral("Das Logbuch %1 konnte nicht geschrieben werden. Das Logbuch wurde nicht verändert.")
                        .arg(m_logbuch.Pfad());
@@ -1070,7 +1456,7 @@ QString TADIFImport::Zusammenfassung(const Ergebnis &e)
 {
     QString t = QStringLiteral("%1 gefunden, %2 schon im Logbuch, %3 fehlerhaft")
                     .arg(qsos(e.gefunden), anzahlText(e.schonDa), anzahlText(e.fehlerhaft));
-    const int neu = int(e.neue.size());
+    const int neu = e.neu;
     if (e.geschrieben || neu == 0)
         t += QStringLiteral("\n%1 ins Logbuch übernommen.").arg(qsos(e.geschrieben ? neu : 0));
     else
@@ -1078,6 +1464,17 @@ QString TADIFImport::Zusammenfassung(const Ergebnis &e)
     if (e.ausBand > 0)
         t += QStringLiteral("\n%1 ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.").arg(qsos(e.ausBand));
     return t;
+}
+
+QStringList TADIFImport::Ergebnis::Neue(qsizetype hoechstens) const
+{
+    QStringList r;
+    qsizetype pos = 0;
+    QByteArrayView z;
+    const QByteArrayView alle(zeilen);
+    while ((hoechstens < 0 || r.size() < hoechstens) && TextFile::nextLine(alle, pos, z))
+        r.append(zeilenUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z));
+    return r;
 }
 
 QString TADIFImport::AbgelehntText(const Abgelehnt &a)

@@ -47,16 +47,19 @@ public:
         int schonDa = 0; // left out as already in the logbook
         int fehlerhaft = 0; // refused (see abgelehnt)
         int ausBand = 0; // new QSOs without FREQ: lower band edge taken
-        // The new QSOs' record lines (TLogbuch::QSOZeile) in the order they
-        // are appended; TLogbuch::QSOFelder gives their values.
-        QStringList neue;
+        int neu = 0; // new QSOs
+        // Their record lines (TLogbuch::QSOZeile) in the order they are
+        // appended, CR LF after each, in Windows-1252 or (zeilenUtf8) UTF-8
+        // without mark: the append writes them as they are into a logbook
+        // of that encoding.
+        QByteArray zeilen;
+        bool zeilenUtf8 = false;
         QList<Abgelehnt> abgelehnt;
         bool geschrieben = false; // Importiere wrote them
-        // The same lines in the ADIF file's encoding, CR LF after each, when
-        // every one was made on the file's bytes (else empty): the append
-        // writes them as they are into a logbook of that encoding.
-        QByteArray kodiert;
-        bool kodiertUtf8 = false;
+
+        // The first hoechstens of those lines as texts (all: -1);
+        // TLogbuch::QSOFelder gives their values.
+        [[nodiscard]] QStringList Neue(qsizetype hoechstens = -1) const;
     };
 
     // Told now and then while a file is read: bytes of the ADIF file read so

@@ -301,29 +301,55 @@ qsizetype TADIFLeser::nachEOH(qsizetype ab) const
 
 void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::function<void(const Fehler &)> &fehler)
 {
+    beginne();
+    while (!amEnde())
+        liesSatz(satz, fehler);
+}
+
+void TADIFLeser::beginne()
+{
     const char *b = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     m_saetze = 0;
     m_adifGefunden = false;
     m_stand = 0;
+    m_kopfVorbei = false;
 
     qsizetype pos = m_start;
     while (pos < n && istLeer(uchar(b[pos])))
         ++pos;
-    bool kopfVorbei = false;
     if (pos < n && b[pos] != '<') {
         // Header text: anything up to <EOH>. Without one, there is no header.
         const qsizetype e = nachEOH(pos);
         if (e >= 0) {
             pos = e;
-            kopfVorbei = true;
+            m_kopfVorbei = true;
             m_adifGefunden = true;
         }
     }
+    m_pos = pos;
+}
+
+int TADIFLeser::uebernimm(qsizetype ende)
+{
+    m_pos = ende;
+    m_stand = ende;
+    m_adifGefunden = true;
+    return ++m_saetze;
+}
+
+void TADIFLeser::liesSatz(const std::function<void(const Satz &)> &satz,
+                          const std::function<void(const Fehler &)> &fehler)
+{
+    const char *b = m_bytes.constData();
+    const qsizetype n = m_bytes.size();
+    qsizetype pos = m_pos;
+    bool &kopfVorbei = m_kopfVorbei;
 
     Satz aktuell;
     QString grund; // empty while the record is readable
     bool inhalt = false;
+    bool fertig = false;
     const auto beende = [&] {
         m_stand = pos;
         aktuell.nummer = ++m_saetze;
@@ -336,9 +362,7 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
             f.grund = grund;
             fehler(f);
         }
-        aktuell.felder.clear();
-        grund.clear();
-        inhalt = false;
+        fertig = true;
     };
     const auto markiere = [&](const QString &g) {
         if (grund.isEmpty())
@@ -346,10 +370,12 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
         inhalt = true;
     };
 
-    while (pos < n) {
+    while (pos < n && !fertig) {
         const void *lt = std::memchr(b + pos, '<', size_t(n - pos));
-        if (!lt)
+        if (!lt) {
+            pos = n;
             break;
+        }
         const qsizetype p = static_cast<const char *>(lt) - b;
         const Tag t = liesTag(b, n, p);
         if (t.art == Tag::KeinTag) {
@@ -413,8 +439,9 @@ void TADIFLeser::lies(const std::function<void(const Satz &)> &satz, const std::
         inhalt = true;
         pos = ende;
     }
-    if (inhalt || !aktuell.felder.isEmpty()) {
+    if (!fertig && (inhalt || !aktuell.felder.isEmpty())) {
         markiere(QStringLiteral("letzter Datensatz ohne <EOR>"));
         beende();
     }
+    m_pos = pos;
 }

@@ -58,6 +58,25 @@ public:
     // long as the reader.
     void lies(const std::function<void(const Satz &)> &satz, const std::function<void(const Fehler &)> &fehler);
 
+    // The same step by step: beginne() passes the header; each liesSatz()
+    // reads from position() through the next record and reports it (or
+    // reaches the end, reporting a last record without <EOR>).
+    void beginne();
+    [[nodiscard]] bool amEnde() const { return m_pos >= m_bytes.size(); }
+    void liesSatz(const std::function<void(const Satz &)> &satz, const std::function<void(const Fehler &)> &fehler);
+    [[nodiscard]] qsizetype position() const { return m_pos; }
+    // No header can start any more from position(): a record read from there
+    // by other means is read as liesSatz() would read it.
+    [[nodiscard]] bool kopfVorbei() const { return m_kopfVorbei || m_saetze > 0; }
+    // Counts a record read by other means from position() to ende (after its
+    // <EOR>); its number.
+    int uebernimm(qsizetype ende);
+    [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
+    // Where a value of this length from start ends (start + laenge must lie
+    // within the file): in a UTF-8 file with bytes above 0x7F in it, the
+    // reading (bytes, UTF-16 units, code points) after which a tag follows.
+    [[nodiscard]] qsizetype wertEnde(qsizetype start, qsizetype laenge) const;
+
     // After lies(): records met (readable and not), and whether anything of
     // ADIF was found at all (a header end, a record or a broken tag).
     [[nodiscard]] int saetze() const { return m_saetze; }
@@ -71,7 +90,6 @@ public:
     [[nodiscard]] static bool nameIst(QByteArrayView name, QByteArrayView gross);
 
 private:
-    qsizetype wertEnde(qsizetype start, qsizetype laenge) const;
     bool folgtTag(qsizetype pos) const;
     qsizetype nachEOR(qsizetype ab) const;
     qsizetype nachEOH(qsizetype ab) const;
@@ -82,4 +100,6 @@ private:
     int m_saetze = 0;
     bool m_adifGefunden = false;
     qsizetype m_stand = 0;
+    qsizetype m_pos = 0;
+    bool m_kopfVorbei = false;
 };

@@ -720,26 +720,61 @@ int TLogbuch::haengeAn(const QString &neu)
 
 int TLogbuch::HaengeQSOsAn(const QStringList &zeilen)
 {
-    return HaengeQSOsAn(zeilen, {}, false);
+    return haengeVieleAn(&zeilen, {}, false, nullptr);
 }
 
-int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bool kodiertUtf8)
+int TLogbuch::HaengeQSOsAn(QByteArrayView zeilen, bool utf8)
+{
+    return haengeVieleAn(nullptr, zeilen, utf8, nullptr);
+}
+
+int TLogbuch::haengeVieleAn(const QStringList *texte, QByteArrayView kodiert, bool kodiertUtf8, Anhang *r)
 {
     const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
-    // Copied only where a line break has to go.
-    QStringList neu = zeilen;
-    for (qsizetype i = 0; kodiert.isEmpty() && i < zeilen.size(); ++i) {
-        const QString &z = zeilen.at(i);
-        if (std::any_of(z.cbegin(), z.cend(), ToStrings::IstZeilenumbruch))
-            neu[i] = ToStrings::Einzeilig(z);
+    if (r)
+        *r = {};
+    // The lines as texts, made only where they are needed: from the bytes
+    // when only those were given; a text line with a break is made one line.
+    QStringList neu;
+    bool neuDa = false;
+    const auto texteHolen = [&]() -> const QStringList & {
+        if (neuDa)
+            return neu;
+        neuDa = true;
+        if (texte) {
+            neu = *texte;
+            for (qsizetype i = 0; i < neu.size(); ++i) {
+                const QString &z = texte->at(i);
+                if (std::any_of(z.cbegin(), z.cend(), ToStrings::IstZeilenumbruch))
+                    neu[i] = ToStrings::Einzeilig(z);
+            }
+            return neu;
+        }
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QString alles = kodiertUtf8 ? QString(utf8.decode(kodiert)) : TextFile::fromWindows1252(kodiert);
+        qsizetype pos = 0;
+        QStringView z;
+        while (TextFile::nextLine(alles, pos, z))
+            neu.append(z.toString());
+        return neu;
+    };
+    qsizetype dazu = 0;
+    if (texte) {
+        dazu = texte->size();
+    } else {
+        // Every line ends in CR LF, and no other break occurs.
+        for (const char *p = kodiert.data(), *e = p + kodiert.size();
+             (p = static_cast<const char *>(std::memchr(p, '\n', size_t(e - p)))); ++p)
+            ++dazu;
     }
-    if (neu.isEmpty()) {
+    if (dazu == 0) {
         bool exists = false;
         return ZaehleQSO(exists);
     }
-    const qsizetype dazu = neu.size();
     qsizetype anzahl = -1;
     vorDemSchreiben(m_pfad);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     {
         const Bytefassung d(m_pfad);
         if (!d.datei.ok) {
@@ -755,21 +790,51 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bo
                 return true;
             }
             z.clear();
-            for (const QString &zeile : std::as_const(neu)) {
+            if (!texte) {
+                // Line by line through one text, stopping at the first
+                // line the encoding cannot hold.
+                QStringDecoder utf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                qsizetype pos = 0;
+                QByteArrayView zeile;
+                while (TextFile::nextLine(kodiert, pos, zeile)) {
+                    const QString text = kodiertUtf8 ? QString(utf8.decode(zeile)) : TextFile::fromWindows1252(zeile);
+                    if (!TextFile::appendEncoded(text, encoding, z))
+                        return false;
+                    z.append("\r\n", 2);
+                }
+                return true;
+            }
+            for (const QString &zeile : texteHolen()) {
                 if (!TextFile::appendEncoded(zeile, encoding, z))
                     return false;
                 z.append("\r\n", 2);
             }
             return true;
         };
+        // The undo record is made of the very bytes read and written here.
+        const auto schreibe = [&](std::initializer_list<QByteArrayView> teile) {
+            if (!schreibeTeile(m_pfad, teile))
+                return false;
+            if (r) {
+                for (const QByteArrayView t : teile)
+                    hash.addData(t);
+                r->warDa = d.datei.exists;
+                r->vorher = d.datei.bytes;
+                r->nachherHash = hash.result();
+            }
+            return true;
+        };
         if (!d.datei.exists) {
             if (kodiere(TextFile::Encoding::Windows1252))
-                anzahl = schreibeTeile(m_pfad, {z}) ? dazu : kSchreibfehler;
+                anzahl = schreibe({z}) ? dazu : kSchreibfehler;
+            else if (!texte && kodiertUtf8) // a new file that Windows-1252 cannot hold: UTF-8 with mark
+                anzahl = schreibe({QByteArrayView("\xEF\xBB\xBF"), kodiert}) ? dazu : kSchreibfehler;
         } else if (d.aufBytes && kodiere(d.encoding)) {
-            anzahl = schreibeTeile(m_pfad, {d.datei.bytes, z}) ? d.zeilen + dazu : kSchreibfehler;
+            anzahl = schreibe({d.datei.bytes, z}) ? d.zeilen + dazu : kSchreibfehler;
         } else if (d.zeilenweise && kodiere(d.encoding)) {
             const QList<QByteArrayView> liste = d.byteZeilen();
-            anzahl = schreibeTeile(m_pfad, {d.neuAusZeilen(liste, -1, z)}) ? liste.size() + dazu : kSchreibfehler;
+            anzahl = schreibe({d.neuAusZeilen(liste, -1, z)}) ? liste.size() + dazu : kSchreibfehler;
         }
     }
     if (anzahl == -1) {
@@ -780,14 +845,27 @@ int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bo
             meldeLesefehler(c.error);
             return kSchreibfehler;
         }
+        const TextFile::Bytes vorher = r ? TextFile::readBytes(m_pfad) : TextFile::Bytes();
         QStringList alle = c.exists ? std::move(c.lines) : QStringList();
-        alle.append(neu);
+        alle.append(texteHolen());
         if (!schreibe(m_pfad, alle, c.exists ? c.encoding : TextFile::Encoding::Windows1252))
             return kSchreibfehler;
         anzahl = alle.size();
+        const TextFile::Bytes nachher = r ? TextFile::readBytes(m_pfad) : TextFile::Bytes();
+        if (r && vorher.ok && nachher.ok && nachher.exists) {
+            r->warDa = vorher.exists;
+            r->vorher = vorher.bytes;
+            r->nachherHash = QCryptographicHash::hash(nachher.bytes, QCryptographicHash::Sha256);
+        }
     }
-    if (anzahl > 0)
-        Q_EMIT QSOsAngehaengt(int(anzahl - dazu), neu, int(anzahl));
+    if (anzahl > 0 && r && !r->nachherHash.isEmpty()) {
+        r->gueltig = true;
+        r->ersteZeile = int(anzahl - dazu);
+        r->zeilen = int(dazu);
+    }
+    // Listeners take texts; without any, bytes stay bytes.
+    if (anzahl > 0 && (texte || isSignalConnected(QMetaMethod::fromSignal(&TLogbuch::QSOsAngehaengt))))
+        Q_EMIT QSOsAngehaengt(int(anzahl - dazu), texteHolen(), int(anzahl));
     return int(anzahl);
 }
 
@@ -1197,24 +1275,14 @@ int TLogbuch::ErsetzeLogbuch(const QByteArray &bytes, QString &fehler)
     return anzahl;
 }
 
-int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, Anhang &r, QByteArrayView kodiert, bool kodiertUtf8)
+int TLogbuch::HaengeQSOsAn(const QStringList &zeilen, Anhang &r)
 {
-    const QMutexLocker<QRecursiveMutex> schreibSperre(&m_schreiben);
-    r = {};
-    const TextFile::Bytes vorher = TextFile::readBytes(m_pfad);
-    const int n = HaengeQSOsAn(zeilen, kodiert, kodiertUtf8);
-    if (n <= 0 || zeilen.isEmpty() || !vorher.ok)
-        return n;
-    const TextFile::Bytes nachher = TextFile::readBytes(m_pfad);
-    if (!nachher.ok || !nachher.exists)
-        return n;
-    r.gueltig = true;
-    r.warDa = vorher.exists;
-    r.vorher = vorher.bytes;
-    r.nachherHash = QCryptographicHash::hash(nachher.bytes, QCryptographicHash::Sha256);
-    r.ersteZeile = n - int(zeilen.size());
-    r.zeilen = int(zeilen.size());
-    return n;
+    return haengeVieleAn(&zeilen, {}, false, &r);
+}
+
+int TLogbuch::HaengeQSOsAn(QByteArrayView zeilen, bool utf8, Anhang &r)
+{
+    return haengeVieleAn(nullptr, zeilen, utf8, &r);
 }
 
 int TLogbuch::NimmAnhangZurueck(Anhang &r, QString &fehler)

@@ -121,11 +121,12 @@ public:
     // kSchreibfehler (the file stays as it was). One QSOsAngehaengt tells
     // of all lines. Nothing to append writes nothing.
     int HaengeQSOsAn(const QStringList &zeilen);
-    // The same when the caller has the lines' bytes already: kodiert holds
-    // every line, none with a line break, in kodierung (Windows-1252 or UTF-8
-    // without mark), each followed by CR LF. They are written as they are
-    // when the file is written in that encoding.
-    int HaengeQSOsAn(const QStringList &zeilen, QByteArrayView kodiert, bool kodiertUtf8);
+    // The same with the lines as bytes: every line, none with a line break,
+    // in Windows-1252 or (utf8) UTF-8 without mark, each followed by CR LF.
+    // They are written as they are when the file is written in that
+    // encoding, and decoded only where texts are needed (another encoding,
+    // a listener of QSOsAngehaengt).
+    int HaengeQSOsAn(QByteArrayView zeilen, bool utf8);
     // Replaces the line of the stored QSO (identified by its 14 values as
     // read) with a new record line: the number of lines, kNichtGefunden
     // (nothing written), or kSchreibfehler.
@@ -184,7 +185,8 @@ public:
     };
     // As HaengeQSOsAn; on success with lines appended r holds what taking
     // them back needs (cleared otherwise).
-    int HaengeQSOsAn(const QStringList &zeilen, Anhang &r, QByteArrayView kodiert = {}, bool kodiertUtf8 = false);
+    int HaengeQSOsAn(const QStringList &zeilen, Anhang &r);
+    int HaengeQSOsAn(QByteArrayView zeilen, bool utf8, Anhang &r);
     // Puts the file back byte for byte as it was before that append (no
     // file when there was none), but only while it is still exactly the file
     // the append wrote: the number of lines; kNichtGefunden (nothing
@@ -234,6 +236,8 @@ Q_SIGNALS:
 
 private:
     int haengeAn(const QString &neu);
+    // The bulk appends: the lines as texte, or (texte null) as kodiert.
+    int haengeVieleAn(const QStringList *texte, QByteArrayView kodiert, bool kodiertUtf8, Anhang *r);
     [[nodiscard]] bool gehoert(Schreibvorgang::Art art) const;
     void melde(Schreibvorgang::Art art, int zeile, const QString &neu, int anzahl);
 

@@ -1,7 +1,8 @@
 // The ADIF reader and the import's check on any bytes: no crash, no hang;
 // every record is either read or refused with a reason, the numbers count
 // up without gaps, every value lies inside the input, and a mapped QSO is
-// one record line with a date and time in the logbook's form.
+// one record line with a date and time in the logbook's form; the import's
+// fast way on the bytes and its way through the text agree.
 
 #include "FuzzSupport.h"
 #include "TADIFImport.h"
@@ -53,6 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TADIFImport import(logbuch);
     const TADIFImport::Ergebnis e = import.PruefeBytes(bytes);
     Fuzz::require(e.gefunden == leser.saetze(), "same records");
-    Fuzz::require(e.neue.size() + e.schonDa + e.fehlerhaft == e.gefunden, "each record new, dupe or refused");
+    Fuzz::require(e.neu + e.schonDa + e.fehlerhaft == e.gefunden, "each record new, dupe or refused");
+
+    // The usual records' one pass on the bytes gives what the reader and the
+    // decoded text give.
+    TADIFImport textweg(logbuch);
+    textweg.SetzeNurText(true);
+    const TADIFImport::Ergebnis t = textweg.PruefeBytes(bytes);
+    Fuzz::require(t.gefunden == e.gefunden && t.schonDa == e.schonDa && t.fehlerhaft == e.fehlerhaft
+                      && t.ausBand == e.ausBand && t.lesbar == e.lesbar,
+                  "the same counts both ways");
+    for (qsizetype i = 0; i < e.abgelehnt.size(); ++i)
+        Fuzz::require(t.abgelehnt.at(i).nummer == e.abgelehnt.at(i).nummer
+                          && t.abgelehnt.at(i).grund == e.abgelehnt.at(i).grund,
+                      "the same refusals both ways");
+    Fuzz::require(t.Neue() == e.Neue(), "the same new lines both ways");
     return 0;
 }

@@ -238,7 +238,7 @@ void tst_TADIFImport::rundreiseDesExports()
     const QByteArray vorher = bytesOf(logbuch.Pfad());
     QVERIFY(import.Importiere(QStringLiteral(BRISKO_TEST_DATA "/export_alle.adi"), e));
     QCOMPARE(e.schonDa, 4);
-    QVERIFY(e.neue.isEmpty());
+    QCOMPARE(e.neu, 0);
     QVERIFY(!e.geschrieben);
     QCOMPARE(bytesOf(logbuch.Pfad()), vorher);
 }
@@ -363,7 +363,7 @@ void tst_TADIFImport::zusammenfassung()
     e.gefunden = gefunden;
     e.schonDa = schonDa;
     e.fehlerhaft = fehlerhaft;
-    e.neue = QStringList(neu, QStringLiteral("X"));
+    e.neu = neu;
     e.ausBand = ausBand;
     e.geschrieben = geschrieben;
     QCOMPARE(TADIFImport::Zusammenfassung(e), text);
@@ -517,7 +517,7 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.gefunden, 5);
     QCOMPARE(e.fehlerhaft, 0);
     QCOMPARE(e.schonDa, 4);
-    QCOMPARE(e.neue, QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
+    QCOMPARE(e.Neue(), QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
 }
 
 void tst_TADIFImport::bytewegWieTextweg_data()
@@ -535,12 +535,14 @@ void tst_TADIFImport::bytewegWieTextweg_data()
     }
 }
 
-// The usual records are mapped on the file's bytes; every record, usual or
-// odd, gives the same result and the same logbook bytes as through its
-// decoded text: random records with umlauts, quotes, semicolons, line
-// breaks, blanks, marks, letters Windows-1252 cannot hold, dates, times,
-// modes and frequencies of every kind, dupes within the file and of the
-// logbook.
+// The usual records are read and mapped in one pass on the file's bytes;
+// every record, usual or odd, gives the same result and the same logbook
+// bytes as through the reader and its decoded text: random records with
+// umlauts, quotes, semicolons, line breaks, blanks, marks, letters
+// Windows-1252 cannot hold, dates, times, modes and frequencies of every
+// kind, dupes within the file and of the logbook; tags in any case, typed
+// or not, lengths in bytes or UTF-16 units, text and tags without a length
+// between the fields, and with odd values NUL bytes and broken tags.
 void tst_TADIFImport::bytewegWieTextweg()
 {
     QFETCH(QString, adif);
@@ -608,13 +610,26 @@ void tst_TADIFImport::bytewegWieTextweg()
             continue;
         }
         QString satz;
+        // What stands between fields: mostly blanks, now and then a line
+        // end, text with a '<', a tag without a length, and (odd) a NUL.
+        const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
         const auto feld = [&](const char *name, const QString &w) {
             if (w.isNull() || !passt(w))
                 return;
+            // A UTF-8 file counts bytes, or UTF-16 units as the program's export does.
             qsizetype laenge = w.size();
-            if (adif.startsWith(u"UTF-8"))
+            if (adif.startsWith(u"UTF-8") && zufall.bounded(4))
                 laenge = w.toUtf8().size();
-            satz += QStringLiteral("<%1:%2>%3 ").arg(QLatin1String(name)).arg(laenge).arg(w);
+            QString tag = QLatin1String(name);
+            if (zufall.bounded(6) == 0)
+                tag = tag.toLower();
+            const QString typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
+            if (seltsam && zufall.bounded(200) == 0)
+                satz += QStringLiteral("<%1:%2%3").arg(tag).arg(laenge).arg(typ); // no '>'
+            else
+                satz += QStringLiteral("<%1:%2%3>").arg(tag).arg(laenge).arg(typ);
+            satz += w;
+            satz += zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
         };
         feld(zufall.bounded(3) ? "CALL" : "call", eins(calls));
         feld("QSO_DATE", eins(daten));
@@ -629,7 +644,9 @@ void tst_TADIFImport::bytewegWieTextweg()
             if (zufall.bounded(3))
                 feld(name, eins(texte));
         }
-        satz += QStringLiteral("<EOR>\r\n");
+        satz += zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        if (seltsam && zufall.bounded(50) == 0)
+            satz.insert(int(zufall.bounded(satz.size())), QChar(0)); // a NUL byte anywhere
         saetze.append(satz);
         text += satz;
     }
@@ -656,8 +673,9 @@ void tst_TADIFImport::bytewegWieTextweg()
         TADIFImport::Ergebnis v;
         QVERIFY(vorImport.Importiere(adifPfad, v));
         QStringList alt;
-        for (qsizetype i = 0; i < v.neue.size(); i += 3)
-            alt.append(v.neue.at(i));
+        const QStringList neue = v.Neue();
+        for (qsizetype i = 0; i < neue.size(); i += 3)
+            alt.append(neue.at(i));
         alt.append(QStringLiteral("\"DL7QQ\";\"02.02.2020\";\"10:00\";\"CW\";\"7,010\""));
         QVERIFY(TextFile::write(vor.Pfad(), alt,
                                 logbuch == u"UTF-8" ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252));
@@ -674,12 +692,23 @@ void tst_TADIFImport::bytewegWieTextweg()
         import.SetzeNurText(nurText);
         TADIFImport::Ergebnis e;
         QVERIFY(import.Importiere(adifPfad, e));
-        QVERIFY(e.neue.size() > 50);
+        const QStringList neue = e.Neue();
+        QVERIFY(neue.size() > 50);
+        QCOMPARE(neue.size(), e.neu);
         QString zusammen = TADIFImport::Zusammenfassung(e);
         for (const TADIFImport::Abgelehnt &a : std::as_const(e.abgelehnt))
             zusammen += u'\n' + TADIFImport::AbgelehntText(a);
-        zusammen += u'\n' + e.neue.join(u'\n');
+        zusammen += u'\n' + neue.join(u'\n');
         ergebnisBytes[nurText ? 0 : 1] = zusammen.toUtf8() + "\n--\n" + bytesOf(lb.Pfad());
+        if (nurText) {
+            // The append of the lines' bytes writes what the append of their texts writes.
+            QTemporaryDir textOrdner;
+            TLogbuch textLb(textOrdner.path());
+            if (!altBytes.isEmpty())
+                schreibeDatei(textLb.Pfad(), altBytes);
+            QVERIFY(textLb.HaengeQSOsAn(neue) > 0);
+            QCOMPARE(bytesOf(textLb.Pfad()), bytesOf(lb.Pfad()));
+        }
     }
     QCOMPARE(ergebnisBytes[1], ergebnisBytes[0]);
 }

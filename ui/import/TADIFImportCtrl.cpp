@@ -3,9 +3,11 @@
 #include "ErrorReport.h"
 #include "QmlSingleton.h"
 #include "TADIFImport.h"
+#include "TSicherungen.h"
 #include "UiLog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QVariantMap>
@@ -162,14 +164,21 @@ void TADIFImportCtrl::starte(bool import)
         TADIFImport::Ergebnis e;
         Ergebnis r;
         r.import = import;
-        if (import) {
+        QString sicherungsFehler;
+        if (import && !SichereVorImport(*logbuch, sicherungsFehler)) {
+            // Nothing is written; the preview stays, so the import can be
+            // tried again once the copy can be made.
+            e = imp.Pruefe(pfad, fortschritt);
+            r.ok = false;
+            e.fehler = sicherungsFehler;
+        } else if (import) {
             r.ok = imp.Importiere(pfad, e, fortschritt, &r.rueckgaengig);
         } else {
             e = imp.Pruefe(pfad, fortschritt);
             r.ok = e.lesbar;
         }
         r.lesbar = e.lesbar;
-        r.neue = int(e.neue.size());
+        r.neue = e.neu;
         if (e.lesbar)
             r.zusammenfassung = TADIFImport::Zusammenfassung(e);
         QStringList texte = gemeldet.texte();
@@ -180,8 +189,8 @@ void TADIFImportCtrl::starte(bool import)
         texte.removeAll(QString());
         r.meldung = texte.join(u'\n');
 
-        for (qsizetype i = 0; i < e.neue.size() && i < kVorschauZeilen; ++i) {
-            const QStringList f = TLogbuch::QSOFelder(e.neue.at(i));
+        for (const QString &zeile : e.Neue(kVorschauZeilen)) {
+            const QStringList f = TLogbuch::QSOFelder(zeile);
             r.vorschau.append(QVariantMap{{QStringLiteral("call"), f.at(TLogbuch::kCall)},
                                           {QStringLiteral("datum"), f.at(TLogbuch::kDatum)},
                                           {QStringLiteral("utc"), f.at(TLogbuch::kUTC)},
@@ -203,6 +212,20 @@ void TADIFImportCtrl::starte(bool import)
             },
             Qt::QueuedConnection);
     });
+}
+
+bool TADIFImportCtrl::SichereVorImport(TLogbuch &logbuch, QString &fehler)
+{
+    // A store of its own for the log's folder: the copy is made on the
+    // worker thread, and the newest copy is not made twice when it is equal.
+    TSicherungen sicherungen(QFileInfo(logbuch.Pfad()).absolutePath());
+    QString grund;
+    if (sicherungen.Sichere(&grund, false) != TSicherungen::Fehler)
+        return true;
+    fehler = QStringLiteral("Das Logbuch konnte vor dem Import nicht gesichert werden. Es wurde nichts importiert.");
+    if (!grund.isEmpty())
+        fehler += u'\n' + grund;
+    return false;
 }
 
 void TADIFImportCtrl::uebernimm(const Ergebnis &r)

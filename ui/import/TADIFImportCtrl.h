@@ -19,8 +19,9 @@ class QJSEngine;
 // the first new QSOs, the refused records) and the import itself. Reading,
 // comparing and writing run on a worker thread; the screen binds to the
 // results and to the progress. The import is one write through the store
-// (TADIFImport, TLogbuch::HaengeQSOsAn), and it can be taken back as a whole
-// while the logbook is still exactly as the import left it. The content form
+// (TADIFImport, TLogbuch::HaengeQSOsAn) after a fresh backup of the logbook
+// (none, no import), and it can be taken back as a whole while the logbook
+// is still exactly as the import left it. The content form
 // owns one instance; QML reaches it as the singleton TADIFImportCtrl.
 class TADIFImportCtrl
     : public QObject
@@ -103,6 +104,10 @@ Q_SIGNALS:
 
 private:
     struct Ergebnis;
+    // A fresh backup of the logbook (TSicherungen) before an import; false
+    // with a German text when it cannot be written (then nothing may be
+    // imported). Runs on the import's worker thread.
+    static bool SichereVorImport(TLogbuch &logbuch, QString &fehler);
     void starte(bool import);
     void uebernimm(const Ergebnis &r);
     void setFortschritt(double f);
