@@ -156,6 +156,30 @@ public:
         return f <= it->bis ? it->index : TRufIndex::kKeinBand;
     }
 
+    static constexpr int kUnsicher = -2;
+
+    // band() for a value that may lie a few units of its last place off the
+    // exact one: kUnsicher when a limit is that near, so the exact value
+    // must decide.
+    int bandUngefaehr(double f) const
+    {
+        if (!m_getrennt)
+            return kUnsicher;
+        const double d = 1e-9 * std::max(1.0, f);
+        if (f <= d)
+            return kUnsicher;
+        auto it = std::upper_bound(m_grenzen.begin(), m_grenzen.end(), f,
+                                   [](double w, const Grenze &g) { return w < g.von; });
+        if (it != m_grenzen.end() && it->von - f <= d)
+            return kUnsicher;
+        if (it == m_grenzen.begin())
+            return TRufIndex::kKeinBand;
+        --it;
+        if (f - it->von <= d || std::abs(f - it->bis) <= d)
+            return kUnsicher;
+        return f <= it->bis ? it->index : TRufIndex::kKeinBand;
+    }
+
 private:
     struct Grenze
     {
@@ -185,25 +209,36 @@ private:
 template<class C>
 int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
 {
-    double ganz = 0, bruch = 0;
+    // Whole numbers of up to 15 digits are exact in a double, so the digits
+    // are summed as integers (the same values Str2Double's sums give).
+    quint64 ganzZahl = 0, bruchZahl = 0;
     qsizetype trenner = -1, bruchStellen = 0;
     bool einfach = n > 0 && n <= 15;
     for (qsizetype i = 0; einfach && i < n; ++i) {
-        const char16_t c = char16_t(std::make_unsigned_t<C>(p[i]));
-        if (istZiffer(c)) {
+        const unsigned z = unsigned(std::make_unsigned_t<C>(p[i])) - unsigned('0');
+        if (z <= 9) {
             if (trenner < 0) {
-                ganz = ganz * 10 + (c - u'0');
+                ganzZahl = ganzZahl * 10 + z;
             } else {
-                bruch = bruch * 10 + (c - u'0');
+                bruchZahl = bruchZahl * 10 + z;
                 ++bruchStellen;
             }
-        } else if ((c == u',' || c == u'.') && trenner < 0 && i > 0) {
+        } else if ((p[i] == C(',') || p[i] == C('.')) && trenner < 0 && i > 0) {
             trenner = i;
         } else {
             einfach = false;
         }
     }
+    const double ganz = double(ganzZahl);
+    double bruch = double(bruchZahl);
     if (einfach) {
+        // One multiplication instead of the chain of divisions, unless the
+        // value is that close to a band's limit that the last bits count.
+        static constexpr double kZehntel[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                              1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+        const int ungefaehr = suche.bandUngefaehr(ganz + bruch * kZehntel[bruchStellen]);
+        if (ungefaehr != Bandsuche::kUnsicher)
+            return ungefaehr;
         for (qsizetype k = 0; k < bruchStellen && bruch != 0; ++k)
             bruch /= 10.0;
         return suche.band(ganz + bruch);

@@ -209,6 +209,9 @@ void TstTRufIndex::frequenzWieStr2Double()
         for (double f : {x.dFreqMin, x.dFreqMax}) {
             const QString s = QString::number(f, 'f', 6);
             texte << s << QString(s).replace(u'.', u',');
+            // A hair inside and outside, with many places.
+            for (double d : {-1e-9, 1e-9, -1e-6, 1e-6})
+                texte << QString::number(f + d, 'f', 9).replace(u'.', u',') << QString::number(f + d, 'f', 12);
         }
     }
     for (const QString &t : std::as_const(texte)) {
