@@ -83,9 +83,26 @@ Liste referenz(const QString &dir, QStringList &calls)
     return r;
 }
 
-const char *const kCalls[] = {"DL1ABC",  "DL1ABC/P", "EA8/DL1ABC", "dl1abc/mm", "DK5XY", "OE3ZZZ",
-                              "F/G4ABC", "G4ABC",    "9A1A",       "VK9/DL1AB", "DL1AB"};
-const char *const kModi[] = {"SSB", "CW", "FT8", "ssb"};
+// Odd ones among them: blanks around a '/', lower case, longer than 16
+// bytes, an umlaut, a tab inside.
+const char *const kCalls[] = {"DL1ABC",
+                              "DL1ABC/P",
+                              "EA8/DL1ABC",
+                              "dl1abc/mm",
+                              "DK5XY",
+                              "OE3ZZZ",
+                              "F/G4ABC",
+                              "G4ABC",
+                              "9A1A",
+                              "VK9/DL1AB",
+                              "DL1AB",
+                              "dl1abc / p",
+                              "g4abc",
+                              "DL1ABCDEFGHIJKLMN",
+                              "DL1ABCDEFGHIJKLMN/P",
+                              "DL1\xC3\x84BC",
+                              "DL1\tABC"};
+const char *const kModi[] = {"SSB", "CW", "FT8", "ssb", "Olivia-8/250", "PSK31rtty", ""};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
 
 QString zufallsZeile(QRandomGenerator &z)
