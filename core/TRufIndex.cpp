@@ -1039,6 +1039,16 @@ int TRufIndex::BandAusFrequenz(QStringView freq)
     return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.utf16(), f.size());
 }
 
+int TRufIndex::BandAusFrequenz(QByteArrayView freq)
+{
+    const QByteArrayView f = TextFile::trimBlanks(freq);
+    for (const char c : f) {
+        if (quint8(c) >= 0x80) // decoded: the text decides
+            return BandAusFrequenz(TextFile::fromWindows1252(f));
+    }
+    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.data(), f.size());
+}
+
 int TRufIndex::DatumAusText(QStringView datum)
 {
     const QStringView d = ToStrings::trimView(datum);

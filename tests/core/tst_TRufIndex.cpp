@@ -100,7 +100,8 @@ const char *const kCalls[] = {"DL1ABC",
                               "g4abc",
                               "DL1ABCDEFGHIJKLMN",
                               "DL1ABCDEFGHIJKLMN/P",
-                              "DL1\xC3\x84BC",
+                              "DL1\xC3\x84"
+                              "BC",
                               "DL1\tABC"};
 const char *const kModi[] = {"SSB", "CW", "FT8", "ssb", "Olivia-8/250", "PSK31rtty", ""};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
