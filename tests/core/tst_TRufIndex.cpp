@@ -232,7 +232,17 @@ void TstTRufIndex::frequenzWieStr2Double()
                 texte << QString::number(f + d, 'f', 9).replace(u'.', u',') << QString::number(f + d, 'f', 12);
         }
     }
-    for (const QString &t : std::as_const(texte)) {
+    // The build reads the same texts from a file (its own band search).
+    QStringList zeilen;
+    for (qsizetype k = 0; k < texte.size(); ++k)
+        zeilen << zeile(u"DL%1AB"_s.arg(k), u"01.01.2024"_s, u"12:00"_s, u"SSB"_s, texte.at(k));
+    QTemporaryDir dir;
+    schreibe(dir, zeilen);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
+    index.BaueJetzt();
+    for (qsizetype k = 0; k < texte.size(); ++k) {
+        const QString &t = texte.at(k);
         const double wert = b.Freq2Band(oStrings().Str2Double(t));
         int erwartet = TRufIndex::kKeinBand;
         for (int i = b.MinIndex(); i <= b.MaxIndex() && wert != 0; ++i) {
@@ -242,6 +252,9 @@ void TstTRufIndex::frequenzWieStr2Double()
             }
         }
         QVERIFY2(TRufIndex::BandAusFrequenz(t) == erwartet, qPrintable(t));
+        const QList<TRufIndex::QSO> q = index.QSOs(u"DL%1AB"_s.arg(k));
+        QCOMPARE(q.size(), 1);
+        QVERIFY2(q.first().band == erwartet, qPrintable(t));
     }
 }
 
