@@ -369,7 +369,7 @@ struct TRufIndex::Daten
     void vorbereiten(qsizetype erwarteteZeilen)
     {
         qsizetype n = 64;
-        while (n < erwarteteZeilen * 2)
+        while (n < erwarteteZeilen)
             n *= 2;
         tafel.assign(size_t(n), Platz{0, 0, -1});
         rufe.reserve(size_t(erwarteteZeilen));
@@ -444,7 +444,7 @@ struct TRufIndex::Daten
         rufe.push_back({quint32(schluessel.size()), quint32(k.size()), -1});
         schluessel.append(k.data(), k.size());
         tafel[i] = {kurz, s, neu};
-        if (rufe.size() * 2 > tafel.size())
+        if (rufe.size() * 4 > tafel.size() * 3) // at most three quarters full
             wachse();
         return neu;
     }
