@@ -680,9 +680,9 @@ struct TRufIndex::Daten
 
 #if defined(__SSE2__)
     // The lines of a piece of a Windows-1252 or UTF-8 file, from p to ende
-    // (whole lines; at least 16 readable bytes follow ende). One pass of
-    // 16 bytes a step finds a line's break, its first five separators and
-    // any double quote; the usual line (ASCII call of up to 16 bytes without
+    // (whole lines; at least 64 readable bytes follow ende). One pass finds
+    // a line's break, its first five separators and any double quote; the usual line (ASCII call of up to 16 bytes
+    // without
     // '/', short mode) is taken apart right there. Anything else goes the
     // general way, with the same result.
     void nimmTeil(const char *p, const char *const ende, int &zeile, bool utf8)
@@ -691,37 +691,72 @@ struct TRufIndex::Daten
         const __m128i cr = _mm_set1_epi8('\r');
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i quote = _mm_set1_epi8('"');
+        const auto maske = [](const __m128i(&v)[4], __m128i c) {
+            quint64 m = 0;
+            for (int k = 0; k < 4; ++k)
+                m |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], c)))) << (16 * k);
+            return m;
+        };
         while (p < ende) {
             const char *sep[TLogbuch::kFreq + 1];
             int n = 0;
-            unsigned hatQuote = 0;
+            quint64 hatQuote = 0;
             const char *zende = ende;
-            for (const char *q = p;; q += 16) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-                unsigned mb = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-                unsigned ms = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, semi)));
-                unsigned mq = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
-                const qsizetype rest = ende - q;
-                if (rest < 16) {
-                    const unsigned gueltig = (1u << rest) - 1;
-                    mb &= gueltig;
-                    ms &= gueltig;
-                    mq &= gueltig;
+            // The line's first 64 bytes at once: its first five separators
+            // are taken without a branch per separator (where the count
+            // per step varies, a processor guesses wrong).
+            __m128i v[4];
+            for (int k = 0; k < 4; ++k)
+                v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+            const qsizetype rest = ende - p;
+            const quint64 gueltig = rest >= 64 ? ~quint64(0) : (quint64(1) << rest) - 1;
+            quint64 ms = maske(v, semi) & gueltig;
+            const quint64 mb = (maske(v, cr) | maske(v, lf)) & gueltig;
+            quint64 mq = maske(v, quote) & gueltig;
+            if (mb) {
+                const quint64 davor = (mb & (0 - mb)) - 1;
+                ms &= davor;
+                mq &= davor;
+                zende = p + std::countr_zero(mb);
+            }
+            hatQuote = mq;
+            for (int k = 0; k <= TLogbuch::kFreq; ++k) {
+                sep[k] = p + std::countr_zero(ms);
+                n += ms != 0;
+                ms &= ms - 1;
+            }
+            if (!mb && rest > 64) {
+                // A line longer than 64 bytes: its break further on, and
+                // its separators there when fewer than five came first.
+                const bool mehrSeps = n <= TLogbuch::kFreq;
+                for (const char *q = p + 64;; q += 16) {
+                    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+                    unsigned b =
+                        unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf))));
+                    unsigned s16 = mehrSeps ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, semi))) : 0u;
+                    unsigned q16 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)));
+                    const qsizetype r = ende - q;
+                    if (r < 16) {
+                        const unsigned g = (1u << r) - 1;
+                        b &= g;
+                        s16 &= g;
+                        q16 &= g;
+                    }
+                    if (b) {
+                        const unsigned davor = (b & (0u - b)) - 1;
+                        s16 &= davor;
+                        q16 &= davor;
+                    }
+                    hatQuote |= q16;
+                    for (; s16 && n <= TLogbuch::kFreq; s16 &= s16 - 1)
+                        sep[n++] = q + std::countr_zero(s16);
+                    if (b) {
+                        zende = q + std::countr_zero(b);
+                        break;
+                    }
+                    if (r <= 16)
+                        break;
                 }
-                if (mb) {
-                    const unsigned davor = (mb & (0u - mb)) - 1;
-                    ms &= davor;
-                    mq &= davor;
-                }
-                hatQuote |= mq;
-                for (; ms && n <= TLogbuch::kFreq; ms &= ms - 1)
-                    sep[n++] = q + std::countr_zero(ms);
-                if (mb) {
-                    zende = q + std::countr_zero(mb);
-                    break;
-                }
-                if (rest <= 16)
-                    break;
             }
             const char *weiter = zende;
             if (weiter < ende)

@@ -84,7 +84,8 @@ Liste referenz(const QString &dir, QStringList &calls)
 }
 
 // Odd ones among them: blanks around a '/', lower case, longer than 16
-// bytes, an umlaut, a tab inside.
+// bytes (one so long that the line's fifth field starts beyond its 64th
+// byte), an umlaut, a tab inside.
 const char *const kCalls[] = {"DL1ABC",
                               "DL1ABC/P",
                               "EA8/DL1ABC",
@@ -102,7 +103,8 @@ const char *const kCalls[] = {"DL1ABC",
                               "DL1ABCDEFGHIJKLMN/P",
                               "DL1\xC3\x84"
                               "BC",
-                              "DL1\tABC"};
+                              "DL1\tABC",
+                              "DL1ABC/QRP/AN/UNUSUALLY/LONG/CALL/WHOSE/FIRST/FIELDS/PASS/THE/64TH/BYTE"};
 const char *const kModi[] = {"SSB", "CW", "FT8", "ssb", "Olivia-8/250", "PSK31rtty", ""};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
 
