@@ -18,5 +18,9 @@ class TLogLaender
 public:
     // The (call, band) pairs of logbook lines; lines without a call are left out.
     [[nodiscard]] static QList<TGearbeiteteLaender::RufBand> RufeUndBaender(const QStringList &zeilen);
+    // The same pairs of a logbook file's bytes (mark included), without a
+    // text per line: a line is decoded only when it holds a double quote or,
+    // in a UTF-8 file, bytes above 0x7F.
+    [[nodiscard]] static QList<TGearbeiteteLaender::RufBand> RufeUndBaender(const QByteArray &logbuch);
     [[nodiscard]] static TGearbeiteteLaender Gearbeitet(const TLaenderDatei &laender, const TLogbuch &logbuch);
 };

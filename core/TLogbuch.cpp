@@ -980,6 +980,23 @@ bool TLogbuch::LoescheQSOZeile(const QStringList &werte)
     return true;
 }
 
+bool TLogbuch::EnthaeltQSO(const QStringList &werte, bool &exists) const
+{
+    const Bytefassung d(m_pfad);
+    exists = d.datei.exists && d.datei.ok;
+    if (!exists)
+        return false;
+    const auto v = vierzehn(werte);
+    if (d.aufBytes) {
+        qsizetype anfang = 0;
+        qsizetype ende = 0;
+        return d.finde(v, anfang, ende);
+    }
+    if (d.encoding != TextFile::Encoding::Utf16LeBom && d.encoding != TextFile::Encoding::Utf16BeBom)
+        return d.findeZeile(d.byteZeilen(), v) >= 0;
+    return FindeQSOZeile(TextFile::splitLines(TextFile::decode(d.datei.bytes)), werte) >= 0;
+}
+
 namespace {
 
 // Lines of a Windows-1252 or UTF-8 file counted on its bytes, read in pieces

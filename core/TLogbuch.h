@@ -112,6 +112,10 @@ public:
     // Index of the line holding the QSO with these 14 values, searching from
     // the last line up (of identical lines the later one wins); -1 when none.
     [[nodiscard]] static int FindeQSOZeile(const QStringList &zeilen, const QStringList &werte);
+    // Whether the file holds the QSO with these 14 values, as FindeQSOZeile
+    // on its lines says, found on the file's bytes; exists false when there
+    // is no file or it cannot be read.
+    [[nodiscard]] bool EnthaeltQSO(const QStringList &werte, bool &exists) const;
 
     // Appends a record line (creating the file); the new number of lines, or
     // kSchreibfehler.

@@ -12,7 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -151,6 +156,30 @@ public:
         return f <= it->bis ? it->index : TRufIndex::kKeinBand;
     }
 
+    static constexpr int kUnsicher = -2;
+
+    // band() for a value that may lie a few units of its last place off the
+    // exact one: kUnsicher when a limit is that near, so the exact value
+    // must decide.
+    int bandUngefaehr(double f) const
+    {
+        if (!m_getrennt)
+            return kUnsicher;
+        const double d = 1e-9 * std::max(1.0, f);
+        if (f <= d)
+            return kUnsicher;
+        auto it = std::upper_bound(m_grenzen.begin(), m_grenzen.end(), f,
+                                   [](double w, const Grenze &g) { return w < g.von; });
+        if (it != m_grenzen.end() && it->von - f <= d)
+            return kUnsicher;
+        if (it == m_grenzen.begin())
+            return TRufIndex::kKeinBand;
+        --it;
+        if (f - it->von <= d || std::abs(f - it->bis) <= d)
+            return kUnsicher;
+        return f <= it->bis ? it->index : TRufIndex::kKeinBand;
+    }
+
 private:
     struct Grenze
     {
@@ -180,25 +209,36 @@ private:
 template<class C>
 int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
 {
-    double ganz = 0, bruch = 0;
+    // Whole numbers of up to 15 digits are exact in a double, so the digits
+    // are summed as integers (the same values Str2Double's sums give).
+    quint64 ganzZahl = 0, bruchZahl = 0;
     qsizetype trenner = -1, bruchStellen = 0;
     bool einfach = n > 0 && n <= 15;
     for (qsizetype i = 0; einfach && i < n; ++i) {
-        const char16_t c = char16_t(std::make_unsigned_t<C>(p[i]));
-        if (istZiffer(c)) {
+        const unsigned z = unsigned(std::make_unsigned_t<C>(p[i])) - unsigned('0');
+        if (z <= 9) {
             if (trenner < 0) {
-                ganz = ganz * 10 + (c - u'0');
+                ganzZahl = ganzZahl * 10 + z;
             } else {
-                bruch = bruch * 10 + (c - u'0');
+                bruchZahl = bruchZahl * 10 + z;
                 ++bruchStellen;
             }
-        } else if ((c == u',' || c == u'.') && trenner < 0 && i > 0) {
+        } else if ((p[i] == C(',') || p[i] == C('.')) && trenner < 0 && i > 0) {
             trenner = i;
         } else {
             einfach = false;
         }
     }
+    const double ganz = double(ganzZahl);
+    double bruch = double(bruchZahl);
     if (einfach) {
+        // One multiplication instead of the chain of divisions, unless the
+        // value is that close to a band's limit that the last bits count.
+        static constexpr double kZehntel[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                              1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+        const int ungefaehr = suche.bandUngefaehr(ganz + bruch * kZehntel[bruchStellen]);
+        if (ungefaehr != Bandsuche::kUnsicher)
+            return ungefaehr;
         for (qsizetype k = 0; k < bruchStellen && bruch != 0; ++k)
             bruch /= 10.0;
         return suche.band(ganz + bruch);
@@ -213,7 +253,7 @@ int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
 // the field reader gives them: the n-th ';'-separated piece, trimmed, empty
 // when missing. False for a line with a double quote (the reader's quoted
 // form), which goes through TLogbuch::QSOFelder.
-bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder> &f)
+[[maybe_unused]] bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder> &f)
 {
     if (std::memchr(z.data(), '"', size_t(z.size())))
         return false;
@@ -231,12 +271,33 @@ bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder>
     return true;
 }
 
+// Eight bytes a step (the last word filled with zeros), so the build can
+// take a short call's hash from the two words it already holds.
+quint64 mische(quint64 h, quint64 w)
+{
+    h = (h ^ w) * 0xff51afd7ed558ccdULL;
+    return h ^ (h >> 32);
+}
+
+quint64 streuAnfang(qsizetype laenge)
+{
+    return quint64(laenge) * 0x9e3779b97f4a7c15ULL;
+}
+
+quint32 streuEnde(quint64 h)
+{
+    return quint32(h ^ (h >> 29));
+}
+
 quint32 streuwert(QByteArrayView k)
 {
-    quint64 h = 0xcbf29ce484222325ULL;
-    for (const char c : k)
-        h = (h ^ quint8(c)) * 0x100000001b3ULL;
-    return quint32(h ^ (h >> 32));
+    quint64 h = streuAnfang(k.size());
+    for (qsizetype i = 0; i < k.size(); i += 8) {
+        quint64 w = 0;
+        std::memcpy(&w, k.data() + i, size_t(std::min<qsizetype>(8, k.size() - i)));
+        h = mische(h, w);
+    }
+    return streuEnde(h);
 }
 
 struct Stempel
@@ -274,8 +335,11 @@ struct TRufIndex::Daten
         quint32 laenge;
         qint32 kopf; // first entry, -1 none
     };
+    // A slot keeps the call's first bytes, so that a probe for a short call
+    // (up to 7 bytes, nearly every call) is decided in the slot alone.
     struct Platz
     {
+        quint64 kurz; // see kurzVon
         quint32 streu;
         qint32 ruf; // -1 empty
     };
@@ -297,7 +361,7 @@ struct TRufIndex::Daten
     qint32 frei = -1;
     std::vector<qint32> zeilen; // line → entry, -1 for a line without call
     std::vector<QByteArray> modi;
-    std::vector<quint64> modusKurz; // the first 8 bytes of each mode, for a quick compare
+    std::vector<quint64> modusKurz; // kurzVon of each mode, for a quick compare
     Stempel stand;
     bool lesbar = true;
     Bandsuche baender;
@@ -305,9 +369,9 @@ struct TRufIndex::Daten
     void vorbereiten(qsizetype erwarteteZeilen)
     {
         qsizetype n = 64;
-        while (n < erwarteteZeilen * 2)
+        while (n < erwarteteZeilen)
             n *= 2;
-        tafel.assign(size_t(n), Platz{0, -1});
+        tafel.assign(size_t(n), Platz{0, 0, -1});
         rufe.reserve(size_t(erwarteteZeilen));
         eintraege.reserve(size_t(erwarteteZeilen));
         zeilen.reserve(size_t(erwarteteZeilen));
@@ -318,51 +382,76 @@ struct TRufIndex::Daten
 
     [[nodiscard]] size_t platzVon(quint32 s) const { return s & (tafel.size() - 1); }
 
-    void vormerken(quint32 s) const
+    // No test for an empty table: with one GCC drops the prefetch, and a
+    // prefetch never faults.
+    void vormerken(quint32 s) const { __builtin_prefetch(tafel.data() + platzVon(s)); }
+
+    // The first eight bytes of a call (zeros behind it); for a call of up
+    // to 7 bytes its length in the last byte, which makes equal values equal
+    // calls; for longer calls 0xFF there, so the text decides.
+    static constexpr quint64 kLang = 0xFFULL << 56;
+    static quint64 kurzAus(quint64 ersteAcht, qsizetype laenge)
     {
-        if (!tafel.empty())
-            __builtin_prefetch(&tafel[platzVon(s)]);
+        if (laenge >= 8)
+            return (ersteAcht & ~kLang) | kLang;
+        return ersteAcht | (quint64(laenge) << 56);
+    }
+    static quint64 kurzVon(QByteArrayView k)
+    {
+        quint64 w = 0;
+        std::memcpy(&w, k.data(), size_t(std::min<qsizetype>(k.size(), 8)));
+        return kurzAus(w, k.size());
+    }
+
+    bool gleich(const Platz &p, QByteArrayView k, quint64 kurz, quint32 s) const
+    {
+        if (p.kurz != kurz || p.streu != s)
+            return false;
+        return (kurz & kLang) != kLang || text(rufe[size_t(p.ruf)]) == k;
     }
 
     qint32 finde(QByteArrayView k, quint32 s) const
     {
         if (tafel.empty())
             return -1;
+        const quint64 kurz = kurzVon(k);
         const size_t maske = tafel.size() - 1;
         for (size_t i = s & maske;; i = (i + 1) & maske) {
-            const Platz p = tafel[i];
+            const Platz &p = tafel[i];
             if (p.ruf < 0)
                 return -1;
-            if (p.streu == s && text(rufe[size_t(p.ruf)]) == k)
+            if (gleich(p, k, kurz, s))
                 return p.ruf;
         }
     }
 
-    qint32 rufFuer(QByteArrayView k, quint32 s)
+    qint32 rufFuer(QByteArrayView k, quint32 s) { return rufFuer(k, kurzVon(k), s); }
+
+    qint32 rufFuer(QByteArrayView k, quint64 kurz, quint32 s)
     {
         if (tafel.empty())
             vorbereiten(0);
         const size_t maske = tafel.size() - 1;
         size_t i = s & maske;
         for (;; i = (i + 1) & maske) {
-            const Platz p = tafel[i];
+            const Platz &p = tafel[i];
             if (p.ruf < 0)
                 break;
-            if (p.streu == s && text(rufe[size_t(p.ruf)]) == k)
+            if (gleich(p, k, kurz, s))
                 return p.ruf;
         }
         const qint32 neu = qint32(rufe.size());
         rufe.push_back({quint32(schluessel.size()), quint32(k.size()), -1});
         schluessel.append(k.data(), k.size());
-        tafel[i] = {s, neu};
-        if (rufe.size() * 2 > tafel.size())
+        tafel[i] = {kurz, s, neu};
+        if (rufe.size() * 4 > tafel.size() * 3) // at most three quarters full
             wachse();
         return neu;
     }
 
     void wachse()
     {
-        std::vector<Platz> neu(tafel.size() * 2, Platz{0, -1});
+        std::vector<Platz> neu(tafel.size() * 2, Platz{0, 0, -1});
         const size_t maske = neu.size() - 1;
         for (const Platz &p : tafel) {
             if (p.ruf < 0)
@@ -375,20 +464,25 @@ struct TRufIndex::Daten
         tafel.swap(neu);
     }
 
-    static quint64 kurz(QByteArrayView m)
+    // The mode of a short value (kurzVon); kKeinMode when new.
+    int modeNrKurz(quint64 k) const
     {
-        quint64 v = 0;
-        std::memcpy(&v, m.data(), size_t(std::min<qsizetype>(m.size(), 8)));
-        return v;
+        for (size_t i = 0; i < modusKurz.size(); ++i) {
+            if (modusKurz[i] == k)
+                return int(i);
+        }
+        return kKeinMode;
     }
 
     int modeNr(QByteArrayView m) const
     {
         if (m.isEmpty())
             return kKeinMode;
-        const quint64 k = kurz(m);
+        const quint64 k = kurzVon(m);
+        if ((k & kLang) != kLang)
+            return modeNrKurz(k);
         for (size_t i = 0; i < modi.size(); ++i) {
-            if (modusKurz[i] == k && (m.size() <= 8 ? modi[i].size() == m.size() : modi[i] == m))
+            if (modusKurz[i] == k && modi[i] == m)
                 return int(i);
         }
         return kKeinMode;
@@ -400,7 +494,7 @@ struct TRufIndex::Daten
         if (nr != kKeinMode || m.isEmpty() || modi.size() >= kKeinMode)
             return nr;
         modi.emplace_back(m.toByteArray());
-        modusKurz.push_back(kurz(m));
+        modusKurz.push_back(kurzVon(m));
         return int(modi.size() - 1);
     }
 
@@ -411,11 +505,18 @@ struct TRufIndex::Daten
 
     void fuegeEin(int zeile, QByteArrayView ruf, quint32 streu, int datum, int minuten, int band, int mode)
     {
-        if (zeile >= int(zeilen.size()))
+        if (zeile == int(zeilen.size()))
+            zeilen.push_back(-1);
+        else if (zeile > int(zeilen.size()))
             zeilen.resize(size_t(zeile) + 1, -1);
         if (ruf.isEmpty())
             return;
-        const qint32 r = rufFuer(ruf, streu);
+        fuegeEinFuer(zeile, rufFuer(ruf, streu), datum, minuten, band, mode);
+    }
+
+    // A new entry of call r for line zeile, which the line map already has.
+    void fuegeEinFuer(int zeile, qint32 r, int datum, int minuten, int band, int mode)
+    {
         qint32 e;
         if (frei >= 0) {
             e = frei;
@@ -486,16 +587,41 @@ struct TRufIndex::Daten
         qint8 band;
         quint8 laenge;
         quint16 mode;
-        char ruf[38];
+        quint64 kurz;
+        qint32 r; // the call's number, once looked up
+        char ruf[36];
     };
     static constexpr size_t kStapel = 32;
-    std::vector<Vorgemerkt> stapel;
+    std::array<Vorgemerkt, kStapel> stapel;
+    size_t imStapel = 0;
 
+    void merkeVor(const Vorgemerkt &v)
+    {
+        vormerken(v.streu);
+        stapel[imStapel++] = v;
+        if (imStapel == kStapel)
+            leereStapel();
+    }
+
+    // In two rounds: the calls are looked up (their slots were fetched
+    // when the lines went in) and the records of known calls fetched; then
+    // the entries are chained.
     void leereStapel()
     {
-        for (const Vorgemerkt &v : stapel)
-            fuegeEin(v.zeile, QByteArrayView(v.ruf, v.laenge), v.streu, v.datum, v.minuten, v.band, v.mode);
-        stapel.clear();
+        for (size_t i = 0; i < imStapel; ++i) {
+            Vorgemerkt &v = stapel[i];
+            if (v.zeile == int(zeilen.size()))
+                zeilen.push_back(-1);
+            else if (v.zeile > int(zeilen.size()))
+                zeilen.resize(size_t(v.zeile) + 1, -1);
+            v.r = rufFuer(QByteArrayView(v.ruf, v.laenge), v.kurz, v.streu);
+            __builtin_prefetch(&rufe[size_t(v.r)]);
+        }
+        for (size_t i = 0; i < imStapel; ++i) {
+            const Vorgemerkt &v = stapel[i];
+            fuegeEinFuer(v.zeile, v.r, v.datum, v.minuten, v.band, v.mode);
+        }
+        imStapel = 0;
     }
 
     // A line as bytes of a Windows-1252 or UTF-8 file, split into fields.
@@ -528,7 +654,8 @@ struct TRufIndex::Daten
         const QByteArrayView d = f[TLogbuch::kDatum];
         const QByteArrayView u = f[TLogbuch::kUTC];
         const QByteArrayView q = f[TLogbuch::kFreq];
-        const QByteArrayView ruf(callGross + a, l);
+        // Blanks around a '/' belong to no part, as in Basisrufzeichen.
+        const QByteArrayView ruf = TextFile::trimBlanks(QByteArrayView(callGross + a, l));
         const int datum = datumAus(d.data(), d.size());
         const int minuten = minutenAus(u.data(), u.size());
         const int band = bandAus(baender, q.data(), q.size());
@@ -546,11 +673,201 @@ struct TRufIndex::Daten
         v.band = qint8(band);
         v.laenge = quint8(ruf.size());
         v.mode = quint16(modeNr);
+        v.kurz = kurzVon(ruf);
         std::memcpy(v.ruf, ruf.data(), size_t(ruf.size()));
-        vormerken(v.streu);
-        stapel.push_back(v);
-        if (stapel.size() == kStapel)
-            leereStapel();
+        merkeVor(v);
+    }
+
+#if defined(__SSE2__)
+    // The lines of a piece of a Windows-1252 or UTF-8 file, from p to ende
+    // (whole lines; at least 64 readable bytes follow ende). One pass finds
+    // a line's break, its first five separators and any double quote; the usual line (ASCII call of up to 16 bytes
+    // without
+    // '/', short mode) is taken apart right there. Anything else goes the
+    // general way, with the same result.
+    void nimmTeil(const char *p, const char *const ende, int &zeile, bool utf8)
+    {
+        const __m128i semi = _mm_set1_epi8(';');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i quote = _mm_set1_epi8('"');
+        const auto maske = [](const __m128i(&v)[4], __m128i c) {
+            quint64 m = 0;
+            for (int k = 0; k < 4; ++k)
+                m |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], c)))) << (16 * k);
+            return m;
+        };
+        while (p < ende) {
+            const char *sep[TLogbuch::kFreq + 1];
+            int n = 0;
+            quint64 hatQuote = 0;
+            const char *zende = ende;
+            // The line's first 64 bytes at once: its first five separators
+            // are taken without a branch per separator (where the count
+            // per step varies, a processor guesses wrong).
+            __m128i v[4];
+            for (int k = 0; k < 4; ++k)
+                v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+            const qsizetype rest = ende - p;
+            const quint64 gueltig = rest >= 64 ? ~quint64(0) : (quint64(1) << rest) - 1;
+            quint64 ms = maske(v, semi) & gueltig;
+            const quint64 mb = (maske(v, cr) | maske(v, lf)) & gueltig;
+            quint64 mq = maske(v, quote) & gueltig;
+            if (mb) {
+                const quint64 davor = (mb & (0 - mb)) - 1;
+                ms &= davor;
+                mq &= davor;
+                zende = p + std::countr_zero(mb);
+            }
+            hatQuote = mq;
+            for (int k = 0; k <= TLogbuch::kFreq; ++k) {
+                sep[k] = p + std::countr_zero(ms);
+                n += ms != 0;
+                ms &= ms - 1;
+            }
+            if (!mb && rest > 64) {
+                // A line longer than 64 bytes: its break further on, and
+                // its separators there when fewer than five came first.
+                const bool mehrSeps = n <= TLogbuch::kFreq;
+                for (const char *q = p + 64;; q += 16) {
+                    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+                    unsigned b =
+                        unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf))));
+                    unsigned s16 = mehrSeps ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, semi))) : 0u;
+                    unsigned q16 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)));
+                    const qsizetype r = ende - q;
+                    if (r < 16) {
+                        const unsigned g = (1u << r) - 1;
+                        b &= g;
+                        s16 &= g;
+                        q16 &= g;
+                    }
+                    if (b) {
+                        const unsigned davor = (b & (0u - b)) - 1;
+                        s16 &= davor;
+                        q16 &= davor;
+                    }
+                    hatQuote |= q16;
+                    for (; s16 && n <= TLogbuch::kFreq; s16 &= s16 - 1)
+                        sep[n++] = q + std::countr_zero(s16);
+                    if (b) {
+                        zende = q + std::countr_zero(b);
+                        break;
+                    }
+                    if (r <= 16)
+                        break;
+                }
+            }
+            const char *weiter = zende;
+            if (weiter < ende)
+                weiter += (*weiter == '\r' && weiter + 1 < ende && weiter[1] == '\n') ? 2 : 1;
+            const QByteArrayView z(p, zende - p);
+            if (hatQuote) {
+                nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
+            } else {
+                std::array<QByteArrayView, TLogbuch::kFelder> f;
+                for (int i = 0; i <= TLogbuch::kFreq; ++i) {
+                    if (i > n) {
+                        f[size_t(i)] = QByteArrayView(zende, 0); // missing: empty
+                        continue;
+                    }
+                    const char *a = i == 0 ? p : sep[i - 1] + 1;
+                    const char *e = i < n ? sep[i] : zende;
+                    f[size_t(i)] = TextFile::trimBlanks(QByteArrayView(a, e - a));
+                }
+                if (!nimmAufKurz(zeile, f))
+                    nimmAuf(zeile, f, utf8);
+            }
+            ++zeile;
+            p = weiter;
+        }
+    }
+
+    // The usual line of nimmTeil; false when it is none (nothing done).
+    bool nimmAufKurz(int zeile, const std::array<QByteArrayView, TLogbuch::kFelder> &f)
+    {
+        const QByteArrayView call = f[TLogbuch::kCall];
+        const QByteArrayView mode = f[TLogbuch::kMode];
+        if (call.size() > 16 || mode.size() > 8 || call.isEmpty())
+            return false;
+        const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const auto gross16 = [&iota](const char *q, qsizetype laenge, unsigned &sonder) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+            const __m128i drin = _mm_cmpgt_epi8(_mm_set1_epi8(char(laenge)), iota);
+            sonder = unsigned(
+                _mm_movemask_epi8(_mm_and_si128(drin, _mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))));
+            const __m128i klein =
+                _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+            return _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
+        };
+        unsigned sonderRuf = 0, sonderMode = 0;
+        const __m128i ruf = gross16(call.data(), call.size(), sonderRuf);
+        const __m128i m = gross16(mode.data(), mode.size(), sonderMode);
+        if (sonderRuf || sonderMode)
+            return false; // bytes above 0x7F, or a '/' in the call
+        const quint64 w0 = quint64(_mm_cvtsi128_si64(ruf));
+        const quint64 w1 = quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ruf, ruf)));
+        quint64 h = mische(streuAnfang(call.size()), w0);
+        if (call.size() > 8)
+            h = mische(h, w1);
+
+        int modeNummer = kKeinMode;
+        if (!mode.isEmpty()) {
+            const quint64 mk = quint64(_mm_cvtsi128_si64(m));
+            if (mode.size() < 8)
+                modeNummer = modeNrKurz(kurzAus(mk, mode.size()));
+            if (modeNummer == kKeinMode) {
+                char mb[8];
+                std::memcpy(mb, &mk, 8);
+                modeNummer = modeFuer(QByteArrayView(mb, mode.size()));
+            }
+        }
+
+        Vorgemerkt v;
+        v.zeile = zeile;
+        v.datum = datumSchnell(f[TLogbuch::kDatum]);
+        v.minuten = qint16(minutenSchnell(f[TLogbuch::kUTC]));
+        v.band = qint8(bandAus(baender, f[TLogbuch::kFreq].data(), f[TLogbuch::kFreq].size()));
+        v.streu = streuEnde(h);
+        v.laenge = quint8(call.size());
+        v.mode = quint16(modeNummer);
+        v.kurz = kurzAus(w0, call.size());
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(v.ruf), ruf);
+        merkeVor(v);
+        return true;
+    }
+#endif
+
+    static unsigned ziffer(char c)
+    {
+        return unsigned(quint8(c)) - unsigned('0');
+    }
+
+    // datumAus for the usual "dd.mm.yyyy" without a loop.
+    static int datumSchnell(QByteArrayView d)
+    {
+        if (d.size() != 10 || d[2] != '.' || d[5] != '.')
+            return datumAus(d.data(), d.size());
+        const unsigned t0 = ziffer(d[0]), t1 = ziffer(d[1]), m0 = ziffer(d[3]), m1 = ziffer(d[4]);
+        const unsigned j0 = ziffer(d[6]), j1 = ziffer(d[7]), j2 = ziffer(d[8]), j3 = ziffer(d[9]);
+        if (std::max({t0, t1, m0, m1, j0, j1, j2, j3}) > 9)
+            return 0;
+        const int tag = int(t0 * 10 + t1), monat = int(m0 * 10 + m1);
+        if (tag < 1 || tag > 31 || monat < 1 || monat > 12)
+            return 0;
+        return int(j0 * 1000 + j1 * 100 + j2 * 10 + j3) * 10000 + monat * 100 + tag;
+    }
+
+    // minutenAus for the usual "hh:mm" without a loop.
+    static int minutenSchnell(QByteArrayView u)
+    {
+        if (u.size() != 5 || u[2] != ':')
+            return minutenAus(u.data(), u.size());
+        const unsigned h0 = ziffer(u[0]), h1 = ziffer(u[1]), m0 = ziffer(u[3]), m1 = ziffer(u[4]);
+        if (std::max({h0, h1, m0, m1}) > 9)
+            return -1;
+        const int h = int(h0 * 10 + h1), m = int(m0 * 10 + m1);
+        return h > 23 || m > 59 ? -1 : h * 60 + m;
     }
 
     // A line as its 14 texts.
@@ -600,19 +917,22 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
         return d;
     }
     d->vorbereiten(d->stand.groesse / 64 + 16);
-    d->stapel.reserve(kStapel);
 
-    QByteArray puffer(256 * 1024, Qt::Uninitialized);
+    // kRand bytes behind what is read may be loaded, never used.
+    constexpr qsizetype kRand = 64;
+    QByteArray puffer(256 * 1024 + kRand, Qt::Uninitialized);
     qsizetype fuellung = 0;
     qsizetype anfang = 0; // after the mark
     bool erstes = true;
     bool utf8 = false;
     int zeile = 0;
+#if !defined(__SSE2__)
     std::array<QByteArrayView, TLogbuch::kFelder> felder;
+#endif
     for (bool ende = false; !ende;) {
-        if (fuellung == puffer.size())
+        if (fuellung == puffer.size() - kRand)
             puffer.resize(puffer.size() * 2); // a line longer than the piece
-        const qint64 n = datei.read(puffer.data() + fuellung, puffer.size() - fuellung);
+        const qint64 n = datei.read(puffer.data() + fuellung, puffer.size() - kRand - fuellung);
         if (n < 0) {
             d->lesbar = false;
             return d;
@@ -651,6 +971,9 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
                 }
             }
         }
+#if defined(__SSE2__)
+        d->nimmTeil(puffer.constData() + anfang, puffer.constData() + schnitt, zeile, utf8);
+#else
         const QByteArrayView teil = QByteArrayView(puffer).sliced(anfang, schnitt - anfang);
         qsizetype pos = 0;
         QByteArrayView z;
@@ -661,6 +984,7 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
                 d->nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
             ++zeile;
         }
+#endif
         std::memmove(puffer.data(), puffer.constData() + schnitt, size_t(fuellung - schnitt));
         fuellung -= schnitt;
         anfang = 0;
@@ -748,6 +1072,16 @@ int TRufIndex::BandAusFrequenz(QStringView freq)
 {
     const QStringView f = ToStrings::trimView(freq);
     return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.utf16(), f.size());
+}
+
+int TRufIndex::BandAusFrequenz(QByteArrayView freq)
+{
+    const QByteArrayView f = TextFile::trimBlanks(freq);
+    for (const char c : f) {
+        if (quint8(c) >= 0x80) // decoded: the text decides
+            return BandAusFrequenz(TextFile::fromWindows1252(f));
+    }
+    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.data(), f.size());
 }
 
 int TRufIndex::DatumAusText(QStringView datum)

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] static QString Basisrufzeichen(QStringView call);
     // The band index for a frequency text in MHz; kKeinBand outside bands.
     [[nodiscard]] static int BandAusFrequenz(QStringView freq);
+    // The same for the bytes of a Windows-1252 frequency text (ASCII bytes
+    // are the same text in UTF-8).
+    [[nodiscard]] static int BandAusFrequenz(QByteArrayView freq);
     // "dd.mm.yyyy" as yyyymmdd, 0 for anything else.
     [[nodiscard]] static int DatumAusText(QStringView datum);
 

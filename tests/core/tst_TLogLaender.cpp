@@ -7,8 +7,11 @@
 #include "ToStrings.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 // The log's countries come from each QSO's full call (the portable prefix
 // included) and its band.
@@ -56,6 +59,82 @@ private Q_SLOTS:
         QCOMPARE(g.Hinweis(laender, laender.Suche(u"JA2ZZ"), band("40 m")), QStringLiteral("Neues Band für Japan"));
         QCOMPARE(g.Hinweis(laender, laender.Suche(u"K2ZZ"), band("40 m")),
                  QStringLiteral("Neues Band für United States"));
+    }
+
+    void bytesWieZeilen_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("Windows-1252 CR LF") << 0;
+        QTest::newRow("UTF-8 with mark") << 1;
+        QTest::newRow("UTF-16") << 2;
+        QTest::newRow("Windows-1252 LF and CR") << 3;
+        QTest::newRow("UTF-8 with broken bytes") << 4;
+    }
+
+    // The pairs taken from the file's bytes are those of its lines as the
+    // store reads them, for odd lines too.
+    void bytesWieZeilen()
+    {
+        QFETCH(int, form);
+        static const char *const teile[] = {"DL1ABC",
+                                            " ea8/dl1abc ",
+                                            "J\xC3\xBCrgen",
+                                            "\"W1AW\"",
+                                            "",
+                                            "F/G4ABC;",
+                                            "DL\xC2\xA0"
+                                            "AB",
+                                            "\xEF\xBB\xBF"
+                                            "DK5XY",
+                                            "OE3\tZZZ"};
+        static const char *const freqs[] = {"7,05", "14.020", " 3,6 ", "99,9", "", "14,0\xC2\xA0", "x", "\"21,1\""};
+        QRandomGenerator z(815 + quint32(form));
+        QStringList zeilen;
+        for (int i = 0; i < 300; ++i) {
+            const auto wahl = [&z](const auto &liste) {
+                return QString::fromUtf8(liste[z.bounded(int(std::size(liste)))]);
+            };
+            if (z.bounded(15) == 0) {
+                zeilen << QString();
+                continue;
+            }
+            zeilen << wahl(teile) + u";01.01.2024;12:00;SSB;"_s + wahl(freqs) + u";59;59;;;;;;DL9XX;JO31"_s;
+        }
+        zeilen << u"\"DL1ABC\";\"01.01.2024\";\"12:00\";\"CW\";\"7,0\""_s << u"ЮЗ1А;01.01.2024;12:00;CW;7,0"_s;
+        QTemporaryDir dir;
+        const TLogbuch log(dir.path());
+        QByteArray bytes;
+        switch (form) {
+        case 0:
+        case 3:
+            zeilen.removeIf([](const QString &zeile) { return !TextFile::fitsWindows1252(zeile); });
+            QVERIFY(TextFile::toWindows1252(zeilen.join(form == 0 ? u"\r\n"_s : u"\n"_s) + u"\r"_s, &bytes));
+            break;
+        case 1:
+            bytes = "\xEF\xBB\xBF" + zeilen.join(u"\r\n"_s).toUtf8() + "\r\n";
+            break;
+        case 2:
+            QVERIFY(TextFile::write(log.Pfad(), zeilen, TextFile::Encoding::Utf16LeBom));
+            break;
+        case 4:
+            bytes = "\xEF\xBB\xBF" + zeilen.join(u"\r\n"_s).toUtf8()
+                + "\r\nDL1\xC3;1;2;3;7,0\xE2\x82\r\nDL\x80X;1;2;3;7\xC3\n";
+            break;
+        }
+        if (!bytes.isEmpty()) {
+            QFile datei(log.Pfad());
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(bytes), bytes.size());
+        }
+        bool exists = false;
+        const auto soll = TLogLaender::RufeUndBaender(log.LadeLogbuchZeilen(exists));
+        const auto ist = TLogLaender::RufeUndBaender(log.LadeLogbuchBytes(exists));
+        QVERIFY(soll.size() > 200);
+        QCOMPARE(ist.size(), soll.size());
+        for (qsizetype i = 0; i < soll.size(); ++i) {
+            QCOMPARE(ist[i].ruf, soll[i].ruf);
+            QCOMPARE(ist[i].band, soll[i].band);
+        }
     }
 
     void ohneLogbuch()

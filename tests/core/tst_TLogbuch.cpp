@@ -1298,6 +1298,12 @@ void tst_TLogbuch::storeMatchesLineReference()
         QStringList werte = zeilen.isEmpty() ? gen.qso() : TLogbuch::QSOFelder(zeilen.at(gen.bounded(zeilen.size())));
         if (gen.bounded(8) == 0)
             werte[gen.bounded(TLogbuch::kFelder)] += u'x';
+        {
+            // Found on the bytes as on the lines.
+            bool exists = false;
+            QCOMPARE(lb.EnthaeltQSO(werte, exists), TLogbuch::FindeQSOZeile(zeilen, werte) >= 0);
+            QCOMPARE(exists, QFileInfo::exists(datei));
+        }
         const quint32 art = gen.bounded(10);
         QString was;
         if (art < 4) {

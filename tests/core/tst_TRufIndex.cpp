@@ -83,9 +83,29 @@ Liste referenz(const QString &dir, QStringList &calls)
     return r;
 }
 
-const char *const kCalls[] = {"DL1ABC",  "DL1ABC/P", "EA8/DL1ABC", "dl1abc/mm", "DK5XY", "OE3ZZZ",
-                              "F/G4ABC", "G4ABC",    "9A1A",       "VK9/DL1AB", "DL1AB"};
-const char *const kModi[] = {"SSB", "CW", "FT8", "ssb"};
+// Odd ones among them: blanks around a '/', lower case, longer than 16
+// bytes (one so long that the line's fifth field starts beyond its 64th
+// byte), an umlaut, a tab inside.
+const char *const kCalls[] = {"DL1ABC",
+                              "DL1ABC/P",
+                              "EA8/DL1ABC",
+                              "dl1abc/mm",
+                              "DK5XY",
+                              "OE3ZZZ",
+                              "F/G4ABC",
+                              "G4ABC",
+                              "9A1A",
+                              "VK9/DL1AB",
+                              "DL1AB",
+                              "dl1abc / p",
+                              "g4abc",
+                              "DL1ABCDEFGHIJKLMN",
+                              "DL1ABCDEFGHIJKLMN/P",
+                              "DL1\xC3\x84"
+                              "BC",
+                              "DL1\tABC",
+                              "DL1ABC/QRP/AN/UNUSUALLY/LONG/CALL/WHOSE/FIRST/FIELDS/PASS/THE/64TH/BYTE"};
+const char *const kModi[] = {"SSB", "CW", "FT8", "ssb", "Olivia-8/250", "PSK31rtty", ""};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
 
 QString zufallsZeile(QRandomGenerator &z)
@@ -209,9 +229,22 @@ void TstTRufIndex::frequenzWieStr2Double()
         for (double f : {x.dFreqMin, x.dFreqMax}) {
             const QString s = QString::number(f, 'f', 6);
             texte << s << QString(s).replace(u'.', u',');
+            // A hair inside and outside, with many places.
+            for (double d : {-1e-9, 1e-9, -1e-6, 1e-6})
+                texte << QString::number(f + d, 'f', 9).replace(u'.', u',') << QString::number(f + d, 'f', 12);
         }
     }
-    for (const QString &t : std::as_const(texte)) {
+    // The build reads the same texts from a file (its own band search).
+    QStringList zeilen;
+    for (qsizetype k = 0; k < texte.size(); ++k)
+        zeilen << zeile(u"DL%1AB"_s.arg(k), u"01.01.2024"_s, u"12:00"_s, u"SSB"_s, texte.at(k));
+    QTemporaryDir dir;
+    schreibe(dir, zeilen);
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
+    index.BaueJetzt();
+    for (qsizetype k = 0; k < texte.size(); ++k) {
+        const QString &t = texte.at(k);
         const double wert = b.Freq2Band(oStrings().Str2Double(t));
         int erwartet = TRufIndex::kKeinBand;
         for (int i = b.MinIndex(); i <= b.MaxIndex() && wert != 0; ++i) {
@@ -221,6 +254,9 @@ void TstTRufIndex::frequenzWieStr2Double()
             }
         }
         QVERIFY2(TRufIndex::BandAusFrequenz(t) == erwartet, qPrintable(t));
+        const QList<TRufIndex::QSO> q = index.QSOs(u"DL%1AB"_s.arg(k));
+        QCOMPARE(q.size(), 1);
+        QVERIFY2(q.first().band == erwartet, qPrintable(t));
     }
 }
 

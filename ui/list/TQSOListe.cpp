@@ -359,8 +359,7 @@ void TQSOListe::LoescheQSO(int antwort)
             // A failed write has been reported already; a QSO that is gone
             // is told here, as nothing was deleted.
             bool exists = false;
-            const QStringList zeilen = m_logbuch.LadeLogbuchZeilen(exists);
-            if (exists && TLogbuch::FindeQSOZeile(zeilen, werte) < 0)
+            if (!m_logbuch.EnthaeltQSO(werte, exists) && exists)
                 m_meldungen->Hinweis(QStringLiteral("QSO löschen"), kNichtMehrDa);
         }
     }
