@@ -21,8 +21,15 @@ Item {
         objectName: "dummylabel"
         visible: false
         text: "Brisko"
-        Component.onCompleted: Stil.basis = font.pixelSize > 0 ? font.pixelSize : 14
+        // Read once: the window's font follows Stil.basis from then on.
+        Component.onCompleted: {
+            if (!Stil.basisGelesen)
+                Stil.basisRoh = font.pixelSize > 0 ? font.pixelSize : 14
+            Stil.basisGelesen = true
+        }
     }
+
+    FokusRahmen {}
 
     Flickable {
         id: scrollBox
@@ -106,8 +113,23 @@ Item {
         height: root.height
         edge: Qt.LeftEdge
         interactive: Thauptwin.menueImDrawer
-        onOpened: Thauptwin.drawerOffen = true
-        onClosed: Thauptwin.drawerOffen = false
+        // Opened, the drawer has the keys (Tab stays inside it); closed,
+        // they go back where they were unless a screen took them.
+        focus: true
+        property Item fokusVorher: null
+        onAboutToShow: fokusVorher = root.Window.activeFocusItem
+        onOpened: {
+            Thauptwin.drawerOffen = true
+            panelMenue.fokusHolen()
+        }
+        onClosed: {
+            Thauptwin.drawerOffen = false
+            const a = root.Window.activeFocusItem
+            const w = root.Window.window
+            if (fokusVorher && fokusVorher.visible && fokusVorher.enabled && (!a || (w && a === w.contentItem)))
+                fokusVorher.forceActiveFocus()
+            fokusVorher = null
+        }
 
         Rectangle {
             id: drawerKopf
