@@ -36,7 +36,7 @@ TDarstellung::TDarstellung(QObject *parent)
             m_schriftFaktor = f;
             m_faktorFest = true;
         } else {
-            qCWarning(lcUi) << "BRISKO.conf: Schriftgroesse" << groesse << "is not a percentage of 100 to 200";
+            qCWarning(lcUi) << "BRISKO.conf: Schriftgroesse" << groesse << "is not a percentage of 100 to 150";
         }
     }
     if (!m_faktorFest && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

@@ -11,7 +11,7 @@
 // Large text: `schriftFaktor` scales every text and the heights of bars,
 // fields and rows (Stil.qml). It follows the desktop's font size (see
 // FaktorAusSystemschrift) and changes with it at run time, unless
-// BRISKO.conf [Darstellung] Schriftgroesse (percent, 100 ... 200) sets it.
+// BRISKO.conf [Darstellung] Schriftgroesse (percent, 100 ... 150) sets it.
 class TDarstellung : public QObject
 {
     Q_OBJECT
@@ -36,11 +36,11 @@ public:
     // largest of the desktops' defaults). The factor is the system font's
     // size in pixels over that, never below 1 (the screens' sizes are the
     // smallest that stay legible and touchable) nor above kGroesster, in
-    // steps of 5 %.
-    static constexpr double kGroesster = 2.0;
+    // steps of 5 %. Above 150 % the titles of a 480-wide entry no longer fit.
+    static constexpr double kGroesster = 1.5;
     [[nodiscard]] static double FaktorAusSystemschrift(double punkte, double dpi);
     // BRISKO.conf's Schriftgroesse in percent; 0 when unset or not a number
-    // in 100 ... 200.
+    // in 100 ... 150.
     [[nodiscard]] static double FaktorAusEinstellung(const QString &prozent);
 
     // The settings key of the group.
