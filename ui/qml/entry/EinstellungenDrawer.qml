@@ -25,15 +25,14 @@ Drawer {
     // Disabled while closed.
     enabled: opened || position > 0
     // Opened, the drawer has the keys (Tab stays inside it, its close
-    // button first); closed, they go back to the field that had them.
+    // button first); closed, they go back to what had them while that is
+    // still shown (the entry's own focus requests come after and win).
     focus: true
     property Item fokusVorher: null
     onAboutToShow: fokusVorher = flaeche.Window.activeFocusItem
     onOpened: btnHide.forceActiveFocus(Qt.TabFocusReason)
     onClosed: {
-        const a = flaeche.Window.activeFocusItem
-        const w = flaeche.Window.window
-        if (fokusVorher && fokusVorher.visible && fokusVorher.enabled && (!a || (w && a === w.contentItem)))
+        if (fokusVorher && fokusVorher.visible && fokusVorher.enabled)
             fokusVorher.forceActiveFocus()
         fokusVorher = null
     }

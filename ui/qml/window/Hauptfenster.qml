@@ -113,20 +113,23 @@ Item {
         height: root.height
         edge: Qt.LeftEdge
         interactive: Thauptwin.menueImDrawer
-        // Opened, the drawer has the keys (Tab stays inside it); closed,
-        // they go back where they were unless a screen took them.
+        // Opened, the drawer has the keys (Tab stays inside it); closed
+        // without a new screen, they go back where they were (a screen
+        // that opens sets its own).
         focus: true
         property Item fokusVorher: null
-        onAboutToShow: fokusVorher = root.Window.activeFocusItem
+        property int auswahlVorher: -1
+        onAboutToShow: {
+            fokusVorher = root.Window.activeFocusItem
+            auswahlVorher = Thauptwin.menueAuswahl
+        }
         onOpened: {
             Thauptwin.drawerOffen = true
             panelMenue.fokusHolen()
         }
         onClosed: {
             Thauptwin.drawerOffen = false
-            const a = root.Window.activeFocusItem
-            const w = root.Window.window
-            if (fokusVorher && fokusVorher.visible && fokusVorher.enabled && (!a || (w && a === w.contentItem)))
+            if (fokusVorher && fokusVorher.visible && fokusVorher.enabled && Thauptwin.menueAuswahl === auswahlVorher)
                 fokusVorher.forceActiveFocus()
             fokusVorher = null
         }

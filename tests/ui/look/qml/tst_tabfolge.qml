@@ -235,4 +235,69 @@ TestCase {
         TQSOListe.filter = ""
         Thaupt2win.StartQSOEingabe()
     }
+
+    // The menu and the settings drawer open by key (Enter or Space on
+    // their buttons) with the keys inside them, and Escape closes them:
+    // the keys go back to the menu button, and from the entry's settings
+    // to where the entry types next.
+    function test_drawerPerTaste_data() {
+        return [
+            { tag: "Menü", knopf: "MasterButton", drawer: "MultiViewHaupt", taste: Qt.Key_Return,
+              erster: "menue_QSO-Eingabe", zurueck: "MasterButton" },
+            { tag: "Einstellungen", knopf: "MasterBtnQSOEingabeText", drawer: "MultiViewLEEinstellungen",
+              taste: Qt.Key_Return, erster: "btnHideLEEinstellungen", zurueck: "eCall" }
+        ]
+    }
+    function test_drawerPerTaste(data) {
+        const f = fenster(480)
+        Thaupt2win.StartQSOEingabe()
+        const knopf = findChild(f, data.knopf)
+        const drawer = findChild(f, data.drawer)
+        knopf.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.taste)
+        tryVerify(() => drawer.opened)
+        tryCompare(fokus(), "objectName", data.erster)
+        keyClick(Qt.Key_Tab)
+        verify(name(fokus()) !== data.erster)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !drawer.opened)
+        tryVerify(() => findChild(f, data.zurueck).activeFocus)
+        verify(Thaupt2win.LayoutQSOEingabe.sichtbar)
+    }
+
+    // The focus ring stands out from its halo, and ring or halo from
+    // every surface a control lies on (3 : 1, as for any part of a
+    // control), in both themes.
+    function test_fokusRahmenFarben_data() {
+        return [{ tag: "Tag", nacht: false }, { tag: "Nacht", nacht: true }]
+    }
+    function test_fokusRahmenFarben(data) {
+        TDarstellung.nachtmodus = data.nacht
+        verify(Lesbarkeit.kontrast(Stil.fokusFarbe, Stil.fokusHalo) >= 3)
+        const flaechen = [Stil.seitenFlaeche, Stil.flaeche, Stil.eingabeSeite, Stil.feldFlaeche,
+                          Stil.toolbarFarbe, Stil.kopfFarbe, Stil.auswahlBlau, Stil.kurzmeldungFlaeche,
+                          Stil.listeMarkierung].concat(Stil.seitenFarben)
+        for (const grund of flaechen)
+            verify(Math.max(Lesbarkeit.kontrast(Stil.fokusFarbe, grund), Lesbarkeit.kontrast(Stil.fokusHalo, grund)) >= 3,
+                   "Fokusrahmen auf " + grund)
+        TDarstellung.nachtmodus = false
+    }
+
+    // The ring lies around the control with the keys, also in a drawer.
+    function test_fokusRahmen() {
+        const f = fenster(480)
+        Thaupt2win.StartQSOEingabe()
+        const ring = findChild(testCase.Window.window.contentItem, "FokusRahmen")
+        verify(ring)
+        for (const n of ["eCall", "cbUTC", "ToolBtn1"]) {
+            const item = findChild(f, n)
+            item.forceActiveFocus(Qt.TabFocusReason)
+            waitForRendering(f)
+            tryVerify(() => ring.visible)
+            const r = item.mapToItem(ring.parent, 0, 0)
+            verify(ring.x < r.x && ring.y < r.y && ring.x + ring.width > r.x + item.width
+                   && ring.y + ring.height > r.y + item.height, n)
+            verify(ring.width - item.width <= 2 * (Stil.fokusBreite + 1) + 0.5, n)
+        }
+    }
 }
