@@ -300,4 +300,41 @@ TestCase {
             verify(ring.width - item.width <= 2 * (Stil.fokusBreite + 1) + 0.5, n)
         }
     }
+
+    // A question's other answer is reached by Tab and pressed with Enter
+    // (Enter alone answers the default, Escape the cancel or "Nein").
+    property int antwort: 0
+    property var dialogFenster: null
+    Timer {
+        id: frageStellen
+        interval: 0
+        onTriggered: {
+            frageAntworten.start()
+            testCase.antwort = ToMessages.frage("Brisko", "QSO speichern?", "Noch Daten eingeben?", false)
+        }
+    }
+    Timer {
+        id: frageAntworten
+        interval: 300
+        onTriggered: {
+            const m = findChild(testCase.dialogFenster, "Meldung")
+            const ja = findChild(m.contentItem, "meldungKnopf6")
+            for (let i = 0; i < 3 && !ja.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            if (ja.activeFocus)
+                keyClick(Qt.Key_Return)
+            else
+                DialogService.Antwort(m.dialogId, 2)
+        }
+    }
+    function test_frageJaPerTaste() {
+        dialogFenster = fenster(480)
+        TestUmgebung.echteDialoge(true)
+        antwort = 0
+        frageStellen.start()
+        tryVerify(() => antwort !== 0, 5000)
+        TestUmgebung.echteDialoge(false)
+        compare(antwort, 6)
+    }
 }
+
