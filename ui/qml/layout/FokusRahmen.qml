@@ -30,6 +30,9 @@ Item {
         // A list with the keys marks its current row.
         if (a instanceof ListView)
             return a.currentItem
+        // A picker's field: the whole picker with its arrow.
+        if (a.parent && a.parent.combo !== undefined)
+            return a.parent
         // A body that fills the screen (the QSO view) needs no ring.
         if (a.width >= 0.9 * w.width && a.height >= 0.5 * w.height)
             return null
