@@ -21,5 +21,6 @@ list(APPEND ui_qml
   qml/layout/BusyOverlay.qml
   qml/layout/HilfeUeberschrift.qml
   qml/layout/SvgIcon.qml
+  qml/layout/FokusRahmen.qml
 )
 set_source_files_properties(qml/layout/Stil.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

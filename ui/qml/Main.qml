@@ -17,7 +17,10 @@ ApplicationWindow {
     minimumWidth: 320
     minimumHeight: 480
     visible: true
-    font.family: Stil.schrift
+    // Once the style's own label size is known, every control that sets
+    // no size of its own follows the large-text factor too.
+    font: Stil.basisGelesen ? Qt.font({ family: Stil.schrift, pixelSize: Stil.basis })
+                            : Qt.font({ family: Stil.schrift })
 
     Material.theme: Stil.nacht ? Material.Dark : Material.Light
     color: Stil.seitenFlaeche

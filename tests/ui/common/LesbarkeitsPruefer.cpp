@@ -284,3 +284,8 @@ QVariantMap LesbarkeitsPruefer::pruefe(QQuickItem *imFenster) const
     antwort[QStringLiteral("zielFlaeche")] = ziele ? kleinsteSeite : 0.0;
     return antwort;
 }
+
+double LesbarkeitsPruefer::kontrast(const QColor &a, const QColor &b) const
+{
+    return TKontrast::Verhaeltnis(a, b);
+}

@@ -10,6 +10,7 @@
 //     verify(b.fehler.length === 0, b.fehler.join("\n"))
 // C++ tests call pruefe() directly.
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -32,4 +33,6 @@ public:
     //   kleinstesZiel ("BxH"), kleinstesZielWo, zielFlaeche (the smaller side)
     //   texte, ziele                          how many were measured
     Q_INVOKABLE QVariantMap pruefe(QQuickItem *imFenster) const;
+    // WCAG contrast of two colours (TKontrast), for checks of non-text parts.
+    Q_INVOKABLE double kontrast(const QColor &a, const QColor &b) const;
 };

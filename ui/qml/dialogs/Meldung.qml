@@ -95,7 +95,11 @@ Popup {
                         flat: modelData.code !== dlg.daten.vorgabe
                         highlighted: modelData.code === dlg.daten.vorgabe
                         font.capitalization: Font.MixedCase
-                        focusPolicy: Qt.NoFocus
+                        // Tab reaches every answer (Escape gives only one of them);
+                        // Enter or Space presses the one with the keys.
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
                         // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
                         onClicked: dlg.antworten(modelData.code) // qmllint disable unqualified
                     }

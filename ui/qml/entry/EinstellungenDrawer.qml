@@ -24,6 +24,18 @@ Drawer {
     height: parent ? parent.height : 0
     // Disabled while closed.
     enabled: opened || position > 0
+    // Opened, the drawer has the keys (Tab stays inside it, its close
+    // button first); closed, they go back to what had them while that is
+    // still shown (the entry's own focus requests come after and win).
+    focus: true
+    property Item fokusVorher: null
+    onAboutToShow: fokusVorher = flaeche.Window.activeFocusItem
+    onOpened: btnHide.forceActiveFocus(Qt.TabFocusReason)
+    onClosed: {
+        if (fokusVorher && fokusVorher.visible && fokusVorher.enabled)
+            fokusVorher.forceActiveFocus()
+        fokusVorher = null
+    }
     // Hamlib's model lists are read in the background, once.
     Connections {
         target: drawer
@@ -47,7 +59,10 @@ Drawer {
         width: ListView.view ? ListView.view.width : 285
         height: detail.length > 0 ? 64 : 52
         leftPadding: 20
-        focusPolicy: Qt.NoFocus
+        // Reached by Tab (Enter or Space chooses); a click takes no focus.
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         highlighted: gewaehlt
         contentItem: Item {
             Column {
@@ -87,6 +102,7 @@ Drawer {
     }
 
     Flickable {
+        id: flaeche
         anchors.fill: parent
         contentHeight: inhaltSpalte.height
         clip: true
@@ -106,6 +122,7 @@ Drawer {
                     font.pixelSize: drawer.basis * 1.3
                 }
                 ToolButton {
+                    id: btnHide
                     objectName: "btnHideLEEinstellungen"
                     anchors.right: parent.right
                     anchors.rightMargin: 10
@@ -113,7 +130,9 @@ Drawer {
                     text: "X"
                     font.pixelSize: 18
                     font.bold: true
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     onClicked: drawer.close()
                 }
             }

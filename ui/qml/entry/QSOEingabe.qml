@@ -24,7 +24,7 @@ Item {
     onEinstellungenOffenChanged: einstellungenOffen ? drawer.open() : drawer.close()
     readonly property alias body: rectQSOEingabe
 
-    readonly property real basis: dummy.font.pixelSize
+    readonly property real basis: Stil.basis
     readonly property real cw: width
     readonly property real ch: height
     readonly property real p: 15
@@ -34,11 +34,10 @@ Item {
     readonly property real wFeld: breit ? 0.8 * cw : cw - 15
     // Below 400 the summary gives way to the fields, except in change mode.
     readonly property bool niedrig: ch < 400 && !eingabe.aendernqso
-    readonly property real seitenHoehe: 5 * p + 160
+    // Four rows of fields and the margins between them.
+    readonly property real seitenHoehe: 5 * p + 4 * Stil.feldHoehe
     readonly property real boxBreite: breit ? wFeld - 2 * p : cw - 2 * p
     readonly property TAppComboBoxTabelle pk: eingabe.picker
-
-    Label { id: dummy; visible: false }
 
     // Every picker, including those of the own-data and export screens,
     // writes at 1.3 × base like the entry edits.
@@ -50,6 +49,7 @@ Item {
             c.fontSize = basis * 1.3
     }
     Component.onCompleted: pickerSchrift()
+    onBasisChanged: pickerSchrift()
 
     // Focus that moves into a dialog or drawer is not a leave of the field
     // (the field gets it back when the dialog closes); anything else is.
@@ -141,7 +141,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: screen.qsoAnsichtOffen ? 0 : (screen.zweiSpalten ? 50 : 40)
+        height: screen.qsoAnsichtOffen ? 0 : Math.round((screen.zweiSpalten ? 50 : 40) * Stil.schriftFaktor)
         visible: !screen.qsoAnsichtOffen
         readonly property real titelSchrift: screen.cw <= 500 ? 1.3 : (screen.cw <= 700 ? 1.6 : 1.8)
         readonly property real labelSchrift: screen.cw <= 500 ? 0.8 : (screen.cw <= 700 ? 1.2 : 1.4)
@@ -219,6 +219,10 @@ Item {
                 anchors.right: lqsozurueck.right
                 height: parent.height
                 TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: screen.eingabe.lqsozurueckClick()
+                Keys.onReturnPressed: screen.eingabe.lqsozurueckClick()
+                Keys.onEnterPressed: screen.eingabe.lqsozurueckClick()
             }
             Item {
                 objectName: "tippqsoweiter"
@@ -226,6 +230,10 @@ Item {
                 anchors.right: imgqsoweiter.right
                 height: parent.height
                 TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
+                activeFocusOnTab: true
+                Keys.onSpacePressed: screen.eingabe.lqsoweiterClick()
+                Keys.onReturnPressed: screen.eingabe.lqsoweiterClick()
+                Keys.onEnterPressed: screen.eingabe.lqsoweiterClick()
             }
         }
     }
@@ -380,15 +388,16 @@ Item {
                                 objectName: "cbUTC"
                                 // The box, not the control's padding, lines up with the fields.
                                 Layout.leftMargin: -6
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: Stil.feldHoehe
                                 text: "UTC einsetzen"
                                 font.pixelSize: screen.basis * 1.1
-                                focusPolicy: Qt.NoFocus
+                                // Reached by Tab; a click leaves the focus in the field.
+                                focusPolicy: Qt.TabFocus
                                 checked: screen.eingabe.cbUTC
                                 onToggled: screen.eingabe.cbUTC = checked
                             }
                             AntenneDrehen {
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: Stil.feldHoehe
                                 funk: screen.funk
                                 basis: screen.basis
                             }
@@ -396,7 +405,7 @@ Item {
                             Label {
                                 objectName: "lFunkgeraetEingabe"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: Stil.feldHoehe
                                 visible: !lRufHinweis.visible && screen.funk !== null
                                          && screen.funk.funkgeraetGesetzt && screen.funk.uebernehmen
                                 text: screen.funk ? screen.funk.zustandText : ""
@@ -416,7 +425,7 @@ Item {
                                 id: lRufHinweis
                                 objectName: "lRufHinweis"
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: Stil.feldHoehe
                                 readonly property bool zweiterHinweis: lLandHinweis.text !== ""
                                 visible: text !== "" || zweiterHinweis
                                 text: screen.eingabe.rufHinweis
@@ -426,7 +435,7 @@ Item {
                                 horizontalAlignment: Text.AlignRight
                                 verticalAlignment: Text.AlignVCenter
                                 // Two lines of 20 px each when both hints are there.
-                                bottomPadding: zweiterHinweis ? 20 : 0
+                                bottomPadding: zweiterHinweis ? lLandHinweis.height : 0
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: zweiterHinweis ? 1 : 2
                                 elide: Text.ElideRight
@@ -436,7 +445,7 @@ Item {
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     anchors.bottom: parent.bottom
-                                    height: 20
+                                    height: Math.round(20 * Stil.schriftFaktor)
                                     verticalAlignment: Text.AlignVCenter
                                     text: screen.eingabe.landHinweis
                                     color: screen.eingabe.landHinweisNeu ? Stil.warnText : Stil.nebenText
@@ -533,6 +542,9 @@ Item {
                                     // Enter ends the remark instead of adding a line.
                                     Keys.onReturnPressed: focus = false
                                     Keys.onEnterPressed: focus = false
+                                    // Tab leaves the text (it holds no tab characters) as in every other field.
+                                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                                     Connections {
                                         target: screen.eingabe
                                         function onFeldChanged() {
@@ -560,7 +572,7 @@ Item {
                     id: liQSOZFLinie
                     objectName: "liQSOZFLinie"
                     width: spalte.width
-                    height: screen.niedrig ? 1 : 50
+                    height: screen.niedrig ? 1 : Math.round(50 * Stil.schriftFaktor)
                     visible: !screen.niedrig
                     Rectangle {
                         anchors.fill: parent
@@ -784,7 +796,7 @@ Item {
         property bool eingeklappt: false
         default property alias inhaltBox: weiss.data
         width: schirm.spaltenBreite
-        height: schirm.niedrig || eingeklappt ? 1 : hoehe
+        height: schirm.niedrig || eingeklappt ? 1 : Math.round(hoehe * Stil.schriftFaktor)
         visible: !schirm.niedrig && !eingeklappt
         Rectangle {
             id: weiss

@@ -21,7 +21,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.top: parent.top
-        height: 40
+        height: Stil.feldHoehe
         verticalAlignment: Text.AlignVCenter
         text: prim.titel
         font.pixelSize: prim.basis * 1.4
@@ -34,8 +34,11 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         width: 46
-        height: 40
-        focusPolicy: Qt.NoFocus
+        height: Stil.feldHoehe
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         visible: prim.bearbeitbar
         contentItem: BearbeitenSymbol {}
         onClicked: prim.bearbeiten()

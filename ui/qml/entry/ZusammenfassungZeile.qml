@@ -8,7 +8,7 @@ Item {
     property string caption
     property string wert
     property real basis: 14
-    height: 30
+    height: Math.round(30 * Stil.schriftFaktor)
     width: parent ? parent.width : 100
     Label {
         id: cap

@@ -18,5 +18,8 @@ TextSeiteInhalt {
         wrapMode: TextEdit.Wrap
         font.pixelSize: 14
         text: TInfosCtrl.Text("datenschutz")
+        // Tab leaves the text (it holds no tab characters) as in every other field.
+        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
     }
 }

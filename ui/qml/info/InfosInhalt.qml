@@ -33,6 +33,10 @@ Rectangle {
                 width: ListView.view.width
                 height: 54
                 onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
+                // Reached by Tab; Enter or Space opens the page.
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 contentItem: Item {
                     Image {
                         anchors.left: parent.left

@@ -83,6 +83,11 @@ Rectangle {
             color: Stil.linkFarbe
             font.pixelSize: 14
             font.underline: true
+            // Reached by Tab: Enter or Space opens it.
+            activeFocusOnTab: true
+            Keys.onReturnPressed: TInfosCtrl.WebLinkClick()
+            Keys.onEnterPressed: TInfosCtrl.WebLinkClick()
+            Keys.onSpacePressed: TInfosCtrl.WebLinkClick()
             MouseArea {
                 objectName: "lWebLinkKlick"
                 // At least a finger high, however small the line.

@@ -31,4 +31,7 @@ ToolButton {
             horizontalAlignment: Text.AlignLeft
         }
     }
+    // Enter presses it as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 }

@@ -13,4 +13,7 @@ ToolButton {
     icon.color: Stil.toolbarText
     display: AbstractButton.IconOnly
     Accessible.name: "Menü"
+    // Enter presses it as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 }

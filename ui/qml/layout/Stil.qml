@@ -3,20 +3,34 @@ import QtQuick
 import Brisko
 
 // The program's complete style: sizes, spacing, font factors and every
-// colour the screens use. `basis` is the default label font size (set from
-// the window's dummylabel at start); the other font sizes are factors of it.
+// colour the screens use. `basis` is the default label font size (read from
+// the window's dummylabel at start) times the large-text factor; the other
+// font sizes are factors of it.
 QtObject {
-    property real basis: 14
+    // The style's default label size, read once at start (`basisGelesen`).
+    property real basisRoh: 14
+    property bool basisGelesen: false
+    // Large text: the desktop's font size relative to the one the screens
+    // are drawn for (1 = as designed; TDarstellung says how it is found).
+    // Text and the heights of bars, fields and rows grow with it.
+    readonly property real schriftFaktor: TDarstellung.schriftFaktor
+    readonly property real basis: basisRoh * schriftFaktor
     readonly property string schrift: "Roboto"
 
     // ---- Sizes -------------------------------------------------------------
     // Tool bars and header bars.
-    readonly property real leistenHoehe: 48
+    readonly property real leistenHoehe: Math.round(48 * schriftFaktor)
+    // An entry field's height.
+    readonly property real feldHoehe: Math.round(40 * schriftFaktor)
     // Smallest text and touch target a screen may show (QML pixels).
     readonly property real kleinsteSchrift: 12
     readonly property real kleinstesZiel: 40
     // One row of the logbook list.
-    readonly property int logbuchZeilenHoehe: 40
+    readonly property int logbuchZeilenHoehe: Math.round(40 * schriftFaktor)
+    // The focus ring: its width, its colour and the halo around it that
+    // keeps it visible on dark and light surfaces (each 3 : 1 or more
+    // against the other and against the surfaces it lies on).
+    readonly property real fokusBreite: 2
 
     // ---- Font factors (× basis) -------------------------------------------
     readonly property real faktorMenue: 1.3
@@ -90,6 +104,8 @@ QtObject {
     readonly property color fortschrittText: nacht ? "#BDBDBD" : "#555555"
     // The busy overlay's dimming (at 40 %).
     readonly property color abdunkeln: nacht ? "#000000" : "#000000"
+    readonly property color fokusFarbe: nacht ? "#8AB4F8" : "#1A56B0"
+    readonly property color fokusHalo: nacht ? "#000000" : "#FFFFFF"
     // The short message at the bottom ("QSO gespeichert").
     readonly property color kurzmeldungFlaeche: nacht ? "#3C3C3C" : "#323232"
     // The undo bar's button text on that grey (6.9 : 1, 5.6 : 1 at night).

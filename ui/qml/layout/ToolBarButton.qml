@@ -16,6 +16,9 @@ Button {
     bottomPadding: 2
     font.capitalization: Font.MixedCase
     font.pixelSize: Stil.basis
+    // Enter presses it as Space does.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     contentItem: Label {
         text: knopf.text
         font: knopf.font

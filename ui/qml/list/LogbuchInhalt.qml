@@ -121,6 +121,7 @@ Rectangle {
         // Every move goes through TQSOListe, so the binding stays.
         currentIndex: TQSOListe.ausgewaehlt
         keyNavigationEnabled: false
+        activeFocusOnTab: true
         highlightMoveDuration: 0
         highlightFollowsCurrentItem: true
         readonly property int zeilenHoehe: Stil.logbuchZeilenHoehe

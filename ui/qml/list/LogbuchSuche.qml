@@ -87,7 +87,8 @@ Rectangle {
             height: Stil.kleinstesZiel
             padding: 8
             visible: eLogbuchSuche.text.length > 0
-            focusPolicy: Qt.NoFocus
+            // Reached by Tab; a click leaves the focus in the field.
+            focusPolicy: Qt.TabFocus
             onClicked: TQSOListe.FilterLeeren()
             contentItem: Image {
                 source: "leeren.svg"

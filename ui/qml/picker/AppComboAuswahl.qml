@@ -9,11 +9,11 @@ Item {
     id: box
     required property TAppComboBox combo
     property bool fokussiert: false
-    readonly property real basisSchrift: dummy.font.pixelSize
+    readonly property real basisSchrift: Stil.basis
     // Fixed part of the inner height: 5, the header panel (48) and the
     // list's bottom margin (20).
     readonly property real festeHoehe: 5 + 48 + 20
-    readonly property real zeilenhoehe: 45
+    readonly property real zeilenhoehe: Math.round(45 * Stil.schriftFaktor)
     // Rule of the box size; liste.count makes it follow every refill.
     readonly property size groesse: {
         liste.count
@@ -30,8 +30,6 @@ Item {
         liste.currentIndex = -1
         liste.forceActiveFocus()
     }
-
-    Label { id: dummy; visible: false }
 
     Rectangle {
         objectName: "dimm"
@@ -122,7 +120,8 @@ Item {
                 required property string wert
                 required property bool gruppe
                 width: ListView.view.width
-                height: 45
+                // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                height: box.zeilenhoehe // qmllint disable unqualified
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: !gruppe
                 leftPadding: 5

@@ -13,14 +13,12 @@ Item {
     readonly property alias edit: edit
     readonly property Item box: boxObjekt
     property AppComboAuswahl boxObjekt: null
-    readonly property real basisSchrift: dummy.font.pixelSize
+    readonly property real basisSchrift: Stil.basis
 
     objectName: root.combo.objectName
     implicitHeight: root.combo.editHeight
     visible: root.combo.editVisible
     enabled: root.combo.enabled
-
-    Label { id: dummy; visible: false }
 
     function hinweise() {
         var h = Qt.ImhNoPredictiveText

@@ -134,6 +134,10 @@ Column {
                 font.pixelSize: abschnitt.basis // qmllint disable unqualified
                 highlighted: modell === abschnitt.ctrl.modell // qmllint disable unqualified
                 onClicked: abschnitt.gewaehlt(zeile.modell) // qmllint disable unqualified
+                // Reached by Tab; Enter or Space takes the model.
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
             }
         }
     }

@@ -60,6 +60,8 @@ Column {
             height: Math.max(Stil.kleinstesZiel + 8, implicitContentHeight + 8)
             padding: 4
             onClicked: liste.gewaehlt(index)
+            // Reached by Tab (an item delegate is not by itself).
+            focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             contentItem: ColumnLayout {

@@ -30,6 +30,17 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width
         ScrollBar.horizontal: leiste
+        // When it scrolls, the keys scroll it too: Tab reaches it, Left and
+        // Right move by two bands, Home and End go to the ends.
+        activeFocusOnTab: interactive && contentWidth > width
+        Keys.onLeftPressed: contentX = Math.max(0, contentX - 2 * matrix.spaltenBreite)
+        Keys.onRightPressed: contentX = Math.min(contentWidth - width, contentX + 2 * matrix.spaltenBreite)
+        Keys.onPressed: function(taste) {
+            if (taste.key === Qt.Key_Home)
+                contentX = 0
+            else if (taste.key === Qt.Key_End)
+                contentX = Math.max(0, contentWidth - width)
+        }
 
         Column {
             id: tabelle

@@ -32,6 +32,17 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.horizontal: leiste
+        // When it scrolls, the keys scroll it too: Tab reaches it, Left and
+        // Right move by three columns, Home and End go to the ends.
+        activeFocusOnTab: interactive && contentWidth > width
+        Keys.onLeftPressed: contentX = Math.max(0, contentX - 3 * diagramm.saeulenBreite)
+        Keys.onRightPressed: contentX = Math.min(contentWidth - width, contentX + 3 * diagramm.saeulenBreite)
+        Keys.onPressed: function(taste) {
+            if (taste.key === Qt.Key_Home)
+                contentX = 0
+            else if (taste.key === Qt.Key_End)
+                contentX = Math.max(0, contentWidth - width)
+        }
         onContentWidthChanged: contentX = Math.max(0, contentWidth - width)
 
         Row {

@@ -11,8 +11,26 @@ Item {
     readonly property real zeilenHoehe: {
         let summe = 0
         for (const z of Thauptwin.menueZeilen)
-            summe += z.kopf ? 60 : 54
+            summe += zeileHoehe(z.kopf)
         return summe
+    }
+    function zeileHoehe(kopf) {
+        return Math.round((kopf ? 60 : 54) * Stil.schriftFaktor)
+    }
+    // The keys go to the marked row (else the first entry) when the menu drawer opens.
+    function fokusHolen() {
+        const z = liste.currentItem && liste.currentItem.enabled ? liste.currentItem : null
+        if (z) {
+            z.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        for (let i = 0; i < liste.count; ++i) {
+            const k = liste.itemAtIndex(i)
+            if (k && k.enabled) {
+                k.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
     }
 
     Rectangle {
@@ -66,7 +84,9 @@ Item {
             required property int index
             objectName: "menue_" + modelData.text
             width: ListView.view.width
-            height: modelData.kopf ? 60 : 54 // as zeilenHoehe counts them
+            // As zeilenHoehe counts them. Delegates see this file's ids at run time;
+            // Qt 6.4's qmllint does not resolve them here.
+            height: panel.zeileHoehe(modelData.kopf) // qmllint disable unqualified
             enabled: !modelData.kopf
             highlighted: ListView.isCurrentItem && !modelData.kopf
             leftPadding: 10
@@ -97,6 +117,10 @@ Item {
                 }
             }
             onClicked: Thauptwin.ListViewHauptmenueItemClick(modelData.tag)
+            // Reached by Tab; Enter or Space opens the screen.
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
     }
     Rectangle {

@@ -21,8 +21,15 @@ Item {
         objectName: "dummylabel"
         visible: false
         text: "Brisko"
-        Component.onCompleted: Stil.basis = font.pixelSize > 0 ? font.pixelSize : 14
+        // Read once: the window's font follows Stil.basis from then on.
+        Component.onCompleted: {
+            if (!Stil.basisGelesen)
+                Stil.basisRoh = font.pixelSize > 0 ? font.pixelSize : 14
+            Stil.basisGelesen = true
+        }
     }
+
+    FokusRahmen {}
 
     Flickable {
         id: scrollBox
@@ -106,8 +113,26 @@ Item {
         height: root.height
         edge: Qt.LeftEdge
         interactive: Thauptwin.menueImDrawer
-        onOpened: Thauptwin.drawerOffen = true
-        onClosed: Thauptwin.drawerOffen = false
+        // Opened, the drawer has the keys (Tab stays inside it); closed
+        // without a new screen, they go back where they were (a screen
+        // that opens sets its own).
+        focus: true
+        property Item fokusVorher: null
+        property int auswahlVorher: -1
+        onAboutToShow: {
+            fokusVorher = root.Window.activeFocusItem
+            auswahlVorher = Thauptwin.menueAuswahl
+        }
+        onOpened: {
+            Thauptwin.drawerOffen = true
+            panelMenue.fokusHolen()
+        }
+        onClosed: {
+            Thauptwin.drawerOffen = false
+            if (fokusVorher && fokusVorher.visible && fokusVorher.enabled && Thauptwin.menueAuswahl === auswahlVorher)
+                fokusVorher.forceActiveFocus()
+            fokusVorher = null
+        }
 
         Rectangle {
             id: drawerKopf

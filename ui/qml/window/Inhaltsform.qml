@@ -29,6 +29,8 @@ Item {
     ScreenLayout {
         objectName: "LayoutLogbuch"
         layout: Thaupt2win.LayoutLogbuch
+        // Covered by the QSO view: out of the Tab chain.
+        enabled: !Thaupt2win.LayoutQSOAnsicht.sichtbar
         HeaderPanel {
             id: panelLogbuchZurueck
             objectName: "panelLogbuchZurueck"
@@ -78,6 +80,8 @@ Item {
             onZurueck: Thaupt2win.btnQSOExportZurueckClick()
         }
         QSOExportInhalt {
+            // Under the notice layer: out of the Tab chain.
+            enabled: !Thaupt2win.LayoutAppLogbuchHinweis.sichtbar
             anchors.top: panelQSOExportZurueck.bottom
             anchors.left: parent.left
             anchors.right: parent.right
@@ -114,6 +118,9 @@ Item {
     ScreenLayout {
         objectName: "LayoutInfos"
         layout: Thaupt2win.LayoutInfos
+        // Covered by a text page: out of the Tab chain.
+        enabled: !(Thaupt2win.layoutHilfe.sichtbar || Thaupt2win.layoutKontakt.sichtbar
+                   || Thaupt2win.layoutDatenschutz.sichtbar || Thaupt2win.layoutImpressum.sichtbar)
         HeaderPanel {
             id: panelInfosZurueck
             objectName: "panelInfosZurueck"

@@ -59,7 +59,7 @@ Rectangle {
             id: inner
             objectName: "LayoutToolBtnInner"
             width: Thauptwin.LayoutToolBtnInnerBreite
-            height: 50
+            height: Stil.leistenHoehe + 2
             anchors.centerIn: parent
 
             ToolBarButton {
@@ -110,6 +110,8 @@ Rectangle {
             minimumPixelSize: Stil.kleinsteSchrift
         }
         onClicked: Thaupt2win.MultiViewLEEinstellungenOffen = true
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
     }
     ToolButton {
         objectName: "MasterBtnQSOEingabe"
