@@ -49,6 +49,11 @@ Drawer {
         leftPadding: 20
         focusPolicy: Qt.NoFocus
         highlighted: gewaehlt
+        // The row's own texts are its name and description.
+        Accessible.name: text
+        Accessible.description: detail
+        Accessible.selectable: gewaehlt
+        Accessible.selected: gewaehlt
         contentItem: Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -58,9 +63,11 @@ Drawer {
                 Label {
                     text: eintrag.text
                     font.pixelSize: eintrag.basis * 1.15
+                    Accessible.ignored: true
                 }
                 Label {
                     visible: eintrag.detail.length > 0
+                    Accessible.ignored: true
                     text: eintrag.detail
                     color: Stil.hinweisAufMarkierung
                     font.pixelSize: eintrag.basis * 0.9
@@ -71,6 +78,7 @@ Drawer {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u203A"
+                Accessible.ignored: true
                 color: Stil.hinweisAufMarkierung
                 font.pixelSize: 24
             }
@@ -111,6 +119,7 @@ Drawer {
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     text: "X"
+                    Accessible.name: "Einstellungen schließen"
                     font.pixelSize: 18
                     font.bold: true
                     focusPolicy: Qt.NoFocus
@@ -154,6 +163,8 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     checked: TDarstellung.nachtmodus
+                    Accessible.name: "Nachtmodus"
+                    Accessible.description: "dunkle Farben"
                     onToggled: TDarstellung.nachtmodus = checked
                 }
             }
@@ -174,6 +185,7 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     checked: drawer.eingabe.cbQSOEingabeAbfrage
+                    Accessible.name: "Sicherheitsabfrage vor Speichern"
                     onCheckedChanged: drawer.eingabe.cbQSOEingabeAbfrage = checked
                 }
             }

@@ -176,6 +176,7 @@ Item {
                 anchors.leftMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsozurueck
+                Accessible.ignored: true
                 color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
@@ -201,6 +202,7 @@ Item {
                 anchors.rightMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsoweiter
+                Accessible.ignored: true
                 color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
@@ -218,6 +220,9 @@ Item {
                 anchors.left: imgqsozurueck.left
                 anchors.right: lqsozurueck.right
                 height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: "Zurück zu: " + screen.eingabe.lqsozurueck
+                Accessible.onPressAction: screen.eingabe.lqsozurueckClick()
                 TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
             }
             Item {
@@ -225,6 +230,9 @@ Item {
                 anchors.left: lqsoweiter.left
                 anchors.right: imgqsoweiter.right
                 height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: "Weiter zu: " + screen.eingabe.lqsoweiter
+                Accessible.onPressAction: screen.eingabe.lqsoweiterClick()
                 TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
             }
         }
@@ -277,6 +285,10 @@ Item {
                                 id: eCall
                                 objectName: "eCall"
                                 placeholderText: "Call der Gegenstation"
+                                Accessible.name: placeholderText
+                                // The hint lines around the field, read with it.
+                                Accessible.description: screen.saetze(screen.eingabe.stationsZeile, screen.eingabe.rufHinweis,
+                                                                      screen.eingabe.landHinweis)
                                 basis: screen.basis
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
                                 wert: screen.eingabe.eCall
@@ -337,6 +349,10 @@ Item {
                                         required property int index
                                         required property string modelData
                                         objectName: "rufVorschlag" + index
+                                        Accessible.role: Accessible.Button
+                                        Accessible.name: "Vorschlag übernehmen: " + modelData
+                                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                                        Accessible.onPressAction: screen.vorschlagNehmen(chip.index) // qmllint disable unqualified
                                         width: Math.max(Stil.kleinstesZiel, chipText.implicitWidth + 24)
                                         height: Stil.kleinstesZiel
                                         radius: height / 2
@@ -346,6 +362,7 @@ Item {
                                             id: chipText
                                             anchors.centerIn: parent
                                             text: chip.modelData
+                                            Accessible.ignored: true
                                             color: Stil.vorschlagText
                                             font.bold: true
                                             // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
@@ -382,6 +399,7 @@ Item {
                                 Layout.leftMargin: -6
                                 Layout.preferredHeight: 40
                                 text: "UTC einsetzen"
+                                Accessible.name: text
                                 font.pixelSize: screen.basis * 1.1
                                 focusPolicy: Qt.NoFocus
                                 checked: screen.eingabe.cbUTC
@@ -469,6 +487,7 @@ Item {
                                 id: eName
                                 objectName: "eName"
                                 placeholderText: "Name"
+                                Accessible.name: "Name der Gegenstation"
                                 basis: screen.basis
                                 wert: screen.eingabe.eName
                                 onBearbeitet: function(text) { screen.eingabe.eName = text }
@@ -484,6 +503,7 @@ Item {
                                 id: eQTH
                                 objectName: "eQTH"
                                 placeholderText: "QTH"
+                                Accessible.name: "QTH der Gegenstation"
                                 basis: screen.basis
                                 wert: screen.eingabe.eQTH
                                 onBearbeitet: function(text) { screen.eingabe.eQTH = text }
@@ -522,6 +542,7 @@ Item {
                                 TextArea {
                                     id: memo
                                     objectName: "MemoBemerkung"
+                                    Accessible.name: "Bemerkungen zum QSO"
                                     wrapMode: TextEdit.Wrap
                                     background: null
                                     font.pixelSize: screen.basis * 1.3
@@ -547,6 +568,7 @@ Item {
                                 objectName: "lhintbemerkung"
                                 x: 12; y: 10
                                 text: "Bemerkungen zum QSO eingeben"
+                                Accessible.ignored: true
                                 color: Stil.hinweisFarbe
                                 visible: screen.eingabe.lhintbemerkungVisible && memo.length === 0
                                 font.pixelSize: screen.basis * 1.3
@@ -729,6 +751,16 @@ Item {
         var w = screen.Window.window
         if (w)
             w.showMaximized()
+    }
+
+    // Texts that are there, as sentences of one description.
+    function saetze(a: string, b: string, c: string): string {
+        let t = a
+        for (const s of [b, c]) {
+            if (s !== "")
+                t += (t !== "" ? ". " : "") + s
+        }
+        return t
     }
 
     component Seite: Rectangle {

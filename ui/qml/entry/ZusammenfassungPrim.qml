@@ -38,6 +38,7 @@ Item {
         focusPolicy: Qt.NoFocus
         visible: prim.bearbeitbar
         contentItem: BearbeitenSymbol {}
+        Accessible.name: "Bearbeiten: " + prim.titel
         onClicked: prim.bearbeiten()
     }
     Rectangle {

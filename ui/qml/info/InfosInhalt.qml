@@ -33,8 +33,10 @@ Rectangle {
                 width: ListView.view.width
                 height: 54
                 onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
+                Accessible.name: modelData.text
                 contentItem: Item {
                     Image {
+                        Accessible.ignored: true
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: 32
@@ -47,6 +49,8 @@ Rectangle {
                         width: Math.min(500, parent.width - 44)
                         anchors.verticalCenter: parent.verticalCenter
                         text: zeile.modelData.text
+                        // The row carries the name.
+                        Accessible.ignored: true
                         font.pixelSize: 18
                         elide: Text.ElideRight
                     }

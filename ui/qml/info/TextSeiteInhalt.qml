@@ -83,6 +83,9 @@ Rectangle {
             color: Stil.linkFarbe
             font.pixelSize: 14
             font.underline: true
+            Accessible.role: Accessible.Link
+            Accessible.name: "Webseite öffnen: " + text
+            Accessible.onPressAction: TInfosCtrl.WebLinkClick()
             MouseArea {
                 objectName: "lWebLinkKlick"
                 // At least a finger high, however small the line.

@@ -16,6 +16,8 @@ Button {
     bottomPadding: 2
     font.capitalization: Font.MixedCase
     font.pixelSize: Stil.basis
+    // Bound, so a text the window changes later is read too.
+    Accessible.name: knopf.text
     contentItem: Label {
         text: knopf.text
         font: knopf.font

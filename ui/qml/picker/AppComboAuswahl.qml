@@ -70,6 +70,8 @@ Item {
                 height: 48
                 rotation: 180
                 focusPolicy: Qt.NoFocus
+                Accessible.name: "Auswahl schließen"
+                Accessible.onPressAction: box.combo.SchliesseBox()
                 contentItem: Text {
                     text: "\u279C"
                     color: Stil.aufDunkel
@@ -109,6 +111,8 @@ Item {
             anchors.bottomMargin: 20
             clip: true
             model: box.combo.auswahl
+            Accessible.role: Accessible.List
+            Accessible.name: box.combo.sUeberschrift
             keyNavigationEnabled: true
             highlightMoveDuration: 0
             highlight: Rectangle { color: Stil.auswahlMarkierung }
@@ -125,6 +129,7 @@ Item {
                 height: 45
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: !gruppe
+                Accessible.name: wert
                 leftPadding: 5
                 rightPadding: 15
                 topPadding: gruppe ? 10 : 0

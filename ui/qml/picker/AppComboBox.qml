@@ -14,6 +14,8 @@ Item {
     readonly property Item box: boxObjekt
     property AppComboAuswahl boxObjekt: null
     readonly property real basisSchrift: dummy.font.pixelSize
+    // What a screen reader calls the field and its buttons.
+    readonly property string zugangsName: root.combo.name
 
     objectName: root.combo.objectName
     implicitHeight: root.combo.editHeight
@@ -64,6 +66,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
+        Accessible.name: root.zugangsName + ": " + text
     }
 
     TextField {
@@ -84,6 +87,8 @@ Item {
         font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
         inputMethodHints: root.hinweise()
         selectByMouse: true
+        Accessible.name: root.zugangsName
+        Accessible.description: root.combo.hintVisible ? root.combo.hintText : ""
         Component.onCompleted: text = root.combo.text
         onTextEdited: root.combo.eingabe(text)
         onActiveFocusChanged: {
@@ -141,6 +146,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: root.combo.hintText
             visible: root.combo.hintVisible
+            Accessible.ignored: true
             color: Stil.hinweisFarbe
             elide: Text.ElideRight
             font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift * 0.9
@@ -158,6 +164,7 @@ Item {
         focusPolicy: Qt.NoFocus
         text: "\u2715"
         font.pixelSize: root.basisSchrift
+        Accessible.name: root.zugangsName + " leeren"
         onClicked: root.combo.text = ""
     }
 
@@ -178,6 +185,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+        Accessible.name: "Verlauf öffnen: " + root.zugangsName
+        Accessible.onPressAction: root.combo.BtnMausDown()
         // Mouse-down, as the edit's enter handler must run before the box.
         onPressed: root.combo.BtnMausDown()
     }

@@ -51,6 +51,8 @@ Popup {
     contentItem: inhalt
     readonly property ColumnLayout inhalt: ColumnLayout {
         spacing: 4
+        Accessible.role: Accessible.Dialog
+        Accessible.name: picker.zeitModus ? "Uhrzeit wählen" : "Datum wählen"
 
         RowLayout {
             visible: !picker.zeitModus
@@ -58,6 +60,7 @@ Popup {
             ToolButton {
                 objectName: "btnMonatZurueck"
                 text: "\u2039"
+                Accessible.name: "Voriger Monat"
                 focusPolicy: Qt.NoFocus
                 font.pixelSize: 22
                 onClicked: picker.blaettern(-1)
@@ -72,6 +75,7 @@ Popup {
             ToolButton {
                 objectName: "btnMonatVor"
                 text: "\u203A"
+                Accessible.name: "Nächster Monat"
                 focusPolicy: Qt.NoFocus
                 font.pixelSize: 22
                 onClicked: picker.blaettern(1)
@@ -114,6 +118,18 @@ Popup {
                                                  && model.year === picker.gewaehltesJahr
                 objectName: "tag_" + model.year + "_" + (model.month + 1) + "_" + model.day
                 text: model.day
+                // A day reads as its whole date and can be pressed.
+                Accessible.role: Accessible.Button
+                Accessible.name: model.day + ". " + picker.deutsch.standaloneMonthName(model.month, Locale.LongFormat)
+                                 + " " + model.year
+                Accessible.selectable: true
+                Accessible.selected: gewaehlt
+                Accessible.onPressAction: tagZelle.waehlen()
+                function waehlen() {
+                    // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                    picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
+                    picker.close() // qmllint disable unqualified
+                }
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // Days of the months around stay readable: grey, not faded.
@@ -124,11 +140,7 @@ Popup {
                     color: tagZelle.gewaehlt ? Stil.auswahlBlau : "transparent"
                 }
                 TapHandler {
-                    onTapped: {
-                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
-                        picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
-                        picker.close()
-                    }
+                    onTapped: tagZelle.waehlen()
                 }
             }
         }
@@ -138,6 +150,7 @@ Popup {
             Tumbler {
                 id: stunden
                 objectName: "stunden"
+                Accessible.name: "Stunde"
                 model: 24
                 visibleItemCount: 3
                 focusPolicy: Qt.NoFocus
@@ -147,10 +160,11 @@ Popup {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
-            Label { text: ":" }
+            Label { text: ":"; Accessible.ignored: true }
             Tumbler {
                 id: minuten
                 objectName: "minuten"
+                Accessible.name: "Minute"
                 model: 60
                 visibleItemCount: 3
                 focusPolicy: Qt.NoFocus
@@ -163,6 +177,7 @@ Popup {
             Button {
                 objectName: "btnZeitOK"
                 text: "OK"
+                Accessible.name: "Uhrzeit übernehmen"
                 focusPolicy: Qt.NoFocus
                 font.capitalization: Font.MixedCase
                 onClicked: {

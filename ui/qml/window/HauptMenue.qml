@@ -59,6 +59,8 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: Thauptwin.menueZeilen
+        Accessible.role: Accessible.List
+        Accessible.name: "Hauptmenü"
         currentIndex: Thauptwin.menueAuswahl
         delegate: ItemDelegate {
             id: zeile
@@ -68,6 +70,8 @@ Item {
             width: ListView.view.width
             height: modelData.kopf ? 60 : 54 // as zeilenHoehe counts them
             enabled: !modelData.kopf
+            // An entry says where it leads; a group caption (disabled) is its text.
+            Accessible.name: modelData.kopf ? modelData.text : "Menü: " + modelData.text
             highlighted: ListView.isCurrentItem && !modelData.kopf
             leftPadding: 10
             rightPadding: 10
@@ -87,6 +91,8 @@ Item {
                     anchors.bottom: zeile.modelData.kopf ? parent.bottom : undefined
                     anchors.bottomMargin: 6
                     text: zeile.modelData.text
+                    // The row carries the name.
+                    Accessible.ignored: true
                     font.pixelSize: Math.round(Stil.basis * Stil.faktorMenue)
                     font.bold: zeile.modelData.kopf
                     color: zeile.modelData.kopf ? Stil.menueKopfFarbe : Stil.menueText
