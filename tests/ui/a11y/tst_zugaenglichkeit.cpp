@@ -161,6 +161,7 @@ void tst_zugaenglichkeit::init()
             c->SchliesseBox();
     }
     TRueckgaengigCtrl::dienst().schliessen();
+    qml(QStringLiteral("TQSOListe.filter = ''"));
     oHaupt2win().StartQSOEingabe();
     ruhe();
 }
@@ -225,12 +226,22 @@ void tst_zugaenglichkeit::schirm_data()
     QTest::newRow("Gegenstation") << F([](tst_zugaenglichkeit *) { oHaupt2win().eingabe()->SeiteGegenstation(); });
     QTest::newRow("Bemerkungen") << F([](tst_zugaenglichkeit *) { oHaupt2win().eingabe()->SeiteBemerkungen(); });
     QTest::newRow("QSO-Liste") << oeffne(B::Logbuch);
+    // A search text shows the search's clear button.
+    QTest::newRow("QSO-Suche") << F([](tst_zugaenglichkeit *t) {
+        oHaupt2win().StartQSOListe();
+        t->qml(QStringLiteral("TQSOListe.filter = 'DL'"));
+    });
     QTest::newRow("QSO-Ansicht") << mitListe(B::QSOAnsicht);
     QTest::newRow("Export") << oeffne(B::QSOExport);
     QTest::newRow("PC-Hinweis") << F([](tst_zugaenglichkeit *t) {
         oHaupt2win().StartExport();
         t->ruhe();
         oHaupt2win().Oeffne(B::AppLogbuchHinweis);
+    });
+    // The date range switches the export's date pickers (with clear buttons) on.
+    QTest::newRow("Export-Bereich") << F([](tst_zugaenglichkeit *t) {
+        oHaupt2win().StartExport();
+        t->qml(QStringLiteral("TExportCtrl.cbExportBereich = true"));
     });
     QTest::newRow("Eigene Daten") << oeffne(B::EigDaten);
     QTest::newRow("Infos") << oeffne(B::Infos);
@@ -240,6 +251,11 @@ void tst_zugaenglichkeit::schirm_data()
     QTest::newRow("Impressum") << oeffne(B::Impressum);
     QTest::newRow("ADIF-Import") << oeffne(B::ADIFImport);
     QTest::newRow("Statistik") << oeffne(B::Statistik);
+    // The own period shows its two date fields.
+    QTest::newRow("Statistik-Zeitraum") << F([](tst_zugaenglichkeit *t) {
+        oHaupt2win().Oeffne(B::Statistik);
+        t->qml(QStringLiteral("TStatistikCtrl.zeitraum = 3"));
+    });
     QTest::newRow("Sicherungen") << oeffne(B::Sicherungen);
     QTest::newRow("Menü") << F([](tst_zugaenglichkeit *t) { t->qml(QStringLiteral("Thauptwin.drawerOffen = true")); });
     QTest::newRow("Einstellungen") << F(

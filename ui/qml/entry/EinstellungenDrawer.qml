@@ -42,6 +42,8 @@ Drawer {
         property string detail
         property bool mehr: true
         property bool gewaehlt: false
+        // One of a choice (the view modes): a screen reader says which is chosen.
+        property bool auswahl: false
         // The drawer's base font size (inline components see no outer ids).
         required property real basis
         width: ListView.view ? ListView.view.width : 285
@@ -52,7 +54,7 @@ Drawer {
         // The row's own texts are its name and description.
         Accessible.name: text
         Accessible.description: detail
-        Accessible.selectable: gewaehlt
+        Accessible.selectable: auswahl
         Accessible.selected: gewaehlt
         contentItem: Item {
             Column {
@@ -139,6 +141,7 @@ Drawer {
                 text: "QSO-Brisko"
                 detail: "nur Eingabefelder"
                 gewaehlt: drawer.eingabe.BriskoAnsicht
+                auswahl: true
                 onClicked: drawer.kompakt()
             }
             Eintrag {
@@ -147,6 +150,7 @@ Drawer {
                 text: "QSO-Info"
                 detail: "ausführliche Ansicht"
                 gewaehlt: !drawer.eingabe.BriskoAnsicht
+                auswahl: true
                 onClicked: drawer.voll()
             }
             Eintrag {

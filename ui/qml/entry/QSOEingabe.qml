@@ -286,9 +286,11 @@ Item {
                                 objectName: "eCall"
                                 placeholderText: "Call der Gegenstation"
                                 Accessible.name: placeholderText
-                                // The hint lines around the field, read with it.
+                                // The hint lines around the field, read with it. Qt puts the
+                                // placeholder here when a screen reader connects; the focus term
+                                // sets the hints again on entering the field.
                                 Accessible.description: screen.saetze(screen.eingabe.stationsZeile, screen.eingabe.rufHinweis,
-                                                                      screen.eingabe.landHinweis)
+                                                                      screen.eingabe.landHinweis) + (activeFocus ? "" : "")
                                 basis: screen.basis
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
                                 wert: screen.eingabe.eCall

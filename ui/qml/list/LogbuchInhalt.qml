@@ -154,8 +154,13 @@ Rectangle {
             width: ListView.view.width
             height: Stil.logbuchZeilenHoehe
             // The row as one sentence (built by the model, not from the columns).
+            // A row waiting in the reuse pool shows nothing and is not read.
+            property bool imPool: false
+            ListView.onPooled: imPool = true
+            ListView.onReused: imPool = false
+            Accessible.ignored: imPool
             Accessible.role: Accessible.ListItem
-            Accessible.name: satz
+            Accessible.name: satz !== "" ? satz : "leere Zeile"
             Accessible.selectable: true
             Accessible.selected: ListView.isCurrentItem
             Accessible.onPressAction: TQSOListe.ListViewLogbuchItemClick(zeile.index)

@@ -88,7 +88,9 @@ Item {
         inputMethodHints: root.hinweise()
         selectByMouse: true
         Accessible.name: root.zugangsName
-        Accessible.description: root.combo.hintVisible ? root.combo.hintText : ""
+        // Qt puts the (empty) placeholder here when a screen reader connects;
+        // the focus term sets the hint again on entering the field.
+        Accessible.description: (root.combo.hintVisible ? root.combo.hintText : "") + (activeFocus ? "" : "")
         Component.onCompleted: text = root.combo.text
         onTextEdited: root.combo.eingabe(text)
         onActiveFocusChanged: {
