@@ -391,6 +391,8 @@ QVariant TLogbuchListe::data(const QModelIndex &index, int role) const
         const TLaenderDatei::Treffer t = m_laender->Suche(Geparst(row)[size_t(TLogbuch::kCall)]);
         return t.bGefunden ? t.sName : QString();
     }
+    if (role == RolleSatz)
+        return Satz(data(index, RolleQSO).value<TQSO>(), data(index, RolleLand).toString());
     if (role == RolleFelder || role == RolleQSO) {
         const Felder &f = Geparst(row);
         QStringList l;
@@ -415,14 +417,36 @@ QHash<int, QByteArray> TLogbuchListe::roleNames() const
     r.insert(RolleTag, "tag");
     r.insert(RolleLand, "land");
     r.insert(RolleQSO, "qso");
+    r.insert(RolleSatz, "satz");
     return r;
+}
+
+QString TLogbuchListe::Satz(const TQSO &q, const QString &land)
+{
+    QStringList teile;
+    auto mit = [&teile](const QString &wert, const QString &vor = {}, const QString &nach = {}) {
+        const QString w = wert.trimmed();
+        if (!w.isEmpty())
+            teile.append(vor + w + nach);
+    };
+    mit(q.Call);
+    mit(q.Datum);
+    mit(q.UTC, {}, QStringLiteral(" UTC"));
+    mit(q.Freq, {}, QStringLiteral(" MHz"));
+    mit(q.Mode);
+    mit(q.RSTs);
+    mit(q.RSTr, QStringLiteral("empfangen "));
+    mit(q.Name);
+    mit(q.QTH);
+    mit(land);
+    return teile.join(QStringLiteral(", "));
 }
 
 void TLogbuchListe::SetzeLaender(std::shared_ptr<const TLaenderDatei> laender)
 {
     m_laender = std::move(laender);
     if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RolleLand});
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {RolleLand, RolleSatz});
 }
 
 QStringList TLogbuchListe::Werte(int row) const

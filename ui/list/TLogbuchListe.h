@@ -24,7 +24,8 @@
 //
 // Roles: text1 ... text14 (the fields, as the field reader gives them, for
 // display: a value longer than kAnzeigeLaenge is cut there), felder (all 14
-// display values as one list, one call per row), tag (the 0-based line).
+// display values as one list, one call per row), tag (the 0-based line),
+// land, qso, satz (the row read aloud).
 // Werte() gives the full 14 values that identify the QSO in the file.
 //
 // A search text (setFilter) keeps only the QSOs it lets pass (TQSOFilter):
@@ -49,6 +50,8 @@ public:
         RolleLand,
         // The row as a named QSO (TQSO), its values as shown.
         RolleQSO,
+        // The row as one sentence for a screen reader (Satz).
+        RolleSatz,
     };
     enum class Ladeergebnis { Geladen, Fehlt, Lesefehler };
 
@@ -96,6 +99,11 @@ public:
     [[nodiscard]] Q_INVOKABLE int Tag(int row) const;
     // Field n (1..14) of a row, full length.
     [[nodiscard]] Q_INVOKABLE QString Feld(int row, int n) const;
+
+    // A QSO as a screen reader reads a row: "DL1ABC, 12.12.2026, 12:34 UTC,
+    // 14,074 MHz, SSB, 59", then what else it has (report received, name,
+    // QTH, the entity); empty values are left out.
+    [[nodiscard]] static QString Satz(const TQSO &q, const QString &land = {});
 
     // Bytes held for the open list (file bytes, line starts, parsed rows).
     [[nodiscard]] qsizetype Speicherbedarf() const;

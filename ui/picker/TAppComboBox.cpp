@@ -372,6 +372,14 @@ void TAppComboBox::SetFontSize(double size)
     Q_EMIT editChanged();
 }
 
+void TAppComboBox::SetzeName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT editChanged();
+}
+
 void TAppComboBox::setHintText(const QString &s)
 {
     m_hint = s;

@@ -54,6 +54,9 @@ class TAppComboBox : public QObject
     Q_PROPERTY(QString filterChar READ FilterChar WRITE SetFilterChar NOTIFY editChanged)
     Q_PROPERTY(int maxWidth READ MaxWidth CONSTANT)
     Q_PROPERTY(QString sUeberschrift READ Ueberschrift CONSTANT)
+    // What the field is, for a screen reader ("Frequenz in MHz"); the view
+    // names its buttons after it ("Verlauf öffnen: …", "… leeren").
+    Q_PROPERTY(QString name READ Name NOTIFY editChanged)
     Q_PROPERTY(int imageindex READ Imageindex CONSTANT)
     Q_PROPERTY(bool boxVisible READ IsVisible NOTIFY boxVisibleChanged)
     Q_PROPERTY(bool nichtVorhandenVisible READ NichtVorhandenVisible NOTIFY auswahlChanged)
@@ -187,6 +190,9 @@ public:
     [[nodiscard]] QString FilterChar() const { return m_filter; }
     [[nodiscard]] int MaxWidth() const { return m_maxWidth; }
     [[nodiscard]] QString Ueberschrift() const { return m_ueberschrift; }
+    // Empty: the box's title stands in.
+    [[nodiscard]] QString Name() const { return m_name.isEmpty() ? m_ueberschrift : m_name; }
+    void SetzeName(const QString &name);
     [[nodiscard]] int Imageindex() const { return m_imageindex; }
 
 Q_SIGNALS:
@@ -231,6 +237,7 @@ private:
 
     QString m_text;
     QString m_hint;
+    QString m_name;
     QString m_ueberschrift;
     QString m_filter;
     QString m_filename;

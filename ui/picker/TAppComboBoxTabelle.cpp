@@ -2,6 +2,8 @@
 
 #include "ErrorReport.h"
 
+#include <utility>
+
 namespace {
 const QString kBuchstaben = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 const QString kRSTZeichen = kBuchstaben + QStringLiteral(" +-");
@@ -45,6 +47,24 @@ TAppComboBoxTabelle::TAppComboBoxTabelle(const QString &dirDaten, QObject *paren
                              QString(), T::TastaturZiffern, QString());
     comboeditExportVon->SetEnabled(false);
     comboeditExportBis->SetEnabled(false);
+
+    // What a screen reader calls each field; the hints ("MHz") say too little.
+    const std::pair<TAppComboBox *, QString> namen[] = {
+        {comboeditFreq, QStringLiteral("Frequenz in MHz")},
+        {comboeditMode, QStringLiteral("Mode")},
+        {comboeditRSTs, QStringLiteral("Rapport gesendet")},
+        {comboeditDatum, QStringLiteral("Datum (UTC)")},
+        {comboeditUTC, QStringLiteral("Uhrzeit UTC")},
+        {comboeditLoc, QStringLiteral("Locator der Gegenstation")},
+        {comboeditDok, QStringLiteral("DOK")},
+        {comboeditRSTr, QStringLiteral("Rapport empfangen")},
+        {comboeditMeinCall, QStringLiteral("Eigenes Rufzeichen")},
+        {comboeditMeinLoc, QStringLiteral("Eigener Locator")},
+        {comboeditExportVon, QStringLiteral("Datum von")},
+        {comboeditExportBis, QStringLiteral("Datum bis")},
+    };
+    for (const auto &[c, n] : namen)
+        c->SetzeName(n);
 }
 
 TAppComboBox *TAppComboBoxTabelle::neu(const char *name, AppComboTyp typ, const QString &hint, const QString &titel,

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void neuLaden();
     void landDerZeile();
     void landSucheVorDenDaten();
+    void satz_data();
+    void satz();
 
 private:
     ToStrings m_strings;
@@ -304,6 +307,34 @@ void tst_TLogbuchListe::landSucheVorDenDaten()
     liste.setLandVon({});
     QCOMPARE(liste.rowCount(), 1);
     QCOMPARE(entfernt.size(), 0);
+}
+
+// What a screen reader says for a row: the fields a person scans first, in
+// their order, with units; empty fields leave no stray commas.
+void tst_TLogbuchListe::satz_data()
+{
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("voll") << QByteArray("DL1ABC;12.12.2026;12:34;SSB;14,074;59;57;Jürgen;Köln;JO30;G01;x;DK9XY;JO31")
+                          << QStringLiteral(
+                                 "DL1ABC, 12.12.2026, 12:34 UTC, 14,074 MHz, SSB, 59, empfangen 57, Jürgen, Köln");
+    QTest::newRow("leere felder") << QByteArray("DL1ABC;12.12.2026;12:34;SSB;14,074;59;;;;;;;;")
+                                  << QStringLiteral("DL1ABC, 12.12.2026, 12:34 UTC, 14,074 MHz, SSB, 59");
+    QTest::newRow("ohne frequenz") << QByteArray("OE3X;01.01.2026;08:00;CW; ;599;;;;;;;;")
+                                   << QStringLiteral("OE3X, 01.01.2026, 08:00 UTC, CW, 599");
+}
+
+void tst_TLogbuchListe::satz()
+{
+    QFETCH(QByteArray, zeile);
+    QFETCH(QString, satz);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("logbuch.csv"));
+    QVERIFY(TestSupport::writeBytes(pfad, QStringEncoder("windows-1252").encode(QString::fromUtf8(zeile)) + "\r\n"));
+    TLogbuchListe liste;
+    QCOMPARE(liste.Lade(pfad), TLogbuchListe::Ladeergebnis::Geladen);
+    QCOMPARE(liste.rowCount(), 1);
+    QCOMPARE(liste.data(liste.index(0), TLogbuchListe::RolleSatz).toString(), satz);
 }
 
 QTEST_GUILESS_MAIN(tst_TLogbuchListe)

@@ -18,6 +18,9 @@ Rectangle {
     anchors.bottom: darunter && darunter.visible ? darunter.top : parent.bottom
     height: Math.max(Stil.leistenHoehe + 8, lRueckgaengig.implicitHeight + 16)
     color: Stil.kurzmeldungFlaeche
+    // What was done, as a notice a screen reader may read when it appears.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: TRueckgaengigCtrl.text
 
     Label {
         id: lRueckgaengig
@@ -28,6 +31,8 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 8
         text: TRueckgaengigCtrl.text
+        // The bar's name says it.
+        Accessible.ignored: true
         color: Stil.aufDunkel
         font.pixelSize: Stil.basis
         elide: Text.ElideRight
@@ -42,6 +47,8 @@ Rectangle {
         height: Stil.leistenHoehe
         flat: true
         text: "Rückgängig"
+        Accessible.name: text
+        Accessible.description: TRueckgaengigCtrl.text
         font.capitalization: Font.MixedCase
         font.bold: true
         font.pixelSize: Stil.basis

@@ -73,6 +73,9 @@ Rectangle {
                 height: 56
                 focusPolicy: Qt.NoFocus
                 highlighted: modelData.name === TSicherungenCtrl.auswahl
+                Accessible.name: "Sicherung vom " + modelData.datum + ", " + modelData.qsos + ", " + modelData.groesse
+                Accessible.selectable: true
+                Accessible.selected: highlighted
                 onClicked: {
                     eintrag.ListView.view.currentIndex = index
                     TSicherungenCtrl.waehle(modelData.name)
@@ -93,6 +96,7 @@ Rectangle {
                     Label {
                         width: parent.width
                         text: eintrag.modelData.datum
+                        Accessible.ignored: true
                         font.pixelSize: Stil.basis
                         font.bold: true
                         color: Stil.spaltenText
@@ -101,6 +105,7 @@ Rectangle {
                     Label {
                         width: parent.width
                         text: eintrag.modelData.qsos + "  ·  " + eintrag.modelData.groesse
+                        Accessible.ignored: true
                         font.pixelSize: Stil.basis * Stil.faktorDetail
                         color: Stil.spaltenKopfText
                         elide: Text.ElideRight
@@ -149,6 +154,10 @@ Rectangle {
                     Layout.fillWidth: true
                     text: modelData.datum + "  " + modelData.utc + "  " + modelData.call + "  "
                           + modelData.freq + "  " + modelData.mode
+                    // Read as a sentence, not as runs of blanks.
+                    Accessible.name: [modelData.call, modelData.datum, modelData.utc ? modelData.utc + " UTC" : "",
+                                      modelData.freq ? modelData.freq + " MHz" : "", modelData.mode]
+                                     .filter(t => t).join(", ")
                     font.pixelSize: Stil.basis * Stil.faktorDetail
                     color: Stil.spaltenKopfText
                     elide: Text.ElideRight

@@ -33,7 +33,13 @@ Popup {
     contentItem: inhalt
     readonly property FocusScope inhalt: FocusScope {
         id: scope
+        objectName: "MeldungFlaeche"
         focus: true
+        // A question is a dialog, a notice an alert: a screen reader reads
+        // the title and then the text when it opens.
+        Accessible.role: dlg.daten && dlg.daten.art === "Bestaetigung" ? Accessible.Dialog : Accessible.AlertMessage
+        Accessible.name: dlg.daten ? dlg.daten.titel : ""
+        Accessible.description: dlg.daten ? dlg.daten.text.replace(/\s+$/, "") : ""
         implicitHeight: spalte.implicitHeight
         // F12 too: the window's save key must not start a second save
         // behind an open question.
@@ -60,6 +66,8 @@ Popup {
             spacing: 0
             Label {
                 objectName: "meldungTitel"
+                // The dialog's name says it.
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 Layout.leftMargin: 24
@@ -100,6 +108,7 @@ Popup {
                         focusPolicy: Qt.TabFocus
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
+                        Accessible.name: modelData.text
                         // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
                         onClicked: dlg.antworten(modelData.code) // qmllint disable unqualified
                     }

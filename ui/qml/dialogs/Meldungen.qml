@@ -112,6 +112,9 @@ Item {
         height: kurzSpalte.implicitHeight + 24
         radius: 4
         color: Stil.kurzmeldungFlaeche
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: ueberschrift
+        Accessible.description: text
         Column {
             id: kurzSpalte
             anchors.left: parent.left

@@ -54,6 +54,8 @@ Drawer {
         property string detail
         property bool mehr: true
         property bool gewaehlt: false
+        // One of a choice (the view modes): a screen reader says which is chosen.
+        property bool auswahl: false
         // The drawer's base font size (inline components see no outer ids).
         required property real basis
         width: ListView.view ? ListView.view.width : 285
@@ -64,6 +66,11 @@ Drawer {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         highlighted: gewaehlt
+        // The row's own texts are its name and description.
+        Accessible.name: text
+        Accessible.description: detail
+        Accessible.selectable: auswahl
+        Accessible.selected: gewaehlt
         contentItem: Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -73,9 +80,11 @@ Drawer {
                 Label {
                     text: eintrag.text
                     font.pixelSize: eintrag.basis * 1.15
+                    Accessible.ignored: true
                 }
                 Label {
                     visible: eintrag.detail.length > 0
+                    Accessible.ignored: true
                     text: eintrag.detail
                     color: Stil.hinweisAufMarkierung
                     font.pixelSize: eintrag.basis * 0.9
@@ -86,6 +95,7 @@ Drawer {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u203A"
+                Accessible.ignored: true
                 color: Stil.hinweisAufMarkierung
                 font.pixelSize: 24
             }
@@ -128,6 +138,7 @@ Drawer {
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     text: "X"
+                    Accessible.name: "Einstellungen schließen"
                     font.pixelSize: 18
                     font.bold: true
                     focusPolicy: Qt.TabFocus
@@ -149,6 +160,7 @@ Drawer {
                 text: "QSO-Brisko"
                 detail: "nur Eingabefelder"
                 gewaehlt: drawer.eingabe.BriskoAnsicht
+                auswahl: true
                 onClicked: drawer.kompakt()
             }
             Eintrag {
@@ -157,6 +169,7 @@ Drawer {
                 text: "QSO-Info"
                 detail: "ausführliche Ansicht"
                 gewaehlt: !drawer.eingabe.BriskoAnsicht
+                auswahl: true
                 onClicked: drawer.voll()
             }
             Eintrag {
@@ -173,6 +186,8 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     checked: TDarstellung.nachtmodus
+                    Accessible.name: "Nachtmodus"
+                    Accessible.description: "dunkle Farben"
                     onToggled: TDarstellung.nachtmodus = checked
                 }
             }
@@ -193,6 +208,7 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
                     checked: drawer.eingabe.cbQSOEingabeAbfrage
+                    Accessible.name: "Sicherheitsabfrage vor Speichern"
                     onCheckedChanged: drawer.eingabe.cbQSOEingabeAbfrage = checked
                 }
             }

@@ -4,6 +4,7 @@ import Brisko
 
 // The product picture at the bottom of the entry list.
 Item {
+    Accessible.ignored: true
     width: height * 1.6
     Rectangle {
         anchors.centerIn: parent

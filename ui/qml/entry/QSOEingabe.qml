@@ -176,6 +176,7 @@ Item {
                 anchors.leftMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsozurueck
+                Accessible.ignored: true
                 color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
@@ -201,6 +202,7 @@ Item {
                 anchors.rightMargin: layoutQSOEingabeTop.labelRand
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.eingabe.lqsoweiter
+                Accessible.ignored: true
                 color: Stil.kopfText
                 wrapMode: Text.NoWrap
                 font.pixelSize: Math.max(Stil.kleinsteSchrift, screen.basis * layoutQSOEingabeTop.labelSchrift)
@@ -218,6 +220,9 @@ Item {
                 anchors.left: imgqsozurueck.left
                 anchors.right: lqsozurueck.right
                 height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: "Zurück zu: " + screen.eingabe.lqsozurueck
+                Accessible.onPressAction: screen.eingabe.lqsozurueckClick()
                 TapHandler { onTapped: screen.eingabe.lqsozurueckClick() }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: screen.eingabe.lqsozurueckClick()
@@ -229,6 +234,9 @@ Item {
                 anchors.left: lqsoweiter.left
                 anchors.right: imgqsoweiter.right
                 height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: "Weiter zu: " + screen.eingabe.lqsoweiter
+                Accessible.onPressAction: screen.eingabe.lqsoweiterClick()
                 TapHandler { onTapped: screen.eingabe.lqsoweiterClick() }
                 activeFocusOnTab: true
                 Keys.onSpacePressed: screen.eingabe.lqsoweiterClick()
@@ -285,6 +293,12 @@ Item {
                                 id: eCall
                                 objectName: "eCall"
                                 placeholderText: "Call der Gegenstation"
+                                Accessible.name: placeholderText
+                                // The hint lines around the field, read with it. Qt puts the
+                                // placeholder here when a screen reader connects; the focus term
+                                // sets the hints again on entering the field.
+                                Accessible.description: screen.saetze(screen.eingabe.stationsZeile, screen.eingabe.rufHinweis,
+                                                                      screen.eingabe.landHinweis) + (activeFocus ? "" : "")
                                 basis: screen.basis
                                 inputMethodHints: Qt.ImhPreferUppercase | Qt.ImhNoPredictiveText
                                 wert: screen.eingabe.eCall
@@ -345,6 +359,10 @@ Item {
                                         required property int index
                                         required property string modelData
                                         objectName: "rufVorschlag" + index
+                                        Accessible.role: Accessible.Button
+                                        Accessible.name: "Vorschlag übernehmen: " + modelData
+                                        // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                                        Accessible.onPressAction: screen.vorschlagNehmen(chip.index) // qmllint disable unqualified
                                         width: Math.max(Stil.kleinstesZiel, chipText.implicitWidth + 24)
                                         height: Stil.kleinstesZiel
                                         radius: height / 2
@@ -354,6 +372,7 @@ Item {
                                             id: chipText
                                             anchors.centerIn: parent
                                             text: chip.modelData
+                                            Accessible.ignored: true
                                             color: Stil.vorschlagText
                                             font.bold: true
                                             // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
@@ -390,6 +409,7 @@ Item {
                                 Layout.leftMargin: -6
                                 Layout.preferredHeight: Stil.feldHoehe
                                 text: "UTC einsetzen"
+                                Accessible.name: text
                                 font.pixelSize: screen.basis * 1.1
                                 // Reached by Tab; a click leaves the focus in the field.
                                 focusPolicy: Qt.TabFocus
@@ -478,6 +498,7 @@ Item {
                                 id: eName
                                 objectName: "eName"
                                 placeholderText: "Name"
+                                Accessible.name: "Name der Gegenstation"
                                 basis: screen.basis
                                 wert: screen.eingabe.eName
                                 onBearbeitet: function(text) { screen.eingabe.eName = text }
@@ -493,6 +514,7 @@ Item {
                                 id: eQTH
                                 objectName: "eQTH"
                                 placeholderText: "QTH"
+                                Accessible.name: "QTH der Gegenstation"
                                 basis: screen.basis
                                 wert: screen.eingabe.eQTH
                                 onBearbeitet: function(text) { screen.eingabe.eQTH = text }
@@ -531,6 +553,7 @@ Item {
                                 TextArea {
                                     id: memo
                                     objectName: "MemoBemerkung"
+                                    Accessible.name: "Bemerkungen zum QSO"
                                     wrapMode: TextEdit.Wrap
                                     background: null
                                     font.pixelSize: screen.basis * 1.3
@@ -559,6 +582,7 @@ Item {
                                 objectName: "lhintbemerkung"
                                 x: 12; y: 10
                                 text: "Bemerkungen zum QSO eingeben"
+                                Accessible.ignored: true
                                 color: Stil.hinweisFarbe
                                 visible: screen.eingabe.lhintbemerkungVisible && memo.length === 0
                                 font.pixelSize: screen.basis * 1.3
@@ -741,6 +765,16 @@ Item {
         var w = screen.Window.window
         if (w)
             w.showMaximized()
+    }
+
+    // Texts that are there, as sentences of one description.
+    function saetze(a: string, b: string, c: string): string {
+        let t = a
+        for (const s of [b, c]) {
+            if (s !== "")
+                t += (t !== "" ? ". " : "") + s
+        }
+        return t
     }
 
     component Seite: Rectangle {

@@ -41,6 +41,7 @@ Item {
         Keys.onEnterPressed: clicked()
         visible: prim.bearbeitbar
         contentItem: BearbeitenSymbol {}
+        Accessible.name: "Bearbeiten: " + prim.titel
         onClicked: prim.bearbeiten()
     }
     Rectangle {

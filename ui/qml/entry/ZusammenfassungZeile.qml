@@ -10,12 +10,16 @@ Item {
     property real basis: 14
     height: Math.round(30 * Stil.schriftFaktor)
     width: parent ? parent.width : 100
+    // Caption and value read as one line ("Mode: SSB").
+    Accessible.role: Accessible.StaticText
+    Accessible.name: zeile.caption + ": " + zeile.wert
     Label {
         id: cap
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: zeile.caption
+        Accessible.ignored: true
         color: Stil.beschriftung
         font.pixelSize: zeile.basis
     }
@@ -28,6 +32,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: zeile.wert
+        Accessible.ignored: true
         elide: Text.ElideRight
         maximumLineCount: 1
         textFormat: Text.PlainText

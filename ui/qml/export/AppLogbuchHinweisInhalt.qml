@@ -20,6 +20,9 @@ Item {
         width: 271
         height: 186
         color: Stil.seitenFlaeche
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: hinweisKopf.titel
+        Accessible.description: hinweisText.text
         HeaderPanel {
             id: hinweisKopf
             titel: "App-Logbuch"
@@ -28,6 +31,7 @@ Item {
             onZurueck: Thaupt2win.btnAppLogbuchHinweisZurueckClick()
         }
         Label {
+            id: hinweisText
             anchors.top: hinweisKopf.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -26,12 +26,15 @@ Item {
     Column {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
+        // The check box carries caption and detail.
         Label {
             id: lText
             font.pixelSize: 16
+            Accessible.ignored: true
         }
         Label {
             id: lDetail
+            Accessible.ignored: true
             font.pixelSize: Stil.kleinsteSchrift
             color: Stil.detailFarbe
         }
@@ -41,6 +44,8 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         onToggled: option.umgeschaltet(checked)
+        Accessible.name: lText.text
+        Accessible.description: lDetail.text
     }
     // The controller's state wins: switching one option on switches the others off.
     Binding {

@@ -25,6 +25,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         Image {
             objectName: "imgExportLinks"
+            Accessible.ignored: true
             source: "export.svg"
             width: 193
             height: 201
@@ -83,6 +84,7 @@ Rectangle {
                     height: schirm.bildLinks ? 20 : 145
                     Image {
                         objectName: "imgExport"
+                        Accessible.ignored: true
                         visible: !schirm.bildLinks
                         source: "export.svg"
                         height: 121
@@ -162,6 +164,8 @@ Rectangle {
                         Label {
                             text: "IP des PC"
                             font.pixelSize: 16
+                            // The field's name says it.
+                            Accessible.ignored: true
                         }
                         Item {
                             width: parent.width
@@ -178,6 +182,8 @@ Rectangle {
                                 topPadding: 4
                                 bottomPadding: 4
                                 text: TTetheringLeiste.form.editIPText
+                                Accessible.name: "IP des PC"
+                                Accessible.description: lIPHinweis.text
                                 background: Rectangle {
                                     y: editIP.height - 1
                                     width: editIP.width
@@ -218,10 +224,12 @@ Rectangle {
                                 height: 40
                                 text: "\u2715"
                                 font.capitalization: Font.MixedCase
+                                Accessible.name: "IP des PC leeren"
                                 onClicked: TTetheringLeiste.form.btnclearipClick()
                             }
                         }
                         Label {
+                            id: lIPHinweis
                             width: parent.width
                             wrapMode: Text.WordWrap
                             font.pixelSize: 12

@@ -78,6 +78,8 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
                     placeholderText: "Pfad eingeben oder einfügen"
+                    Accessible.name: "ADIF-Datei"
+                    Accessible.description: placeholderText
                     placeholderTextColor: Stil.hinweisFarbe
                     text: TADIFImportCtrl.pfad
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -108,6 +110,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 8
                 Label {
+                    id: lADIFImportLaeuft
                     objectName: "lADIFImportLaeuft"
                     text: TADIFImportCtrl.importLaeuft ? "QSOs werden importiert …" : "Datei wird gelesen …"
                     color: Stil.fortschrittText
@@ -115,6 +118,7 @@ Rectangle {
                 }
                 ProgressBar {
                     objectName: "pbADIFImport"
+                    Accessible.name: lADIFImportLaeuft.text
                     Layout.fillWidth: true
                     from: 0
                     to: 1

@@ -10,6 +10,21 @@ Item {
     property bool kopf: false
 
     implicitHeight: 26
+    // A QSO of the preview reads as one line.
+    Accessible.role: kopf ? Accessible.Row : Accessible.StaticText
+    Accessible.name: kopf ? "Spaltenköpfe" : satz()
+
+    // "DL1ABC, 12.12.2026, 12:34 UTC, 14,074 MHz, SSB"; empty values left out.
+    function satz(): string {
+        const einheiten = ["", "", " UTC", " MHz", ""]
+        let t = ""
+        for (let i = 0; i < einheiten.length; ++i) {
+            const w = werte[i] ?? ""
+            if (w !== "")
+                t += (t !== "" ? ", " : "") + w + einheiten[i]
+        }
+        return t
+    }
 
     component Zelle: Label {
         property bool kopf: false
@@ -19,6 +34,8 @@ Item {
         font.pixelSize: kopf ? 13 : 14
         font.bold: kopf
         color: kopf ? Stil.spaltenKopfText : Stil.spaltenText
+        // A QSO's cells are read with their row.
+        Accessible.ignored: !kopf
     }
 
     Row {

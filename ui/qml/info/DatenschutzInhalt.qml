@@ -14,6 +14,7 @@ TextSeiteInhalt {
     }
     TextArea {
         objectName: "MemoDatenschutz"
+        Accessible.name: "Datenschutzerklärung"
         width: parent.width
         wrapMode: TextEdit.Wrap
         font.pixelSize: 14

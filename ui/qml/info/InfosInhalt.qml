@@ -37,8 +37,10 @@ Rectangle {
                 focusPolicy: Qt.TabFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                Accessible.name: modelData.text
                 contentItem: Item {
                     Image {
+                        Accessible.ignored: true
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         width: 32
@@ -51,6 +53,8 @@ Rectangle {
                         width: Math.min(500, parent.width - 44)
                         anchors.verticalCenter: parent.verticalCenter
                         text: zeile.modelData.text
+                        // The row carries the name.
+                        Accessible.ignored: true
                         font.pixelSize: 18
                         elide: Text.ElideRight
                     }

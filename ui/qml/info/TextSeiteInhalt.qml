@@ -88,6 +88,9 @@ Rectangle {
             Keys.onReturnPressed: TInfosCtrl.WebLinkClick()
             Keys.onEnterPressed: TInfosCtrl.WebLinkClick()
             Keys.onSpacePressed: TInfosCtrl.WebLinkClick()
+            Accessible.role: Accessible.Link
+            Accessible.name: "Webseite öffnen: " + text
+            Accessible.onPressAction: TInfosCtrl.WebLinkClick()
             MouseArea {
                 objectName: "lWebLinkKlick"
                 // At least a finger high, however small the line.

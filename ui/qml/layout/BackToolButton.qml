@@ -14,6 +14,8 @@ ToolButton {
     icon.height: 20
     icon.color: Stil.toolbarText
     display: text.length > 0 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
+    // The arrow alone still says what it does.
+    Accessible.name: text.length > 0 ? text : "zurück"
     contentItem: Row {
         spacing: 2
         SvgIcon {

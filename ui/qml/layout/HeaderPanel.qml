@@ -57,6 +57,7 @@ Rectangle {
         icon.source: "qrc:/Brisko/qml/images/schliessen.svg"
         icon.color: Stil.aufDunkel
         display: AbstractButton.IconOnly
+        Accessible.name: panel.titel.length > 0 ? panel.titel + " schließen" : "Schließen"
         onClicked: panel.zurueck()
         // A wider touch area than the picture.
         MouseArea {

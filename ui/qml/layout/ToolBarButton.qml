@@ -19,6 +19,7 @@ Button {
     // Enter presses it as Space does.
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.name: knopf.text
     contentItem: Label {
         text: knopf.text
         font: knopf.font

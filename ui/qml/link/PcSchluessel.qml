@@ -28,6 +28,8 @@ Item {
         Label {
             text: "PC-Schlüssel"
             font.pixelSize: 16
+            // The field's name says it.
+            Accessible.ignored: true
         }
         Item {
             visible: !zeile.form.schluesselVorhanden
@@ -41,6 +43,8 @@ Item {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 placeholderText: "XXXX-XXXX-…"
+                Accessible.name: "PC-Schlüssel"
+                Accessible.description: zeile.form.schluesselHinweis
                 placeholderTextColor: Stil.hinweisFarbe
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
                 font.capitalization: Font.AllUppercase
@@ -58,6 +62,7 @@ Item {
                 height: 40
                 text: "OK"
                 font.capitalization: Font.MixedCase
+                Accessible.name: "PC-Schlüssel eintragen"
                 onClicked: zeile.eintragen()
             }
         }

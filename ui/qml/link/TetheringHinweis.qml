@@ -30,6 +30,7 @@ Rectangle {
         font.capitalization: Font.MixedCase
         icon.source: "qrc:/Brisko/qml/images/stopp.svg"
         icon.color: Stil.aufDunkel
+        Accessible.name: "PC-Verbindung abbrechen"
         onClicked: leiste.form.btnTetheringAbbruchClick()
     }
 
@@ -56,6 +57,7 @@ Rectangle {
         font.capitalization: Font.MixedCase
         icon.source: "qrc:/Brisko/qml/images/neuladen.svg"
         icon.color: Stil.aufDunkel
+        Accessible.name: "PC-Verbindung neu aufbauen"
         onClicked: leiste.form.btnTetheringResetClick()
     }
 }

@@ -95,6 +95,8 @@ Rectangle {
         interactive: false
         enabled: false
         focus: false
+        Accessible.role: Accessible.Row
+        Accessible.name: "Spaltenköpfe"
         model: 1
         delegate: Item {
             width: ListView.view.width
@@ -118,6 +120,8 @@ Rectangle {
         }
         clip: true
         model: TQSOListe.model
+        Accessible.role: Accessible.List
+        Accessible.name: "Logbuch"
         // Every move goes through TQSOListe, so the binding stays.
         currentIndex: TQSOListe.ausgewaehlt
         keyNavigationEnabled: false
@@ -147,8 +151,20 @@ Rectangle {
             required property int index
             required property var qso
             required property string land
+            required property string satz
             width: ListView.view.width
             height: Stil.logbuchZeilenHoehe
+            // The row as one sentence (built by the model, not from the columns).
+            // A row waiting in the reuse pool shows nothing and is not read.
+            property bool imPool: false
+            ListView.onPooled: imPool = true
+            ListView.onReused: imPool = false
+            Accessible.ignored: imPool
+            Accessible.role: Accessible.ListItem
+            Accessible.name: satz !== "" ? satz : "leere Zeile"
+            Accessible.selectable: true
+            Accessible.selected: ListView.isCurrentItem
+            Accessible.onPressAction: TQSOListe.ListViewLogbuchItemClick(zeile.index)
             LogbuchSpalten {
                 anchors.fill: parent
                 qso: zeile.qso

@@ -33,6 +33,7 @@ Row {
         height: 48
         padding: 10
         onClicked: TQSOListe.btnqsoansichtClick()
+        Accessible.name: "QSO-Ansicht öffnen"
         // The information picture: a white ring with an "i".
         contentItem: Item {
             Rectangle {

@@ -30,6 +30,10 @@ Item {
         font.bold: tabelle.kopf
         font.pixelSize: 14
         color: tabelle.kopf ? Stil.spaltenKopfText : Stil.spaltenText
+        // A row reads as one sentence (its own name); the head's captions are column heads.
+        Accessible.role: Accessible.ColumnHeader
+        Accessible.name: text
+        Accessible.ignored: !tabelle.kopf
     }
 
     Spalte { feld: 1; tabelle: spalten; text: spalten.qso ? spalten.qso.Call : "" }
@@ -58,5 +62,8 @@ Item {
         font.bold: spalten.kopf
         font.pixelSize: 14
         color: spalten.kopf ? Stil.spaltenKopfText : Stil.spaltenText
+        Accessible.role: Accessible.ColumnHeader
+        Accessible.name: text
+        Accessible.ignored: !spalten.kopf
     }
 }

@@ -32,6 +32,7 @@ Rectangle {
 
         Image {
             id: lupe
+            Accessible.ignored: true
             anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
             width: 20
             height: 20
@@ -57,6 +58,8 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             font.pixelSize: Stil.basis * 1.15
             placeholderText: "Suchen: Call, Band, Mode, Monat"
+            Accessible.name: "QSO suchen"
+            Accessible.description: placeholderText
             placeholderTextColor: Stil.hinweisAufGrau
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             selectByMouse: true
@@ -89,6 +92,7 @@ Rectangle {
             visible: eLogbuchSuche.text.length > 0
             // Reached by Tab; a click leaves the focus in the field.
             focusPolicy: Qt.TabFocus
+            Accessible.name: "Suche leeren"
             onClicked: TQSOListe.FilterLeeren()
             contentItem: Image {
                 source: "leeren.svg"

@@ -27,6 +27,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             Image {
+                Accessible.ignored: true
                 source: "eigdaten.svg"
                 width: 193
                 height: 233
@@ -55,6 +56,7 @@ Rectangle {
                     height: schirm.bildLinks ? 50 : 161
                     Image {
                         objectName: "imgEigDaten"
+                        Accessible.ignored: true
                         visible: !schirm.bildLinks
                         source: "eigdaten.svg"
                         width: parent.width

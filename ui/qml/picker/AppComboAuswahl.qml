@@ -68,6 +68,8 @@ Item {
                 height: 48
                 rotation: 180
                 focusPolicy: Qt.NoFocus
+                Accessible.name: "Auswahl schließen"
+                Accessible.onPressAction: box.combo.SchliesseBox()
                 contentItem: Text {
                     text: "\u279C"
                     color: Stil.aufDunkel
@@ -107,6 +109,8 @@ Item {
             anchors.bottomMargin: 20
             clip: true
             model: box.combo.auswahl
+            Accessible.role: Accessible.List
+            Accessible.name: box.combo.sUeberschrift
             keyNavigationEnabled: true
             highlightMoveDuration: 0
             highlight: Rectangle { color: Stil.auswahlMarkierung }
@@ -124,6 +128,7 @@ Item {
                 height: box.zeilenhoehe // qmllint disable unqualified
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: !gruppe
+                Accessible.name: wert
                 leftPadding: 5
                 rightPadding: 15
                 topPadding: gruppe ? 10 : 0

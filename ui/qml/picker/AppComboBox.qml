@@ -14,6 +14,8 @@ Item {
     readonly property Item box: boxObjekt
     property AppComboAuswahl boxObjekt: null
     readonly property real basisSchrift: Stil.basis
+    // What a screen reader calls the field and its buttons.
+    readonly property string zugangsName: root.combo.name
 
     objectName: root.combo.objectName
     implicitHeight: root.combo.editHeight
@@ -62,6 +64,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
+        Accessible.name: root.zugangsName + ": " + text
     }
 
     TextField {
@@ -82,6 +85,10 @@ Item {
         font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift
         inputMethodHints: root.hinweise()
         selectByMouse: true
+        Accessible.name: root.zugangsName
+        // Qt puts the (empty) placeholder here when a screen reader connects;
+        // the focus term sets the hint again on entering the field.
+        Accessible.description: (root.combo.hintVisible ? root.combo.hintText : "") + (activeFocus ? "" : "")
         Component.onCompleted: text = root.combo.text
         onTextEdited: root.combo.eingabe(text)
         onActiveFocusChanged: {
@@ -139,6 +146,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: root.combo.hintText
             visible: root.combo.hintVisible
+            Accessible.ignored: true
             color: Stil.hinweisFarbe
             elide: Text.ElideRight
             font.pixelSize: root.combo.fontSize > 0 ? root.combo.fontSize : root.basisSchrift * 0.9
@@ -156,6 +164,7 @@ Item {
         focusPolicy: Qt.NoFocus
         text: "\u2715"
         font.pixelSize: root.basisSchrift
+        Accessible.name: root.zugangsName + " leeren"
         onClicked: root.combo.text = ""
     }
 
@@ -176,6 +185,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
+        Accessible.name: "Verlauf öffnen: " + root.zugangsName
+        Accessible.onPressAction: root.combo.BtnMausDown()
         // Mouse-down, as the edit's enter handler must run before the box.
         onPressed: root.combo.BtnMausDown()
     }

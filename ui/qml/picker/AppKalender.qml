@@ -9,6 +9,8 @@ ColumnLayout {
     id: kalender
     required property AppDatumPicker picker
     spacing: 4
+    Accessible.role: Accessible.Dialog
+    Accessible.name: kalender.picker.zeitModus ? "Uhrzeit wählen" : "Datum wählen"
 
     RowLayout {
         visible: !kalender.picker.zeitModus
@@ -16,6 +18,7 @@ ColumnLayout {
         ToolButton {
             objectName: "btnMonatZurueck"
             text: "\u2039"
+            Accessible.name: "Voriger Monat"
             focusPolicy: Qt.NoFocus
             font.pixelSize: 22
             onClicked: kalender.picker.blaettern(-1)
@@ -31,6 +34,7 @@ ColumnLayout {
         ToolButton {
             objectName: "btnMonatVor"
             text: "\u203A"
+            Accessible.name: "Nächster Monat"
             focusPolicy: Qt.NoFocus
             font.pixelSize: 22
             onClicked: kalender.picker.blaettern(1)
@@ -73,6 +77,18 @@ ColumnLayout {
                                              && model.year === kalender.picker.gewaehltesJahr
             objectName: "tag_" + model.year + "_" + (model.month + 1) + "_" + model.day
             text: model.day
+            // A day reads as its whole date and can be pressed.
+            Accessible.role: Accessible.Button
+            Accessible.name: model.day + ". " + kalender.picker.deutsch.standaloneMonthName(model.month, Locale.LongFormat)
+                             + " " + model.year
+            Accessible.selectable: true
+            Accessible.selected: gewaehlt
+            Accessible.onPressAction: tagZelle.waehlen()
+            function waehlen() {
+                // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
+                kalender.picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
+                kalender.picker.close() // qmllint disable unqualified
+            }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // Days of the months around stay readable: grey, not faded.
@@ -83,11 +99,7 @@ ColumnLayout {
                 color: tagZelle.gewaehlt ? Stil.auswahlBlau : "transparent"
             }
             TapHandler {
-                onTapped: {
-                    // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
-                    kalender.picker.datumGewaehlt(tagZelle.model.year, tagZelle.model.month + 1, tagZelle.model.day) // qmllint disable unqualified
-                    kalender.picker.close()
-                }
+                onTapped: tagZelle.waehlen()
             }
         }
     }
@@ -97,6 +109,7 @@ ColumnLayout {
         Tumbler {
             id: stunden
             objectName: "stunden"
+            Accessible.name: "Stunde"
             model: 24
             visibleItemCount: 3
             focusPolicy: Qt.NoFocus
@@ -106,10 +119,11 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
             }
         }
-        Label { text: ":" }
+        Label { text: ":"; Accessible.ignored: true }
         Tumbler {
             id: minuten
             objectName: "minuten"
+            Accessible.name: "Minute"
             model: 60
             visibleItemCount: 3
             focusPolicy: Qt.NoFocus
@@ -122,6 +136,7 @@ ColumnLayout {
         Button {
             objectName: "btnZeitOK"
             text: "OK"
+            Accessible.name: "Uhrzeit übernehmen"
             focusPolicy: Qt.NoFocus
             font.capitalization: Font.MixedCase
             onClicked: {

@@ -3,6 +3,8 @@ import Brisko
 
 // Small clock face shown in front of a history value.
 Item {
+    // Decoration: the row's value says it all.
+    Accessible.ignored: true
     implicitWidth: 20
     implicitHeight: 20
     Rectangle {

@@ -12,6 +12,10 @@ Button {
     property real basis: 14
     visible: funk !== null && funk.drehenSichtbar
     text: "Antenne drehen"
+    Accessible.name: text
+    // A failed turn, else how to take the long path.
+    Accessible.description: funk && funk.drehMeldung !== "" ? funk.drehMeldung
+                                                            : "lang drücken oder Umschalt+Enter: langer Weg"
     font.capitalization: Font.MixedCase
     font.pixelSize: Math.max(Stil.kleinsteSchrift, basis * 0.9)
     focusPolicy: Qt.TabFocus

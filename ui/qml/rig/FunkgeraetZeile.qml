@@ -20,6 +20,7 @@ Column {
         font.pixelSize: zeile.basis
         focusPolicy: Qt.TabFocus
         checked: zeile.funk !== null && zeile.funk.uebernehmen
+        Accessible.name: text
         onToggled: if (zeile.funk) zeile.funk.uebernehmen = checked
         // The whole text, on two lines in a narrow drawer.
         contentItem: Label {

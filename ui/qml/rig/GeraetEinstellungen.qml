@@ -60,6 +60,8 @@ Column {
             width: 90
             anchors.verticalCenter: parent.verticalCenter
             text: zeile.beschriftung
+            // The field's name says it.
+            Accessible.ignored: true
             color: Stil.feldBeschriftung
             font.pixelSize: Math.max(Stil.kleinsteSchrift, zeile.basis * 0.95)
             elide: Text.ElideRight
@@ -80,6 +82,8 @@ Column {
             objectName: abschnitt.objectName + "Modell"
             anchors.fill: parent
             text: abschnitt.ctrl.modellText
+            Accessible.name: abschnitt.titel + ", Modell: " + text
+            Accessible.description: "Modellliste öffnen"
             font.pixelSize: abschnitt.basis
             focusPolicy: Qt.TabFocus
             onClicked: {
@@ -102,6 +106,7 @@ Column {
             width: parent.width - 30
             height: 44
             placeholderText: "Hersteller oder Modell suchen"
+            Accessible.name: abschnitt.titel + ": " + placeholderText
             placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
             text: abschnitt.ctrl.modelle.filter
@@ -111,6 +116,7 @@ Column {
         BusyIndicator {
             anchors.centerIn: modellListe
             running: !abschnitt.ctrl.modelle.geladen
+            Accessible.name: "Modelle werden geladen"
             visible: running
         }
         ListView {
@@ -122,6 +128,8 @@ Column {
             width: parent.width - 30
             clip: true
             model: abschnitt.ctrl.modelle
+            Accessible.role: Accessible.List
+            Accessible.name: abschnitt.titel + ": Modelle"
             ScrollBar.vertical: ScrollBar {}
             delegate: ItemDelegate {
                 id: zeile
@@ -130,6 +138,7 @@ Column {
                 width: ListView.view.width
                 height: 40
                 text: anzeige
+                Accessible.name: anzeige
                 // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
                 font.pixelSize: abschnitt.basis // qmllint disable unqualified
                 highlighted: modell === abschnitt.ctrl.modell // qmllint disable unqualified
@@ -149,6 +158,8 @@ Column {
             objectName: abschnitt.objectName + "Anschluss"
             anchors.fill: parent
             text: abschnitt.ctrl.anschluss
+            Accessible.name: abschnitt.titel + ": Anschluss"
+            Accessible.description: "z. B. " + placeholderText
             placeholderText: "/dev/ttyUSB0, 127.0.0.1:4532"
             placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
@@ -164,6 +175,8 @@ Column {
             objectName: abschnitt.objectName + "Baud"
             anchors.fill: parent
             text: abschnitt.ctrl.baud > 0 ? abschnitt.ctrl.baud : ""
+            Accessible.name: abschnitt.titel + ": Baud"
+            Accessible.description: placeholderText
             placeholderText: "wie das Modell"
             placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
@@ -180,6 +193,7 @@ Column {
             objectName: abschnitt.objectName + "Abfrage"
             anchors.fill: parent
             text: abschnitt.ctrl.abfrage
+            Accessible.name: abschnitt.titel + ": Abfrage in Millisekunden"
             font.pixelSize: abschnitt.basis
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 3600000 }
@@ -196,6 +210,7 @@ Column {
             objectName: abschnitt.objectName + "Datenmode"
             anchors.fill: parent
             text: abschnitt.ctrl.datenmode
+            Accessible.name: abschnitt.titel + ": Datenmode"
             font.pixelSize: abschnitt.basis
             font.capitalization: Font.AllUppercase
             onAccepted: abschnitt.uebernehmen()
@@ -205,6 +220,7 @@ Column {
         objectName: abschnitt.objectName + "Uebernehmen"
         x: 20
         text: "Übernehmen"
+        Accessible.name: abschnitt.titel + ": Einstellungen übernehmen"
         font.capitalization: Font.MixedCase
         font.pixelSize: abschnitt.basis
         onClicked: abschnitt.uebernehmen()

@@ -21,6 +21,9 @@ Column {
             objectName: "balken_" + modelData.text
             width: diagramm.width
             height: Stil.balkenHoehe
+            // A bar reads as its caption and count; its parts stay silent.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: zeile.modelData.text + ": " + lAnzahl.text
 
             Label {
                 id: lName
@@ -29,6 +32,7 @@ Column {
                 text: zeile.modelData.text
                 elide: Text.ElideRight
                 color: Stil.text
+                Accessible.ignored: true
             }
             Rectangle {
                 id: spur
@@ -44,7 +48,9 @@ Column {
                     color: Stil.balkenFarbe
                 }
                 Label {
+                    id: lAnzahl
                     objectName: "anzahl"
+                    Accessible.ignored: true
                     readonly property bool innen: implicitWidth + 12 <= balken.width
                     anchors.verticalCenter: parent.verticalCenter
                     x: innen ? balken.width - implicitWidth - 6 : balken.width + 6

@@ -64,6 +64,11 @@ Column {
             focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
+            readonly property string anzahlText: qsos === 1 ? "1 QSO" : qsos + " QSOs"
+            readonly property string erstesText: "erstes: " + erstesDatum + (erstesUTC ? " " + erstesUTC : "") + " · "
+                                                 + erstesCall + " · " + erstesBand + (erstesMode ? " · " + erstesMode : "")
+            Accessible.name: name + ", " + anzahlText
+            Accessible.description: erstesText
             contentItem: ColumnLayout {
                 spacing: 0
                 RowLayout {
@@ -76,14 +81,13 @@ Column {
                         font.weight: Font.Medium
                     }
                     Label {
-                        text: land.qsos === 1 ? "1 QSO" : land.qsos + " QSOs"
+                        text: land.anzahlText
                         color: Stil.text
                     }
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "erstes: " + land.erstesDatum + (land.erstesUTC ? " " + land.erstesUTC : "") + " · "
-                          + land.erstesCall + " · " + land.erstesBand + (land.erstesMode ? " · " + land.erstesMode : "")
+                    text: land.erstesText
                     elide: Text.ElideRight
                     color: Stil.nebenText
                     font.pixelSize: Math.max(Stil.kleinsteSchrift, Math.round(Stil.basis * Stil.faktorDetail))

@@ -9,6 +9,16 @@ import Brisko
 Item {
     id: matrix
     property TStatistikLaender modell
+    // The bands an entity's marks say it was worked on.
+    function gearbeitet(marken: var): string {
+        let t = ""
+        const baender = modell ? modell.baender : []
+        for (let i = 0; i < baender.length; ++i) {
+            if (marken[i])
+                t += (t !== "" ? ", " : "") + baender[i]
+        }
+        return t
+    }
     readonly property real namenBreite: Math.min(180, Math.max(110, width * 0.35))
     readonly property real spaltenBreite: 44
     readonly property real zeilenHoehe: 28
@@ -98,6 +108,9 @@ Item {
                     width: tabelle.width
                     height: matrix.zeilenHoehe
                     color: index % 2 ? Stil.flaeche : Stil.seitenFlaeche
+                    // A row reads as the entity and the bands it was worked on.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: zeile.name + ": " + matrix.gearbeitet(zeile.marken)
                     Row {
                         Label {
                             width: matrix.namenBreite
@@ -106,6 +119,7 @@ Item {
                             text: zeile.name
                             elide: Text.ElideRight
                             color: Stil.text
+                            Accessible.ignored: true
                         }
                         Repeater {
                             model: zeile.marken

@@ -56,6 +56,9 @@ Item {
                     required property int index
                     width: diagramm.saeulenBreite
                     height: reihe.height
+                    // A column reads as its period and count; its parts stay silent.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: saeule.modelData.text + ": " + saeule.modelData.anzahl
 
                     Rectangle {
                         id: flaeche
@@ -71,6 +74,7 @@ Item {
                         anchors.bottom: flaeche.top
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: saeule.modelData.anzahl
+                        Accessible.ignored: true
                         font.pixelSize: Stil.kleinsteSchrift
                         color: Stil.text
                     }
@@ -86,6 +90,7 @@ Item {
                         anchors.topMargin: 2
                         x: 1
                         text: saeule.index % diagramm.schritt === 0 ? saeule.modelData.beschriftung : ""
+                        Accessible.ignored: true
                         font.pixelSize: Stil.kleinsteSchrift
                         color: Stil.beschriftung
                     }

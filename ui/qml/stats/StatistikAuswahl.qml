@@ -29,6 +29,7 @@ Column {
                 required property int index
                 objectName: "btnZeitraum" + index
                 text: modelData
+                Accessible.name: "Zeitraum: " + modelData
                 checkable: true
                 checked: auswahl.st.zeitraum === index
                 font.capitalization: Font.MixedCase
@@ -55,6 +56,8 @@ Column {
                     verticalAlignment: Text.AlignVCenter
                     text: tag.modelData.text
                     color: Stil.feldBeschriftung
+                    // The field's name says it.
+                    Accessible.ignored: true
                 }
                 TextField {
                     id: feld
@@ -62,6 +65,8 @@ Column {
                     width: 130
                     height: Stil.kleinstesZiel + 8
                     placeholderText: "TT.MM.JJJJ"
+                    Accessible.name: "Zeitraum " + tag.modelData.text
+                    Accessible.description: "Datum als " + placeholderText
                     placeholderTextColor: Stil.hinweisFarbe
                     inputMethodHints: Qt.ImhDate
                     text: tag.index === 0 ? auswahl.st.von : auswahl.st.bis
@@ -91,6 +96,8 @@ Column {
             verticalAlignment: Text.AlignVCenter
             text: "Eigenes Call"
             color: Stil.feldBeschriftung
+            // The box's name says it.
+            Accessible.ignored: true
         }
         ComboBox {
             id: cbCall
@@ -100,6 +107,9 @@ Column {
             model: auswahl.st.eigeneCalls
             currentIndex: auswahl.st.eigenesCallIndex
             font.capitalization: Font.MixedCase
+            Accessible.name: "Eigenes Call"
+            // The style's read-only text inside repeats the box; the box is named.
+            Component.onCompleted: contentItem.Accessible.ignored = true
             onActivated: (i) => auswahl.st.eigenesCallIndex = i
         }
     }

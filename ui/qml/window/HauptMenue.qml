@@ -77,6 +77,8 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: Thauptwin.menueZeilen
+        Accessible.role: Accessible.List
+        Accessible.name: "Hauptmenü"
         currentIndex: Thauptwin.menueAuswahl
         delegate: ItemDelegate {
             id: zeile
@@ -88,6 +90,8 @@ Item {
             // Qt 6.4's qmllint does not resolve them here.
             height: panel.zeileHoehe(modelData.kopf) // qmllint disable unqualified
             enabled: !modelData.kopf
+            // An entry says where it leads; a group caption (disabled) is its text.
+            Accessible.name: modelData.kopf ? modelData.text : "Menü: " + modelData.text
             highlighted: ListView.isCurrentItem && !modelData.kopf
             leftPadding: 10
             rightPadding: 10
@@ -107,6 +111,8 @@ Item {
                     anchors.bottom: zeile.modelData.kopf ? parent.bottom : undefined
                     anchors.bottomMargin: 6
                     text: zeile.modelData.text
+                    // The row carries the name.
+                    Accessible.ignored: true
                     font.pixelSize: Math.round(Stil.basis * Stil.faktorMenue)
                     font.bold: zeile.modelData.kopf
                     color: zeile.modelData.kopf ? Stil.menueKopfFarbe : Stil.menueText

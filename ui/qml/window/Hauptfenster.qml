@@ -146,6 +146,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: Thauptwin.btnhidehauptmenueClick()
+                Accessible.name: "Menü schließen"
                 // A touch area 5 wider on all sides.
                 MouseArea {
                     anchors.fill: parent

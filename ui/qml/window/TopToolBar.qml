@@ -100,6 +100,7 @@ Rectangle {
         padding: 2
         font.capitalization: Font.MixedCase
         text: Thauptwin.MasterBtnQSOEingabeText.text
+        Accessible.name: "Optionen der QSO-Eingabe"
         contentItem: Label {
             text: optionen.text
             font: optionen.font
