@@ -1481,3 +1481,8 @@ QString TADIFImport::AbgelehntText(const Abgelehnt &a)
 {
     return QStringLiteral("Datensatz %1: %2").arg(anzahlText(a.nummer), a.grund);
 }
+
+QString TADIFImport::OhneSicherung()
+{
+    return QStringLiteral("Das Logbuch konnte vor dem Import nicht gesichert werden. Es wurde nichts importiert.");
+}

@@ -85,6 +85,9 @@ public:
     [[nodiscard]] static QString Zusammenfassung(const Ergebnis &e);
     // "Datensatz 17: <reason>"
     [[nodiscard]] static QString AbgelehntText(const Abgelehnt &a);
+    // The German refusal when the copy of the log made before an import
+    // could not be written.
+    [[nodiscard]] static QString OhneSicherung();
 
     // One record as the 14 values of a QSO; an empty list and grund when it
     // is refused. ausBand tells that the frequency came from BAND.

@@ -64,12 +64,14 @@ int TADIFImportBefehl::Ausfuehren(int argc, char **argv)
     TLogbuch logbuch(setups.DirDaten());
     TLogbuch::SetzeProgramm(&logbuch);
     // Many QSOs arrive at once: a copy of the log as it was comes first
-    // (none when the newest copy is the same). A failed copy does not stop
-    // the import, as it never stops a save in the window.
+    // (none when the newest copy is the same). Without it nothing is
+    // imported, as on the import screen.
     TSicherungen sicherungen(setups.DirDaten());
     QString sicherungsFehler;
-    if (sicherungen.Sichere(&sicherungsFehler) == TSicherungen::Fehler)
-        aus(stderr, sicherungsFehler);
+    if (sicherungen.Sichere(&sicherungsFehler) == TSicherungen::Fehler) {
+        aus(stderr, TADIFImport::OhneSicherung() + u'\n' + sicherungsFehler);
+        return 1;
+    }
 
     QStringList gemeldet;
     ErrorReport::setHandler([&gemeldet](const QString &text) { gemeldet.append(text); });

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_AdifImportBefehl : public QObject
 {
     Q_OBJECT
@@ -35,33 +37,38 @@ private Q_SLOTS:
 void tst_AdifImportBefehl::aufruf_data()
 {
     QTest::addColumn<QStringList>("argumente"); // "DATEI": the foreign logger's file, copied into the data folder
-    QTest::addColumn<bool>("gesperrt");
+    QTest::addColumn<QString>(
+        "hindernis"); // "sperre": another Brisko holds the folder; "sicherung": no backup possible
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("ausgabe");
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<int>("zeilen"); // logbook lines afterwards (1 before)
 
-    QTest::newRow("import") << QStringList{"--adif-import", "DATEI"} << false << 0
+    QTest::newRow("import") << QStringList{"--adif-import", "DATEI"} << QString() << 0
                             << "4 QSOs gefunden, 0 schon im Logbuch, 1 fehlerhaft\n3 QSOs ins Logbuch übernommen.\n"
                                "1 QSO ohne Frequenz: die untere Bandgrenze aus BAND eingetragen.\n"
                             << "Datensatz 4: ungültige Uhrzeit TIME_ON \"2561\"\n"
                             << 4;
     QTest::newRow("path relative to the working folder")
-        << QStringList{"--adif-import", "fremd.adi"} << false << 0 << "3 QSOs ins Logbuch übernommen."
+        << QStringList{"--adif-import", "fremd.adi"} << QString() << 0 << "3 QSOs ins Logbuch übernommen."
         << "Datensatz 4" << 4;
-    QTest::newRow("file missing") << QStringList{"--adif-import", "fehlt.adi"} << false << 1 << ""
+    QTest::newRow("file missing") << QStringList{"--adif-import", "fehlt.adi"} << QString() << 1 << ""
                                   << "fehlt.adi gibt es nicht" << 1;
-    QTest::newRow("no file named") << QStringList{"--adif-import"} << false << 1 << ""
+    QTest::newRow("no file named") << QStringList{"--adif-import"} << QString() << 1 << ""
                                    << "Aufruf: brisko --adif-import DATEI" << 1;
-    QTest::newRow("data folder in use") << QStringList{"--adif-import", "DATEI"} << true << 2 << ""
+    QTest::newRow("data folder in use") << QStringList{"--adif-import", "DATEI"} << u"sperre"_s << 2 << ""
                                         << "Brisko läuft bereits mit diesem Datenordner.\n"
                                         << 1;
+    QTest::newRow("no backup possible")
+        << QStringList{"--adif-import", "DATEI"} << u"sicherung"_s << 1 << ""
+        << "Das Logbuch konnte vor dem Import nicht gesichert werden. Es wurde nichts importiert.\n"
+        << 1;
 }
 
 void tst_AdifImportBefehl::aufruf()
 {
     QFETCH(QStringList, argumente);
-    QFETCH(bool, gesperrt);
+    QFETCH(QString, hindernis);
     QFETCH(int, exitCode);
     QFETCH(QString, ausgabe);
     QFETCH(QString, fehler);
@@ -79,8 +86,13 @@ void tst_AdifImportBefehl::aufruf()
         f.write(alt);
     }
     QLockFile sperre(daten.filePath(QStringLiteral(".brisko.lock")));
-    if (gesperrt)
+    if (hindernis == u"sperre")
         QVERIFY(sperre.tryLock(0));
+    // A file where the backup folder belongs: no copy can be made.
+    if (hindernis == u"sicherung") {
+        QFile f(daten.filePath(QStringLiteral("Sicherungen")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
 
     for (QString &a : argumente) {
         if (a == u"DATEI")

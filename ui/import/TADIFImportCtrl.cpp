@@ -222,7 +222,7 @@ bool TADIFImportCtrl::SichereVorImport(TLogbuch &logbuch, QString &fehler)
     QString grund;
     if (sicherungen.Sichere(&grund, false) != TSicherungen::Fehler)
         return true;
-    fehler = QStringLiteral("Das Logbuch konnte vor dem Import nicht gesichert werden. Es wurde nichts importiert.");
+    fehler = TADIFImport::OhneSicherung();
     if (!grund.isEmpty())
         fehler += u'\n' + grund;
     return false;
