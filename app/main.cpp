@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "TADIFImportBefehl.h"
 #include "TBefehlszeile.h"
+#include "TProzessSpeicher.h"
 #include "TWebOberflaeche.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -26,19 +27,6 @@
 Q_IMPORT_QML_PLUGIN(BriskoPlugin)
 
 namespace {
-
-// Peak resident size of this process in kB (0 where unknown).
-long spitzeKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &zeile : f.readAll().split('\n')) {
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 // Pause between two screens, so that the last one has settled (its
 // slide-out, a list still loading).
@@ -175,25 +163,26 @@ int main(int argc, char *argv[])
         auto erstes = std::make_shared<double>(-1);
         auto gemeldet = std::make_shared<bool>(false);
         const bool oeffneAlle = app.arguments().contains(QStringLiteral("--open-time"));
-        QObject::connect(
-            fenster, &QQuickWindow::frameSwapped, &app,
-            [&app, &hauptwin, &seitStart, erstes, gemeldet, oeffneAlle, fenster] {
-                const double ms = double(seitStart.nsecsElapsed()) / 1e6;
-                if (*erstes < 0)
-                    *erstes = ms;
-                // A frame may still come before the loop ends.
-                if (!hauptwin.inhaltBereit() || *gemeldet)
-                    return;
-                *gemeldet = true;
-                std::printf("first frame %.1f ms, with the screens %.1f ms, peak %ld kB\n", *erstes, ms, spitzeKb());
-                std::fflush(stdout);
-                hauptwin.setBeenden(nullptr);
-                if (!oeffneAlle)
-                    app.exit(0);
-                else
-                    QTimer::singleShot(kRuhe, &app,
-                                       [&app, &hauptwin, fenster] { oeffneNaechsten(app, hauptwin, fenster, 0); });
-            });
+        QObject::connect(fenster, &QQuickWindow::frameSwapped, &app,
+                         [&app, &hauptwin, &seitStart, erstes, gemeldet, oeffneAlle, fenster] {
+                             const double ms = double(seitStart.nsecsElapsed()) / 1e6;
+                             if (*erstes < 0)
+                                 *erstes = ms;
+                             // A frame may still come before the loop ends.
+                             if (!hauptwin.inhaltBereit() || *gemeldet)
+                                 return;
+                             *gemeldet = true;
+                             std::printf("first frame %.1f ms, with the screens %.1f ms, peak %lld kB\n", *erstes, ms,
+                                         static_cast<long long>(TProzessSpeicher::SpitzeKb()));
+                             std::fflush(stdout);
+                             hauptwin.setBeenden(nullptr);
+                             if (!oeffneAlle)
+                                 app.exit(0);
+                             else
+                                 QTimer::singleShot(kRuhe, &app, [&app, &hauptwin, fenster] {
+                                     oeffneNaechsten(app, hauptwin, fenster, 0);
+                                 });
+                         });
     }
     const int rc = app.exec();
     oWeb().setOberflaeche(nullptr);

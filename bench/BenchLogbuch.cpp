@@ -1,5 +1,7 @@
 #include "BenchLogbuch.h"
 
+#include "TProzessSpeicher.h"
+
 #include "TLogbuch.h"
 #include "TextFile.h"
 
@@ -203,19 +205,6 @@ QStringList qso(Zufall &z, int k, int anzahl, bool utf8)
     return f;
 }
 
-// Resident sizes of this process in kB from /proc/self/status.
-qint64 statusKb(const char *feld)
-{
-    std::ifstream in("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(in, zeile)) {
-        if (zeile.rfind(name, 0) == 0)
-            return std::atoll(zeile.c_str() + name.size());
-    }
-    return 0;
-}
-
 } // namespace
 
 Logbuch erzeuge(int anzahl, bool utf8, quint32 seed)
@@ -335,9 +324,9 @@ double spitzeMB(const std::function<void()> &f)
         std::ofstream clear("/proc/self/clear_refs");
         clear << "5";
     }
-    const qint64 vorher = statusKb("VmRSS");
+    const qint64 vorher = TProzessSpeicher::StatusKb("VmRSS");
     f();
-    const qint64 spitze = statusKb("VmHWM");
+    const qint64 spitze = TProzessSpeicher::StatusKb("VmHWM");
     return std::max<qint64>(0, spitze - vorher) / 1024.0;
 }
 

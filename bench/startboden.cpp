@@ -2,6 +2,8 @@
 // (Material style, a tool bar and one text field), from process start to its
 // first frame. It prints that time and its peak resident size in the same
 // form as brisko --first-frame-time, then quits.
+#include "TProzessSpeicher.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,22 +12,6 @@
 #include <QQuickWindow>
 
 #include <cstdio>
-
-namespace {
-
-long spitzeKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &zeile : f.readAll().split('\n')) {
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -49,7 +35,8 @@ int main(int argc, char *argv[])
         return 1;
     QObject::connect(fenster, &QQuickWindow::frameSwapped, &app, [&app, &seitStart] {
         const double ms = double(seitStart.nsecsElapsed()) / 1e6;
-        std::printf("first frame %.1f ms, with the screens %.1f ms, peak %ld kB\n", ms, ms, spitzeKb());
+        std::printf("first frame %.1f ms, with the screens %.1f ms, peak %lld kB\n", ms, ms,
+                    static_cast<long long>(TProzessSpeicher::SpitzeKb()));
         std::fflush(stdout);
         app.exit(0);
     });
