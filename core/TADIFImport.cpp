@@ -967,16 +967,6 @@ struct Bytearbeit
     }
 };
 
-// Letters, digits and '_' (the bytes of a tag name).
-constexpr auto kNamenZeichen = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) {
-        const int k = c | 0x20;
-        t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    }
-    return t;
-}();
-
 // One record of the usual form, read in one pass from pos, where the reader
 // stands between records with no header left to find (TADIFLeser::
 // kopfVorbei): tags with a length, tags without one and text between them,
@@ -988,8 +978,8 @@ constexpr auto kNamenZeichen = [] {
 qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
 {
     // The reader's limits for a name and a length (TADIFLeser.cpp).
-    constexpr qsizetype kMaxName = 64;
-    constexpr qsizetype kMaxZiffern = 18;
+    constexpr qsizetype kMaxName = TADIFLeser::kMaxName;
+    constexpr qsizetype kMaxZiffern = TADIFLeser::kMaxZiffern;
     constexpr size_t kPlatz = 64 * 1024; // converted values of a record
     const char *const b = leser.bytes().constData();
     const qsizetype n = leser.bytes().size();
@@ -1034,7 +1024,7 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
 #endif
         if (sl < 0) {
             const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
-            while (q < namenGrenze && kNamenZeichen[uchar(b[q])])
+            while (q < namenGrenze && TADIFLeser::IstNamenZeichen(uchar(b[q])))
                 ++q;
         }
         if (q == s) {
@@ -1063,7 +1053,7 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
             return -1;
         if (q < n && b[q] == ':') {
             const qsizetype typ = ++q;
-            while (q < n && q - typ <= kMaxName && kNamenZeichen[uchar(b[q])])
+            while (q < n && q - typ <= kMaxName && TADIFLeser::IstNamenZeichen(uchar(b[q])))
                 ++q;
         }
         if (q >= n || b[q] != '>')

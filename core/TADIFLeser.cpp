@@ -10,28 +10,9 @@
 
 namespace {
 
-// Tag names and lengths are short; a longer run is no tag (and keeps every
-// look-ahead bounded).
-constexpr qsizetype kMaxName = 64;
-constexpr qsizetype kMaxZiffern = 18;
 // A value followed by more blanks than this before the next tag counts as
 // not followed by a tag.
 constexpr qsizetype kMaxLuecke = 1024;
-
-// Letters, digits and '_', looked up (called for every byte of every tag).
-constexpr auto kNamenZeichen = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) {
-        const int k = c | 0x20;
-        t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    }
-    return t;
-}();
-
-inline bool istNamenZeichen(unsigned char c)
-{
-    return kNamenZeichen[c];
-}
 
 inline bool istZiffer(unsigned char c)
 {
@@ -58,8 +39,8 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
     Tag t;
     qsizetype q = p + 1;
     const qsizetype s = q;
-    const qsizetype namenGrenze = std::min(n, s + kMaxName + 1);
-    while (q < namenGrenze && istNamenZeichen(uchar(b[q])))
+    const qsizetype namenGrenze = std::min(n, s + TADIFLeser::kMaxName + 1);
+    while (q < namenGrenze && TADIFLeser::IstNamenZeichen(uchar(b[q])))
         ++q;
     if (q == s)
         return t; // '<' as text
@@ -70,7 +51,7 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
         t.art = (k >= n || b[k] == '<' || istLeer(uchar(b[k]))) ? Tag::OhneKlammer : Tag::Ungueltig;
         return t;
     };
-    if (q - s > kMaxName || q >= n)
+    if (q - s > TADIFLeser::kMaxName || q >= n)
         return schluss(q);
     if (b[q] == '>') {
         t.art = Tag::Ok;
@@ -82,7 +63,7 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
     ++q;
     const qsizetype d = q;
     qint64 laenge = 0;
-    const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
+    const qsizetype zifferGrenze = std::min(n, d + TADIFLeser::kMaxZiffern);
     while (q < zifferGrenze && istZiffer(uchar(b[q])))
         laenge = laenge * 10 + (b[q++] - '0');
     if (q == d || (q < n && istZiffer(uchar(b[q])))) {
@@ -92,7 +73,7 @@ Tag liesTag(const char *b, qsizetype n, qsizetype p)
     if (q < n && b[q] == ':') {
         ++q;
         const qsizetype typ = q;
-        while (q < n && q - typ <= kMaxName && istNamenZeichen(uchar(b[q])))
+        while (q < n && q - typ <= TADIFLeser::kMaxName && TADIFLeser::IstNamenZeichen(uchar(b[q])))
             ++q;
     }
     if (q >= n || b[q] != '>')
@@ -120,7 +101,7 @@ inline int sequenz(unsigned char c, int &einheiten)
 
 QString tagName(QByteArrayView name)
 {
-    return QString::fromLatin1(name.first(std::min(name.size(), kMaxName))).toUpper();
+    return QString::fromLatin1(name.first(std::min(name.size(), TADIFLeser::kMaxName))).toUpper();
 }
 
 } // namespace

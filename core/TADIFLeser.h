@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
 #include <functional>
 
 // Reads an ADIF file (.adi) record by record, on its bytes.
@@ -28,6 +29,13 @@ public:
     enum class Kodierung { Windows1252, Utf8 };
     // Longer values are refused: no field of a QSO needs more.
     static constexpr qsizetype kMaxFeldLaenge = 1024 * 1024;
+    // Tag names and lengths are short; a longer run is no tag (and keeps
+    // every look-ahead bounded).
+    static constexpr qsizetype kMaxName = 64;
+    static constexpr qsizetype kMaxZiffern = 18;
+    // Letters, digits and '_' (the bytes of a tag name), looked up: called
+    // for every byte of every tag.
+    [[nodiscard]] static bool IstNamenZeichen(unsigned char c) { return kNamenZeichen[c]; }
 
     struct Feld
     {
@@ -90,6 +98,15 @@ public:
     [[nodiscard]] static bool nameIst(QByteArrayView name, QByteArrayView gross);
 
 private:
+    static constexpr std::array<bool, 256> kNamenZeichen = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const int k = c | 0x20;
+            t[size_t(c)] = (k >= 'a' && k <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        }
+        return t;
+    }();
+
     bool folgtTag(qsizetype pos) const;
     qsizetype nachEOR(qsizetype ab) const;
     qsizetype nachEOH(qsizetype ab) const;
