@@ -4,6 +4,7 @@
 #include "TADIFImportBefehl.h"
 #include "TBefehlszeile.h"
 #include "TProzessSpeicher.h"
+#include "TSignalBeender.h"
 #include "TWebOberflaeche.h"
 #include "TWebObj.h"
 #include "Thauptwin.h"
@@ -83,6 +84,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Brisko/qml/images/brisko.svg")));
 
     const bool selfTest = app.arguments().contains(QStringLiteral("--self-test"));
+
+    // Logout, `kill` and Ctrl+C quit as "Ja" to "App beenden?" does; set up
+    // before the data folder's lock is taken, so that it is always removed.
+    TSignalBeender signale;
+    QObject::connect(&signale, &TSignalBeender::beendenAngefordert, &app, [] {
+        if (Thauptwin *hauptwin = Thauptwin::vorhanden())
+            hauptwin->BeendenOhneFrage();
+        else
+            QCoreApplication::exit(1);
+    });
 
     AppServices services;
     if (!services.datenverzeichnisFrei()) {

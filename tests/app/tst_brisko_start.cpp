@@ -1,13 +1,16 @@
 // Starts the real program: a second Brisko on the same data directory must
 // refuse to run instead of writing the logbook behind the first one's back;
 // the menu start finds its data folder; --help and --version need no display;
-// a start backs up the logbook unless the newest backup is the same.
+// a start backs up the logbook unless the newest backup is the same; a quit
+// asked by a signal is a clean quit.
 
 #include "ProgrammUmgebung.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 class tst_BriskoStart : public QObject
 {
@@ -182,6 +185,50 @@ private Q_SLOTS:
         p.terminate();
         QVERIFY(p.waitForFinished(10000));
         QFile::remove(conf);
+    }
+
+    // Logout, `kill` and Ctrl+C end the program as "Ja" to "App beenden?"
+    // does (tst_Thauptwin checks the close step): exit code 0, the log
+    // untouched and the data folder's lock gone (no stale lock for the next
+    // start to judge).
+    void signalQuitsCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void signalQuitsCleanly()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir daten;
+        const QString logbuch = daten.filePath(QStringLiteral("logbuch.csv"));
+        const QString sperre = daten.filePath(QStringLiteral(".brisko.lock"));
+        const QByteArray inhalt = "DL1ABC;05.03.2021;07:09;SSB;14,074;59;57;;;;;;DK9XYZ;\r\n";
+        {
+            QFile f(logbuch);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+        }
+        QProcess p;
+        p.setProcessEnvironment(umgebung());
+        p.setWorkingDirectory(daten.path());
+        p.start(QStringLiteral(BRISKO_EXE), {});
+        QVERIFY(p.waitForStarted());
+        // Up: the lock taken and the start's backup of the log written.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sperre), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(daten.filePath(QStringLiteral("Sicherungen"))).isEmpty(QDir::Files), 20000);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(sperre));
+        QFile f(logbuch);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), inhalt);
+        // No lock and nothing half-written left behind.
+        QCOMPARE(QDir(daten.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("Sicherungen"), QStringLiteral("logbuch.csv")}));
     }
 };
 

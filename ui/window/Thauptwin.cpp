@@ -500,6 +500,17 @@ bool Thauptwin::FormCloseQuery()
     return beenden;
 }
 
+void Thauptwin::BeendenOhneFrage()
+{
+    // The window's close, which follows the quit, is then allowed.
+    m_closeantwort = true;
+    FormClose();
+    if (m_beenden)
+        m_beenden();
+    else
+        QCoreApplication::exit(0);
+}
+
 void Thauptwin::FormClose()
 {
     if (m_inhalt)

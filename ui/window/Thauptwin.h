@@ -209,6 +209,9 @@ public:
     // Whether the window may close now; otherwise asks "App beenden?".
     Q_INVOKABLE bool FormCloseQuery();
     Q_INVOKABLE void FormClose();
+    // Ends the program without the question (asked from outside: logout,
+    // `kill`), through the same close step as after "Ja".
+    void BeendenOhneFrage();
     bool closeantwort() const { return m_closeantwort; }
 
     // On-screen keyboard (rectangle in window coordinates).

@@ -2,6 +2,8 @@
 // bar rules, back steps through every screen, keys and the close question.
 #include "UiTestUmgebung.h"
 
+#include "TAppComboBox.h"
+#include "TAppComboBoxTabelle.h"
 #include "TKnopf.h"
 #include "Thaupt2win.h"
 #include "Thauptwin.h"
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void zurueckKnopfNachSchirmen();
     void schliessfrage_data();
     void schliessfrage();
+    void beendenOhneFrage();
     void tasten();
     void tastaturVersatz();
     void gleitenUnterbrochen();
@@ -365,6 +368,25 @@ void tst_Thauptwin::schliessfrage()
         QVERIFY(h.FormCloseQuery());
         QCOMPARE(u->dialoge.aufrufe.size(), 1);
     }
+}
+
+// A quit asked from outside (a signal at logout): no question, the close
+// step saves the histories, the program ends, and the window's close that
+// follows is allowed.
+void tst_Thauptwin::beendenOhneFrage()
+{
+    Thauptwin &h = oHauptwin();
+    TAppComboBox *freq = oHaupt2win().picker()->comboeditFreq;
+    freq->setText(QStringLiteral("7,074"));
+    freq->AddText();
+    h.BeendenOhneFrage();
+    QCOMPARE(u->beendet(), 1);
+    QVERIFY(u->dialoge.aufrufe.isEmpty());
+    QFile f(QDir(u->datenverzeichnis()).filePath(QStringLiteral("QFreq.txt")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("7,074\r\n"));
+    QVERIFY(h.FormCloseQuery());
+    QVERIFY(u->dialoge.aufrufe.isEmpty());
 }
 
 void tst_Thauptwin::tasten()
