@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 class tst_AdifImportBefehl : public QObject
@@ -32,6 +34,7 @@ class tst_AdifImportBefehl : public QObject
 private Q_SLOTS:
     void aufruf_data();
     void aufruf();
+    void abgebrochenBeimSchreiben();
 };
 
 void tst_AdifImportBefehl::aufruf_data()
@@ -131,6 +134,62 @@ void tst_AdifImportBefehl::aufruf()
     } else if (exitCode == 2) {
         QVERIFY2(kopien.isEmpty(), qPrintable(kopien.join(u' ')));
     }
+}
+
+// A run ended by a signal while it writes the log (logout, `kill`; here the
+// file-size limit's SIGXFSZ, which strikes at the same byte every time)
+// leaves the old log as it was: the new one is written beside it and only
+// then renamed over it. The next run imports everything.
+void tst_AdifImportBefehl::abgebrochenBeimSchreiben()
+{
+    QTemporaryDir daten;
+    QVERIFY(daten.isValid());
+    const int anzahl = 5000;
+    QByteArray adif = "<eoh>\n";
+    for (int i = 0; i < anzahl; ++i) {
+        const QByteArray call = "DL" + QByteArray::number(i);
+        adif += "<call:" + QByteArray::number(call.size()) + '>' + call + "<qso_date:8>"
+            + QDate(2020, 1, 1).addDays(i / 1440).toString(u"yyyyMMdd").toLatin1() + "<time_on:4>"
+            + QTime(0, 0).addSecs(60 * (i % 1440)).toString(u"HHmm").toLatin1()
+            + "<band:3>20m<mode:3>SSB<freq:6>14.200<eor>\n";
+    }
+    const QString datei = daten.filePath(QStringLiteral("gross.adi"));
+    const QByteArray alt = "DL1AB;05.03.2021;07:09;SSB;14,200;;;;;;;;;\r\n";
+    const QString logbuch = daten.filePath(QStringLiteral("logbuch.csv"));
+    for (const auto &[pfad, bytes] : {std::pair{datei, adif}, std::pair{logbuch, alt}}) {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    const auto lies = [&logbuch] {
+        QFile f(logbuch);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    QProcess p;
+    p.setProcessEnvironment(umgebung());
+    p.setWorkingDirectory(daten.path());
+    // Room for the backup of the old log, not for the new log (about 45
+    // bytes a QSO): the kernel stops the program in the middle of it.
+    p.setChildProcessModifier([] {
+        const rlimit grenze{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    });
+    p.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--adif-import"), datei});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(lies(), alt);
+
+    // The lock of the ended run does not stand in the way.
+    QProcess nochmal;
+    nochmal.setProcessEnvironment(umgebung());
+    nochmal.setWorkingDirectory(daten.path());
+    nochmal.start(QStringLiteral(BRISKO_EXE), {QStringLiteral("--adif-import"), datei});
+    QVERIFY(nochmal.waitForFinished(60000));
+    QCOMPARE(nochmal.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(nochmal.exitCode() == 0, nochmal.readAllStandardError().constData());
+    const QByteArray neu = lies();
+    QVERIFY(neu.startsWith(alt));
+    QCOMPARE(int(neu.count("\r\n")), 1 + anzahl);
 }
 
 QTEST_GUILESS_MAIN(tst_AdifImportBefehl)
