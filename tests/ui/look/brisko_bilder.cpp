@@ -1,4 +1,5 @@
 // brisko_bilder <folder> [--breite <px>] [--nur <screen>,...] [--logbuch <file>]
+//               [--nacht] [--schrift <percent>]
 //
 // Writes a picture of every screen of the real window, <screen>-<width>.png,
 // into folder: at 480 × 800 and at 1280 × 800, each size in a process of its
@@ -6,6 +7,7 @@
 // A small fixed logbook, own data and histories, a fixed clock and no cursor
 // blink make the pictures the same from run to run on one machine.
 // --logbuch takes the pictures with that logbook instead (a large log).
+// --nacht takes them in the night theme, --schrift with large text (100-150).
 // Runs on $DISPLAY (e.g. Xvfb) when set, else offscreen (no shadows there).
 // Exit code 0 when every picture was written, 1 otherwise.
 #include "RegistryStore.h"
@@ -99,7 +101,8 @@ int beideGroessen(const QString &programm, const QStringList &rest)
 int main(int argc, char *argv[])
 {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...] [--logbuch DATEI] [--nacht]\n",
+        std::fputs("Aufruf: brisko_bilder ORDNER [--breite PX] [--nur SCHIRM,...] [--logbuch DATEI] [--nacht] "
+                   "[--schrift PROZENT]\n",
                    stderr);
         return 2;
     }
@@ -108,6 +111,7 @@ int main(int argc, char *argv[])
     QString logbuch;
     QStringList rest{QString::fromLocal8Bit(argv[1])};
     bool nacht = false;
+    QString schrift;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--nacht") == 0) {
             nacht = true;
@@ -117,6 +121,9 @@ int main(int argc, char *argv[])
         } else if (i + 1 < argc && std::strcmp(argv[i], "--nur") == 0) {
             nur = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
             rest << QStringLiteral("--nur") << nur.join(QLatin1Char(','));
+        } else if (i + 1 < argc && std::strcmp(argv[i], "--schrift") == 0) {
+            schrift = QString::fromLocal8Bit(argv[++i]);
+            rest << QStringLiteral("--schrift") << schrift;
         } else if (i + 1 < argc && std::strcmp(argv[i], "--logbuch") == 0) {
             logbuch = QString::fromLocal8Bit(argv[++i]);
             rest << QStringLiteral("--logbuch") << logbuch;
@@ -161,6 +168,9 @@ int main(int argc, char *argv[])
     if (nacht)
         RegistryStore::writeValue(RegistryStore::Scope::User, TDarstellung::RegistryKey(), QStringLiteral("Nachtmodus"),
                                   1);
+    if (!schrift.isEmpty())
+        RegistryStore::writeValue(RegistryStore::Scope::User, TDarstellung::RegistryKey(),
+                                  QStringLiteral("Schriftgroesse"), schrift);
     if (!logbuch.isEmpty() && !u.kopiereHerein(QFileInfo(logbuch).absoluteFilePath(), QStringLiteral("logbuch.csv"))) {
         std::fprintf(stderr, "brisko_bilder: %s nicht lesbar\n", qPrintable(logbuch));
         return 1;
