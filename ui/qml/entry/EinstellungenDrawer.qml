@@ -20,7 +20,8 @@ Drawer {
     signal voll()
 
     edge: Qt.RightEdge
-    width: 285
+    // Grows with large text, up to nine tenths of the window.
+    width: Math.max(285, Math.min(Math.round(285 * Stil.schriftFaktor), parent ? parent.width * 0.9 : 285))
     height: parent ? parent.height : 0
     // Disabled while closed.
     enabled: opened || position > 0
@@ -58,8 +59,8 @@ Drawer {
         property bool auswahl: false
         // The drawer's base font size (inline components see no outer ids).
         required property real basis
-        width: ListView.view ? ListView.view.width : 285
-        height: detail.length > 0 ? 64 : 52
+        width: ListView.view ? ListView.view.width : parent ? parent.width : 285
+        height: Math.round((detail.length > 0 ? 64 : 52) * Stil.schriftFaktor)
         leftPadding: 20
         // Reached by Tab (Enter or Space chooses); a click takes no focus.
         focusPolicy: Qt.TabFocus
@@ -97,17 +98,17 @@ Drawer {
                 text: "\u203A"
                 Accessible.ignored: true
                 color: Stil.hinweisAufMarkierung
-                font.pixelSize: 24
+                font.pixelSize: Stil.schriftZeilenPfeil
             }
         }
     }
     component Kopf: Label {
         width: parent ? parent.width : 285
-        height: 60
+        height: Math.round(60 * Stil.schriftFaktor)
         leftPadding: 20
         verticalAlignment: Text.AlignBottom
         bottomPadding: 8
-        font.pixelSize: 18
+        font.pixelSize: Stil.schriftUeberschrift
         color: Stil.abschnittText
     }
 
@@ -122,7 +123,7 @@ Drawer {
             width: parent.width
             Item {
                 width: parent.width
-                height: 48
+                height: Stil.leistenHoehe
                 Label {
                     anchors.left: parent.left
                     anchors.leftMargin: 20
@@ -139,7 +140,7 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "X"
                     Accessible.name: "Einstellungen schließen"
-                    font.pixelSize: 18
+                    font.pixelSize: Stil.schriftUeberschrift
                     font.bold: true
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: clicked()

@@ -10,7 +10,7 @@ Item {
         anchors.centerIn: parent
         text: parent.links ? "\u2039" : "\u203A"
         color: Stil.kopfText
-        font.pixelSize: 30
+        font.pixelSize: Stil.schriftSeitenPfeil
         font.bold: true
     }
 }

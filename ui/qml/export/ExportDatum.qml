@@ -11,8 +11,8 @@ Rectangle {
     property Item inhalt: null
     readonly property alias picker: picker
 
-    width: 260
-    height: 40
+    width: Stil.formularBreite
+    height: Stil.feldHoehe
     color: Stil.seitenFlaeche
     border.color: Stil.feldRahmen
     opacity: combo.enabled ? 1 : 0.45

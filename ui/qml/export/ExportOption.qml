@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Brisko
 
 // One range option of the export screen: caption, detail text and the check
-// box at the right, in a centred 260 × 34 block. The whole block is the
+// box at the right, in a centred block (260 × 34 at normal text size). The whole block is the
 // touch target: a tap on the text toggles the option as the box does.
 Item {
     id: option
@@ -13,8 +13,8 @@ Item {
     property bool an: false
     signal umgeschaltet(bool an)
 
-    width: 260
-    height: 34
+    width: Stil.formularBreite
+    height: Math.round(34 * Stil.schriftFaktor)
 
     MouseArea {
         objectName: "zeile"
@@ -29,13 +29,13 @@ Item {
         // The check box carries caption and detail.
         Label {
             id: lText
-            font.pixelSize: 16
+            font.pixelSize: Stil.schriftZwischentitel
             Accessible.ignored: true
         }
         Label {
             id: lDetail
             Accessible.ignored: true
-            font.pixelSize: Stil.kleinsteSchrift
+            font.pixelSize: Stil.schriftHinweis
             color: Stil.detailFarbe
         }
     }

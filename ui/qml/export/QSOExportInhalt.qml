@@ -57,7 +57,7 @@ Rectangle {
             visible: TTetheringLeiste.form.fortschrittVisible
             text: TTetheringLeiste.form.fortschrittText
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 13
+            font.pixelSize: Stil.schriftDetail
             color: Stil.fortschrittText
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -98,7 +98,7 @@ Rectangle {
                 Item {
                     objectName: "liQSOExportletztesQSO"
                     width: parent.width
-                    height: 50
+                    height: Math.round(50 * Stil.schriftFaktor)
                     ExportOption {
                         anchors.centerIn: parent
                         checkBox.objectName: "cbExportLetztesQSO"
@@ -111,7 +111,7 @@ Rectangle {
                 Item {
                     objectName: "liQSOExportAlle"
                     width: parent.width
-                    height: 50
+                    height: Math.round(50 * Stil.schriftFaktor)
                     ExportOption {
                         anchors.centerIn: parent
                         checkBox.objectName: "cbExportAlle"
@@ -124,12 +124,13 @@ Rectangle {
                 Item {
                     objectName: "liQSOExportVonBis"
                     width: parent.width
-                    height: 156
+                    height: vonBis.y + vonBis.height + 16
                     Column {
+                        id: vonBis
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.top: parent.top
                         anchors.topMargin: 8
-                        width: 260
+                        width: Stil.formularBreite
                         ExportOption {
                             checkBox.objectName: "cbExportBereich"
                             text: "Datumsbereich"
@@ -156,27 +157,28 @@ Rectangle {
                 Item {
                     objectName: "liQSOExportIP"
                     width: parent.width
-                    height: 125
+                    height: ipSpalte.height + 26
                     Column {
+                        id: ipSpalte
                         anchors.centerIn: parent
-                        width: 260
-                        height: 99
+                        width: Stil.formularBreite
+                        height: Math.max(99, implicitHeight)
                         Label {
                             text: "IP des PC"
-                            font.pixelSize: 16
+                            font.pixelSize: Stil.schriftZwischentitel
                             // The field's name says it.
                             Accessible.ignored: true
                         }
                         Item {
                             width: parent.width
-                            height: 40
+                            height: Stil.feldHoehe
                             TextField {
                                 id: editIP
                                 objectName: "editIP"
                                 anchors.left: parent.left
                                 anchors.right: btnclearip.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                height: Stil.kleinstesZiel
+                                height: Stil.feldHoehe
                                 horizontalAlignment: TextInput.AlignRight
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                                 topPadding: 4
@@ -232,7 +234,7 @@ Rectangle {
                             id: lIPHinweis
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            font.pixelSize: 12
+                            font.pixelSize: Stil.schriftHinweis
                             color: Stil.detailFarbe
                             text: "Falls autom.Verbindung zu TARVANE (PC) nicht gelingt. IP oder Subnetz (z.B. 192.186.4.0)"
                         }

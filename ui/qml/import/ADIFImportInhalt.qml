@@ -65,7 +65,7 @@ Rectangle {
 
             Label {
                 text: "ADIF-Datei (.adi) mit den QSOs eines anderen Logbuchs"
-                font.pixelSize: 16
+                font.pixelSize: Stil.schriftZwischentitel
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
             }
@@ -114,7 +114,7 @@ Rectangle {
                     objectName: "lADIFImportLaeuft"
                     text: TADIFImportCtrl.importLaeuft ? "QSOs werden importiert …" : "Datei wird gelesen …"
                     color: Stil.fortschrittText
-                    font.pixelSize: 14
+                    font.pixelSize: Stil.basis
                 }
                 ProgressBar {
                     objectName: "pbADIFImport"
@@ -130,7 +130,7 @@ Rectangle {
                 objectName: "lADIFZusammenfassung"
                 visible: text !== ""
                 text: TADIFImportCtrl.zusammenfassung
-                font.pixelSize: 15
+                font.pixelSize: Stil.schriftMeldung
                 color: Stil.text
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -166,7 +166,7 @@ Rectangle {
                 objectName: "lADIFImportMeldung"
                 visible: text !== ""
                 text: TADIFImportCtrl.meldung
-                font.pixelSize: 15
+                font.pixelSize: Stil.schriftMeldung
                 font.bold: true
                 color: TADIFImportCtrl.meldungFehler ? Stil.warnText : Stil.akzent
                 wrapMode: Text.WordWrap
@@ -176,7 +176,7 @@ Rectangle {
             Label {
                 visible: TADIFImportCtrl.vorschau.length > 0
                 text: "Neue QSOs (die ersten, nach Datum und Zeit)"
-                font.pixelSize: 14
+                font.pixelSize: Stil.basis
                 font.bold: true
                 color: Stil.abschnittText
                 Layout.topMargin: 6
@@ -203,7 +203,7 @@ Rectangle {
             Label {
                 visible: TADIFImportCtrl.abgelehnt.length > 0
                 text: "Fehlerhafte Datensätze (werden nicht importiert)"
-                font.pixelSize: 14
+                font.pixelSize: Stil.basis
                 font.bold: true
                 color: Stil.abschnittText
                 Layout.topMargin: 6
@@ -217,7 +217,7 @@ Rectangle {
                     required property int index
                     objectName: "abgelehnt" + index
                     text: modelData
-                    font.pixelSize: 13
+                    font.pixelSize: Stil.schriftDetail
                     color: Stil.warnText
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true

@@ -17,7 +17,7 @@ TextSeiteInhalt {
         Accessible.name: "Datenschutzerklärung"
         width: parent.width
         wrapMode: TextEdit.Wrap
-        font.pixelSize: 14
+        font.pixelSize: Stil.basis
         text: TInfosCtrl.Text("datenschutz")
         // Tab leaves the text (it holds no tab characters) as in every other field.
         Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

@@ -31,7 +31,7 @@ Rectangle {
                 })
                 objectName: "infoEintrag" + modelData.tag
                 width: ListView.view.width
-                height: 54
+                height: Math.round(54 * Stil.schriftFaktor)
                 onClicked: Thaupt2win.ListViewInfosItemClick(modelData.tag)
                 // Reached by Tab; Enter or Space opens the page.
                 focusPolicy: Qt.TabFocus
@@ -55,7 +55,7 @@ Rectangle {
                         text: zeile.modelData.text
                         // The row carries the name.
                         Accessible.ignored: true
-                        font.pixelSize: 18
+                        font.pixelSize: Stil.schriftUeberschrift
                         elide: Text.ElideRight
                     }
                 }

@@ -63,7 +63,7 @@ Rectangle {
         id: absatz
         Label {
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
+            font.pixelSize: Stil.basis
         }
     }
     Component {
@@ -72,7 +72,7 @@ Rectangle {
             objectName: "lVersion"
             horizontalAlignment: Text.AlignRight
             color: Stil.linkFarbe
-            font.pixelSize: 14
+            font.pixelSize: Stil.basis
         }
     }
     Component {
@@ -81,7 +81,7 @@ Rectangle {
             objectName: "lWebLink"
             horizontalAlignment: Text.AlignRight
             color: Stil.linkFarbe
-            font.pixelSize: 14
+            font.pixelSize: Stil.basis
             font.underline: true
             // Reached by Tab: Enter or Space opens it.
             activeFocusOnTab: true

@@ -25,8 +25,16 @@ QtObject {
     // Smallest text and touch target a screen may show (QML pixels).
     readonly property real kleinsteSchrift: 12
     readonly property real kleinstesZiel: 40
+    // The centred column of the export screen's options and fields.
+    readonly property real formularBreite: Math.round(260 * schriftFaktor)
     // One row of the logbook list.
     readonly property int logbuchZeilenHoehe: Math.round(40 * schriftFaktor)
+    // The logbook list's text and column places grow with the factor only
+    // as far as the list still holds the columns of a 440 px list (call to
+    // RSTs): a list of 480 shows them at 109 %, one of 1280 at 150 %.
+    function listenFaktor(breite: real): real {
+        return Math.max(1, Math.min(schriftFaktor, breite / 440))
+    }
     // The focus ring: its width, its colour and the halo around it that
     // keeps it visible on dark and light surfaces (each 3 : 1 or more
     // against the other and against the surfaces it lies on).
@@ -38,6 +46,25 @@ QtObject {
     // Detail texts in lists; the QSO count in the tool bar.
     readonly property real faktorDetail: 0.85
     readonly property real faktorQSOAnzahl: 0.8
+
+    // ---- Font sizes of headings, symbols and hints --------------------------
+    // Drawn for a basis of 14 px (the sizes after each name); as parts of
+    // `basis` they grow with the large-text factor like all other text.
+    // The entry's page arrows (30), › of a settings row (24), the calendar's
+    // month arrows (22).
+    readonly property real schriftSeitenPfeil: basis * 30 / 14
+    readonly property real schriftZeilenPfeil: basis * 24 / 14
+    readonly property real schriftKalenderPfeil: basis * 22 / 14
+    // Section headings, the rows of the information menu, a close "X" (18).
+    readonly property real schriftUeberschrift: basis * 18 / 14
+    // Headings over a field or a group of options (16).
+    readonly property real schriftZwischentitel: basis * 16 / 14
+    // A result or message that stands out from the text around it (15).
+    readonly property real schriftMeldung: basis * 15 / 14
+    // Progress texts and lines of a long list (13).
+    readonly property real schriftDetail: basis * 13 / 14
+    // Hints under a field (12), never below the smallest text.
+    readonly property real schriftHinweis: Math.max(kleinsteSchrift, basis * 12 / 14)
 
     // ---- Colours -----------------------------------------------------------
     // Each colour in the day theme and, after "nacht ?", in the night theme

@@ -22,19 +22,19 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 13
-        width: 260
+        width: Stil.formularBreite
         spacing: 4
 
         Label {
             text: "PC-Schlüssel"
-            font.pixelSize: 16
+            font.pixelSize: Stil.schriftZwischentitel
             // The field's name says it.
             Accessible.ignored: true
         }
         Item {
             visible: !zeile.form.schluesselVorhanden
             width: parent.width
-            height: visible ? 40 : 0
+            height: visible ? Stil.feldHoehe : 0
             TextField {
                 id: editPcSchluessel
                 objectName: "editPcSchluessel"
@@ -59,7 +59,7 @@ Item {
                 objectName: "btnPcSchluessel"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40
+                height: Stil.feldHoehe
                 text: "OK"
                 font.capitalization: Font.MixedCase
                 Accessible.name: "PC-Schlüssel eintragen"
@@ -71,7 +71,7 @@ Item {
             visible: text !== ""
             width: parent.width
             wrapMode: Text.WordWrap
-            font.pixelSize: 12
+            font.pixelSize: Stil.schriftHinweis
             color: Material.color(Material.Red, Material.Shade800)
             text: zeile.form.schluesselMeldung
         }
@@ -79,26 +79,26 @@ Item {
             visible: !zeile.form.schluesselVorhanden
             width: parent.width
             wrapMode: Text.WordWrap
-            font.pixelSize: 12
+            font.pixelSize: Stil.schriftHinweis
             color: Stil.detailFarbe
             text: zeile.form.schluesselHinweis
         }
         Item {
             visible: zeile.form.schluesselVorhanden
             width: parent.width
-            height: visible ? 40 : 0
+            height: visible ? Stil.feldHoehe : 0
             Label {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "eingetragen"
-                font.pixelSize: 14
+                font.pixelSize: Stil.basis
                 color: Stil.detailFarbe
             }
             Button {
                 objectName: "btnKopplungAufheben"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40
+                height: Stil.feldHoehe
                 text: "Kopplung aufheben"
                 font.capitalization: Font.MixedCase
                 onClicked: zeile.form.kopplungAufheben()

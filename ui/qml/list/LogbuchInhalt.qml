@@ -77,7 +77,9 @@ Rectangle {
     Binding {
         target: TQSOListe
         property: "breite"
-        value: browLogbuchUG.width
+        // Large text: the columns of a window that much narrower, drawn
+        // that much larger (LogbuchSpalten), so they still fit.
+        value: browLogbuchUG.width / Stil.listenFaktor(browLogbuchUG.width)
         when: browLogbuchUG.visible
     }
 
@@ -91,7 +93,7 @@ Rectangle {
         id: listViewLogbuchHeader
         objectName: "ListViewLogbuchHeader"
         anchors { left: parent.left; right: parent.right; top: logbuchSuche.bottom; leftMargin: 1; rightMargin: 1 }
-        height: 45
+        height: Math.round(45 * Stil.schriftFaktor)
         interactive: false
         enabled: false
         focus: false
@@ -100,7 +102,7 @@ Rectangle {
         model: 1
         delegate: Item {
             width: ListView.view.width
-            height: 45
+            height: Math.round(45 * Stil.schriftFaktor)
             LogbuchSpalten {
                 anchors.fill: parent
                 qso: TQSOListe.titelQSO

@@ -4,6 +4,9 @@ import Brisko
 // The text objects "Text1" ... "Text14" of one list item, placed by the
 // column table of TQSOListe for the list's width (the same placement for the
 // header item and every row). Values are not clipped to their columns.
+// With large text the table's places (for the width divided by the list's
+// factor) and the text grow by that factor together; the rows' heights and
+// the text's place in them by the large-text factor.
 // Plain text items written out one by one: the list builds a screenful of
 // rows at every load, and a repeater per row costs a third more.
 Item {
@@ -17,18 +20,19 @@ Item {
     property bool kopf: false
     // Placement by field: {x, sichtbar}.
     readonly property var lage: TQSOListe.lage
+    readonly property real faktor: Stil.listenFaktor(width)
 
     component Spalte: Text {
         required property int feld
         // The item whose columns these are (the inline component cannot see its ids).
         required property var tabelle
         objectName: "Text" + feld
-        x: tabelle.lage[feld - 1].x
-        y: tabelle.yOffset
+        x: tabelle.lage[feld - 1].x * tabelle.faktor
+        y: tabelle.yOffset * Stil.schriftFaktor
         visible: tabelle.lage[feld - 1].sichtbar
         textFormat: Text.PlainText
         font.bold: tabelle.kopf
-        font.pixelSize: 14
+        font.pixelSize: Stil.basisRoh * tabelle.faktor
         color: tabelle.kopf ? Stil.spaltenKopfText : Stil.spaltenText
         // A row reads as one sentence (its own name); the head's captions are column heads.
         Accessible.role: Accessible.ColumnHeader
@@ -52,15 +56,15 @@ Item {
     Spalte { feld: 14; tabelle: spalten; text: spalten.qso ? spalten.qso.MeinLoc : "" }
     Text {
         objectName: "TextLand"
-        x: TQSOListe.landX
-        width: TQSOListe.landBreite
+        x: TQSOListe.landX * spalten.faktor
+        width: TQSOListe.landBreite * spalten.faktor
         elide: Text.ElideRight
-        y: spalten.yOffset
+        y: spalten.yOffset * Stil.schriftFaktor
         visible: TQSOListe.landSichtbar
         text: spalten.land
         textFormat: Text.PlainText
         font.bold: spalten.kopf
-        font.pixelSize: 14
+        font.pixelSize: Stil.basisRoh * spalten.faktor
         color: spalten.kopf ? Stil.spaltenKopfText : Stil.spaltenText
         Accessible.role: Accessible.ColumnHeader
         Accessible.name: text

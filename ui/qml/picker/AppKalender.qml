@@ -20,7 +20,7 @@ ColumnLayout {
             text: "\u2039"
             Accessible.name: "Voriger Monat"
             focusPolicy: Qt.NoFocus
-            font.pixelSize: 22
+            font.pixelSize: Stil.schriftKalenderPfeil
             onClicked: kalender.picker.blaettern(-1)
         }
         Label {
@@ -36,7 +36,7 @@ ColumnLayout {
             text: "\u203A"
             Accessible.name: "Nächster Monat"
             focusPolicy: Qt.NoFocus
-            font.pixelSize: 22
+            font.pixelSize: Stil.schriftKalenderPfeil
             onClicked: kalender.picker.blaettern(1)
         }
     }

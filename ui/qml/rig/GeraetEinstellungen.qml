@@ -37,12 +37,12 @@ Column {
 
     Label {
         width: parent.width
-        height: 48
+        height: Stil.leistenHoehe
         leftPadding: 20
         verticalAlignment: Text.AlignBottom
         bottomPadding: 4
         text: abschnitt.titel
-        font.pixelSize: 18
+        font.pixelSize: Stil.schriftUeberschrift
         color: Stil.abschnittText
     }
 
@@ -53,11 +53,11 @@ Column {
         // The drawer's base font size (inline components see no outer ids).
         required property real basis
         width: parent ? parent.width : 285
-        height: 44
+        height: Math.round(44 * Stil.schriftFaktor)
         Label {
             id: name
             x: 20
-            width: 90
+            width: Math.round(90 * Stil.schriftFaktor)
             anchors.verticalCenter: parent.verticalCenter
             text: zeile.beschriftung
             // The field's name says it.
@@ -97,14 +97,14 @@ Column {
     }
     Item {
         width: parent.width
-        height: abschnitt.auswahlOffen ? 260 : 0
+        height: abschnitt.auswahlOffen ? Math.round(260 * Stil.schriftFaktor) : 0
         visible: abschnitt.auswahlOffen
         TextField {
             id: suche
             objectName: abschnitt.objectName + "Suche"
             x: 20
             width: parent.width - 30
-            height: 44
+            height: Math.round(44 * Stil.schriftFaktor)
             placeholderText: "Hersteller oder Modell suchen"
             Accessible.name: abschnitt.titel + ": " + placeholderText
             placeholderTextColor: Stil.hinweisFarbe
@@ -136,7 +136,7 @@ Column {
                 required property int modell
                 required property string anzeige
                 width: ListView.view.width
-                height: 40
+                height: Math.round(40 * Stil.schriftFaktor)
                 text: anzeige
                 Accessible.name: anzeige
                 // Delegates see this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
@@ -159,8 +159,9 @@ Column {
             anchors.fill: parent
             text: abschnitt.ctrl.anschluss
             Accessible.name: abschnitt.titel + ": Anschluss"
-            Accessible.description: "z. B. " + placeholderText
-            placeholderText: "/dev/ttyUSB0, 127.0.0.1:4532"
+            Accessible.description: "z. B. /dev/ttyUSB0 oder 127.0.0.1:4532"
+            // Short enough for the field at every text size.
+            placeholderText: "/dev/ttyUSB0, IP:Port"
             placeholderTextColor: Stil.hinweisFarbe
             font.pixelSize: abschnitt.basis
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -204,7 +205,7 @@ Column {
         basis: abschnitt.basis
         beschriftung: "Datenmode"
         visible: abschnitt.mitDatenmode
-        height: visible ? 44 : 0
+        height: visible ? Math.round(44 * Stil.schriftFaktor) : 0
         TextField {
             id: datenmode
             objectName: abschnitt.objectName + "Datenmode"

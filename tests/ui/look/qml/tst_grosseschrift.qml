@@ -3,9 +3,10 @@ import QtTest
 import Brisko
 import BriskoTest
 
-// Large text at 150 % on the entry at 480 × 800: text and fields grow
-// together, nothing is cut off (the entry scrolls instead), and the
-// legibility rules still hold.
+// Large text at 150 % at 480 × 800: text and fields grow together, nothing
+// is cut off (the entry scrolls instead), and the legibility rules still
+// hold. On the other screens the headings grow as well, and no two texts
+// lie over each other.
 TestCase {
     id: testCase
     name: "GrosseSchrift"
@@ -43,6 +44,52 @@ TestCase {
         const innen = item.clip && !(item instanceof Flickable) && item.height > 1 ? r : clipRect
         for (let k = 0; k < item.children.length; ++k)
             abgeschnitten(item.children[k], innen, fehler)
+    }
+    // Texts drawn over each other: the boxes their glyphs fill (inside the
+    // padding, after the alignment) meet.
+    function texte(item, liste) {
+        if (!item.visible || item.opacity === 0)
+            return liste
+        if (item.lineCount !== undefined && item.text !== "" && item.contentHeight > 0)
+            liste.push(item)
+        for (let k = 0; k < item.children.length; ++k)
+            texte(item.children[k], liste)
+        return liste
+    }
+    function glyphen(t) {
+        const innenB = t.width - t.leftPadding - t.rightPadding
+        const innenH = t.height - t.topPadding - t.bottomPadding
+        const b = Math.min(t.contentWidth, innenB)
+        const h = Math.min(t.contentHeight, innenH)
+        const ha = t.effectiveHorizontalAlignment
+        const x = t.leftPadding + (ha === Text.AlignRight ? innenB - b : ha === Text.AlignHCenter ? (innenB - b) / 2 : 0)
+        const va = t.verticalAlignment
+        const y = t.topPadding + (va === Text.AlignBottom ? innenH - h : va === Text.AlignVCenter ? (innenH - h) / 2 : 0)
+        return t.mapToItem(null, x, y, b, h)
+    }
+    // … or reach past the window's right edge.
+    function ueberlappt(wurzel, fehler) {
+        const liste = texte(wurzel, []).map(t => ({ t: t, r: glyphen(t) }))
+        for (const e of liste)
+            if (e.r.x + e.r.width > testCase.Window.window.width + 1)
+                fehler.push("rechts hinaus: \"" + e.t.text + "\"")
+        for (let i = 0; i < liste.length; ++i)
+            for (let j = i + 1; j < liste.length; ++j) {
+                const a = liste[i].r, b = liste[j].r
+                if (a.x + a.width > b.x + 1 && b.x + b.width > a.x + 1
+                        && a.y + a.height > b.y + 1 && b.y + b.height > a.y + 1)
+                    fehler.push("überdeckt: \"" + liste[i].t.text + "\" / \"" + liste[j].t.text + "\"")
+            }
+    }
+    function textMit(item, text) {
+        if (item.text === text && item.font !== undefined)
+            return item
+        for (let k = 0; k < item.children.length; ++k) {
+            const t = textMit(item.children[k], text)
+            if (t)
+                return t
+        }
+        return null
     }
     function name(i) {
         let n = ""
@@ -104,5 +151,82 @@ TestCase {
         compare(b.fehler, [], b.fehler.join("\n"))
         if (TestUmgebung.bildOrdner !== "")
             grabImage(f).save(TestUmgebung.bildOrdner + "/gross150_" + data.tag + ".png")
+    }
+
+    // Each screen with headings of their own size: their fonts are the
+    // design's sizes times the factor; the scrolling area is checked to its
+    // end.
+    function test_schirm_data() {
+        return [
+            { tag: "Export", oeffnen: () => {
+                Thaupt2win.StartExport()
+                TExportCtrl.cbExportBereich = true
+            }, wurzel: "ListBoxQSOExport",
+              ueberschriften: [["IP des PC", 16 * 1.5], ["PC-Schlüssel", 16 * 1.5], ["letztes QSO", 16 * 1.5],
+                               ["(EMail ohne Anhang)", 12 * 1.5]] },
+            { tag: "Infos", oeffnen: () => Thaupt2win.ShowInfos(), wurzel: "LayoutInfos",
+              ueberschriften: [["Hilfe", 18 * 1.5]] },
+            { tag: "Hilfe", oeffnen: () => { Thaupt2win.ShowInfos(); Thaupt2win.ShowHilfe() },
+              wurzel: "layoutHilfe", absatz: 14 * 1.5 },
+            { tag: "Einstellungen", oeffnen: () => {
+                Thaupt2win.StartQSOEingabe()
+                Thaupt2win.MultiViewLEEinstellungenOffen = true
+            }, wurzel: "MultiViewLEEinstellungen",
+              ueberschriften: [["Ansichtsmodus", 18 * 1.5], ["Funktionen", 18 * 1.5], ["X", 18 * 1.5]] },
+            { tag: "QSO-Liste", oeffnen: () => {
+                verify(TestUmgebung.schreibeZeilen("logbuch.csv", [
+                    "DL1AAA;01.02.2024;10:00;SSB;14,200;59;59;Anna;Berlin;JO62QM;D01;Dipol;DK9XY;JO31AB",
+                    "OE2BBB;02.02.2024;11:00;CW;7,012;599;579;Bernd;Salzburg;JN67;;;DK9XY;JO31AB"]))
+                Thaupt2win.StartQSOListe()
+            }, wurzel: "LayoutLogbuch", geladen: "ListViewLogbuch",
+              // As large as the columns of a 440 px list allow at 480.
+              ueberschriften: [["Call", 14 * 480 / 440], ["DL1AAA", 14 * 480 / 440]] },
+            { tag: "ADIF-Import", oeffnen: () => Thauptwin.ListViewHauptmenueItemClick(7),
+              wurzel: "LayoutADIFImport",
+              ueberschriften: [["ADIF-Datei (.adi) mit den QSOs eines anderen Logbuchs", 16 * 1.5]] }
+        ]
+    }
+
+    function test_schirm(data) {
+        TDarstellung.schriftFaktor = 1.5
+        testCase.Window.window.color = Stil.seitenFlaeche
+        const f = createTemporaryObject(hauptfenster, testCase.Window.window.contentItem,
+                                        { width: 480, height: 800 })
+        Thauptwin.ShowWin()
+        tryVerify(() => findChild(f, "QSOEingabeInhalt") !== null)
+        data.oeffnen()
+        tryVerify(() => findChild(f, data.wurzel) !== null && findChild(f, data.wurzel).visible)
+        if (data.geladen)
+            tryVerify(() => findChild(f, data.geladen).count > 0)
+        wait(400) // slide-ins have ended
+        waitForRendering(f)
+        // A drawer's and a scrolling area's items are those of its content.
+        const gefunden = findChild(f, data.wurzel)
+        const wurzel = gefunden instanceof Item && !(gefunden instanceof Flickable) ? gefunden : gefunden.contentItem
+
+        for (const [text, px] of data.ueberschriften || []) {
+            const t = textMit(wurzel, text)
+            verify(t, "kein Text \"" + text + "\"")
+            // A font's pixel size is a whole number.
+            verify(Math.abs(t.font.pixelSize - px) < 1, text + ": " + t.font.pixelSize + " statt " + px)
+        }
+        if (data.absatz) {
+            const t = texte(wurzel, []).find(t => t.wrapMode !== Text.NoWrap && t.text.length > 80)
+            verify(t, "kein Absatz")
+            compare(t.font.pixelSize, data.absatz)
+        }
+
+        const fehler = []
+        abgeschnitten(wurzel, null, fehler)
+        ueberlappt(wurzel, fehler)
+        compare(fehler, [], fehler.join("\n"))
+
+        const b = Lesbarkeit.pruefe(f)
+        compare(b.fehler, [], b.fehler.join("\n"))
+        if (TestUmgebung.bildOrdner !== "")
+            grabImage(f).save(TestUmgebung.bildOrdner + "/gross150_" + data.tag + ".png")
+        Thaupt2win.MultiViewLEEinstellungenOffen = false
+        TExportCtrl.cbExportBereich = false
+        Thaupt2win.StartQSOEingabe()
     }
 }
