@@ -59,7 +59,10 @@ Drawer {
         property bool auswahl: false
         // The drawer's base font size (inline components see no outer ids).
         required property real basis
-        width: ListView.view ? ListView.view.width : parent ? parent.width : 285
+        // The drawer's width, given by each row (inline components see no
+        // outer ids).
+        property real breite: 285
+        width: ListView.view ? ListView.view.width : breite
         height: Math.round((detail.length > 0 ? 64 : 52) * Stil.schriftFaktor)
         leftPadding: 20
         // Reached by Tab (Enter or Space chooses); a click takes no focus.
@@ -157,6 +160,7 @@ Drawer {
             Kopf { objectName: "liQSOEingabeHeaderAnsicht"; text: "Ansichtsmodus" }
             Eintrag {
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liQSOEingabeBrisko"
                 text: "QSO-Brisko"
                 detail: "nur Eingabefelder"
@@ -166,6 +170,7 @@ Drawer {
             }
             Eintrag {
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liQSOEingabeInfo"
                 text: "QSO-Info"
                 detail: "ausführliche Ansicht"
@@ -175,6 +180,7 @@ Drawer {
             }
             Eintrag {
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liNachtmodus"
                 text: "Nachtmodus"
                 detail: "dunkle Farben"
@@ -196,6 +202,7 @@ Drawer {
             Eintrag {
                 id: abfrage
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liQSOEingabeAbfrage"
                 text: "Sicherheitsabfrage"
                 detail: "vor Speichern"
@@ -216,12 +223,14 @@ Drawer {
             Item { width: 1; height: 10 }
             Eintrag {
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liQSOEingabeLeeren"
                 text: "Vorgabe leeren"
                 onClicked: drawer.eingabe.liQSOEingabeLeerenClick()
             }
             Eintrag {
                 basis: drawer.basis
+                breite: drawer.width
                 objectName: "liQSOEingabeOpWechsel"
                 text: "Operatorwechsel"
                 onClicked: drawer.eingabe.liQSOEingabeOpWechselClick()
