@@ -54,8 +54,14 @@ class ToWinskal;
 class AppServices
 {
 public:
+    // When the background work starts: the backup at start, the station
+    // data, the call index and the worked countries.
+    enum class Hintergrund {
+        Sofort, // at once (tests and tools)
+        Spaeter // when starteHintergrund() is called (the program: after its first frame)
+    };
     // Finds the data directory as the program does (ToSetups()).
-    AppServices();
+    explicit AppServices(Hintergrund hintergrund = Hintergrund::Sofort);
     // Works on the given data directory (tests and tools).
     explicit AppServices(const QString &datenverzeichnis);
     ~AppServices();
@@ -75,9 +81,12 @@ public:
     // the QML dialog service (the messages show through it from now on), the
     // backups screen's controller and the main window controller. Call it before the QML engine exists.
     void erstelleFenster();
+    // Starts the background work held by Hintergrund::Spaeter (once).
+    void starteHintergrund();
 
 private:
     void erstelle(const QString *datenverzeichnis);
+    bool m_hintergrundLaeuft = false;
 
     // In start order: members are destroyed in reverse.
     std::unique_ptr<ToStrings> m_strings;
