@@ -44,11 +44,12 @@ class ToWinskal;
 // logbook behind the first one's back.
 //
 // The station data of the field (TStationsDaten: countries, call
-// suggestions, DOKs) start loading on a worker thread right after the store,
-// so the first frame never waits for them. With the folder free, the
+// suggestions, DOKs) load on a worker thread. With the folder free, the
 // logbook's backups (TSicherungen) start: a backup at start on a worker
-// thread, so the first frame never waits for the copy, and a backup before
-// the first write of each day. Then the radio and the rotator (BRISKO.conf
+// thread, and a backup before the first write of each day. The loading of
+// the station data and the backup at start are the background work: at once
+// (Hintergrund::Sofort) or, in the program, after the window's first frame,
+// so that they do not compete with the start. Then the radio and the rotator (BRISKO.conf
 // [Funkgeraet], [Rotor]), each polled on a thread of its own; a device set to
 // model 0 does nothing.
 class AppServices
