@@ -24,14 +24,17 @@
 #include "ToStrings.h"
 #include "ToWinskal.h"
 
-AppServices::AppServices()
+AppServices::AppServices(Hintergrund hintergrund)
 {
     erstelle(nullptr);
+    if (hintergrund == Hintergrund::Sofort)
+        starteHintergrund();
 }
 
 AppServices::AppServices(const QString &datenverzeichnis)
 {
     erstelle(&datenverzeichnis);
+    starteHintergrund();
 }
 
 AppServices::~AppServices()
@@ -68,11 +71,9 @@ void AppServices::erstelle(const QString *datenverzeichnis)
         m_sicherungen->Anmelden();
         // A restore goes through the store, so its listeners follow.
         m_sicherungen->SetzeLogbuch(m_logbuch.get());
-        m_sicherungen->SichereImHintergrund();
     }
     m_stationsDaten = std::make_unique<TStationsDaten>(m_setups->DirDaten());
     TStationsDaten::SetzeProgramm(m_stationsDaten.get());
-    m_stationsDaten->Starte();
     m_funkgeraet = std::make_unique<TFunkgeraet>(nullptr);
     m_rotor = std::make_unique<TRotor>(nullptr);
     // A second Brisko on a locked folder only shows its notice and ends: the
@@ -91,6 +92,22 @@ void AppServices::erstelleFenster()
     m_messages->setDialogService(m_dialoge.get());
     m_sicherungenCtrl = std::make_unique<TSicherungenCtrl>(m_sicherungen.get(), nullptr);
     m_hauptwin = std::make_unique<Thauptwin>(nullptr);
+    m_hauptwin->SetzeHintergrundFrei(m_hintergrundLaeuft);
+}
+
+void AppServices::starteHintergrund()
+{
+    if (m_hintergrundLaeuft)
+        return;
+    m_hintergrundLaeuft = true;
+    // The day's backup; a write before it is covered by the backup before
+    // the first write of each day.
+    if (m_sicherungen)
+        m_sicherungen->SichereImHintergrund();
+    // The station hint gathers the worked countries once these are ready.
+    m_stationsDaten->Starte();
+    if (m_hauptwin)
+        m_hauptwin->SetzeHintergrundFrei(true);
 }
 
 bool AppServices::datenverzeichnisFrei() const

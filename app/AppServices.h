@@ -44,18 +44,25 @@ class ToWinskal;
 // logbook behind the first one's back.
 //
 // The station data of the field (TStationsDaten: countries, call
-// suggestions, DOKs) start loading on a worker thread right after the store,
-// so the first frame never waits for them. With the folder free, the
+// suggestions, DOKs) load on a worker thread. With the folder free, the
 // logbook's backups (TSicherungen) start: a backup at start on a worker
-// thread, so the first frame never waits for the copy, and a backup before
-// the first write of each day. Then the radio and the rotator (BRISKO.conf
+// thread, and a backup before the first write of each day. The loading of
+// the station data and the backup at start are the background work: at once
+// (Hintergrund::Sofort) or, in the program, after the window's first frame,
+// so that they do not compete with the start. Then the radio and the rotator (BRISKO.conf
 // [Funkgeraet], [Rotor]), each polled on a thread of its own; a device set to
 // model 0 does nothing.
 class AppServices
 {
 public:
+    // When the background work starts: the backup at start, the station
+    // data, the call index and the worked countries.
+    enum class Hintergrund {
+        Sofort, // at once (tests and tools)
+        Spaeter // when starteHintergrund() is called (the program: after its first frame)
+    };
     // Finds the data directory as the program does (ToSetups()).
-    AppServices();
+    explicit AppServices(Hintergrund hintergrund = Hintergrund::Sofort);
     // Works on the given data directory (tests and tools).
     explicit AppServices(const QString &datenverzeichnis);
     ~AppServices();
@@ -75,9 +82,12 @@ public:
     // the QML dialog service (the messages show through it from now on), the
     // backups screen's controller and the main window controller. Call it before the QML engine exists.
     void erstelleFenster();
+    // Starts the background work held by Hintergrund::Spaeter (once).
+    void starteHintergrund();
 
 private:
     void erstelle(const QString *datenverzeichnis);
+    bool m_hintergrundLaeuft = false;
 
     // In start order: members are destroyed in reverse.
     std::unique_ptr<ToStrings> m_strings;

@@ -32,15 +32,19 @@ namespace {
 // Pause between two screens, so that the last one has settled (its
 // slide-out, a list still loading).
 constexpr int kRuhe = 400;
+// Milliseconds after which the background work starts even without a frame.
+constexpr int kHintergrundSpaetestens = 2000;
+
+// The menu's screens besides the entry.
+constexpr TMenuePunkt punkte[] = {TMenuePunkt::QSOListe,      TMenuePunkt::Export,    TMenuePunkt::ADIFImport,
+                                  TMenuePunkt::EigeneAngaben, TMenuePunkt::Statistik, TMenuePunkt::Sicherungen,
+                                  TMenuePunkt::Infos};
 
 // For the start-up benchmark (--open-time): opens the menu's screens one
 // after the other, each from the entry, and prints the milliseconds from the
 // menu click to the first frame that shows it; then quits.
 void oeffneNaechsten(QGuiApplication &app, Thauptwin &hauptwin, QQuickWindow *fenster, int nr)
 {
-    static const TMenuePunkt punkte[] = {TMenuePunkt::QSOListe,      TMenuePunkt::Export,    TMenuePunkt::ADIFImport,
-                                         TMenuePunkt::EigeneAngaben, TMenuePunkt::Statistik, TMenuePunkt::Sicherungen,
-                                         TMenuePunkt::Infos};
     if (nr >= int(std::size(punkte))) {
         app.exit(0);
         return;
@@ -95,7 +99,9 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(1);
     });
 
-    AppServices services;
+    // The background work waits for the window's first frame (below), so
+    // that it does not share the processor with the start.
+    AppServices services(AppServices::Hintergrund::Spaeter);
     if (!services.datenverzeichnisFrei()) {
         qCritical("%s", qPrintable(services.sperrMeldung()));
         if (selfTest)
@@ -142,6 +148,20 @@ int main(int argc, char *argv[])
     // the entry.
     QCoreApplication::sendPostedEvents(&hauptwin, QEvent::MetaCall);
 
+    // The background work starts once the first frame with the entry is
+    // shown, or after kHintergrundSpaetestens if the window never draws
+    // (hidden or minimised at start).
+    if (auto *fenster = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        auto verbindung = std::make_shared<QMetaObject::Connection>();
+        *verbindung = QObject::connect(fenster, &QQuickWindow::frameSwapped, &app, [&services, &hauptwin, verbindung] {
+            if (!hauptwin.inhaltBereit())
+                return;
+            QObject::disconnect(*verbindung);
+            services.starteHintergrund();
+        });
+    }
+    QTimer::singleShot(kHintergrundSpaetestens, &app, [&services] { services.starteHintergrund(); });
+
     // Errors the program cannot handle where they happen, and the web
     // object's notices, are shown in the window from now on.
     ErrorReport::setHandler([](const QString &text) { oMessages().Fehler(text); });
@@ -149,8 +169,14 @@ int main(int argc, char *argv[])
     oWeb().setOberflaeche(&webOberflaeche);
 
     if (selfTest) {
-        // Loads the window with every screen, then quits: fails on a QML
-        // error or warning.
+        // Loads the window and opens every screen of the menu once (they
+        // are made on first opening), then quits: fails on a QML error or
+        // warning.
+        QTimer::singleShot(0, &app, [&hauptwin] {
+            for (const TMenuePunkt p : punkte)
+                hauptwin.ListViewHauptmenueItemClick(static_cast<int>(p));
+            hauptwin.ListViewHauptmenueItemClick(static_cast<int>(TMenuePunkt::QSOEingabe));
+        });
         QTimer::singleShot(800, &app, [&app, &loaded, &hauptwin, &warnungen] {
             const bool icon = !QGuiApplication::windowIcon().isNull();
             const bool ok = loaded && hauptwin.inhaltBereit() && warnungen == 0 && icon;

@@ -180,12 +180,27 @@ void TQSOEingabe::StartQSOEingabe()
     m_host->QSOEingabeGeoeffnet();
     // Built in the background the first time; later openings notice a file
     // changed by anything else.
-    if (m_rufIndex.Pruefe())
-        aktualisiereRufHinweis();
-    m_stationen.Pruefe();
+    if (m_hintergrundFrei)
+        hintergrundPruefen();
     // Keyboard logging starts in the call field, once the flow that opened
     // the entry (a save, the question) has finished moving pages.
     QTimer::singleShot(0, this, [this] { Q_EMIT fokusSetzen(u"eCall"_s); });
+}
+
+void TQSOEingabe::hintergrundPruefen()
+{
+    if (m_rufIndex.Pruefe())
+        aktualisiereRufHinweis();
+    m_stationen.Pruefe();
+}
+
+void TQSOEingabe::SetzeHintergrundFrei(bool frei)
+{
+    if (frei == m_hintergrundFrei)
+        return;
+    m_hintergrundFrei = frei;
+    if (frei)
+        hintergrundPruefen();
 }
 
 void TQSOEingabe::Preeingabe(bool reset, bool zf)

@@ -196,6 +196,10 @@ public:
     [[nodiscard]] QString RufHinweis() const { return m_rufHinweis; }
     [[nodiscard]] bool RufHinweisDupe() const { return m_rufHinweisDupe; }
     [[nodiscard]] TRufIndex &RufIndex() { return m_rufIndex; }
+    // False holds the call index's first build and the station hint's
+    // gathering at the entry's opening until it is set true (the program
+    // starts them after its first frame); true starts what was held.
+    void SetzeHintergrundFrei(bool frei);
     [[nodiscard]] TStationsHinweis &Stationen() { return m_stationen; }
     [[nodiscard]] QString StationsZeile() const { return m_station.zeile; }
     [[nodiscard]] double StationsPeilung() const { return m_station.peilung; }
@@ -258,6 +262,8 @@ private:
     void setzeZustand(bool aendern);
     void letzteWerte(TAppComboBox *c);
     void aktualisiereRufHinweis();
+    // Starts or checks the call index and the station hint's gathering.
+    void hintergrundPruefen();
     void aktualisiereStation();
     // The call history's values that no edit has replaced are cleared.
     void leereAusLog();
@@ -284,6 +290,7 @@ private:
     bool m_brisko = false;
     bool m_aendernqso = false;
     bool m_sperreUTC = false;
+    bool m_hintergrundFrei = true;
     std::optional<Eingabestand> m_fremd;
     QStringList m_utcZeiten;
     TRufIndex m_rufIndex;

@@ -14,6 +14,8 @@ list(APPEND ui_qml
   qml/list/LogbuchSpalten.qml
   qml/list/LogbuchSuche.qml
   qml/list/QSOAnsichtInhalt.qml
+  qml/list/LogbuchSchirm.qml
+  qml/list/QSOAnsichtSchirm.qml
 )
 list(APPEND ui_resources
   qml/list/suche.svg

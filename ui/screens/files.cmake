@@ -19,12 +19,19 @@ list(APPEND ui_qml
   qml/info/KontaktInhalt.qml
   qml/info/DatenschutzInhalt.qml
   qml/info/ImpressumInhalt.qml
+  qml/info/InfosSchirm.qml
+  qml/info/HilfeSchirm.qml
+  qml/info/KontaktSchirm.qml
+  qml/info/DatenschutzSchirm.qml
+  qml/info/ImpressumSchirm.qml
   qml/export/ExportOption.qml
   qml/export/ExportDatum.qml
   qml/export/QSOExportInhalt.qml
   qml/export/AppLogbuchHinweisInhalt.qml
+  qml/export/QSOExportSchirm.qml
   qml/owndata/EigDatenFeld.qml
   qml/owndata/EigDatenInhalt.qml
+  qml/owndata/EigDatenSchirm.qml
 )
 list(APPEND ui_resources
   qml/export/export.svg

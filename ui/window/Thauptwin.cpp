@@ -185,6 +185,7 @@ void Thauptwin::ShowWin()
 {
     if (!m_inhalt) {
         m_inhalt = std::make_unique<Thaupt2win>(*this);
+        m_inhalt->eingabe()->SetzeHintergrundFrei(m_hintergrundFrei);
         // A small screen takes the content straight into LayoutHaupt.
         m_inhaltImLayoutHaupt = oScreen().width() <= 600 || oScreen().height() <= 600;
         TAppCtrl::MasterButtonVisible(*m_MasterButton, false);
@@ -193,6 +194,13 @@ void Thauptwin::ShowWin()
     LayoutHauptResize();
     m_inhalt->HideAll();
     ListViewHauptmenueItemClick(static_cast<int>(TMenuePunkt::QSOEingabe));
+}
+
+void Thauptwin::SetzeHintergrundFrei(bool frei)
+{
+    m_hintergrundFrei = frei;
+    if (m_inhalt)
+        m_inhalt->eingabe()->SetzeHintergrundFrei(frei);
 }
 
 void Thauptwin::LayoutHauptResize()

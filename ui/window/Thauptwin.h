@@ -167,6 +167,9 @@ public:
     Q_INVOKABLE void FormShow();
     // Creates the content form (once), arranges, opens QSO entry.
     Q_INVOKABLE void ShowWin();
+    // False: the entry holds its background work (call index, station
+    // hint) until set true; the program frees it after its first frame.
+    void SetzeHintergrundFrei(bool frei);
     void DoScale();
     void LayoutHauptResize();
     Q_INVOKABLE void TopToolBarResize();
@@ -225,6 +228,7 @@ public:
     void setBeenden(std::function<void()> beenden) { m_beenden = std::move(beenden); }
 
     bool showinit = false;
+    bool m_hintergrundFrei = true;
     bool forminitok = false;
     double ascale = 1.0;
     QRectF FKBBounds;

@@ -566,6 +566,21 @@ private Q_SLOTS:
         QCOMPARE(TQSOEingabe::HinweisText(a, 20261213), text);
     }
 
+    // Held at the entry's opening (the program's start), the call index is
+    // built once freed, and the hint of a call typed then follows.
+    void rufIndexNachFreigabe()
+    {
+        QVERIFY(writeBytes(pfad(u"logbuch.csv"_s), "DL1ABC;12.05.2024;18:20;SSB;14,205;59;59;;;;;;DK9XY;\r\n"));
+        Eingabe x(dir);
+        x.e.setcbQSOEingabeAbfrage(false);
+        x.e.SetzeHintergrundFrei(false);
+        x.e.StartQSOEingabe();
+        x.e.SetzeHintergrundFrei(true);
+        QTRY_VERIFY(x.e.RufIndex().Bereit());
+        x.e.seteCall(u"DL1ABC"_s);
+        QCOMPARE(x.e.RufHinweis(), u"Schon gearbeitet: 1 \u00D7 \u2013 zuletzt 12.05.2024, 20m, SSB"_s);
+    }
+
     // The hint follows call, band and mode; the QSO being changed does not
     // count; saves and changes show at once.
     void rufHinweisFolgtEingabe()

@@ -17,6 +17,8 @@ Rectangle {
     readonly property bool fokusZiel: visible && oben
     // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
     onFokusZielChanged: if (fokusZiel) Qt.callLater(fokusSpaeter) // qmllint disable type
+    // Made when the screen first opens: already the focus target then.
+    Component.onCompleted: if (fokusZiel) Qt.callLater(fokusSpaeter) // qmllint disable type
 
     function fokusZurListe() {
         if (fokusZiel)

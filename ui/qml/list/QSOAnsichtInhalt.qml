@@ -37,6 +37,13 @@ Rectangle {
     // and Escape are the window's).
     // Qt.callLater is a method; Qt 6.4's qmllint types it as a plain property.
     onVisibleChanged: if (visible) Qt.callLater(ansicht.forceActiveFocus) // qmllint disable type
+    // Made when the view first opens: it borrows the body and takes the keys
+    // at once.
+    Component.onCompleted: {
+        ausleihen()
+        if (visible)
+            Qt.callLater(ansicht.forceActiveFocus) // qmllint disable type
+    }
     Keys.onDeletePressed: TQSOListe.Loeschen()
 
     readonly property bool inAnsicht: Thaupt2win.RectQSOEingabeInAnsicht

@@ -9,11 +9,10 @@ ScreenLayout {
     id: schirm
     property alias titel: kopf.titel
     property Component koerper
-    property bool geladen: false
+    // Or the body's file: its types, too, load only when it first opens.
+    property url koerperQuelle
 
     layout: Thaupt2win.bildschirm(objectName)
-    onVisibleChanged: if (visible)
-        geladen = true
 
     HeaderPanel {
         id: kopf
@@ -28,5 +27,6 @@ ScreenLayout {
         anchors.bottom: parent.bottom
         active: schirm.geladen
         sourceComponent: schirm.koerper
+        source: schirm.koerperQuelle
     }
 }

@@ -29,7 +29,10 @@ TestCase {
         return f
     }
 
+    // A screen not opened yet has no items: not shown.
     function sichtbar(item) {
+        if (!item)
+            return false
         for (let i = item; i; i = i.parent) {
             if (!i.visible)
                 return false
