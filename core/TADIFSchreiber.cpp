@@ -12,9 +12,10 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -652,17 +653,196 @@ QString alsText(QByteArrayView bytes, bool utf8)
     return dec.decode(bytes);
 }
 
+#if defined(__SSE2__)
+// A piece of the logbook's bytes classified at once: the positions (from
+// the piece's start) of its separators, line breaks, double quotes and, for
+// a UTF-8 logbook, bytes above 0x7F, each list ended by kKeine entries.
+// Looking at 64 bytes per step and writing the positions of a step without
+// a branch per separator keeps the processor from guessing wrong where the
+// count per step varies.
+constexpr quint32 kKeine = 0xFFFFFFFFu;
+constexpr qsizetype kTeil = 16 * 1024; // a multiple of 64; stays in the first-level cache
+
+struct Marken
+{
+    // Room for every byte of a piece, the positions written ahead and the ends.
+    static constexpr qsizetype kPlatz = kTeil + 64 + 32;
+    std::vector<quint32> semi = std::vector<quint32>(kPlatz);
+    std::vector<quint32> bruch = std::vector<quint32>(kPlatz);
+    std::vector<quint32> quote = std::vector<quint32>(kPlatz);
+    std::vector<quint32> hoch = std::vector<quint32>(kPlatz);
+};
+
+// The positions of the set bits of m behind o, the first fest of them
+// without a branch (what is written past the count is overwritten later).
+template<int fest>
+[[gnu::always_inline]] inline quint32 *flach(quint32 *o, quint32 basis, quint64 m)
+{
+    const int anzahl = std::popcount(m);
+    quint32 *q = o;
+    for (int i = 0; i < fest; ++i) {
+        q[i] = basis + quint32(std::countr_zero(m));
+        m &= m - 1;
+    }
+    if (anzahl > fest) {
+        q += fest;
+        for (; m; m &= m - 1)
+            *q++ = basis + quint32(std::countr_zero(m));
+    }
+    return o + anzahl;
+}
+
+struct MarkenEnden
+{
+    quint32 *semi;
+    quint32 *bruch;
+    quint32 *quote;
+    quint32 *hoch;
+};
+
+[[gnu::always_inline]] inline void nimmMasken(MarkenEnden &e, quint32 basis, quint64 ms, quint64 mb, quint64 mq,
+                                              quint64 mh)
+{
+    e.semi = flach<16>(e.semi, basis, ms);
+    e.bruch = flach<4>(e.bruch, basis, mb);
+    if (mq)
+        e.quote = flach<0>(e.quote, basis, mq);
+    if (mh)
+        e.hoch = flach<0>(e.hoch, basis, mh);
+}
+
+// Block [p, p + 64) of a piece; a last block shorter than that is read from
+// a copy padded with zero bytes, which match none of the bytes looked for.
+[[gnu::always_inline]] inline const char *block(const char *p, qsizetype rest, char (&kopie)[64])
+{
+    if (rest >= 64)
+        return p;
+    std::memset(kopie, 0, sizeof kopie);
+    std::memcpy(kopie, p, size_t(rest));
+    return kopie;
+}
+
+void markiereSse2(const char *p, qsizetype n, bool mitHoch, MarkenEnden &e)
+{
+    const auto maske = [](const __m128i(&v)[4], char c) {
+        const __m128i w = _mm_set1_epi8(c);
+        quint64 m = 0;
+        for (int k = 0; k < 4; ++k)
+            m |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], w)))) << (16 * k);
+        return m;
+    };
+    char kopie[64];
+    for (qsizetype i = 0; i < n; i += 64) {
+        const char *q = block(p + i, n - i, kopie);
+        __m128i v[4];
+        quint64 mh = 0;
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * k));
+            mh |= quint64(unsigned(_mm_movemask_epi8(v[k]))) << (16 * k);
+        }
+        nimmMasken(e, quint32(i), maske(v, ';'), maske(v, '\r') | maske(v, '\n'), maske(v, '"'), mitHoch ? mh : 0);
+    }
+}
+
+__attribute__((target("avx2"))) inline quint64 maskeAvx2(__m256i a, __m256i b, char c)
+{
+    const __m256i w = _mm256_set1_epi8(c);
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, w))))
+        | (quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, w)))) << 32);
+}
+
+__attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p, qsizetype n, bool mitHoch,
+                                                                  MarkenEnden &e)
+{
+    char kopie[64];
+    for (qsizetype i = 0; i < n; i += 64) {
+        const char *q = block(p + i, n - i, kopie);
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q + 32));
+        const quint64 mh =
+            mitHoch ? quint64(quint32(_mm256_movemask_epi8(a))) | (quint64(quint32(_mm256_movemask_epi8(b))) << 32) : 0;
+        nimmMasken(e, quint32(i), maskeAvx2(a, b, ';'), maskeAvx2(a, b, '\r') | maskeAvx2(a, b, '\n'),
+                   maskeAvx2(a, b, '"'), mh);
+    }
+}
+
+// Classifies the piece [p, p + n); amEnde: it is the logbook's end, which
+// ends its last line when no break does.
+void markiere(const char *p, qsizetype n, bool mitHoch, bool amEnde, Marken &m)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+        && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    MarkenEnden e{m.semi.data(), m.bruch.data(), m.quote.data(), m.hoch.data()};
+    if (avx2)
+        markiereAvx2(p, n, mitHoch, e);
+    else
+        markiereSse2(p, n, mitHoch, e);
+    if (amEnde && (n == 0 || (p[n - 1] != '\r' && p[n - 1] != '\n')))
+        *e.bruch++ = quint32(n);
+    for (quint32 *ende : {e.semi, e.bruch, e.quote, e.hoch})
+        std::fill_n(ende, 16, kKeine);
+}
+
+// "N>" for a length below 100, for one fixed-size copy.
+struct Zahl
+{
+    char zeichen[4];
+    qsizetype laenge;
+};
+constexpr std::array<Zahl, 100> kZahlen = [] {
+    std::array<Zahl, 100> z{};
+    for (int i = 0; i < 100; ++i) {
+        int k = 0;
+        if (i >= 10)
+            z[size_t(i)].zeichen[k++] = char('0' + i / 10);
+        z[size_t(i)].zeichen[k++] = char('0' + i % 10);
+        z[size_t(i)].zeichen[k++] = '>';
+        z[size_t(i)].laenge = k;
+    }
+    return z;
+}();
+
+// "[ ]<TAG:N>V " of a value from the logbook (32 bytes readable from its
+// start up to quellEnde allow one fixed-size copy); p has room for the
+// value and 64 bytes.
+[[gnu::always_inline]] inline char *schreibeSchnell(char *p, int feld, const char *wert, qsizetype laenge,
+                                                    qsizetype einheiten, const char *quellEnde)
+{
+    if (einheiten < 100) {
+        const KopfBytes &kopf = kKopfBytes[size_t(feld)];
+        std::memcpy(p, kopf.zeichen, sizeof kopf.zeichen);
+        p += kopf.laenge;
+        std::memcpy(p, kZahlen[size_t(einheiten)].zeichen, 4);
+        p += kZahlen[size_t(einheiten)].laenge;
+    } else {
+        p = schreibeKopf(p, feld, einheiten);
+    }
+    if (laenge <= 32 && quellEnde - wert >= 32)
+        std::memcpy(p, wert, 32);
+    else if (laenge > 0)
+        std::memcpy(p, wert, size_t(laenge));
+    p += laenge;
+    *p++ = ' ';
+    return p;
+}
+#endif
+
 // The export of a Windows-1252 or UTF-8 logbook on its bytes. A record of
 // ASCII bytes is the same in either file; so is each value of a UTF-8
 // logbook bound for a UTF-8 file, whose length is counted in UTF-16 units
-// on its bytes. Such records are written straight: one pass over a line
-// finds its end and its fields, and each value is copied right behind its
-// tag; so is a UTF-8 value of characters up to U+00FF bound for a
-// Windows-1252 file, each written as its byte. Any other line (a double
-// quote, bytes that are not well-formed UTF-8, a date, time or frequency of
-// other characters, other UTF-8 for a Windows-1252 file) is decoded and goes through the field reader and the record
-// writer on its text. utf8: the logbook's body after its mark; ziel: the file's encoding (Windows-1252 or UTF-8 with
-// BOM). False when a record does not fit a Windows-1252 file (the caller starts over in UTF-8).
+// on its bytes. Such records are written straight: the logbook is
+// classified piece by piece (kTeil bytes, 64 at a time), and each line of
+// 14 fields without a double quote is written from those positions, each
+// value copied right behind its tag. Every other line (fewer or more fields,
+// a double quote, bytes above 0x7F of a UTF-8 logbook bound for a
+// Windows-1252 file or not well-formed, in a date, time or frequency, a line
+// longer than a piece) goes through einzeln: one pass over the line finds
+// its end and its fields; a UTF-8 value of characters up to U+00FF bound for
+// a Windows-1252 file is written byte by byte; any other line is decoded
+// and goes through the field reader and the record writer on its text.
+// utf8: the logbook's body after its mark; ziel: the file's encoding
+// (Windows-1252 or UTF-8 with BOM). False when a record does not fit a
+// Windows-1252 file (the caller starts over in UTF-8).
 bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel, const Bereich &bereich, Ausgabe &aus)
 {
     constexpr int kMax = TLogbuch::kFelder;
@@ -689,11 +869,15 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     QByteArray langsamZeit;
     std::array<qsizetype, kMax> einheiten; // UTF-16 length of each value
     std::array<bool, kMax> latin1; // written byte by byte as Windows-1252
-    for (qsizetype pos = 0; pos < n; pos = t.weiter) {
+
+    // The record of the line at pos, by itself; weiter: the next line's
+    // start. False when the record does not fit a Windows-1252 file.
+    const auto einzeln = [&](qsizetype pos, qsizetype &weiter) {
         zerlegeZeile(b, n, pos, t);
+        weiter = t.weiter;
         const QByteArrayView zeile(b + pos, t.ende - pos);
         if (t.stuecke == 1 && TextFile::trimBlanks(zeile).isEmpty())
-            continue; // a blank line is no QSO
+            return true; // a blank line is no QSO
         // Field f of the line, trimmed; empty where the line has fewer.
         const auto feld = [&t, b](int f) {
             if (f >= t.stuecke)
@@ -729,7 +913,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                     textFelder[size_t(i)] = langsam.at(i);
             }
             if (!imBereich(bereich, textFelder[TLogbuch::kDatum]))
-                continue;
+                return true;
             satz.resize(0);
             haengeADIFZeileAn<QStringView>(satz, textFelder, true);
             kodiert.resize(0);
@@ -737,11 +921,11 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 return false;
             aus.haengeAn(kodiert);
             aus.recordFertig();
-            continue;
+            return true;
         }
         QByteArrayView datumFeld = feld(TLogbuch::kDatum);
         if (!imBereich(bereich, datumFeld))
-            continue;
+            return true;
 
         char *p = aus.platz(zeile.size() + kRahmen);
         if (adifDatumDirekt(datumFeld, datum))
@@ -783,7 +967,155 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
             schreibeWert(f, feld(f));
         std::memcpy(p, " <EOR> \r\n", 9);
         aus.recordFertig(p + 9);
+        return true;
+    };
+
+#if defined(__SSE2__)
+    // Bytes above 0x7F are plain bytes of a Windows-1252 logbook; those of a
+    // UTF-8 logbook bound for a UTF-8 file are counted here.
+    const bool hochSchnell = utf8 && utf8Ziel;
+    Marken marken;
+    std::array<qsizetype, kMax> mehr; // UTF-16 units of a value beyond its bytes (negative)
+    qsizetype c0 = 0;
+    while (c0 < n) {
+        const qsizetype c1 = std::min(c0 + kTeil, n);
+        markiere(b + c0, c1 - c0, utf8, c1 == n, marken);
+        const char *const cb = b + c0;
+        const quint32 *const semi = marken.semi.data();
+        const quint32 *const bruch = marken.bruch.data();
+        const quint32 *const quote = marken.quote.data();
+        const quint32 *const hoch = marken.hoch.data();
+        const qsizetype rest = n - c0; // bytes readable from cb
+        size_t js = 0, kb = 0, kq = 0, kh = 0;
+        quint32 s = 0; // the line's start
+        for (;;) {
+            const quint32 e = bruch[kb];
+            if (e == kKeine)
+                break; // the line goes on in the next piece
+            ++kb;
+            quint32 weiter = e + 1;
+            if (e + 1 < rest && cb[e] == '\r' && cb[e + 1] == '\n') {
+                ++weiter;
+                kb += bruch[kb] == e + 1;
+            }
+            const quint32 *const sp = semi + js;
+            bool schnell = sp[12] < e && sp[13] > e; // 14 fields
+            if (schnell)
+                js += 13;
+            else
+                while (semi[js] < e)
+                    ++js;
+            if (quote[kq] < e) {
+                schnell = false;
+                while (quote[kq] < e)
+                    ++kq;
+            }
+            // Field f: from its start to its end (a separator or the break).
+            const auto anfang = [&](int f) { return f == 0 ? s : sp[f - 1] + 1; };
+            const auto ende = [&](int f) { return f < kMax - 1 ? sp[f] : e; };
+            if (hoch[kh] < e) {
+                if (schnell && hochSchnell) {
+                    mehr.fill(0);
+                    int f = 0;
+                    for (; hoch[kh] < e; ++kh) {
+                        const quint32 h = hoch[kh];
+                        while (h >= ende(f))
+                            ++f;
+                        const auto u = static_cast<unsigned char>(cb[h]);
+                        mehr[size_t(f)] += qsizetype(u >= 0xF0) - qsizetype((u & 0xC0) == 0x80);
+                        schnell = schnell && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
+                    }
+                    schnell = schnell && TextFile::utf8KeepsBytes(QByteArrayView(cb + s, e - s));
+                } else {
+                    schnell = false;
+                }
+                while (hoch[kh] < e)
+                    ++kh;
+            } else if (hochSchnell) {
+                mehr.fill(0);
+            }
+            if (!schnell) {
+                qsizetype naechste = 0;
+                if (!einzeln(c0 + s, naechste))
+                    return false;
+                Q_ASSERT(naechste == c0 + weiter);
+                s = weiter;
+                continue;
+            }
+            const auto feldVon = [&](int f) {
+                const char *a = cb + anfang(f);
+                const char *z = cb + ende(f);
+                if (a < z && (static_cast<unsigned char>(*a) <= ' ' || static_cast<unsigned char>(z[-1]) <= ' ')) {
+                    const QByteArrayView v = TextFile::trimBlanks(QByteArrayView(a, z - a));
+                    a = v.data();
+                    z = a + v.size();
+                }
+                return QByteArrayView(a, z - a);
+            };
+            QByteArrayView datumFeld = feldVon(TLogbuch::kDatum);
+            if (!bereich.alle && !imBereich(bereich, datumFeld)) {
+                s = weiter;
+                continue;
+            }
+            char *p = aus.platz(qsizetype(e - s) + kRahmen);
+            if (adifDatumDirekt(datumFeld, datum))
+                datumFeld = QByteArrayView(datum, 8);
+            else
+                datumFeld = TextFile::trimBlanks(adifDatum(datumFeld, datum, langsamDatum));
+            QByteArrayView zeitFeld = feldVon(TLogbuch::kUTC);
+            if (adifZeitDirekt(zeitFeld, zeit))
+                zeitFeld = QByteArrayView(zeit, 4);
+            else
+                zeitFeld = TextFile::trimBlanks(adifZeit(zeitFeld, zeit, langsamZeit));
+            const auto wert = [&](int f) {
+                const QByteArrayView v = feldVon(f);
+                p = schreibeSchnell(p, f, v.data(), v.size(), hochSchnell ? v.size() + mehr[size_t(f)] : v.size(),
+                                    bEnde);
+            };
+            wert(TLogbuch::kCall);
+            p = schreibeSchnell(p, TLogbuch::kDatum, datumFeld.data(), datumFeld.size(), datumFeld.size(),
+                                datumFeld.data() + datumFeld.size());
+            p = schreibeSchnell(p, TLogbuch::kUTC, zeitFeld.data(), zeitFeld.size(), zeitFeld.size(),
+                                zeitFeld.data() + zeitFeld.size());
+            wert(TLogbuch::kMode);
+            const QByteArrayView freq = feldVon(TLogbuch::kFreq);
+            if (freq.size() <= 16 && bEnde - freq.data() >= 16) {
+                // The comma replaced on the way: reading the bytes just
+                // written back would wait for the writes to finish.
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(freq.data()));
+                const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
+                const __m128i punkt =
+                    _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.')));
+                char wert[32];
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(wert), punkt);
+                p = schreibeSchnell(p, TLogbuch::kFreq, wert, freq.size(), freq.size(), wert + sizeof wert);
+            } else {
+                p = schreibeSchnell(p, TLogbuch::kFreq, freq.data(), freq.size(), freq.size(), bEnde);
+                kommaZuPunkt(p - 1 - freq.size(), freq.size());
+            }
+#pragma GCC unroll 9
+            for (int f = TLogbuch::kFreq + 1; f < kMax; ++f)
+                wert(f);
+            std::memcpy(p, " <EOR> \r\n", 9);
+            aus.recordFertig(p + 9);
+            s = weiter;
+        }
+        if (s == 0 && c1 < n) {
+            // No break in a whole piece: this line is longer than a piece.
+            qsizetype naechste = 0;
+            if (!einzeln(c0, naechste))
+                return false;
+            c0 = naechste;
+        } else {
+            c0 += s;
+        }
     }
+#else
+    for (qsizetype pos = 0; pos < n;) {
+        if (!einzeln(pos, pos))
+            return false;
+    }
+#endif
     return true;
 }
 
