@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -655,11 +656,12 @@ QString alsText(QByteArrayView bytes, bool utf8)
 
 #if defined(__SSE2__)
 // A piece of the logbook's bytes classified at once: the positions (from
-// the piece's start) of its separators, line breaks, double quotes and, for
-// a UTF-8 logbook, bytes above 0x7F, each list ended by kKeine entries.
-// Looking at 64 bytes per step and writing the positions of a step without
-// a branch per separator keeps the processor from guessing wrong where the
-// count per step varies.
+// the piece's start) of its separators, line breaks, double quotes, other
+// bytes up to 0x20 (blanks a value may have to lose) and, for a UTF-8
+// logbook, bytes above 0x7F, each list ended by kKeine entries. Looking at
+// 64 bytes per step and writing the positions of a step without a branch
+// per separator keeps the processor from guessing wrong where the count per
+// step varies.
 constexpr quint32 kKeine = 0xFFFFFFFFu;
 constexpr qsizetype kTeil = 16 * 1024; // a multiple of 64; stays in the first-level cache
 
@@ -667,10 +669,11 @@ struct Marken
 {
     // Room for every byte of a piece, the positions written ahead and the ends.
     static constexpr qsizetype kPlatz = kTeil + 64 + 32;
-    std::vector<quint32> semi = std::vector<quint32>(kPlatz);
-    std::vector<quint32> bruch = std::vector<quint32>(kPlatz);
-    std::vector<quint32> quote = std::vector<quint32>(kPlatz);
-    std::vector<quint32> hoch = std::vector<quint32>(kPlatz);
+    std::unique_ptr<quint32[]> semi = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> bruch = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> quote = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> leer = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> hoch = std::make_unique_for_overwrite<quint32[]>(kPlatz);
 };
 
 // The positions of the set bits of m behind o, the first fest of them
@@ -680,6 +683,7 @@ template<int fest>
 {
     const int anzahl = std::popcount(m);
     quint32 *q = o;
+#pragma GCC unroll 16
     for (int i = 0; i < fest; ++i) {
         q[i] = basis + quint32(std::countr_zero(m));
         m &= m - 1;
@@ -697,27 +701,31 @@ struct MarkenEnden
     quint32 *semi;
     quint32 *bruch;
     quint32 *quote;
+    quint32 *leer;
     quint32 *hoch;
 };
 
 [[gnu::always_inline]] inline void nimmMasken(MarkenEnden &e, quint32 basis, quint64 ms, quint64 mb, quint64 mq,
-                                              quint64 mh)
+                                              quint64 ml, quint64 mh)
 {
     e.semi = flach<16>(e.semi, basis, ms);
     e.bruch = flach<4>(e.bruch, basis, mb);
+    ml &= ~mb;
     if (mq)
         e.quote = flach<0>(e.quote, basis, mq);
+    if (ml)
+        e.leer = flach<0>(e.leer, basis, ml);
     if (mh)
         e.hoch = flach<0>(e.hoch, basis, mh);
 }
 
 // Block [p, p + 64) of a piece; a last block shorter than that is read from
-// a copy padded with zero bytes, which match none of the bytes looked for.
+// a copy padded with bytes that match none of the bytes looked for.
 [[gnu::always_inline]] inline const char *block(const char *p, qsizetype rest, char (&kopie)[64])
 {
     if (rest >= 64)
         return p;
-    std::memset(kopie, 0, sizeof kopie);
+    std::memset(kopie, 'x', sizeof kopie);
     std::memcpy(kopie, p, size_t(rest));
     return kopie;
 }
@@ -736,11 +744,14 @@ void markiereSse2(const char *p, qsizetype n, bool mitHoch, MarkenEnden &e)
         const char *q = block(p + i, n - i, kopie);
         __m128i v[4];
         quint64 mh = 0;
+        quint64 ml = 0;
         for (int k = 0; k < 4; ++k) {
             v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * k));
             mh |= quint64(unsigned(_mm_movemask_epi8(v[k]))) << (16 * k);
+            const __m128i klein = _mm_cmpeq_epi8(_mm_min_epu8(v[k], _mm_set1_epi8(' ')), v[k]);
+            ml |= quint64(unsigned(_mm_movemask_epi8(klein))) << (16 * k);
         }
-        nimmMasken(e, quint32(i), maske(v, ';'), maske(v, '\r') | maske(v, '\n'), maske(v, '"'), mitHoch ? mh : 0);
+        nimmMasken(e, quint32(i), maske(v, ';'), maske(v, '\r') | maske(v, '\n'), maske(v, '"'), ml, mitHoch ? mh : 0);
     }
 }
 
@@ -749,6 +760,13 @@ __attribute__((target("avx2"))) inline quint64 maskeAvx2(__m256i a, __m256i b, c
     const __m256i w = _mm256_set1_epi8(c);
     return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, w))))
         | (quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, w)))) << 32);
+}
+
+__attribute__((target("avx2"))) inline quint64 maskeKleinAvx2(__m256i a, __m256i b)
+{
+    const __m256i w = _mm256_set1_epi8(' ');
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(a, w), a))))
+        | (quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(b, w), b)))) << 32);
 }
 
 __attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p, qsizetype n, bool mitHoch,
@@ -762,7 +780,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p,
         const quint64 mh =
             mitHoch ? quint64(quint32(_mm256_movemask_epi8(a))) | (quint64(quint32(_mm256_movemask_epi8(b))) << 32) : 0;
         nimmMasken(e, quint32(i), maskeAvx2(a, b, ';'), maskeAvx2(a, b, '\r') | maskeAvx2(a, b, '\n'),
-                   maskeAvx2(a, b, '"'), mh);
+                   maskeAvx2(a, b, '"'), maskeKleinAvx2(a, b), mh);
     }
 }
 
@@ -772,58 +790,190 @@ void markiere(const char *p, qsizetype n, bool mitHoch, bool amEnde, Marken &m)
 {
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-    MarkenEnden e{m.semi.data(), m.bruch.data(), m.quote.data(), m.hoch.data()};
+    MarkenEnden e{m.semi.get(), m.bruch.get(), m.quote.get(), m.leer.get(), m.hoch.get()};
     if (avx2)
         markiereAvx2(p, n, mitHoch, e);
     else
         markiereSse2(p, n, mitHoch, e);
     if (amEnde && (n == 0 || (p[n - 1] != '\r' && p[n - 1] != '\n')))
         *e.bruch++ = quint32(n);
-    for (quint32 *ende : {e.semi, e.bruch, e.quote, e.hoch})
+    for (quint32 *ende : {e.semi, e.bruch, e.quote, e.leer, e.hoch})
         std::fill_n(ende, 16, kKeine);
 }
 
-// "N>" for a length below 100, for one fixed-size copy.
-struct Zahl
+// What the record of a line writes in front of a value of up to 31 units:
+// "<CALL:N>" for the first, "  <TAG:N>" (the blank behind the value before
+// and the separating one) for the others; padded for one fixed-size copy.
+constexpr qsizetype kKurz = 32;
+struct KopfTafel
 {
-    char zeichen[4];
-    qsizetype laenge;
+    char zeichen[TLogbuch::kFelder][kKurz][32];
+    quint8 laenge[TLogbuch::kFelder][kKurz];
 };
-constexpr std::array<Zahl, 100> kZahlen = [] {
-    std::array<Zahl, 100> z{};
-    for (int i = 0; i < 100; ++i) {
-        int k = 0;
-        if (i >= 10)
-            z[size_t(i)].zeichen[k++] = char('0' + i / 10);
-        z[size_t(i)].zeichen[k++] = char('0' + i % 10);
-        z[size_t(i)].zeichen[k++] = '>';
-        z[size_t(i)].laenge = k;
+constexpr KopfTafel kKopfTafel = [] {
+    KopfTafel k{};
+    for (int f = 0; f < TLogbuch::kFelder; ++f) {
+        for (int z = 0; z < kKurz; ++z) {
+            char *q = k.zeichen[f][z];
+            int n = 0;
+            if (f > 0) {
+                q[n++] = ' ';
+                q[n++] = ' ';
+            }
+            q[n++] = '<';
+            for (const char c : kTags[f])
+                q[n++] = c;
+            q[n++] = ':';
+            if (z >= 10)
+                q[n++] = char('0' + z / 10);
+            q[n++] = char('0' + z % 10);
+            q[n++] = '>';
+            k.laenge[f][z] = quint8(n);
+        }
     }
-    return z;
+    return k;
 }();
 
-// "[ ]<TAG:N>V " of a value from the logbook (32 bytes readable from its
-// start up to quellEnde allow one fixed-size copy); p has room for the
-// value and 64 bytes.
-[[gnu::always_inline]] inline char *schreibeSchnell(char *p, int feld, const char *wert, qsizetype laenge,
-                                                    qsizetype einheiten, const char *quellEnde)
+// The value from a (laenge bytes, einheiten UTF-16 units) behind what
+// kKopfTafel gives; below 32 of both, with 32 bytes readable from a and
+// room for them behind p, in two fixed-size copies.
+[[gnu::always_inline]] inline char *schreibeSchnell(char *p, int feld, const char *a, qsizetype laenge,
+                                                    qsizetype einheiten)
 {
-    if (einheiten < 100) {
-        const KopfBytes &kopf = kKopfBytes[size_t(feld)];
-        std::memcpy(p, kopf.zeichen, sizeof kopf.zeichen);
-        p += kopf.laenge;
-        std::memcpy(p, kZahlen[size_t(einheiten)].zeichen, 4);
-        p += kZahlen[size_t(einheiten)].laenge;
-    } else {
-        p = schreibeKopf(p, feld, einheiten);
+    if (size_t(laenge) < size_t(kKurz) && size_t(einheiten) < size_t(kKurz)) [[likely]] {
+        std::memcpy(p, kKopfTafel.zeichen[feld][einheiten], 32);
+        p += kKopfTafel.laenge[feld][einheiten];
+        std::memcpy(p, a, 32);
+        return p + laenge;
     }
-    if (laenge <= 32 && quellEnde - wert >= 32)
-        std::memcpy(p, wert, 32);
-    else if (laenge > 0)
-        std::memcpy(p, wert, size_t(laenge));
-    p += laenge;
-    *p++ = ' ';
-    return p;
+    if (feld > 0)
+        *p++ = ' ';
+    p = schreibeKopf(p, feld, einheiten);
+    if (laenge > 0)
+        std::memcpy(p, a, size_t(laenge));
+    return p + laenge;
+}
+
+// QSO_DATE of a date stored as "dd.mm.yyyy" (16 bytes readable from d) as
+// adifDatumDirekt gives it, in one 16-byte compare; false for any other text.
+[[gnu::always_inline]] inline bool datumSchnell(QByteArrayView d, char *ziel)
+{
+    if (d.size() != 10)
+        return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d.data()));
+    const __m128i bild = _mm_setr_epi8('0', '0', '.', '0', '0', '.', '0', '0', '0', '0', 0, 0, 0, 0, 0, 0);
+    const __m128i x = _mm_sub_epi8(v, bild);
+    // digits give 0 to 9, the points 0
+    const unsigned ziffern =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(9)), _mm_set1_epi8(9))));
+    const unsigned punkte = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+    if ((ziffern & 0x3FF) != 0x3FF || (punkte & 0x24) != 0x24)
+        return false;
+    const char *s = d.data();
+    const int tag = (s[0] - '0') * 10 + (s[1] - '0');
+    const int monat = (s[3] - '0') * 10 + (s[4] - '0');
+    const int jahr = (s[6] - '0') * 1000 + (s[7] - '0') * 100 + (s[8] - '0') * 10 + (s[9] - '0');
+    // Days 1 to 28 are in every month.
+    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
+        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
+        return false;
+    std::memcpy(ziel, s + 6, 4);
+    std::memcpy(ziel + 4, s + 3, 2);
+    std::memcpy(ziel + 6, s, 2);
+    return true;
+}
+
+// QSO_DATE and TIME_ON of texts the direct forms do not take, through the
+// picture reader and writer; the result in puffer (32 bytes readable) when
+// it is shorter than that.
+[[gnu::noinline]] QByteArrayView datumLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+{
+    char ziffern[8];
+    const QByteArrayView v = TextFile::trimBlanks(adifDatum(roh, ziffern, langsam));
+    if (v.size() >= 32)
+        return v;
+    std::memcpy(puffer, v.data(), size_t(v.size()));
+    return QByteArrayView(puffer, v.size());
+}
+
+[[gnu::noinline]] QByteArrayView zeitLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+{
+    char ziffern[4];
+    const QByteArrayView v = TextFile::trimBlanks(adifZeit(roh, ziffern, langsam));
+    if (v.size() >= 32)
+        return v;
+    std::memcpy(puffer, v.data(), size_t(v.size()));
+    return QByteArrayView(puffer, v.size());
+}
+
+// Field f of a line of 14 fields: from grenzen[f] + 1 to grenzen[f + 1]
+// (grenzen[0] is one before the line's start), trimmed when pruefen.
+template<bool pruefen>
+[[gnu::always_inline]] inline QByteArrayView feldAus(const char *cb, const quint32 (&grenzen)[TLogbuch::kFelder + 1],
+                                                     int f)
+{
+    const char *w = cb + quint32(grenzen[f] + 1);
+    const char *z = cb + grenzen[f + 1];
+    if constexpr (pruefen) {
+        if (w < z && (static_cast<unsigned char>(*w) <= ' ' || static_cast<unsigned char>(z[-1]) <= ' '))
+            return TextFile::trimBlanks(QByteArrayView(w, z - w));
+    }
+    return QByteArrayView(w, z - w);
+}
+
+// The record of a line of 14 fields without a double quote, whose values
+// are ASCII or (hochZeile) well-formed UTF-8 with mehr[f] UTF-16 units
+// beyond their bytes, and with 32 bytes readable behind it; pruefen: a value
+// may start or end with a blank. Everything the line needs is passed by
+// value or lives here, so the writes through p make no reloads.
+template<bool hochZeile, bool pruefen>
+[[gnu::always_inline]] inline char *
+schreibeZeileSchnell(char *p, const char *cb, const quint32 (&grenzen)[TLogbuch::kFelder + 1],
+                     const std::array<qsizetype, TLogbuch::kFelder> &mehr, QByteArray &datumText, QByteArray &zeitText)
+{
+    const auto einheiten = [&mehr](int f, QByteArrayView v) __attribute__((always_inline))
+    {
+        if constexpr (hochZeile)
+            return v.size() + mehr[size_t(f)];
+        else
+            return v.size();
+    };
+    const auto wert = [&](int f) __attribute__((always_inline))
+    {
+        const QByteArrayView v = feldAus<pruefen>(cb, grenzen, f);
+        p = schreibeSchnell(p, f, v.data(), v.size(), einheiten(f, v));
+    };
+    wert(TLogbuch::kCall);
+    char datum[32];
+    QByteArrayView d = feldAus<pruefen>(cb, grenzen, TLogbuch::kDatum);
+    d = datumSchnell(d, datum) ? QByteArrayView(datum, 8) : datumLangsam(d, datum, datumText);
+    p = schreibeSchnell(p, TLogbuch::kDatum, d.data(), d.size(), d.size());
+    char zeit[32];
+    QByteArrayView z = feldAus<pruefen>(cb, grenzen, TLogbuch::kUTC);
+    z = adifZeitDirekt(z, zeit) ? QByteArrayView(zeit, 4) : zeitLangsam(z, zeit, zeitText);
+    p = schreibeSchnell(p, TLogbuch::kUTC, z.data(), z.size(), z.size());
+    wert(TLogbuch::kMode);
+    const QByteArrayView freq = feldAus<pruefen>(cb, grenzen, TLogbuch::kFreq);
+    if (freq.size() < kKurz) {
+        // The comma replaced on the way: reading the bytes just written
+        // back would wait for the writes to finish.
+        char punkt[32];
+        for (int k = 0; k < 32; k += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(freq.data() + k));
+            const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(punkt + k),
+                             _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.'))));
+        }
+        p = schreibeSchnell(p, TLogbuch::kFreq, punkt, freq.size(), freq.size());
+    } else {
+        p = schreibeSchnell(p, TLogbuch::kFreq, freq.data(), freq.size(), freq.size());
+        kommaZuPunkt(p - freq.size(), freq.size());
+    }
+#pragma GCC unroll 9
+    for (int f = TLogbuch::kFreq + 1; f < TLogbuch::kFelder; ++f)
+        wert(f);
+    std::memcpy(p, "  <EOR> \r\n", 10);
+    return p + 10;
 }
 #endif
 
@@ -975,18 +1125,19 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     // UTF-8 logbook bound for a UTF-8 file are counted here.
     const bool hochSchnell = utf8 && utf8Ziel;
     Marken marken;
-    std::array<qsizetype, kMax> mehr; // UTF-16 units of a value beyond its bytes (negative)
+    std::array<qsizetype, kMax> mehr{}; // UTF-16 units of a value beyond its bytes (not above 0)
     qsizetype c0 = 0;
     while (c0 < n) {
         const qsizetype c1 = std::min(c0 + kTeil, n);
         markiere(b + c0, c1 - c0, utf8, c1 == n, marken);
         const char *const cb = b + c0;
-        const quint32 *const semi = marken.semi.data();
-        const quint32 *const bruch = marken.bruch.data();
-        const quint32 *const quote = marken.quote.data();
-        const quint32 *const hoch = marken.hoch.data();
+        const quint32 *const semi = marken.semi.get();
+        const quint32 *const bruch = marken.bruch.get();
+        const quint32 *const quote = marken.quote.get();
+        const quint32 *const leer = marken.leer.get();
+        const quint32 *const hoch = marken.hoch.get();
         const qsizetype rest = n - c0; // bytes readable from cb
-        size_t js = 0, kb = 0, kq = 0, kh = 0;
+        size_t js = 0, kb = 0, kq = 0, kl = 0, kh = 0;
         quint32 s = 0; // the line's start
         for (;;) {
             const quint32 e = bruch[kb];
@@ -999,8 +1150,9 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 kb += bruch[kb] == e + 1;
             }
             const quint32 *const sp = semi + js;
-            bool schnell = sp[12] < e && sp[13] > e; // 14 fields
-            if (schnell)
+            // 14 fields, and 32 bytes readable behind the line for the copies
+            bool schnell = sp[12] < e && sp[13] > e && e + 32 <= rest;
+            if (sp[12] < e && sp[13] > e)
                 js += 13;
             else
                 while (semi[js] < e)
@@ -1010,16 +1162,18 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 while (quote[kq] < e)
                     ++kq;
             }
-            // Field f: from its start to its end (a separator or the break).
-            const auto anfang = [&](int f) { return f == 0 ? s : sp[f - 1] + 1; };
-            const auto ende = [&](int f) { return f < kMax - 1 ? sp[f] : e; };
+            const bool pruefen = leer[kl] < e; // a value may start or end with a blank
+            while (leer[kl] < e)
+                ++kl;
+            bool mitHoch = false;
             if (hoch[kh] < e) {
+                mitHoch = true;
                 if (schnell && hochSchnell) {
                     mehr.fill(0);
                     int f = 0;
                     for (; hoch[kh] < e; ++kh) {
                         const quint32 h = hoch[kh];
-                        while (h >= ende(f))
+                        while (f < kMax - 1 && h >= sp[f])
                             ++f;
                         const auto u = static_cast<unsigned char>(cb[h]);
                         mehr[size_t(f)] += qsizetype(u >= 0xF0) - qsizetype((u & 0xC0) == 0x80);
@@ -1031,8 +1185,6 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 }
                 while (hoch[kh] < e)
                     ++kh;
-            } else if (hochSchnell) {
-                mehr.fill(0);
             }
             if (!schnell) {
                 qsizetype naechste = 0;
@@ -1042,62 +1194,25 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 s = weiter;
                 continue;
             }
-            const auto feldVon = [&](int f) {
-                const char *a = cb + anfang(f);
-                const char *z = cb + ende(f);
-                if (a < z && (static_cast<unsigned char>(*a) <= ' ' || static_cast<unsigned char>(z[-1]) <= ' ')) {
-                    const QByteArrayView v = TextFile::trimBlanks(QByteArrayView(a, z - a));
-                    a = v.data();
-                    z = a + v.size();
-                }
-                return QByteArrayView(a, z - a);
-            };
-            QByteArrayView datumFeld = feldVon(TLogbuch::kDatum);
-            if (!bereich.alle && !imBereich(bereich, datumFeld)) {
+            quint32 grenzen[kMax + 1];
+            grenzen[0] = s - 1; // wraps at a piece's start; the field's start wraps back
+            std::memcpy(grenzen + 1, sp, sizeof(quint32) * (kMax - 1));
+            grenzen[kMax] = e;
+            if (!bereich.alle
+                && !imBereich(bereich,
+                              pruefen ? feldAus<true>(cb, grenzen, TLogbuch::kDatum)
+                                      : feldAus<false>(cb, grenzen, TLogbuch::kDatum))) {
                 s = weiter;
                 continue;
             }
             char *p = aus.platz(qsizetype(e - s) + kRahmen);
-            if (adifDatumDirekt(datumFeld, datum))
-                datumFeld = QByteArrayView(datum, 8);
+            if (mitHoch)
+                p = pruefen ? schreibeZeileSchnell<true, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<true, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
             else
-                datumFeld = TextFile::trimBlanks(adifDatum(datumFeld, datum, langsamDatum));
-            QByteArrayView zeitFeld = feldVon(TLogbuch::kUTC);
-            if (adifZeitDirekt(zeitFeld, zeit))
-                zeitFeld = QByteArrayView(zeit, 4);
-            else
-                zeitFeld = TextFile::trimBlanks(adifZeit(zeitFeld, zeit, langsamZeit));
-            const auto wert = [&](int f) {
-                const QByteArrayView v = feldVon(f);
-                p = schreibeSchnell(p, f, v.data(), v.size(), hochSchnell ? v.size() + mehr[size_t(f)] : v.size(),
-                                    bEnde);
-            };
-            wert(TLogbuch::kCall);
-            p = schreibeSchnell(p, TLogbuch::kDatum, datumFeld.data(), datumFeld.size(), datumFeld.size(),
-                                datumFeld.data() + datumFeld.size());
-            p = schreibeSchnell(p, TLogbuch::kUTC, zeitFeld.data(), zeitFeld.size(), zeitFeld.size(),
-                                zeitFeld.data() + zeitFeld.size());
-            wert(TLogbuch::kMode);
-            const QByteArrayView freq = feldVon(TLogbuch::kFreq);
-            if (freq.size() <= 16 && bEnde - freq.data() >= 16) {
-                // The comma replaced on the way: reading the bytes just
-                // written back would wait for the writes to finish.
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(freq.data()));
-                const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
-                const __m128i punkt =
-                    _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.')));
-                char wert[32];
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(wert), punkt);
-                p = schreibeSchnell(p, TLogbuch::kFreq, wert, freq.size(), freq.size(), wert + sizeof wert);
-            } else {
-                p = schreibeSchnell(p, TLogbuch::kFreq, freq.data(), freq.size(), freq.size(), bEnde);
-                kommaZuPunkt(p - 1 - freq.size(), freq.size());
-            }
-#pragma GCC unroll 9
-            for (int f = TLogbuch::kFreq + 1; f < kMax; ++f)
-                wert(f);
-            std::memcpy(p, " <EOR> \r\n", 9);
-            aus.recordFertig(p + 9);
+                p = pruefen ? schreibeZeileSchnell<false, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<false, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
+            aus.recordFertig(p);
             s = weiter;
         }
         if (s == 0 && c1 < n) {
