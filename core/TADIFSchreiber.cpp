@@ -775,6 +775,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p,
     char kopie[64];
     for (qsizetype i = 0; i < n; i += 64) {
         const char *q = block(p + i, n - i, kopie);
+        _mm_prefetch(p + i + 2048, _MM_HINT_T0); // the logbook's bytes come from memory
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q + 32));
         const quint64 mh =
@@ -881,6 +882,28 @@ constexpr KopfTafel kKopfTafel = [] {
     std::memcpy(ziel + 4, s + 3, 2);
     std::memcpy(ziel + 6, s, 2);
     return true;
+}
+
+// The length of the well-formed UTF-8 sequence at u (its bytes up to the
+// first below 0x80 readable), 0 when there is none: what
+// TextFile::utf8KeepsBytes accepts, byte for byte.
+[[gnu::always_inline]] inline int utf8Laenge(const unsigned char *u)
+{
+    const unsigned c = u[0];
+    const auto folge = [](unsigned x) { return (x & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF)
+        return folge(u[1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned unten = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned oben = c == 0xED ? 0x9F : 0xBF;
+        return u[1] >= unten && u[1] <= oben && folge(u[2]) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned unten = c == 0xF0 ? 0x90 : 0x80;
+        const unsigned oben = c == 0xF4 ? 0x8F : 0xBF;
+        return u[1] >= unten && u[1] <= oben && folge(u[2]) && folge(u[3]) ? 4 : 0;
+    }
+    return 0;
 }
 
 // QSO_DATE and TIME_ON of texts the direct forms do not take, through the
@@ -1169,17 +1192,24 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
             if (hoch[kh] < e) {
                 mitHoch = true;
                 if (schnell && hochSchnell) {
+                    // Each sequence checked at its first byte; its other
+                    // bytes are passed over.
                     mehr.fill(0);
+                    const auto *u = reinterpret_cast<const unsigned char *>(cb);
                     int f = 0;
-                    for (; hoch[kh] < e; ++kh) {
+                    quint32 frei = 0; // behind the last sequence checked
+                    for (; schnell && hoch[kh] < e; ++kh) {
                         const quint32 h = hoch[kh];
+                        if (h < frei)
+                            continue;
                         while (f < kMax - 1 && h >= sp[f])
                             ++f;
-                        const auto u = static_cast<unsigned char>(cb[h]);
-                        mehr[size_t(f)] += qsizetype(u >= 0xF0) - qsizetype((u & 0xC0) == 0x80);
-                        schnell = schnell && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
+                        const int laenge = utf8Laenge(u + h);
+                        frei = h + quint32(laenge);
+                        // UTF-16 units: one per sequence, two for four bytes
+                        mehr[size_t(f)] -= laenge == 4 ? 2 : laenge - 1;
+                        schnell = laenge > 0 && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
                     }
-                    schnell = schnell && TextFile::utf8KeepsBytes(QByteArrayView(cb + s, e - s));
                 } else {
                     schnell = false;
                 }
