@@ -787,12 +787,11 @@ __attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p,
 
 // Classifies the piece [p, p + n); amEnde: it is the logbook's end, which
 // ends its last line when no break does.
-void markiere(const char *p, qsizetype n, bool mitHoch, bool amEnde, Marken &m)
+template<bool avx2>
+[[gnu::always_inline]] inline void markiere(const char *p, qsizetype n, bool mitHoch, bool amEnde, Marken &m)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
-        && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
     MarkenEnden e{m.semi.get(), m.bruch.get(), m.quote.get(), m.leer.get(), m.hoch.get()};
-    if (avx2)
+    if constexpr (avx2)
         markiereAvx2(p, n, mitHoch, e);
     else
         markiereSse2(p, n, mitHoch, e);
@@ -835,6 +834,16 @@ constexpr KopfTafel kKopfTafel = [] {
     return k;
 }();
 
+// 32 bytes in one move where the processor has 32-byte registers (in the
+// code compiled for them), else in two.
+[[gnu::always_inline]] inline void kopiere32(char *ziel, const char *quelle)
+{
+    typedef char Block __attribute__((vector_size(32), aligned(1)));
+    Block v;
+    std::memcpy(&v, quelle, sizeof v);
+    std::memcpy(ziel, &v, sizeof v);
+}
+
 // The value from a (laenge bytes, einheiten UTF-16 units) behind what
 // kKopfTafel gives; below 32 of both, with 32 bytes readable from a and
 // room for them behind p, in two fixed-size copies.
@@ -842,9 +851,9 @@ constexpr KopfTafel kKopfTafel = [] {
                                                     qsizetype einheiten)
 {
     if (size_t(laenge) < size_t(kKurz) && size_t(einheiten) < size_t(kKurz)) [[likely]] {
-        std::memcpy(p, kKopfTafel.zeichen[feld][einheiten], 32);
+        kopiere32(p, kKopfTafel.zeichen[feld][einheiten]);
         p += kKopfTafel.laenge[feld][einheiten];
-        std::memcpy(p, a, 32);
+        kopiere32(p, a);
         return p + laenge;
     }
     if (feld > 0)
@@ -1000,6 +1009,164 @@ schreibeZeileSchnell(char *p, const char *cb, const quint32 (&grenzen)[TLogbuch:
 }
 #endif
 
+#if defined(__SSE2__)
+// What the fast loop over the pieces needs of exportiereBytes.
+struct SchnellLauf
+{
+    const char *b;
+    qsizetype n;
+    bool utf8;
+    bool utf8Ziel;
+    const Bereich &bereich;
+    Ausgabe &aus;
+    QByteArray &langsamDatum;
+    QByteArray &langsamZeit;
+    // The record of the line at pos by itself (exportiereBytes' einzeln).
+    bool (*einzeln)(const void *kontext, qsizetype pos, qsizetype &weiter);
+    const void *kontext;
+};
+
+// The logbook piece by piece: each piece classified, then its usual lines
+// written from those positions, the others through einzeln. Compiled once
+// for the processor's wider registers and once for the baseline.
+template<bool avx2>
+[[gnu::always_inline]] inline bool laufeSchnell(const SchnellLauf &l)
+{
+    constexpr int kMax = TLogbuch::kFelder;
+    constexpr qsizetype kRahmen = 1024;
+    const char *const b = l.b;
+    const qsizetype n = l.n;
+    const bool utf8 = l.utf8;
+    const bool utf8Ziel = l.utf8Ziel;
+    const Bereich &bereich = l.bereich;
+    Ausgabe &aus = l.aus;
+    QByteArray &langsamDatum = l.langsamDatum;
+    QByteArray &langsamZeit = l.langsamZeit;
+    // Bytes above 0x7F are plain bytes of a Windows-1252 logbook; those of a
+    // UTF-8 logbook bound for a UTF-8 file are counted here.
+    const bool hochSchnell = utf8 && utf8Ziel;
+    Marken marken;
+    std::array<qsizetype, kMax> mehr{}; // UTF-16 units of a value beyond its bytes (not above 0)
+    qsizetype c0 = 0;
+    while (c0 < n) {
+        const qsizetype c1 = std::min(c0 + kTeil, n);
+        markiere<avx2>(b + c0, c1 - c0, utf8, c1 == n, marken);
+        const char *const cb = b + c0;
+        const quint32 *const semi = marken.semi.get();
+        const quint32 *const bruch = marken.bruch.get();
+        const quint32 *const quote = marken.quote.get();
+        const quint32 *const leer = marken.leer.get();
+        const quint32 *const hoch = marken.hoch.get();
+        const qsizetype rest = n - c0; // bytes readable from cb
+        size_t js = 0, kb = 0, kq = 0, kl = 0, kh = 0;
+        quint32 s = 0; // the line's start
+        for (;;) {
+            const quint32 e = bruch[kb];
+            if (e == kKeine)
+                break; // the line goes on in the next piece
+            ++kb;
+            quint32 weiter = e + 1;
+            if (e + 1 < rest && cb[e] == '\r' && cb[e + 1] == '\n') {
+                ++weiter;
+                kb += bruch[kb] == e + 1;
+            }
+            const quint32 *const sp = semi + js;
+            // 14 fields, and 32 bytes readable behind the line for the copies
+            bool schnell = sp[12] < e && sp[13] > e && e + 32 <= rest;
+            if (sp[12] < e && sp[13] > e)
+                js += 13;
+            else
+                while (semi[js] < e)
+                    ++js;
+            if (quote[kq] < e) {
+                schnell = false;
+                while (quote[kq] < e)
+                    ++kq;
+            }
+            const bool pruefen = leer[kl] < e; // a value may start or end with a blank
+            while (leer[kl] < e)
+                ++kl;
+            bool mitHoch = false;
+            if (hoch[kh] < e) {
+                mitHoch = true;
+                if (schnell && hochSchnell) {
+                    // Each sequence checked at its first byte; its other
+                    // bytes are passed over.
+                    mehr.fill(0);
+                    const auto *u = reinterpret_cast<const unsigned char *>(cb);
+                    int f = 0;
+                    quint32 frei = 0; // behind the last sequence checked
+                    for (; schnell && hoch[kh] < e; ++kh) {
+                        const quint32 h = hoch[kh];
+                        if (h < frei)
+                            continue;
+                        while (f < kMax - 1 && h >= sp[f])
+                            ++f;
+                        const int laenge = utf8Laenge(u + h);
+                        frei = h + quint32(laenge);
+                        // UTF-16 units: one per sequence, two for four bytes
+                        mehr[size_t(f)] -= laenge == 4 ? 2 : laenge - 1;
+                        schnell = laenge > 0 && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
+                    }
+                } else {
+                    schnell = false;
+                }
+                while (hoch[kh] < e)
+                    ++kh;
+            }
+            if (!schnell) {
+                qsizetype naechste = 0;
+                if (!l.einzeln(l.kontext, c0 + s, naechste))
+                    return false;
+                Q_ASSERT(naechste == c0 + weiter);
+                s = weiter;
+                continue;
+            }
+            quint32 grenzen[kMax + 1];
+            grenzen[0] = s - 1; // wraps at a piece's start; the field's start wraps back
+            std::memcpy(grenzen + 1, sp, sizeof(quint32) * (kMax - 1));
+            grenzen[kMax] = e;
+            if (!bereich.alle
+                && !imBereich(bereich,
+                              pruefen ? feldAus<true>(cb, grenzen, TLogbuch::kDatum)
+                                      : feldAus<false>(cb, grenzen, TLogbuch::kDatum))) {
+                s = weiter;
+                continue;
+            }
+            char *p = aus.platz(qsizetype(e - s) + kRahmen);
+            if (mitHoch)
+                p = pruefen ? schreibeZeileSchnell<true, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<true, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
+            else
+                p = pruefen ? schreibeZeileSchnell<false, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<false, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
+            aus.recordFertig(p);
+            s = weiter;
+        }
+        if (s == 0 && c1 < n) {
+            // No break in a whole piece: this line is longer than a piece.
+            qsizetype naechste = 0;
+            if (!l.einzeln(l.kontext, c0, naechste))
+                return false;
+            c0 = naechste;
+        } else {
+            c0 += s;
+        }
+    }
+    return true;
+}
+
+__attribute__((target("avx2,bmi,bmi2,popcnt"))) bool laufeSchnellAvx2(const SchnellLauf &l)
+{
+    return laufeSchnell<true>(l);
+}
+
+bool laufeSchnellSse2(const SchnellLauf &l)
+{
+    return laufeSchnell<false>(l);
+}
+#endif
+
 // The export of a Windows-1252 or UTF-8 logbook on its bytes. A record of
 // ASCII bytes is the same in either file; so is each value of a UTF-8
 // logbook bound for a UTF-8 file, whose length is counted in UTF-16 units
@@ -1144,117 +1311,22 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     };
 
 #if defined(__SSE2__)
-    // Bytes above 0x7F are plain bytes of a Windows-1252 logbook; those of a
-    // UTF-8 logbook bound for a UTF-8 file are counted here.
-    const bool hochSchnell = utf8 && utf8Ziel;
-    Marken marken;
-    std::array<qsizetype, kMax> mehr{}; // UTF-16 units of a value beyond its bytes (not above 0)
-    qsizetype c0 = 0;
-    while (c0 < n) {
-        const qsizetype c1 = std::min(c0 + kTeil, n);
-        markiere(b + c0, c1 - c0, utf8, c1 == n, marken);
-        const char *const cb = b + c0;
-        const quint32 *const semi = marken.semi.get();
-        const quint32 *const bruch = marken.bruch.get();
-        const quint32 *const quote = marken.quote.get();
-        const quint32 *const leer = marken.leer.get();
-        const quint32 *const hoch = marken.hoch.get();
-        const qsizetype rest = n - c0; // bytes readable from cb
-        size_t js = 0, kb = 0, kq = 0, kl = 0, kh = 0;
-        quint32 s = 0; // the line's start
-        for (;;) {
-            const quint32 e = bruch[kb];
-            if (e == kKeine)
-                break; // the line goes on in the next piece
-            ++kb;
-            quint32 weiter = e + 1;
-            if (e + 1 < rest && cb[e] == '\r' && cb[e + 1] == '\n') {
-                ++weiter;
-                kb += bruch[kb] == e + 1;
-            }
-            const quint32 *const sp = semi + js;
-            // 14 fields, and 32 bytes readable behind the line for the copies
-            bool schnell = sp[12] < e && sp[13] > e && e + 32 <= rest;
-            if (sp[12] < e && sp[13] > e)
-                js += 13;
-            else
-                while (semi[js] < e)
-                    ++js;
-            if (quote[kq] < e) {
-                schnell = false;
-                while (quote[kq] < e)
-                    ++kq;
-            }
-            const bool pruefen = leer[kl] < e; // a value may start or end with a blank
-            while (leer[kl] < e)
-                ++kl;
-            bool mitHoch = false;
-            if (hoch[kh] < e) {
-                mitHoch = true;
-                if (schnell && hochSchnell) {
-                    // Each sequence checked at its first byte; its other
-                    // bytes are passed over.
-                    mehr.fill(0);
-                    const auto *u = reinterpret_cast<const unsigned char *>(cb);
-                    int f = 0;
-                    quint32 frei = 0; // behind the last sequence checked
-                    for (; schnell && hoch[kh] < e; ++kh) {
-                        const quint32 h = hoch[kh];
-                        if (h < frei)
-                            continue;
-                        while (f < kMax - 1 && h >= sp[f])
-                            ++f;
-                        const int laenge = utf8Laenge(u + h);
-                        frei = h + quint32(laenge);
-                        // UTF-16 units: one per sequence, two for four bytes
-                        mehr[size_t(f)] -= laenge == 4 ? 2 : laenge - 1;
-                        schnell = laenge > 0 && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
-                    }
-                } else {
-                    schnell = false;
-                }
-                while (hoch[kh] < e)
-                    ++kh;
-            }
-            if (!schnell) {
-                qsizetype naechste = 0;
-                if (!einzeln(c0 + s, naechste))
-                    return false;
-                Q_ASSERT(naechste == c0 + weiter);
-                s = weiter;
-                continue;
-            }
-            quint32 grenzen[kMax + 1];
-            grenzen[0] = s - 1; // wraps at a piece's start; the field's start wraps back
-            std::memcpy(grenzen + 1, sp, sizeof(quint32) * (kMax - 1));
-            grenzen[kMax] = e;
-            if (!bereich.alle
-                && !imBereich(bereich,
-                              pruefen ? feldAus<true>(cb, grenzen, TLogbuch::kDatum)
-                                      : feldAus<false>(cb, grenzen, TLogbuch::kDatum))) {
-                s = weiter;
-                continue;
-            }
-            char *p = aus.platz(qsizetype(e - s) + kRahmen);
-            if (mitHoch)
-                p = pruefen ? schreibeZeileSchnell<true, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
-                            : schreibeZeileSchnell<true, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
-            else
-                p = pruefen ? schreibeZeileSchnell<false, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
-                            : schreibeZeileSchnell<false, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
-            aus.recordFertig(p);
-            s = weiter;
-        }
-        if (s == 0 && c1 < n) {
-            // No break in a whole piece: this line is longer than a piece.
-            qsizetype naechste = 0;
-            if (!einzeln(c0, naechste))
-                return false;
-            c0 = naechste;
-        } else {
-            c0 += s;
-        }
-    }
+    SchnellLauf lauf{b,
+                     n,
+                     utf8,
+                     utf8Ziel,
+                     bereich,
+                     aus,
+                     langsamDatum,
+                     langsamZeit,
+                     [](const void *k, qsizetype pos, qsizetype &weiter) {
+                         return (*static_cast<const decltype(einzeln) *>(k))(pos, weiter);
+                     },
+                     &einzeln};
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+        && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    if (!(avx2 ? laufeSchnellAvx2(lauf) : laufeSchnellSse2(lauf)))
+        return false;
 #else
     for (qsizetype pos = 0; pos < n;) {
         if (!einzeln(pos, pos))
