@@ -915,6 +915,27 @@ constexpr KopfTafel kKopfTafel = [] {
     return 0;
 }
 
+// TIME_ON of a time stored as "hh:mm" as adifZeitDirekt gives it (16 bytes
+// readable from z), its digits checked in one 16-byte compare.
+[[gnu::always_inline]] inline bool zeitSchnell(QByteArrayView z, char *ziel)
+{
+    if (z.size() != 5)
+        return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z.data()));
+    const __m128i x = _mm_sub_epi8(v, _mm_setr_epi8('0', '0', ':', '0', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    const unsigned ziffern =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(9)), _mm_set1_epi8(9))));
+    const unsigned doppelpunkt = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+    if ((ziffern & 0x1F) != 0x1F || (doppelpunkt & 0x4) == 0)
+        return false;
+    const char *s = z.data();
+    if ((s[0] - '0') * 10 + (s[1] - '0') > 23 || s[3] > '5')
+        return false;
+    std::memcpy(ziel, s, 2);
+    std::memcpy(ziel + 2, s + 3, 2);
+    return true;
+}
+
 // QSO_DATE and TIME_ON of texts the direct forms do not take, through the
 // picture reader and writer; the result in puffer (32 bytes readable) when
 // it is shorter than that.
@@ -938,14 +959,12 @@ constexpr KopfTafel kKopfTafel = [] {
     return QByteArrayView(puffer, v.size());
 }
 
-// Field f of a line of 14 fields: from grenzen[f] + 1 to grenzen[f + 1]
-// (grenzen[0] is one before the line's start), trimmed when pruefen.
+// The field from a to z, trimmed when pruefen; a moves behind z's separator.
 template<bool pruefen>
-[[gnu::always_inline]] inline QByteArrayView feldAus(const char *cb, const quint32 (&grenzen)[TLogbuch::kFelder + 1],
-                                                     int f)
+[[gnu::always_inline]] inline QByteArrayView feldBis(const char *&a, const char *z)
 {
-    const char *w = cb + quint32(grenzen[f] + 1);
-    const char *z = cb + grenzen[f + 1];
+    const char *w = a;
+    a = z + 1;
     if constexpr (pruefen) {
         if (w < z && (static_cast<unsigned char>(*w) <= ' ' || static_cast<unsigned char>(z[-1]) <= ' '))
             return TextFile::trimBlanks(QByteArrayView(w, z - w));
@@ -953,8 +972,9 @@ template<bool pruefen>
     return QByteArrayView(w, z - w);
 }
 
-// The record of a line of 14 fields without a double quote, whose values
-// are ASCII or (hochZeile) well-formed UTF-8 with mehr[f] UTF-16 units
+// The record of a line of 14 fields without a double quote (field f from
+// grenzen[f] + 1 to grenzen[f + 1], grenzen[0] one before the line's
+// start), whose values are ASCII or (hochZeile) well-formed UTF-8 with mehr[f] UTF-16 units
 // beyond their bytes, and with 32 bytes readable behind it; pruefen: a value
 // may start or end with a blank. Everything the line needs is passed by
 // value or lives here, so the writes through p make no reloads.
@@ -970,22 +990,27 @@ schreibeZeileSchnell(char *p, const char *cb, const quint32 (&grenzen)[TLogbuch:
         else
             return v.size();
     };
+    const char *a = cb + quint32(grenzen[0] + 1);
+    const auto feld = [&](int f) __attribute__((always_inline))
+    {
+        return feldBis<pruefen>(a, cb + grenzen[f + 1]);
+    };
     const auto wert = [&](int f) __attribute__((always_inline))
     {
-        const QByteArrayView v = feldAus<pruefen>(cb, grenzen, f);
+        const QByteArrayView v = feld(f);
         p = schreibeSchnell(p, f, v.data(), v.size(), einheiten(f, v));
     };
     wert(TLogbuch::kCall);
     char datum[32];
-    QByteArrayView d = feldAus<pruefen>(cb, grenzen, TLogbuch::kDatum);
+    QByteArrayView d = feld(TLogbuch::kDatum);
     d = datumSchnell(d, datum) ? QByteArrayView(datum, 8) : datumLangsam(d, datum, datumText);
     p = schreibeSchnell(p, TLogbuch::kDatum, d.data(), d.size(), d.size());
     char zeit[32];
-    QByteArrayView z = feldAus<pruefen>(cb, grenzen, TLogbuch::kUTC);
-    z = adifZeitDirekt(z, zeit) ? QByteArrayView(zeit, 4) : zeitLangsam(z, zeit, zeitText);
+    QByteArrayView z = feld(TLogbuch::kUTC);
+    z = zeitSchnell(z, zeit) ? QByteArrayView(zeit, 4) : zeitLangsam(z, zeit, zeitText);
     p = schreibeSchnell(p, TLogbuch::kUTC, z.data(), z.size(), z.size());
     wert(TLogbuch::kMode);
-    const QByteArrayView freq = feldAus<pruefen>(cb, grenzen, TLogbuch::kFreq);
+    const QByteArrayView freq = feld(TLogbuch::kFreq);
     if (freq.size() < kKurz) {
         // The comma replaced on the way: reading the bytes just written
         // back would wait for the writes to finish.
@@ -1128,8 +1153,8 @@ template<bool avx2>
             grenzen[kMax] = e;
             if (!bereich.alle
                 && !imBereich(bereich,
-                              pruefen ? feldAus<true>(cb, grenzen, TLogbuch::kDatum)
-                                      : feldAus<false>(cb, grenzen, TLogbuch::kDatum))) {
+                              TextFile::trimBlanks(
+                                  QByteArrayView(cb + sp[TLogbuch::kDatum - 1] + 1, cb + sp[TLogbuch::kDatum])))) {
                 s = weiter;
                 continue;
             }
