@@ -1111,13 +1111,12 @@ template<bool avx2>
             const bool pruefen = leer[kl] < e; // a value may start or end with a blank
             while (leer[kl] < e)
                 ++kl;
-            bool mitHoch = false;
+            if (hochSchnell)
+                mehr.fill(0); // every line of a UTF-8 logbook counts its units
             if (hoch[kh] < e) {
-                mitHoch = true;
                 if (schnell && hochSchnell) {
                     // Each sequence checked at its first byte; its other
                     // bytes are passed over.
-                    mehr.fill(0);
                     const auto *u = reinterpret_cast<const unsigned char *>(cb);
                     int f = 0;
                     quint32 frei = 0; // behind the last sequence checked
@@ -1159,7 +1158,7 @@ template<bool avx2>
                 continue;
             }
             char *p = aus.platz(qsizetype(e - s) + kRahmen);
-            if (mitHoch)
+            if (hochSchnell)
                 p = pruefen ? schreibeZeileSchnell<true, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
                             : schreibeZeileSchnell<true, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
             else
