@@ -11,10 +11,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -652,17 +654,559 @@ QString alsText(QByteArrayView bytes, bool utf8)
     return dec.decode(bytes);
 }
 
+#if defined(__SSE2__)
+// A piece of the logbook's bytes classified at once: the positions (from
+// the piece's start) of its separators, line breaks, double quotes, other
+// bytes up to 0x20 (blanks a value may have to lose) and, for a UTF-8
+// logbook, bytes above 0x7F, each list ended by kKeine entries. Looking at
+// 64 bytes per step and writing the positions of a step without a branch
+// per separator keeps the processor from guessing wrong where the count per
+// step varies.
+constexpr quint32 kKeine = 0xFFFFFFFFu;
+constexpr qsizetype kTeil = 16 * 1024; // a multiple of 64; stays in the first-level cache
+
+struct Marken
+{
+    // Room for every byte of a piece, the positions written ahead and the ends.
+    static constexpr qsizetype kPlatz = kTeil + 64 + 32;
+    std::unique_ptr<quint32[]> semi = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> bruch = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> quote = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> leer = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+    std::unique_ptr<quint32[]> hoch = std::make_unique_for_overwrite<quint32[]>(kPlatz);
+};
+
+// The positions of the set bits of m behind o, the first fest of them
+// without a branch (what is written past the count is overwritten later).
+template<int fest>
+[[gnu::always_inline]] inline quint32 *flach(quint32 *o, quint32 basis, quint64 m)
+{
+    const int anzahl = std::popcount(m);
+    quint32 *q = o;
+#pragma GCC unroll 16
+    for (int i = 0; i < fest; ++i) {
+        q[i] = basis + quint32(std::countr_zero(m));
+        m &= m - 1;
+    }
+    if (anzahl > fest) {
+        q += fest;
+        for (; m; m &= m - 1)
+            *q++ = basis + quint32(std::countr_zero(m));
+    }
+    return o + anzahl;
+}
+
+struct MarkenEnden
+{
+    quint32 *semi;
+    quint32 *bruch;
+    quint32 *quote;
+    quint32 *leer;
+    quint32 *hoch;
+};
+
+[[gnu::always_inline]] inline void nimmMasken(MarkenEnden &e, quint32 basis, quint64 ms, quint64 mb, quint64 mq,
+                                              quint64 ml, quint64 mh)
+{
+    e.semi = flach<16>(e.semi, basis, ms);
+    e.bruch = flach<4>(e.bruch, basis, mb);
+    ml &= ~mb;
+    if (mq)
+        e.quote = flach<0>(e.quote, basis, mq);
+    if (ml)
+        e.leer = flach<0>(e.leer, basis, ml);
+    if (mh)
+        e.hoch = flach<0>(e.hoch, basis, mh);
+}
+
+// Block [p, p + 64) of a piece; a last block shorter than that is read from
+// a copy padded with bytes that match none of the bytes looked for.
+[[gnu::always_inline]] inline const char *block(const char *p, qsizetype rest, char (&kopie)[64])
+{
+    if (rest >= 64)
+        return p;
+    std::memset(kopie, 'x', sizeof kopie);
+    std::memcpy(kopie, p, size_t(rest));
+    return kopie;
+}
+
+void markiereSse2(const char *p, qsizetype n, bool mitHoch, MarkenEnden &e)
+{
+    const auto maske = [](const __m128i(&v)[4], char c) {
+        const __m128i w = _mm_set1_epi8(c);
+        quint64 m = 0;
+        for (int k = 0; k < 4; ++k)
+            m |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], w)))) << (16 * k);
+        return m;
+    };
+    char kopie[64];
+    for (qsizetype i = 0; i < n; i += 64) {
+        const char *q = block(p + i, n - i, kopie);
+        __m128i v[4];
+        quint64 mh = 0;
+        quint64 ml = 0;
+        for (int k = 0; k < 4; ++k) {
+            v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * k));
+            mh |= quint64(unsigned(_mm_movemask_epi8(v[k]))) << (16 * k);
+            const __m128i klein = _mm_cmpeq_epi8(_mm_min_epu8(v[k], _mm_set1_epi8(' ')), v[k]);
+            ml |= quint64(unsigned(_mm_movemask_epi8(klein))) << (16 * k);
+        }
+        nimmMasken(e, quint32(i), maske(v, ';'), maske(v, '\r') | maske(v, '\n'), maske(v, '"'), ml, mitHoch ? mh : 0);
+    }
+}
+
+__attribute__((target("avx2"))) inline quint64 maskeAvx2(__m256i a, __m256i b, char c)
+{
+    const __m256i w = _mm256_set1_epi8(c);
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, w))))
+        | (quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, w)))) << 32);
+}
+
+__attribute__((target("avx2"))) inline quint64 maskeKleinAvx2(__m256i a, __m256i b)
+{
+    const __m256i w = _mm256_set1_epi8(' ');
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(a, w), a))))
+        | (quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(b, w), b)))) << 32);
+}
+
+__attribute__((target("avx2,bmi,bmi2,popcnt"))) void markiereAvx2(const char *p, qsizetype n, bool mitHoch,
+                                                                  MarkenEnden &e)
+{
+    char kopie[64];
+    for (qsizetype i = 0; i < n; i += 64) {
+        const char *q = block(p + i, n - i, kopie);
+        _mm_prefetch(p + i + 2048, _MM_HINT_T0); // the logbook's bytes come from memory
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(q + 32));
+        const quint64 mh =
+            mitHoch ? quint64(quint32(_mm256_movemask_epi8(a))) | (quint64(quint32(_mm256_movemask_epi8(b))) << 32) : 0;
+        nimmMasken(e, quint32(i), maskeAvx2(a, b, ';'), maskeAvx2(a, b, '\r') | maskeAvx2(a, b, '\n'),
+                   maskeAvx2(a, b, '"'), maskeKleinAvx2(a, b), mh);
+    }
+}
+
+// Classifies the piece [p, p + n); amEnde: it is the logbook's end, which
+// ends its last line when no break does.
+template<bool avx2>
+[[gnu::always_inline]] inline void markiere(const char *p, qsizetype n, bool mitHoch, bool amEnde, Marken &m)
+{
+    MarkenEnden e{m.semi.get(), m.bruch.get(), m.quote.get(), m.leer.get(), m.hoch.get()};
+    if constexpr (avx2)
+        markiereAvx2(p, n, mitHoch, e);
+    else
+        markiereSse2(p, n, mitHoch, e);
+    if (amEnde && (n == 0 || (p[n - 1] != '\r' && p[n - 1] != '\n')))
+        *e.bruch++ = quint32(n);
+    for (quint32 *ende : {e.semi, e.bruch, e.quote, e.leer, e.hoch})
+        std::fill_n(ende, 16, kKeine);
+}
+
+// What the record of a line writes in front of a value of up to 31 units:
+// "<CALL:N>" for the first, "  <TAG:N>" (the blank behind the value before
+// and the separating one) for the others; padded for one fixed-size copy.
+constexpr qsizetype kKurz = 32;
+struct KopfTafel
+{
+    char zeichen[TLogbuch::kFelder][kKurz][32];
+    quint8 laenge[TLogbuch::kFelder][kKurz];
+};
+constexpr KopfTafel kKopfTafel = [] {
+    KopfTafel k{};
+    for (int f = 0; f < TLogbuch::kFelder; ++f) {
+        for (int z = 0; z < kKurz; ++z) {
+            char *q = k.zeichen[f][z];
+            int n = 0;
+            if (f > 0) {
+                q[n++] = ' ';
+                q[n++] = ' ';
+            }
+            q[n++] = '<';
+            for (const char c : kTags[f])
+                q[n++] = c;
+            q[n++] = ':';
+            if (z >= 10)
+                q[n++] = char('0' + z / 10);
+            q[n++] = char('0' + z % 10);
+            q[n++] = '>';
+            k.laenge[f][z] = quint8(n);
+        }
+    }
+    return k;
+}();
+
+// 32 bytes in one move where the processor has 32-byte registers (in the
+// code compiled for them), else in two.
+[[gnu::always_inline]] inline void kopiere32(char *ziel, const char *quelle)
+{
+    typedef char Block __attribute__((vector_size(32), aligned(1)));
+    Block v;
+    std::memcpy(&v, quelle, sizeof v);
+    std::memcpy(ziel, &v, sizeof v);
+}
+
+// The value from a (laenge bytes, einheiten UTF-16 units) behind what
+// kKopfTafel gives; below 32 of both, with 32 bytes readable from a and
+// room for them behind p, in two fixed-size copies.
+[[gnu::always_inline]] inline char *schreibeSchnell(char *p, int feld, const char *a, qsizetype laenge,
+                                                    qsizetype einheiten)
+{
+    if (size_t(laenge) < size_t(kKurz) && size_t(einheiten) < size_t(kKurz)) [[likely]] {
+        kopiere32(p, kKopfTafel.zeichen[feld][einheiten]);
+        p += kKopfTafel.laenge[feld][einheiten];
+        kopiere32(p, a);
+        return p + laenge;
+    }
+    if (feld > 0)
+        *p++ = ' ';
+    p = schreibeKopf(p, feld, einheiten);
+    if (laenge > 0)
+        std::memcpy(p, a, size_t(laenge));
+    return p + laenge;
+}
+
+// QSO_DATE of a date stored as "dd.mm.yyyy" (16 bytes readable from d) as
+// adifDatumDirekt gives it, in one 16-byte compare; false for any other text.
+[[gnu::always_inline]] inline bool datumSchnell(QByteArrayView d, char *ziel)
+{
+    if (d.size() != 10)
+        return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d.data()));
+    const __m128i bild = _mm_setr_epi8('0', '0', '.', '0', '0', '.', '0', '0', '0', '0', 0, 0, 0, 0, 0, 0);
+    const __m128i x = _mm_sub_epi8(v, bild);
+    // digits give 0 to 9, the points 0
+    const unsigned ziffern =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(9)), _mm_set1_epi8(9))));
+    const unsigned punkte = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+    if ((ziffern & 0x3FF) != 0x3FF || (punkte & 0x24) != 0x24)
+        return false;
+    const char *s = d.data();
+    const int tag = (s[0] - '0') * 10 + (s[1] - '0');
+    const int monat = (s[3] - '0') * 10 + (s[4] - '0');
+    const int jahr = (s[6] - '0') * 1000 + (s[7] - '0') * 100 + (s[8] - '0') * 10 + (s[9] - '0');
+    // Days 1 to 28 are in every month.
+    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
+        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
+        return false;
+    std::memcpy(ziel, s + 6, 4);
+    std::memcpy(ziel + 4, s + 3, 2);
+    std::memcpy(ziel + 6, s, 2);
+    return true;
+}
+
+// The length of the well-formed UTF-8 sequence at u (its bytes up to the
+// first below 0x80 readable), 0 when there is none: what
+// TextFile::utf8KeepsBytes accepts, byte for byte.
+[[gnu::always_inline]] inline int utf8Laenge(const unsigned char *u)
+{
+    const unsigned c = u[0];
+    const auto folge = [](unsigned x) { return (x & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF)
+        return folge(u[1]) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned unten = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned oben = c == 0xED ? 0x9F : 0xBF;
+        return u[1] >= unten && u[1] <= oben && folge(u[2]) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned unten = c == 0xF0 ? 0x90 : 0x80;
+        const unsigned oben = c == 0xF4 ? 0x8F : 0xBF;
+        return u[1] >= unten && u[1] <= oben && folge(u[2]) && folge(u[3]) ? 4 : 0;
+    }
+    return 0;
+}
+
+// TIME_ON of a time stored as "hh:mm" as adifZeitDirekt gives it (16 bytes
+// readable from z), its digits checked in one 16-byte compare.
+[[gnu::always_inline]] inline bool zeitSchnell(QByteArrayView z, char *ziel)
+{
+    if (z.size() != 5)
+        return false;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z.data()));
+    const __m128i x = _mm_sub_epi8(v, _mm_setr_epi8('0', '0', ':', '0', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    const unsigned ziffern =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(9)), _mm_set1_epi8(9))));
+    const unsigned doppelpunkt = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())));
+    if ((ziffern & 0x1F) != 0x1F || (doppelpunkt & 0x4) == 0)
+        return false;
+    const char *s = z.data();
+    if ((s[0] - '0') * 10 + (s[1] - '0') > 23 || s[3] > '5')
+        return false;
+    std::memcpy(ziel, s, 2);
+    std::memcpy(ziel + 2, s + 3, 2);
+    return true;
+}
+
+// QSO_DATE and TIME_ON of texts the direct forms do not take, through the
+// picture reader and writer; the result in puffer (32 bytes readable) when
+// it is shorter than that.
+[[gnu::noinline]] QByteArrayView datumLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+{
+    char ziffern[8];
+    const QByteArrayView v = TextFile::trimBlanks(adifDatum(roh, ziffern, langsam));
+    if (v.size() >= 32)
+        return v;
+    std::memcpy(puffer, v.data(), size_t(v.size()));
+    return QByteArrayView(puffer, v.size());
+}
+
+[[gnu::noinline]] QByteArrayView zeitLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+{
+    char ziffern[4];
+    const QByteArrayView v = TextFile::trimBlanks(adifZeit(roh, ziffern, langsam));
+    if (v.size() >= 32)
+        return v;
+    std::memcpy(puffer, v.data(), size_t(v.size()));
+    return QByteArrayView(puffer, v.size());
+}
+
+// The field from a to z, trimmed when pruefen; a moves behind z's separator.
+template<bool pruefen>
+[[gnu::always_inline]] inline QByteArrayView feldBis(const char *&a, const char *z)
+{
+    const char *w = a;
+    a = z + 1;
+    if constexpr (pruefen) {
+        if (w < z && (static_cast<unsigned char>(*w) <= ' ' || static_cast<unsigned char>(z[-1]) <= ' '))
+            return TextFile::trimBlanks(QByteArrayView(w, z - w));
+    }
+    return QByteArrayView(w, z - w);
+}
+
+// The record of a line of 14 fields without a double quote (field f from
+// grenzen[f] + 1 to grenzen[f + 1], grenzen[0] one before the line's
+// start), whose values are ASCII or (hochZeile) well-formed UTF-8 with mehr[f] UTF-16 units
+// beyond their bytes, and with 32 bytes readable behind it; pruefen: a value
+// may start or end with a blank. Everything the line needs is passed by
+// value or lives here, so the writes through p make no reloads.
+template<bool hochZeile, bool pruefen>
+[[gnu::always_inline]] inline char *
+schreibeZeileSchnell(char *p, const char *cb, const quint32 (&grenzen)[TLogbuch::kFelder + 1],
+                     const std::array<qsizetype, TLogbuch::kFelder> &mehr, QByteArray &datumText, QByteArray &zeitText)
+{
+    const auto einheiten = [&mehr](int f, QByteArrayView v) __attribute__((always_inline))
+    {
+        if constexpr (hochZeile)
+            return v.size() + mehr[size_t(f)];
+        else
+            return v.size();
+    };
+    const char *a = cb + quint32(grenzen[0] + 1);
+    const auto feld = [&](int f) __attribute__((always_inline))
+    {
+        return feldBis<pruefen>(a, cb + grenzen[f + 1]);
+    };
+    const auto wert = [&](int f) __attribute__((always_inline))
+    {
+        const QByteArrayView v = feld(f);
+        p = schreibeSchnell(p, f, v.data(), v.size(), einheiten(f, v));
+    };
+    wert(TLogbuch::kCall);
+    char datum[32];
+    QByteArrayView d = feld(TLogbuch::kDatum);
+    d = datumSchnell(d, datum) ? QByteArrayView(datum, 8) : datumLangsam(d, datum, datumText);
+    p = schreibeSchnell(p, TLogbuch::kDatum, d.data(), d.size(), d.size());
+    char zeit[32];
+    QByteArrayView z = feld(TLogbuch::kUTC);
+    z = zeitSchnell(z, zeit) ? QByteArrayView(zeit, 4) : zeitLangsam(z, zeit, zeitText);
+    p = schreibeSchnell(p, TLogbuch::kUTC, z.data(), z.size(), z.size());
+    wert(TLogbuch::kMode);
+    const QByteArrayView freq = feld(TLogbuch::kFreq);
+    if (freq.size() < kKurz) {
+        // The comma replaced on the way: reading the bytes just written
+        // back would wait for the writes to finish.
+        char punkt[32];
+        for (int k = 0; k < 32; k += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(freq.data() + k));
+            const __m128i komma = _mm_cmpeq_epi8(v, _mm_set1_epi8(','));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(punkt + k),
+                             _mm_or_si128(_mm_andnot_si128(komma, v), _mm_and_si128(komma, _mm_set1_epi8('.'))));
+        }
+        p = schreibeSchnell(p, TLogbuch::kFreq, punkt, freq.size(), freq.size());
+    } else {
+        p = schreibeSchnell(p, TLogbuch::kFreq, freq.data(), freq.size(), freq.size());
+        kommaZuPunkt(p - freq.size(), freq.size());
+    }
+#pragma GCC unroll 9
+    for (int f = TLogbuch::kFreq + 1; f < TLogbuch::kFelder; ++f)
+        wert(f);
+    std::memcpy(p, "  <EOR> \r\n", 10);
+    return p + 10;
+}
+#endif
+
+#if defined(__SSE2__)
+// What the fast loop over the pieces needs of exportiereBytes.
+struct SchnellLauf
+{
+    const char *b;
+    qsizetype n;
+    bool utf8;
+    bool utf8Ziel;
+    const Bereich &bereich;
+    Ausgabe &aus;
+    QByteArray &langsamDatum;
+    QByteArray &langsamZeit;
+    // The record of the line at pos by itself (exportiereBytes' einzeln).
+    bool (*einzeln)(const void *kontext, qsizetype pos, qsizetype &weiter);
+    const void *kontext;
+};
+
+// The logbook piece by piece: each piece classified, then its usual lines
+// written from those positions, the others through einzeln. Compiled once
+// for the processor's wider registers and once for the baseline.
+template<bool avx2>
+[[gnu::always_inline]] inline bool laufeSchnell(const SchnellLauf &l)
+{
+    constexpr int kMax = TLogbuch::kFelder;
+    constexpr qsizetype kRahmen = 1024;
+    const char *const b = l.b;
+    const qsizetype n = l.n;
+    const bool utf8 = l.utf8;
+    const bool utf8Ziel = l.utf8Ziel;
+    const Bereich &bereich = l.bereich;
+    Ausgabe &aus = l.aus;
+    QByteArray &langsamDatum = l.langsamDatum;
+    QByteArray &langsamZeit = l.langsamZeit;
+    // Bytes above 0x7F are plain bytes of a Windows-1252 logbook; those of a
+    // UTF-8 logbook bound for a UTF-8 file are counted here.
+    const bool hochSchnell = utf8 && utf8Ziel;
+    Marken marken;
+    std::array<qsizetype, kMax> mehr{}; // UTF-16 units of a value beyond its bytes (not above 0)
+    qsizetype c0 = 0;
+    while (c0 < n) {
+        const qsizetype c1 = std::min(c0 + kTeil, n);
+        markiere<avx2>(b + c0, c1 - c0, utf8, c1 == n, marken);
+        const char *const cb = b + c0;
+        const quint32 *const semi = marken.semi.get();
+        const quint32 *const bruch = marken.bruch.get();
+        const quint32 *const quote = marken.quote.get();
+        const quint32 *const leer = marken.leer.get();
+        const quint32 *const hoch = marken.hoch.get();
+        const qsizetype rest = n - c0; // bytes readable from cb
+        size_t js = 0, kb = 0, kq = 0, kl = 0, kh = 0;
+        quint32 s = 0; // the line's start
+        for (;;) {
+            const quint32 e = bruch[kb];
+            if (e == kKeine)
+                break; // the line goes on in the next piece
+            ++kb;
+            quint32 weiter = e + 1;
+            if (e + 1 < rest && cb[e] == '\r' && cb[e + 1] == '\n') {
+                ++weiter;
+                kb += bruch[kb] == e + 1;
+            }
+            const quint32 *const sp = semi + js;
+            // 14 fields, and 32 bytes readable behind the line for the copies
+            bool schnell = sp[12] < e && sp[13] > e && e + 32 <= rest;
+            if (sp[12] < e && sp[13] > e)
+                js += 13;
+            else
+                while (semi[js] < e)
+                    ++js;
+            if (quote[kq] < e) {
+                schnell = false;
+                while (quote[kq] < e)
+                    ++kq;
+            }
+            const bool pruefen = leer[kl] < e; // a value may start or end with a blank
+            while (leer[kl] < e)
+                ++kl;
+            if (hochSchnell)
+                mehr.fill(0); // every line of a UTF-8 logbook counts its units
+            if (hoch[kh] < e) {
+                if (schnell && hochSchnell) {
+                    // Each sequence checked at its first byte; its other
+                    // bytes are passed over.
+                    const auto *u = reinterpret_cast<const unsigned char *>(cb);
+                    int f = 0;
+                    quint32 frei = 0; // behind the last sequence checked
+                    for (; schnell && hoch[kh] < e; ++kh) {
+                        const quint32 h = hoch[kh];
+                        if (h < frei)
+                            continue;
+                        while (f < kMax - 1 && h >= sp[f])
+                            ++f;
+                        const int laenge = utf8Laenge(u + h);
+                        frei = h + quint32(laenge);
+                        // UTF-16 units: one per sequence, two for four bytes
+                        mehr[size_t(f)] -= laenge == 4 ? 2 : laenge - 1;
+                        schnell = laenge > 0 && f != TLogbuch::kDatum && f != TLogbuch::kUTC && f != TLogbuch::kFreq;
+                    }
+                } else {
+                    schnell = false;
+                }
+                while (hoch[kh] < e)
+                    ++kh;
+            }
+            if (!schnell) {
+                qsizetype naechste = 0;
+                if (!l.einzeln(l.kontext, c0 + s, naechste))
+                    return false;
+                Q_ASSERT(naechste == c0 + weiter);
+                s = weiter;
+                continue;
+            }
+            quint32 grenzen[kMax + 1];
+            grenzen[0] = s - 1; // wraps at a piece's start; the field's start wraps back
+            std::memcpy(grenzen + 1, sp, sizeof(quint32) * (kMax - 1));
+            grenzen[kMax] = e;
+            if (!bereich.alle
+                && !imBereich(bereich,
+                              TextFile::trimBlanks(
+                                  QByteArrayView(cb + sp[TLogbuch::kDatum - 1] + 1, cb + sp[TLogbuch::kDatum])))) {
+                s = weiter;
+                continue;
+            }
+            char *p = aus.platz(qsizetype(e - s) + kRahmen);
+            if (hochSchnell)
+                p = pruefen ? schreibeZeileSchnell<true, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<true, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
+            else
+                p = pruefen ? schreibeZeileSchnell<false, true>(p, cb, grenzen, mehr, langsamDatum, langsamZeit)
+                            : schreibeZeileSchnell<false, false>(p, cb, grenzen, mehr, langsamDatum, langsamZeit);
+            aus.recordFertig(p);
+            s = weiter;
+        }
+        if (s == 0 && c1 < n) {
+            // No break in a whole piece: this line is longer than a piece.
+            qsizetype naechste = 0;
+            if (!l.einzeln(l.kontext, c0, naechste))
+                return false;
+            c0 = naechste;
+        } else {
+            c0 += s;
+        }
+    }
+    return true;
+}
+
+__attribute__((target("avx2,bmi,bmi2,popcnt"))) bool laufeSchnellAvx2(const SchnellLauf &l)
+{
+    return laufeSchnell<true>(l);
+}
+
+bool laufeSchnellSse2(const SchnellLauf &l)
+{
+    return laufeSchnell<false>(l);
+}
+#endif
+
 // The export of a Windows-1252 or UTF-8 logbook on its bytes. A record of
 // ASCII bytes is the same in either file; so is each value of a UTF-8
 // logbook bound for a UTF-8 file, whose length is counted in UTF-16 units
-// on its bytes. Such records are written straight: one pass over a line
-// finds its end and its fields, and each value is copied right behind its
-// tag; so is a UTF-8 value of characters up to U+00FF bound for a
-// Windows-1252 file, each written as its byte. Any other line (a double
-// quote, bytes that are not well-formed UTF-8, a date, time or frequency of
-// other characters, other UTF-8 for a Windows-1252 file) is decoded and goes through the field reader and the record
-// writer on its text. utf8: the logbook's body after its mark; ziel: the file's encoding (Windows-1252 or UTF-8 with
-// BOM). False when a record does not fit a Windows-1252 file (the caller starts over in UTF-8).
+// on its bytes. Such records are written straight: the logbook is
+// classified piece by piece (kTeil bytes, 64 at a time), and each line of
+// 14 fields without a double quote is written from those positions, each
+// value copied right behind its tag. Every other line (fewer or more fields,
+// a double quote, bytes above 0x7F of a UTF-8 logbook bound for a
+// Windows-1252 file or not well-formed, in a date, time or frequency, a line
+// longer than a piece) goes through einzeln: one pass over the line finds
+// its end and its fields; a UTF-8 value of characters up to U+00FF bound for
+// a Windows-1252 file is written byte by byte; any other line is decoded
+// and goes through the field reader and the record writer on its text.
+// utf8: the logbook's body after its mark; ziel: the file's encoding
+// (Windows-1252 or UTF-8 with BOM). False when a record does not fit a
+// Windows-1252 file (the caller starts over in UTF-8).
 bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel, const Bereich &bereich, Ausgabe &aus)
 {
     constexpr int kMax = TLogbuch::kFelder;
@@ -689,11 +1233,15 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
     QByteArray langsamZeit;
     std::array<qsizetype, kMax> einheiten; // UTF-16 length of each value
     std::array<bool, kMax> latin1; // written byte by byte as Windows-1252
-    for (qsizetype pos = 0; pos < n; pos = t.weiter) {
+
+    // The record of the line at pos, by itself; weiter: the next line's
+    // start. False when the record does not fit a Windows-1252 file.
+    const auto einzeln = [&](qsizetype pos, qsizetype &weiter) {
         zerlegeZeile(b, n, pos, t);
+        weiter = t.weiter;
         const QByteArrayView zeile(b + pos, t.ende - pos);
         if (t.stuecke == 1 && TextFile::trimBlanks(zeile).isEmpty())
-            continue; // a blank line is no QSO
+            return true; // a blank line is no QSO
         // Field f of the line, trimmed; empty where the line has fewer.
         const auto feld = [&t, b](int f) {
             if (f >= t.stuecke)
@@ -729,7 +1277,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                     textFelder[size_t(i)] = langsam.at(i);
             }
             if (!imBereich(bereich, textFelder[TLogbuch::kDatum]))
-                continue;
+                return true;
             satz.resize(0);
             haengeADIFZeileAn<QStringView>(satz, textFelder, true);
             kodiert.resize(0);
@@ -737,11 +1285,11 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                 return false;
             aus.haengeAn(kodiert);
             aus.recordFertig();
-            continue;
+            return true;
         }
         QByteArrayView datumFeld = feld(TLogbuch::kDatum);
         if (!imBereich(bereich, datumFeld))
-            continue;
+            return true;
 
         char *p = aus.platz(zeile.size() + kRahmen);
         if (adifDatumDirekt(datumFeld, datum))
@@ -783,7 +1331,32 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
             schreibeWert(f, feld(f));
         std::memcpy(p, " <EOR> \r\n", 9);
         aus.recordFertig(p + 9);
+        return true;
+    };
+
+#if defined(__SSE2__)
+    SchnellLauf lauf{b,
+                     n,
+                     utf8,
+                     utf8Ziel,
+                     bereich,
+                     aus,
+                     langsamDatum,
+                     langsamZeit,
+                     [](const void *k, qsizetype pos, qsizetype &weiter) {
+                         return (*static_cast<const decltype(einzeln) *>(k))(pos, weiter);
+                     },
+                     &einzeln};
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+        && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    if (!(avx2 ? laufeSchnellAvx2(lauf) : laufeSchnellSse2(lauf)))
+        return false;
+#else
+    for (qsizetype pos = 0; pos < n;) {
+        if (!einzeln(pos, pos))
+            return false;
     }
+#endif
     return true;
 }
 

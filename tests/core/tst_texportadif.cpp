@@ -183,6 +183,26 @@ public:
         return t;
     }
 
+    // Texts of exactly these lengths for about one field in four, and one
+    // field longer than the export's piece of the logbook in about one line
+    // in 500; none when empty.
+    void setLaengen(QList<int> laengen) { m_laengen = std::move(laengen); }
+
+    QString textGenau(int laenge)
+    {
+        QString t;
+        while (t.size() < laenge) {
+            const QChar c = m_alphabet.at(zahl(int(m_alphabet.size())));
+            if (c.isHighSurrogate() || c.isLowSurrogate()) {
+                if (laenge - t.size() >= 2)
+                    t += QStringLiteral("\U0001F4FB");
+                continue;
+            }
+            t += c;
+        }
+        return t;
+    }
+
     QString ziffern(int wert, int stellen) { return QStringLiteral("%1").arg(wert, stellen, 10, QLatin1Char('0')); }
 
     QString datum()
@@ -234,8 +254,14 @@ public:
     QStringList qso()
     {
         QStringList f;
-        for (int i = 0; i < TExportADIF::AnzahlFelder; ++i)
-            f.append(i == 1 ? datum() : i == 2 ? zeit() : text());
+        for (int i = 0; i < TExportADIF::AnzahlFelder; ++i) {
+            if (i != 1 && i != 2 && !m_laengen.isEmpty() && zahl(4) == 0)
+                f.append(textGenau(m_laengen.at(zahl(int(m_laengen.size())))));
+            else
+                f.append(i == 1 ? datum() : i == 2 ? zeit() : text());
+        }
+        if (!m_laengen.isEmpty() && zahl(500) == 0)
+            f[zahl(TExportADIF::AnzahlFelder)] = textGenau(20000);
         if (zahl(4) == 0)
             f[zahl(TExportADIF::AnzahlFelder)] = QStringLiteral("  ") + text(4) + u'\t';
         return f;
@@ -265,6 +291,7 @@ public:
 
 private:
     QRandomGenerator m_rng;
+    QList<int> m_laengen;
     QString m_alphabet;
     QString m_fehlgriffe; // for one place of a date or time
 };
@@ -332,6 +359,8 @@ private Q_SLOTS:
     void textOhneAnsiWirdUtf8();
     void dateiWieReferenz_data();
     void dateiWieReferenz();
+    void teileWieReferenz_data();
+    void teileWieReferenz();
 
     void emailText_data();
     void emailText();
@@ -837,6 +866,7 @@ void tst_TExportADIF::dateiWieReferenz_data()
     QTest::addColumn<QString>("zusatz"); // more characters for the texts
     QTest::addColumn<int>("utf8"); // 1: file must be UTF-8, 0: Windows-1252, -1: as the converter decides
     QTest::addColumn<QString>("logbuchForm"); // encoding and line ends of the logbook
+    QTest::addColumn<QList<int>>("laengen"); // texts of these lengths as well (Zufall::setLaengen)
 
     QString ansi;
     for (char16_t c = 0; c < 0x100; ++c) {
@@ -845,47 +875,53 @@ void tst_TExportADIF::dateiWieReferenz_data()
     }
     ansi += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
     const QString utf8 = QStringLiteral("UTF-8");
-    QTest::newRow("alle QSOs") << 7u << false << QString() << 0 << utf8;
-    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0 << utf8;
-    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0 << utf8;
-    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1 << utf8;
-    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1 << utf8;
-    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1 << utf8;
-    QTest::newRow("Zeichen ausserhalb der BMP") << 13u << false << QStringLiteral("\U0001F4FB") << 1 << utf8;
-    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1 << utf8;
-    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1 << utf8;
+    QTest::newRow("alle QSOs") << 7u << false << QString() << 0 << utf8 << QList<int>();
+    QTest::newRow("Datumsbereich") << 8u << true << QString() << 0 << utf8 << QList<int>();
+    QTest::newRow("jedes Zeichen von Windows-1252") << 9u << false << ansi << 0 << utf8 << QList<int>();
+    QTest::newRow("A mit Strich") << 10u << false << QStringLiteral("Ā") << 1 << utf8 << QList<int>();
+    QTest::newRow("Zeilentrenner U+2028") << 11u << true << QStringLiteral("\u2028") << 1 << utf8 << QList<int>();
+    QTest::newRow("Ersatzzeichen") << 12u << false << QStringLiteral("\uFFFD") << 1 << utf8 << QList<int>();
+    QTest::newRow("Zeichen ausserhalb der BMP")
+        << 13u << false << QStringLiteral("\U0001F4FB") << 1 << utf8 << QList<int>();
+    QTest::newRow("Steuerzeichen U+0080") << 14u << false << QStringLiteral("\u0080") << -1 << utf8 << QList<int>();
+    QTest::newRow("Steuerzeichen U+0081") << 15u << false << QStringLiteral("\u0081") << -1 << utf8 << QList<int>();
     QTest::newRow("Windows-1252-Logbuch, gemischte Zeilenenden")
-        << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
+        << 16u << false << ansi << 0 << QStringLiteral("Windows-1252, gemischt") << QList<int>();
     QTest::newRow("Windows-1252-Logbuch, Datumsbereich")
-        << 18u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt");
-    QTest::newRow("Windows-1252-Logbuch, CR LF") << 19u << false << ansi << 0 << QStringLiteral("Windows-1252, CR LF");
-    QTest::newRow("Windows-1252-Logbuch, nur CR") << 20u << false << ansi << 0 << QStringLiteral("Windows-1252, CR");
+        << 18u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt") << QList<int>();
+    QTest::newRow("Windows-1252-Logbuch, CR LF")
+        << 19u << false << ansi << 0 << QStringLiteral("Windows-1252, CR LF") << QList<int>();
+    QTest::newRow("Windows-1252-Logbuch, nur CR")
+        << 20u << false << ansi << 0 << QStringLiteral("Windows-1252, CR") << QList<int>();
     // UTF-8 bytes without a mark are read as Windows-1252: every byte is a character.
-    QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0 << QStringLiteral("UTF-8 ohne BOM");
+    QTest::newRow("UTF-8 ohne BOM") << 21u << false << QStringLiteral("Ā€📻") << 0 << QStringLiteral("UTF-8 ohne BOM")
+                                    << QList<int>();
     // Bytes that are no UTF-8 read as U+FFFD, wherever in a field they stand.
     QTest::newRow("UTF-8 mit kaputten Bytes")
-        << 22u << false << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-8, kaputt");
+        << 22u << false << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-8, kaputt") << QList<int>();
     QTest::newRow("UTF-8 mit kaputten Bytes, nur Windows-1252-Zeichen")
-        << 23u << true << QString() << 1 << QStringLiteral("UTF-8, kaputt");
+        << 23u << true << QString() << 1 << QStringLiteral("UTF-8, kaputt") << QList<int>();
     QTest::newRow("UTF-16-Logbuch, Datumsbereich")
-        << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE");
+        << 17u << true << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-16 LE") << QList<int>();
+    // Values around the steps of the byte path (32-byte copies, 64-byte
+    // classification, two- and three-digit lengths) and lines longer than
+    // the piece it classifies at once; umlauts and characters of four bytes.
+    const QList<int> lang{0, 1, 31, 32, 33, 63, 64, 65, 99, 100, 101};
+    QTest::newRow("lange Felder, UTF-8") << 24u << false << QStringLiteral("äöü€\U0001F4FB") << 1 << utf8 << lang;
+    QTest::newRow("lange Felder, UTF-8, nur Windows-1252-Zeichen") << 25u << true << ansi << 0 << utf8 << lang;
+    QTest::newRow("lange Felder, Windows-1252-Logbuch, CR LF")
+        << 26u << false << ansi << 0 << QStringLiteral("Windows-1252, CR LF") << lang;
+    QTest::newRow("lange Felder, Windows-1252-Logbuch, gemischt")
+        << 27u << true << ansi << 0 << QStringLiteral("Windows-1252, gemischt") << lang;
+    QTest::newRow("lange Felder, UTF-8 mit kaputten Bytes")
+        << 28u << false << QStringLiteral("Ā") << 1 << QStringLiteral("UTF-8, kaputt") << lang;
 }
 
-// A whole export file equals, byte for byte, the file the general helpers
-// give (reader, reference line, TextFile encoding), in both ranges and for
-// every character the fast Windows-1252 table takes or leaves to TextFile.
-void tst_TExportADIF::dateiWieReferenz()
-{
-    QFETCH(quint32, seed);
-    QFETCH(bool, bereich);
-    QFETCH(QString, zusatz);
-    QFETCH(int, utf8);
-    QFETCH(QString, logbuchForm);
+namespace {
 
-    Zufall z(seed, zusatz);
-    QStringList logbuch;
-    for (int k = 0; k < 3000; ++k)
-        logbuch.append(z.zeile());
+// The logbook's bytes in one of the forms of dateiWieReferenz_data.
+QByteArray logbuchDatei(const QStringList &logbuch, const QString &logbuchForm)
+{
     // UTF-8 holds every text; the export file's encoding does not depend on it.
     QByteArray datei;
     if (logbuchForm == u"UTF-8") {
@@ -922,26 +958,24 @@ void tst_TExportADIF::dateiWieReferenz()
         const char *const enden[] = {"\r\n", "\n", "\r"};
         for (qsizetype k = 0; k < logbuch.size(); ++k) {
             QByteArray b;
-            QVERIFY(TextFile::toWindows1252(logbuch[k], &b));
+            if (!TextFile::toWindows1252(logbuch[k], &b))
+                return {};
             datei += b;
             if (k + 1 < logbuch.size())
                 datei += logbuchForm.endsWith(u"CR LF") ? "\r\n" : logbuchForm.endsWith(u"CR") ? "\r" : enden[k % 3];
         }
     }
-    QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
+    return datei;
+}
 
+// The export file the general helpers give for the logbook file (reader,
+// reference line, TextFile encoding), all QSOs or those from von to bis.
+QByteArray referenzDatei(const QString &logbuchPfad, bool bereich, qint32 von, qint32 bis)
+{
     const QString bildDatum = QStringLiteral("dd.mm.yyyy");
-    if (bereich) {
-        m_auswahl.von = QStringLiteral("01.01.2003");
-        m_auswahl.bis = QStringLiteral("31.12.2026");
-    } else {
-        m_auswahl.alle = true;
-    }
-    const qint32 von = oDates().DateStringToDate(QStringLiteral("01.01.2003"), bildDatum);
-    const qint32 bis = oDates().DateStringToDate(QStringLiteral("31.12.2026"), bildDatum);
-
-    const TextFile::Content gelesen = TextFile::read(logbuchPfad());
-    QVERIFY(gelesen.ok);
+    const TextFile::Content gelesen = TextFile::read(logbuchPfad);
+    if (!gelesen.ok)
+        return {};
     QStringList zeilen{QStringLiteral("<EOH>")};
     for (const QString &zeile : gelesen.lines) {
         if (ToStrings::trimView(zeile).isEmpty())
@@ -953,9 +987,44 @@ void tst_TExportADIF::dateiWieReferenz()
         }
         zeilen.append(referenzZeile(referenzFelder(zeile)));
     }
-    QVERIFY(zeilen.size() > 100);
     TextFile::Encoding encoding = TextFile::Encoding::Windows1252;
-    const QByteArray erwartet = TextFile::encode(TextFile::joinLines(zeilen), encoding);
+    return TextFile::encode(TextFile::joinLines(zeilen), encoding);
+}
+
+} // namespace
+
+// A whole export file equals, byte for byte, the file the general helpers
+// give (reader, reference line, TextFile encoding), in both ranges and for
+// every character the fast Windows-1252 table takes or leaves to TextFile.
+void tst_TExportADIF::dateiWieReferenz()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, bereich);
+    QFETCH(QString, zusatz);
+    QFETCH(int, utf8);
+    QFETCH(QString, logbuchForm);
+    QFETCH(QList<int>, laengen);
+
+    Zufall z(seed, zusatz);
+    z.setLaengen(laengen);
+    QStringList logbuch;
+    for (int k = 0; k < 3000; ++k)
+        logbuch.append(z.zeile());
+    const QByteArray datei = logbuchDatei(logbuch, logbuchForm);
+    QVERIFY(!datei.isEmpty());
+    QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
+
+    const QString bildDatum = QStringLiteral("dd.mm.yyyy");
+    if (bereich) {
+        m_auswahl.von = QStringLiteral("01.01.2003");
+        m_auswahl.bis = QStringLiteral("31.12.2026");
+    } else {
+        m_auswahl.alle = true;
+    }
+    const qint32 von = oDates().DateStringToDate(QStringLiteral("01.01.2003"), bildDatum);
+    const qint32 bis = oDates().DateStringToDate(QStringLiteral("31.12.2026"), bildDatum);
+    const QByteArray erwartet = referenzDatei(logbuchPfad(), bereich, von, bis);
+    QVERIFY(erwartet.count("<EOR>") > 100);
 
     QVERIFY(m_export->ExportADIF(false, m_auswahl));
     const QByteArray geschrieben = TestSupport::readBytes(exportPfad());
@@ -963,6 +1032,58 @@ void tst_TExportADIF::dateiWieReferenz()
     QVERIFY(geschrieben == erwartet);
     if (utf8 >= 0)
         QCOMPARE(geschrieben.startsWith("\xEF\xBB\xBF"), utf8 == 1);
+}
+
+void tst_TExportADIF::teileWieReferenz_data()
+{
+    QTest::addColumn<QString>("logbuchForm");
+    QTest::addColumn<QString>("zusatz");
+
+    QTest::newRow("Windows-1252, CR LF") << QStringLiteral("Windows-1252, CR LF") << QStringLiteral("ÄÖÜ");
+    QTest::newRow("Windows-1252, nur CR") << QStringLiteral("Windows-1252, CR") << QStringLiteral("ÄÖÜ");
+    QTest::newRow("UTF-8, vier Bytes") << QStringLiteral("UTF-8") << QStringLiteral("Ä\U0001F4FB");
+}
+
+// The byte path takes the logbook in pieces: whatever byte of a line a
+// piece ends on (a separator, a value's middle, a CR before its LF, the
+// line's end), the file is the same. A blank first line of every length up
+// to the longest line moves the lines across the piece's end one byte at
+// a time; it is no QSO, so the file must not change with it.
+void tst_TExportADIF::teileWieReferenz()
+{
+    QFETCH(QString, logbuchForm);
+    QFETCH(QString, zusatz);
+
+    // Lines of up to kLaengste bytes, so that the blank lines stay short.
+    constexpr qsizetype kLaengste = 110;
+    Zufall z(31, zusatz);
+    z.setLaengen({31, 32, 33, 63, 64, 65});
+    QStringList logbuch;
+    QByteArray datei;
+    while (datei.size() < 24 * 1024) {
+        const QString zeile = z.zeile();
+        if (zeile.toUtf8().size() + 2 > kLaengste)
+            continue;
+        logbuch.append(zeile);
+        datei = logbuchDatei(logbuch, logbuchForm);
+        QVERIFY(!datei.isEmpty());
+    }
+    const qsizetype marke = datei.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray zeilenende = logbuchForm.endsWith(u"CR") ? "\r" : "\r\n";
+    QVERIFY(TestSupport::writeBytes(logbuchPfad(), datei));
+    const QByteArray erwartet = referenzDatei(logbuchPfad(), false, 0, 0);
+    QCOMPARE_GT(erwartet.count("<EOR>"), 100);
+    const qsizetype laengste = kLaengste;
+
+    m_auswahl.alle = true;
+    for (qsizetype leer = 0; leer <= laengste; ++leer) {
+        const QByteArray verschoben = datei.left(marke) + QByteArray(leer, ' ') + zeilenende + datei.mid(marke);
+        QVERIFY(TestSupport::writeBytes(logbuchPfad(), verschoben));
+        QVERIFY(m_export->ExportADIF(false, m_auswahl));
+        const QByteArray geschrieben = TestSupport::readBytes(exportPfad());
+        if (geschrieben != erwartet)
+            QFAIL(qPrintable(QStringLiteral("blank line of %1 bytes").arg(leer)));
+    }
 }
 
 void tst_TExportADIF::emailText_data()
