@@ -13,8 +13,9 @@
 #include <vector>
 
 // Which stations are in the logbook: an index in memory from the base call
-// to the QSOs with it (line, date, time, band, mode), for the worked-before
-// hint while a call is typed.
+// to the lines of its QSOs, for the worked-before hint while a call is
+// typed. It keeps the file's bytes; date, time, band and mode are read from
+// a call's lines when it is asked for.
 //
 // Calls are compared in upper case and without portable additions: of the
 // parts between '/' the base call is the longest part holding both a letter
