@@ -17,7 +17,7 @@
 #include <optional>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -320,6 +320,61 @@ Stempel stempel(const QString &pfad)
     }
     return s;
 }
+
+// Where CR, LF and '"' are in 64-byte blocks: bit i of a mask is byte i of
+// its block.
+struct Masken
+{
+    quint64 cr, lf, quote;
+};
+
+#if defined(__SSE2__)
+void maskenSse2(const char *p, qsizetype bloecke, Masken *m)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"');
+    for (qsizetype j = 0; j < bloecke; ++j, p += 64) {
+        Masken x{0, 0, 0};
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+            x.cr |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, cr)))) << (16 * k);
+            x.lf |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, lf)))) << (16 * k);
+            x.quote |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)))) << (16 * k);
+        }
+        m[j] = x;
+    }
+}
+
+__attribute__((target("avx2"))) void maskenAvx2(const char *p, qsizetype bloecke, Masken *m)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i quote = _mm256_set1_epi8('"');
+    for (qsizetype j = 0; j < bloecke; ++j, p += 64) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+        const unsigned cr0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)));
+        const unsigned cr1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)));
+        const unsigned lf0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)));
+        const unsigned lf1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)));
+        const unsigned q0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, quote)));
+        const unsigned q1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, quote)));
+        m[j] = {cr0 | (quint64(cr1) << 32), lf0 | (quint64(lf1) << 32), q0 | (quint64(q1) << 32)};
+    }
+}
+
+// The masks of the blocks from p on (64 readable bytes each).
+void masken(const char *p, qsizetype bloecke, Masken *m)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        maskenAvx2(p, bloecke, m);
+    else
+        maskenSse2(p, bloecke, m);
+}
+#endif
 
 // The 5 leading values of a line as the look-up needs them.
 struct Werte
@@ -683,8 +738,10 @@ struct TRufIndex::Daten
     std::array<Vorgemerkt, kStapel> stapel;
     size_t imStapel = 0;
 
+    // Also gives the lines taken since their place in vorige.
     void leereStapel()
     {
+        vorige.resize(lage.size(), -1);
         qint32 r[kStapel];
         for (size_t i = 0; i < imStapel; ++i) {
             const Vorgemerkt &v = stapel[i];
@@ -711,7 +768,6 @@ struct TRufIndex::Daten
     {
         const int z = int(lage.size());
         lage.push_back(quint32(a));
-        vorige.push_back(-1);
 #if defined(__SSE2__)
         if (!hatQuote && nimmSchnell(z, a, e))
             return;
@@ -807,21 +863,17 @@ struct TRufIndex::Daten
     {
         const char *const p = bytes.constData();
 #if defined(__SSE2__)
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i quote = _mm_set1_epi8('"');
         // A CR at the end waits for the next piece, which may begin with a LF.
         if (!ende && bis > suche && p[bis - 1] == '\r')
             --bis;
-        for (qsizetype b = suche; b < bis; b += 64) {
-            quint64 mcr = 0, mlf = 0, mq = 0;
-#pragma GCC unroll 4
-            for (int k = 0; k < 4; ++k) {
-                const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + b + 16 * k));
-                mcr |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, cr)))) << (16 * k);
-                mlf |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, lf)))) << (16 * k);
-                mq |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)))) << (16 * k);
-            }
+        const qsizetype bloecke = (bis - suche + 63) / 64;
+        if (qsizetype(maskenPuffer.size()) < bloecke)
+            maskenPuffer.resize(size_t(bloecke));
+        if (bloecke > 0)
+            masken(p + suche, bloecke, maskenPuffer.data());
+        const Masken *m = maskenPuffer.data();
+        for (qsizetype b = suche; b < bis; b += 64, ++m) {
+            quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
             if (bis - b < 64) {
                 const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
                 mcr &= gueltig;
@@ -864,6 +916,8 @@ struct TRufIndex::Daten
             anfang = bis;
         }
     }
+
+    std::vector<Masken> maskenPuffer; // of one piece, while building
 
     static std::unique_ptr<Daten> baue(const QString &pfad);
 };
