@@ -285,9 +285,11 @@ quint64 streuAnfang(qsizetype laenge)
     return quint64(laenge) * 0x9e3779b97f4a7c15ULL;
 }
 
+// Never 0, which marks a line without a call.
 quint32 streuEnde(quint64 h)
 {
-    return quint32(h ^ (h >> 29));
+    const quint32 s = quint32(h ^ (h >> 29));
+    return s + quint32(s == 0);
 }
 
 quint32 streuwert(QByteArrayView k)
@@ -470,165 +472,65 @@ Werte werteAusZeile(QByteArrayView z, bool utf8)
 
 } // namespace
 
-// The index itself: per line only where its bytes are and the previous
-// line of the same base call; the base calls once each in a byte block with
-// an open hash table over them. Date, time, band and mode are read from the
-// few lines of a call when it is asked for, so the build touches each line
-// only for its first value. The file's bytes are kept; a line written
-// since is kept in a second block (UTF-8).
+// The index itself, per line: where its bytes are, the hash of its base
+// call and where that call's text is in a block of all lines' calls (for
+// the suggestions). A look-up compares the hashes of all lines (a few
+// bytes per line, 16 at a time) and reads the matching lines again from
+// their bytes; nothing in the build depends on other lines, so it is one
+// sequential pass. The file's bytes are kept; a line written since is
+// kept in a second block (UTF-8).
 struct TRufIndex::Daten
 {
-    struct Ruf
-    {
-        quint64 kurz; // see kurzAus
-        quint32 anfang; // in schluessel; the text runs to the next call's start
-        qint32 kopf; // latest line added, -1 none
-    };
-    // Zero is an empty slot, so a new table is zeroed memory.
-    struct Platz
-    {
-        quint32 streu;
-        qint32 rufPlus1; // the call's number + 1; 0 empty
-    };
     // Marks a line held in neu instead of bytes.
     static constexpr quint32 kNeu = 0x80000000u;
     // Room behind the bytes, so a line's start can be loaded 64 bytes at once.
     static constexpr qsizetype kRand = 64;
+    // rufPos of a line without a call.
+    static constexpr quint32 kOhneRuf = 0xFFFFFFFFu;
+    // Ends each call in rufe, and fills the call of a line deleted or
+    // changed, so a search finds it no more.
+    static constexpr char kTrenner = '\n';
+    // Room behind the calls' block, so a short call is copied in one move.
+    static constexpr size_t kKurz = 32;
 
     QByteArray bytes; // the file, mark included; kRand bytes of room behind
     qsizetype fuellung = 0; // bytes read
     bool utf8 = false;
     QByteArray neu; // lines written since the build, UTF-8, each ended by LF
     std::vector<quint32> lage; // line → start in bytes (or kNeu | start in neu)
-    std::vector<qint32> vorige; // line → the line before it in its call's chain, -1 none
-    // The calls' texts one after the other up to schluesselEnde; the rest
-    // is room, at least kKurz bytes, so a short call is copied in one move.
-    std::vector<char> schluessel;
-    size_t schluesselEnde = 0;
-    static constexpr size_t kKurz = 32;
-    std::vector<Ruf> rufe;
-    std::vector<Platz> tafel; // power of two
+    std::vector<quint32> streu; // line → streuwert of its base call; 0 none
+    std::vector<quint32> rufPos; // line → start of its call in rufe
+    std::vector<char> rufe; // the lines' base calls in the file's order
+    size_t rufeEnde = 0;
     Stempel stand;
     bool lesbar = true;
+    std::vector<Masken> maskenPuffer; // of one piece, while building
 
     void vorbereiten(qsizetype erwarteteZeilen)
     {
-        // At most three quarters full before it grows.
-        size_t n = 64;
-        while (n * 3 < size_t(erwarteteZeilen) * 4)
-            n *= 2;
-        tafel = std::vector<Platz>(n);
-        rufe.reserve(size_t(erwarteteZeilen));
         lage.reserve(size_t(erwarteteZeilen));
-        vorige.reserve(size_t(erwarteteZeilen));
-        schluessel.resize(size_t(erwarteteZeilen) * 7 + kKurz);
+        streu.reserve(size_t(erwarteteZeilen));
+        rufPos.reserve(size_t(erwarteteZeilen));
+        rufe.resize(size_t(erwarteteZeilen) * 8 + kKurz);
     }
 
-    QByteArrayView text(qint32 r) const
+    // A call goes at the end of rufe; k has kKurz readable bytes when
+    // lesbar32. kOhneRuf when the block is full.
+    quint32 haengeRufAn(const char *k, qsizetype laenge, bool lesbar32)
     {
-        const quint32 a = rufe[size_t(r)].anfang;
-        const quint32 e = size_t(r) + 1 < rufe.size() ? rufe[size_t(r) + 1].anfang : quint32(schluesselEnde);
-        return QByteArrayView(schluessel.data() + a, e - a);
-    }
-
-    [[nodiscard]] size_t platzVon(quint32 s) const { return s & (tafel.size() - 1); }
-
-    // The first eight bytes of a call (zeros behind it); for a call of up
-    // to 7 bytes its length in the last byte, which makes equal values equal
-    // calls; for longer calls 0xFF there, so the text decides.
-    static constexpr quint64 kLang = 0xFFULL << 56;
-    static quint64 kurzAus(quint64 ersteAcht, qsizetype laenge)
-    {
-        if (laenge >= 8)
-            return (ersteAcht & ~kLang) | kLang;
-        return ersteAcht | (quint64(laenge) << 56);
-    }
-    static quint64 kurzVon(QByteArrayView k)
-    {
-        quint64 w = 0;
-        std::memcpy(&w, k.data(), size_t(std::min<qsizetype>(k.size(), 8)));
-        return kurzAus(w, k.size());
-    }
-
-    // Whether call r is k; its record is read anyway to chain the line.
-    bool gleich(qint32 r, QByteArrayView k, quint64 kurz) const
-    {
-        if (rufe[size_t(r)].kurz != kurz)
-            return false;
-        return (kurz & kLang) != kLang || text(r) == k;
-    }
-
-    // No test for an empty table: with one GCC drops the prefetch, and a
-    // prefetch never faults.
-    void vormerken(quint32 s) const { __builtin_prefetch(tafel.data() + platzVon(s)); }
-
-    qint32 finde(QByteArrayView k) const
-    {
-        if (tafel.empty() || k.isEmpty())
-            return -1;
-        const quint32 s = streuwert(k);
-        const quint64 kurz = kurzVon(k);
-        const size_t maske = tafel.size() - 1;
-        for (size_t i = s & maske;; i = (i + 1) & maske) {
-            const Platz &p = tafel[i];
-            if (p.rufPlus1 == 0)
-                return -1;
-            if (p.streu == s && gleich(p.rufPlus1 - 1, k, kurz))
-                return p.rufPlus1 - 1;
-        }
-    }
-
-    qint32 rufFuer(QByteArrayView k, quint32 s) { return rufFuer(k, kurzVon(k), s); }
-
-    // k.data() has at least kKurz readable bytes when lesbar32.
-    [[gnu::always_inline]] qint32 rufFuer(QByteArrayView k, quint64 kurz, quint32 s, bool lesbar32 = false)
-    {
-        if (tafel.empty())
-            vorbereiten(0);
-        const size_t maske = tafel.size() - 1;
-        size_t i = s & maske;
-        for (;; i = (i + 1) & maske) {
-            const Platz &p = tafel[i];
-            if (p.rufPlus1 == 0)
-                break;
-            if (p.streu == s && gleich(p.rufPlus1 - 1, k, kurz))
-                return p.rufPlus1 - 1;
-        }
-        const qint32 r = qint32(rufe.size());
-        const size_t ende = schluesselEnde;
-        rufe.push_back({kurz, quint32(ende), -1});
-        if (ende + size_t(k.size()) + kKurz > schluessel.size())
-            schluessel.resize(std::max(schluessel.size() * 2, ende + size_t(k.size()) + kKurz));
-        if (lesbar32 && size_t(k.size()) <= kKurz)
-            std::memcpy(schluessel.data() + ende, k.data(), kKurz);
+        const size_t n = size_t(std::max<qsizetype>(laenge, 0));
+        const size_t ende = rufeEnde;
+        if (ende + n + 1 >= kOhneRuf)
+            return kOhneRuf;
+        if (ende + n + 1 + kKurz > rufe.size())
+            rufe.resize(std::max(rufe.size() * 2, ende + n + 1 + kKurz));
+        if (lesbar32 && n < kKurz)
+            std::memcpy(rufe.data() + ende, k, kKurz);
         else
-            std::memcpy(schluessel.data() + ende, k.data(), size_t(k.size()));
-        schluesselEnde = ende + size_t(k.size());
-        tafel[i] = {s, r + 1};
-        if (rufe.size() * 4 > tafel.size() * 3)
-            wachse();
-        return r;
-    }
-
-    void wachse()
-    {
-        std::vector<Platz> groesser(tafel.size() * 2);
-        const size_t maske = groesser.size() - 1;
-        for (const Platz &p : tafel) {
-            if (p.rufPlus1 == 0)
-                continue;
-            size_t i = p.streu & maske;
-            while (groesser[i].rufPlus1 != 0)
-                i = (i + 1) & maske;
-            groesser[i] = p;
-        }
-        tafel.swap(groesser);
-    }
-
-    void kette(int zeile, qint32 r)
-    {
-        vorige[size_t(zeile)] = rufe[size_t(r)].kopf;
-        rufe[size_t(r)].kopf = zeile;
+            std::memcpy(rufe.data() + ende, k, n);
+        rufe[ende + n] = kTrenner;
+        rufeEnde = ende + n + 1;
+        return quint32(ende);
     }
 
     // The bytes of a line, without its break.
@@ -645,28 +547,53 @@ struct TRufIndex::Daten
         qsizetype p = qsizetype(l);
         QByteArrayView z8;
         if (!TextFile::nextLine(QByteArrayView(bytes.constData(), fuellung), p, z8))
-            return QByteArrayView(bytes.constData() + l, 0); // an empty last line
+            return QByteArrayView(bytes.constData() + l, 0);
         return z8;
     }
 
-    // The line leaves its call's chain (it keeps its place).
-    void entferne(int z)
+    // The lines whose call has this hash (candidates: the text decides).
+    std::vector<int> zeilenMit(quint32 s) const
     {
-        bool u = false;
-        const QByteArrayView b = zeile(z, u);
-        const qint32 r = finde(rufAusZeile(b, u));
-        if (r < 0)
+        std::vector<int> r;
+        const quint32 *w = streu.data();
+        const qsizetype n = qsizetype(streu.size());
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i gesucht = _mm_set1_epi32(int(s));
+        for (; i + 16 <= n; i += 16) {
+            const auto gleich = [&](int k) {
+                return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(w + i + 4 * k)), gesucht);
+            };
+            const __m128i a = gleich(0), b = gleich(1), c = gleich(2), d = gleich(3);
+            if (!_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))))
+                continue;
+            for (qsizetype k = i; k < i + 16; ++k) {
+                if (w[k] == s)
+                    r.push_back(int(k));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            if (w[i] == s)
+                r.push_back(int(i));
+        }
+        return r;
+    }
+
+    // The line's call leaves the block of calls.
+    void vergiss(int z)
+    {
+        const quint32 p = rufPos[size_t(z)];
+        if (p == kOhneRuf)
             return;
-        qint32 *verweis = &rufe[size_t(r)].kopf;
-        while (*verweis >= 0 && *verweis != z)
-            verweis = &vorige[size_t(*verweis)];
-        if (*verweis == z)
-            *verweis = vorige[size_t(z)];
-        vorige[size_t(z)] = -1;
+        for (size_t i = p; i < rufeEnde && rufe[i] != kTrenner; ++i)
+            rufe[i] = kTrenner;
+        rufPos[size_t(z)] = kOhneRuf;
+        streu[size_t(z)] = 0;
     }
 
     // A line written by the program becomes line z (which has its place).
-    // False when the block for such lines is full (a rebuild is due).
+    // False when a block is full (a rebuild is due).
     bool setze(int z, const QString &text)
     {
         const QByteArray b = text.toUtf8();
@@ -675,131 +602,81 @@ struct TRufIndex::Daten
         lage[size_t(z)] = kNeu | quint32(neu.size());
         neu.append(b);
         neu.append('\n');
-        vorige[size_t(z)] = -1;
         const QByteArray k = rufAusZeile(b, true);
-        if (!k.isEmpty())
-            kette(z, rufFuer(k, streuwert(k)));
+        streu[size_t(z)] = 0;
+        rufPos[size_t(z)] = kOhneRuf;
+        if (k.isEmpty())
+            return true;
+        const quint32 p = haengeRufAn(k.constData(), k.size(), false);
+        if (p == kOhneRuf)
+            return false;
+        streu[size_t(z)] = streuwert(k);
+        rufPos[size_t(z)] = p;
         return true;
-    }
-
-    // Line numbers from ab on move by d.
-    void verschiebe(int ab, int d)
-    {
-        for (qint32 &v : vorige) {
-            if (v >= ab)
-                v += d;
-        }
-        for (Ruf &r : rufe) {
-            if (r.kopf >= ab)
-                r.kopf += d;
-        }
     }
 
     bool haengeAn(int z, const QString &text)
     {
         lage.push_back(0);
-        vorige.push_back(-1);
+        streu.push_back(0);
+        rufPos.push_back(kOhneRuf);
         return setze(z, text);
     }
 
     bool ersetze(int z, const QString &text)
     {
-        entferne(z);
+        vergiss(z);
         return setze(z, text);
     }
 
     void loesche(int z)
     {
-        entferne(z);
+        vergiss(z);
         lage.erase(lage.begin() + z);
-        vorige.erase(vorige.begin() + z);
-        verschiebe(z + 1, -1);
+        streu.erase(streu.begin() + z);
+        rufPos.erase(rufPos.begin() + z);
     }
 
     bool fuegeEin(int z, const QString &text)
     {
-        verschiebe(z, 1);
         lage.insert(lage.begin() + z, 0);
-        vorige.insert(vorige.begin() + z, -1);
+        streu.insert(streu.begin() + z, 0);
+        rufPos.insert(rufPos.begin() + z, kOhneRuf);
         return setze(z, text);
     }
 
-    // While building, lines wait in small batches whose table slots are
-    // fetched ahead, so the look-ups do not wait for memory one by one.
-    struct Vorgemerkt
+    // The call of the line being built; k has kKurz readable bytes when
+    // lesbar32.
+    [[gnu::always_inline]] void nimmRuf(const char *k, qsizetype n, quint32 s, bool lesbar32)
     {
-        quint64 kurz;
-        qint32 zeile;
-        quint32 streu;
-        qint32 laenge;
-        char ruf[36];
-    };
-    static constexpr size_t kStapel = 32;
-    std::array<Vorgemerkt, kStapel> stapel;
-    size_t imStapel = 0;
-
-    // Also gives the lines taken since their place in vorige.
-    void leereStapel()
-    {
-        vorige.resize(lage.size(), -1);
-        qint32 r[kStapel];
-        for (size_t i = 0; i < imStapel; ++i) {
-            const Vorgemerkt &v = stapel[i];
-            r[i] = rufFuer(QByteArrayView(v.ruf, v.laenge), v.kurz, v.streu, true);
-            __builtin_prefetch(&rufe[size_t(r[i])]);
-        }
-        for (size_t i = 0; i < imStapel; ++i)
-            kette(stapel[i].zeile, r[i]);
-        imStapel = 0;
-    }
-
-    Vorgemerkt &naechsterPlatz() { return stapel[imStapel]; }
-
-    void merkeVor()
-    {
-        vormerken(stapel[imStapel].streu);
-        if (++imStapel == kStapel)
-            leereStapel();
+        const quint32 p = n == 0 ? kOhneRuf : haengeRufAn(k, n, lesbar32);
+        streu.push_back(p == kOhneRuf ? 0 : s);
+        rufPos.push_back(p);
     }
 
     // A line found by the build: [a, e) of bytes, hatQuote when it holds a
     // double quote.
     [[gnu::always_inline]] void nimmZeile(qsizetype a, qsizetype e, bool hatQuote)
     {
-        const int z = int(lage.size());
         lage.push_back(quint32(a));
 #if defined(__SSE2__)
-        if (!hatQuote && nimmSchnell(z, a, e))
+        if (!hatQuote && nimmSchnell(a, e))
             return;
 #endif
-        nimmAllgemein(z, a, e);
+        nimmAllgemein(a, e);
     }
 
-    [[gnu::noinline]] void nimmAllgemein(int z, qsizetype a, qsizetype e)
+    [[gnu::noinline]] void nimmAllgemein(qsizetype a, qsizetype e)
     {
-        const QByteArrayView zv(bytes.constData() + a, e - a);
-        const QByteArray k = rufAusZeile(zv, utf8);
-        if (k.isEmpty())
-            return;
-        if (k.size() > qsizetype(sizeof(Vorgemerkt::ruf))) {
-            leereStapel(); // the chain keeps the file's order
-            kette(z, rufFuer(k, streuwert(k)));
-            return;
-        }
-        Vorgemerkt &v = naechsterPlatz();
-        v.zeile = z;
-        v.streu = streuwert(k);
-        v.laenge = qint32(k.size());
-        v.kurz = kurzVon(k);
-        std::memcpy(v.ruf, k.constData(), size_t(k.size()));
-        merkeVor();
+        const QByteArray k = rufAusZeile(QByteArrayView(bytes.constData() + a, e - a), utf8);
+        nimmRuf(k.constData(), k.size(), k.isEmpty() ? 0 : streuwert(k), false);
     }
 
 #if defined(__SSE2__)
-    // The usual first value: up to 15 ASCII bytes, no blank, no '/', ended
-    // by ';' or the line's end, read in one 16-byte step; false (nothing
-    // done) for anything else.
-    [[gnu::always_inline]] bool nimmSchnell(int z, qsizetype a, qsizetype e)
+    // The usual first value: up to 15 ASCII bytes, no blank, ended by ';'
+    // or the line's end, read in one 16-byte step; false (nothing done) for
+    // anything else.
+    [[gnu::always_inline]] bool nimmSchnell(qsizetype a, qsizetype e)
     {
         const char *p = bytes.constData() + a;
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -812,45 +689,28 @@ struct TRufIndex::Daten
         // Signed: bytes of 0x80 and above are below 0x21 too.
         if (_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmplt_epi8(v, _mm_set1_epi8(0x21)))))
             return false;
-        if (laenge == 0)
-            return true; // no call
         const __m128i klein =
             _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+        alignas(16) char g[kKurz];
         const __m128i ruf = _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
+        _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
+        _mm_store_si128(reinterpret_cast<__m128i *>(g + 16), _mm_setzero_si128());
         if (_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/')))))
-            return nimmMitStrich(z, ruf, laenge);
+            return nimmMitStrich(g, laenge);
         // The hash of streuwert, from the two words the call is held in.
-        const quint64 w0 = quint64(_mm_cvtsi128_si64(ruf));
-        quint64 h = mische(streuAnfang(laenge), w0);
+        quint64 h = mische(streuAnfang(laenge), quint64(_mm_cvtsi128_si64(ruf)));
         if (laenge > 8)
             h = mische(h, quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ruf, ruf))));
-        Vorgemerkt &x = naechsterPlatz();
-        x.zeile = z;
-        x.streu = streuEnde(h);
-        x.laenge = qint32(laenge);
-        x.kurz = kurzAus(w0, laenge);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(x.ruf), ruf);
-        merkeVor();
+        nimmRuf(g, laenge, streuEnde(h), true);
         return true;
     }
 
-    // A call with '/' (upper case in ruf, no blanks): its base part.
-    [[gnu::noinline]] bool nimmMitStrich(int z, __m128i ruf, qsizetype laenge)
+    // A call with '/' (upper case in g, no blanks): its base part.
+    [[gnu::noinline]] bool nimmMitStrich(const char *g, qsizetype laenge)
     {
-        alignas(16) char g[32];
-        _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
-        _mm_store_si128(reinterpret_cast<__m128i *>(g + 16), _mm_setzero_si128());
         const auto [a, l] = basisTeil(g, laenge);
-        if (l == 0)
-            return true; // no call
         const QByteArrayView k(g + a, l);
-        Vorgemerkt &x = naechsterPlatz();
-        x.zeile = z;
-        x.streu = streuwert(k);
-        x.laenge = qint32(l);
-        x.kurz = kurzVon(k);
-        std::memcpy(x.ruf, g + a, 16);
-        merkeVor();
+        nimmRuf(k.data(), l, l == 0 ? 0 : streuwert(k), false);
         return true;
     }
 #endif
@@ -916,8 +776,6 @@ struct TRufIndex::Daten
             anfang = bis;
         }
     }
-
-    std::vector<Masken> maskenPuffer; // of one piece, while building
 
     static std::unique_ptr<Daten> baue(const QString &pfad);
 };
@@ -988,7 +846,6 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
                 d->utf8 = true;
                 anfang = suche = 0;
                 d->scanne(anfang, suche, letzteQuote, d->fuellung, true);
-                d->leereStapel();
                 return d;
             }
             d->utf8 = enc == TextFile::Encoding::Utf8Bom;
@@ -997,7 +854,6 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
         if (!erstes)
             d->scanne(anfang, suche, letzteQuote, d->fuellung, ende);
     }
-    d->leereStapel();
     return d;
 }
 TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
@@ -1245,16 +1101,17 @@ TRufIndex::QSO alsQSO(const Gefunden &g)
 }
 
 // The lines of a base call, read again from their bytes.
-std::vector<Gefunden> zeilenVon(const TRufIndex::Daten &d, QByteArrayView k)
+std::vector<Gefunden> zeilenVon(const TRufIndex::Daten &d, const QByteArray &k)
 {
     std::vector<Gefunden> r;
-    const qint32 ruf = d.finde(k);
-    if (ruf < 0)
+    if (k.isEmpty())
         return r;
-    for (qint32 z = d.rufe[size_t(ruf)].kopf; z >= 0; z = d.vorige[size_t(z)]) {
+    for (const int z : d.zeilenMit(streuwert(k))) {
         bool utf8 = false;
         const QByteArrayView b = d.zeile(z, utf8);
-        r.push_back({z, werteAusZeile(b, utf8)});
+        Werte w = werteAusZeile(b, utf8);
+        if (w.ruf == k)
+            r.push_back({z, std::move(w)});
     }
     return r;
 }
@@ -1277,28 +1134,30 @@ QStringList TRufIndex::RufeMitTeil(QStringView teil, int hoechstens) const
     const QByteArray k = teil.trimmed().toString().toUpper().toUtf8();
     if (!Bereit() || !m_daten->lesbar || k.isEmpty() || hoechstens <= 0)
         return out;
-    // The calls lie one after the other in one block, in the order of the
-    // list: a hit is mapped to its call by halving over the starts, and
-    // a hit across two calls is no hit.
+    // The lines' calls lie one after the other in one block, each ended by
+    // a break, in the file's order (later writes at the end): a hit lies
+    // within one call, which is taken once.
     const Daten &d = *m_daten;
+    if (k.contains(Daten::kTrenner))
+        return out;
     const QByteArrayMatcher matcher(k);
+    const char *const block = d.rufe.data();
+    const qsizetype ende = qsizetype(d.rufeEnde);
     qsizetype pos = 0;
     while (out.size() < hoechstens) {
-        const qsizetype treffer = matcher.indexIn(d.schluessel.data(), qsizetype(d.schluesselEnde), pos);
+        const qsizetype treffer = matcher.indexIn(block, ende, pos);
         if (treffer < 0)
             break;
-        const auto it = std::upper_bound(d.rufe.begin(), d.rufe.end(), quint64(treffer),
-                                         [](quint64 p, const Daten::Ruf &r) { return p < r.anfang; });
-        const qint32 r = qint32(it - d.rufe.begin()) - 1;
-        const QByteArrayView text = d.text(r);
-        const qsizetype ende = qsizetype(d.rufe[size_t(r)].anfang) + text.size();
-        if (treffer + k.size() > ende) {
-            pos = treffer + 1;
-            continue;
-        }
-        if (d.rufe[size_t(r)].kopf >= 0)
-            out << QString::fromUtf8(text);
-        pos = ende;
+        qsizetype a = treffer;
+        while (a > 0 && block[a - 1] != Daten::kTrenner)
+            --a;
+        const auto *t =
+            static_cast<const char *>(std::memchr(block + treffer, Daten::kTrenner, size_t(ende - treffer)));
+        const qsizetype e = t ? t - block : ende;
+        const QString ruf = QString::fromUtf8(block + a, e - a);
+        if (!out.contains(ruf))
+            out << ruf;
+        pos = e + 1;
     }
     return out;
 }
@@ -1361,10 +1220,8 @@ qint64 TRufIndex::Speicher() const
         return 0;
     const Daten &d = *m_daten;
     qint64 n = sizeof(Daten) + d.bytes.capacity() + d.neu.capacity();
-    n += qint64(d.schluessel.capacity());
-    n += qint64(d.rufe.capacity() * sizeof(Daten::Ruf));
-    n += qint64(d.tafel.capacity() * sizeof(Daten::Platz));
-    n += qint64(d.lage.capacity() * sizeof(quint32));
-    n += qint64(d.vorige.capacity() * sizeof(qint32));
+    n += qint64(d.rufe.capacity());
+    n += qint64((d.lage.capacity() + d.streu.capacity() + d.rufPos.capacity()) * sizeof(quint32));
+    n += qint64(d.maskenPuffer.capacity() * sizeof(Masken));
     return n;
 }
