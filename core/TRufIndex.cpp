@@ -500,18 +500,28 @@ struct TRufIndex::Daten
     std::vector<quint32> lage; // line → start in bytes (or kNeu | start in neu)
     std::vector<quint32> streu; // line → streuwert of its base call; 0 none
     std::vector<quint32> rufPos; // line → start of its call in rufe
-    std::vector<char> rufe; // the lines' base calls in the file's order
+    std::unique_ptr<char[]> rufe; // the lines' base calls in the file's order
     size_t rufeEnde = 0;
+    size_t rufeGroesse = 0;
+    size_t imBau = 0; // lines taken by the build; the vectors are longer meanwhile
     Stempel stand;
     bool lesbar = true;
     std::vector<Masken> maskenPuffer; // of one piece, while building
 
     void vorbereiten(qsizetype erwarteteZeilen)
     {
-        lage.reserve(size_t(erwarteteZeilen));
-        streu.reserve(size_t(erwarteteZeilen));
-        rufPos.reserve(size_t(erwarteteZeilen));
-        rufe.resize(size_t(erwarteteZeilen) * 8 + kKurz);
+        lage.resize(size_t(erwarteteZeilen));
+        streu.resize(size_t(erwarteteZeilen));
+        rufPos.resize(size_t(erwarteteZeilen));
+        rufeGroesse = size_t(erwarteteZeilen) * 8 + kKurz;
+        rufe = std::make_unique_for_overwrite<char[]>(rufeGroesse);
+    }
+
+    void baueFertig()
+    {
+        lage.resize(imBau);
+        streu.resize(imBau);
+        rufPos.resize(imBau);
     }
 
     // A call goes at the end of rufe; k has kKurz readable bytes when
@@ -522,12 +532,18 @@ struct TRufIndex::Daten
         const size_t ende = rufeEnde;
         if (ende + n + 1 >= kOhneRuf)
             return kOhneRuf;
-        if (ende + n + 1 + kKurz > rufe.size())
-            rufe.resize(std::max(rufe.size() * 2, ende + n + 1 + kKurz));
+        if (ende + n + 1 + kKurz > rufeGroesse) {
+            const size_t groesser = std::max(rufeGroesse * 2, ende + n + 1 + kKurz);
+            auto neuerBlock = std::make_unique_for_overwrite<char[]>(groesser);
+            if (ende > 0)
+                std::memcpy(neuerBlock.get(), rufe.get(), ende);
+            rufe = std::move(neuerBlock);
+            rufeGroesse = groesser;
+        }
         if (lesbar32 && n < kKurz)
-            std::memcpy(rufe.data() + ende, k, kKurz);
+            std::memcpy(rufe.get() + ende, k, kKurz);
         else
-            std::memcpy(rufe.data() + ende, k, n);
+            std::memcpy(rufe.get() + ende, k, n);
         rufe[ende + n] = kTrenner;
         rufeEnde = ende + n + 1;
         return quint32(ende);
@@ -650,15 +666,21 @@ struct TRufIndex::Daten
     [[gnu::always_inline]] void nimmRuf(const char *k, qsizetype n, quint32 s, bool lesbar32)
     {
         const quint32 p = n == 0 ? kOhneRuf : haengeRufAn(k, n, lesbar32);
-        streu.push_back(p == kOhneRuf ? 0 : s);
-        rufPos.push_back(p);
+        streu[imBau] = p == kOhneRuf ? 0 : s;
+        rufPos[imBau] = p;
+        ++imBau;
     }
 
     // A line found by the build: [a, e) of bytes, hatQuote when it holds a
     // double quote.
     [[gnu::always_inline]] void nimmZeile(qsizetype a, qsizetype e, bool hatQuote)
     {
-        lage.push_back(quint32(a));
+        if (imBau == lage.size()) {
+            lage.resize(lage.size() * 2 + 64);
+            streu.resize(lage.size());
+            rufPos.resize(lage.size());
+        }
+        lage[imBau] = quint32(a);
 #if defined(__SSE2__)
         if (!hatQuote && nimmSchnell(a, e))
             return;
@@ -695,8 +717,8 @@ struct TRufIndex::Daten
         const __m128i ruf = _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
         _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
         _mm_store_si128(reinterpret_cast<__m128i *>(g + 16), _mm_setzero_si128());
-        if (_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/')))))
-            return nimmMitStrich(g, laenge);
+        if (const unsigned strich = unsigned(_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))))
+            return nimmMitStrich(g, ruf, strich, laenge);
         // The hash of streuwert, from the two words the call is held in.
         quint64 h = mische(streuAnfang(laenge), quint64(_mm_cvtsi128_si64(ruf)));
         if (laenge > 8)
@@ -705,10 +727,34 @@ struct TRufIndex::Daten
         return true;
     }
 
-    // A call with '/' (upper case in g, no blanks): its base part.
-    [[gnu::noinline]] bool nimmMitStrich(const char *g, qsizetype laenge)
+    // A call with '/' (upper case in g and ruf, no blanks, strich the
+    // places of '/'): its base part, as basisTeil finds it.
+    [[gnu::noinline]] bool nimmMitStrich(const char *g, __m128i ruf, unsigned strich, qsizetype laenge)
     {
-        const auto [a, l] = basisTeil(g, laenge);
+        const unsigned buchstaben = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(ruf, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(ruf, _mm_set1_epi8('Z' + 1)))));
+        const unsigned ziffern = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(ruf, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(ruf, _mm_set1_epi8('9' + 1)))));
+        qsizetype besterAnfang = 0, besteLaenge = -1, ersatzAnfang = 0, ersatzLaenge = 0;
+        unsigned enden = strich | (1u << laenge);
+        for (qsizetype anfang = 0;; enden &= enden - 1) {
+            const qsizetype ende = std::countr_zero(enden);
+            const unsigned teil = ((1u << ende) - 1) & ~((1u << anfang) - 1);
+            const qsizetype l = ende - anfang;
+            if ((buchstaben & teil) && (ziffern & teil) && l > besteLaenge) {
+                besterAnfang = anfang;
+                besteLaenge = l;
+            }
+            if (l > ersatzLaenge) {
+                ersatzAnfang = anfang;
+                ersatzLaenge = l;
+            }
+            if (ende == laenge)
+                break;
+            anfang = ende + 1;
+        }
+        const qsizetype a = besteLaenge > 0 ? besterAnfang : ersatzAnfang;
+        const qsizetype l = besteLaenge > 0 ? besteLaenge : ersatzLaenge;
         const QByteArrayView k(g + a, l);
         nimmRuf(k.data(), l, l == 0 ? 0 : streuwert(k), false);
         return true;
@@ -846,6 +892,7 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
                 d->utf8 = true;
                 anfang = suche = 0;
                 d->scanne(anfang, suche, letzteQuote, d->fuellung, true);
+                d->baueFertig();
                 return d;
             }
             d->utf8 = enc == TextFile::Encoding::Utf8Bom;
@@ -854,6 +901,7 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
         if (!erstes)
             d->scanne(anfang, suche, letzteQuote, d->fuellung, ende);
     }
+    d->baueFertig();
     return d;
 }
 TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
@@ -1141,7 +1189,7 @@ QStringList TRufIndex::RufeMitTeil(QStringView teil, int hoechstens) const
     if (k.contains(Daten::kTrenner))
         return out;
     const QByteArrayMatcher matcher(k);
-    const char *const block = d.rufe.data();
+    const char *const block = d.rufe.get();
     const qsizetype ende = qsizetype(d.rufeEnde);
     qsizetype pos = 0;
     while (out.size() < hoechstens) {
@@ -1220,7 +1268,7 @@ qint64 TRufIndex::Speicher() const
         return 0;
     const Daten &d = *m_daten;
     qint64 n = sizeof(Daten) + d.bytes.capacity() + d.neu.capacity();
-    n += qint64(d.rufe.capacity());
+    n += qint64(d.rufeGroesse);
     n += qint64((d.lage.capacity() + d.streu.capacity() + d.rufPos.capacity()) * sizeof(quint32));
     n += qint64(d.maskenPuffer.capacity() * sizeof(Masken));
     return n;
