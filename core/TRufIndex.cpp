@@ -772,34 +772,40 @@ struct TRufIndex::Daten
         // A CR at the end waits for the next piece, which may begin with a LF.
         if (!ende && bis > suche && p[bis - 1] == '\r')
             --bis;
-        const qsizetype bloecke = (bis - suche + 63) / 64;
-        if (qsizetype(maskenPuffer.size()) < bloecke)
-            maskenPuffer.resize(size_t(bloecke));
-        if (bloecke > 0)
-            masken(p + suche, bloecke, maskenPuffer.data());
-        const Masken *m = maskenPuffer.data();
-        for (qsizetype b = suche; b < bis; b += 64, ++m) {
-            quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
-            if (bis - b < 64) {
-                const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
-                mcr &= gueltig;
-                mlf &= gueltig;
-                mq &= gueltig;
+        // Masks for 16 KiB at a time, whose lines are then taken while
+        // their bytes are still in the first-level cache.
+        constexpr qsizetype kBloecke = 256;
+        if (maskenPuffer.size() < size_t(kBloecke))
+            maskenPuffer.resize(size_t(kBloecke));
+        quint64 crVorher = 0; // a CR in the last byte of the block before
+        for (qsizetype b = suche; b < bis;) {
+            const qsizetype bloecke = std::min(kBloecke, (bis - b + 63) / 64);
+            masken(p + b, bloecke, maskenPuffer.data());
+            for (const Masken *m = maskenPuffer.data(), *mEnde = m + bloecke; m < mEnde; ++m, b += 64) {
+                quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
+                if (bis - b < 64) {
+                    const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
+                    mcr &= gueltig;
+                    mlf &= gueltig;
+                    mq &= gueltig;
+                }
+                // One bit per break: each LF, and each CR not followed by one.
+                const quint64 lfDanach = (mlf >> 1) | (b + 64 < bis && p[b + 64] == '\n' ? quint64(1) << 63 : 0);
+                // LFs after a CR: the line ends one byte earlier.
+                const quint64 crlf = mlf & ((mcr << 1) | crVorher);
+                crVorher = mcr >> 63;
+                for (quint64 mb = mlf | (mcr & ~lfDanach); mb; mb &= mb - 1) {
+                    const int i = std::countr_zero(mb);
+                    const qsizetype q = b + i;
+                    const quint64 davor = mq & ((quint64(1) << i) - 1);
+                    if (davor)
+                        letzteQuote = b + 63 - std::countl_zero(davor);
+                    nimmZeile(anfang, q - qsizetype((crlf >> i) & 1), letzteQuote >= anfang);
+                    anfang = q + 1;
+                }
+                if (mq)
+                    letzteQuote = b + 63 - std::countl_zero(mq);
             }
-            // One bit per break: each LF, and each CR not followed by one.
-            const quint64 lfDanach = (mlf >> 1) | (b + 64 < bis && p[b + 64] == '\n' ? quint64(1) << 63 : 0);
-            for (quint64 mb = mlf | (mcr & ~lfDanach); mb; mb &= mb - 1) {
-                const int i = std::countr_zero(mb);
-                const qsizetype q = b + i;
-                const quint64 davor = mq & ((quint64(1) << i) - 1);
-                if (davor)
-                    letzteQuote = b + 63 - std::countl_zero(davor);
-                const qsizetype zende = (q > anfang && p[q] == '\n' && p[q - 1] == '\r') ? q - 1 : q;
-                nimmZeile(anfang, zende, letzteQuote >= anfang);
-                anfang = q + 1;
-            }
-            if (mq)
-                letzteQuote = b + 63 - std::countl_zero(mq);
         }
         suche = bis;
 #else
