@@ -323,6 +323,32 @@ Stempel stempel(const QString &pfad)
     return s;
 }
 
+// Leaves new elements of a vector uninitialised: the build writes every
+// place it makes, so zeroing them first would be wasted.
+template<class T>
+struct OhneNullen : std::allocator<T>
+{
+    template<class U>
+    struct rebind
+    {
+        using other = OhneNullen<U>;
+    };
+    OhneNullen() = default;
+    template<class U>
+    OhneNullen(const OhneNullen<U> &) noexcept
+    { }
+    template<class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void *>(p)) U;
+        else
+            ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+template<class T>
+using Zeilenwerte = std::vector<T, OhneNullen<T>>;
+
 // Where CR, LF and '"' are in 64-byte blocks: bit i of a mask is byte i of
 // its block.
 struct Masken
@@ -497,9 +523,9 @@ struct TRufIndex::Daten
     qsizetype fuellung = 0; // bytes read
     bool utf8 = false;
     QByteArray neu; // lines written since the build, UTF-8, each ended by LF
-    std::vector<quint32> lage; // line → start in bytes (or kNeu | start in neu)
-    std::vector<quint32> streu; // line → streuwert of its base call; 0 none
-    std::vector<quint32> rufPos; // line → start of its call in rufe
+    Zeilenwerte<quint32> lage; // line → start in bytes (or kNeu | start in neu)
+    Zeilenwerte<quint32> streu; // line → streuwert of its base call; 0 none
+    Zeilenwerte<quint32> rufPos; // line → start of its call in rufe
     std::unique_ptr<char[]> rufe; // the lines' base calls in the file's order
     size_t rufeEnde = 0;
     size_t rufeGroesse = 0;
@@ -507,6 +533,7 @@ struct TRufIndex::Daten
     Stempel stand;
     bool lesbar = true;
     std::vector<Masken> maskenPuffer; // of one piece, while building
+    std::vector<qint32> endenPuffer; // the breaks of one piece, while building
 
     void vorbereiten(qsizetype erwarteteZeilen)
     {
@@ -717,7 +744,8 @@ struct TRufIndex::Daten
         const __m128i ruf = _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
         _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
         _mm_store_si128(reinterpret_cast<__m128i *>(g + 16), _mm_setzero_si128());
-        if (const unsigned strich = unsigned(_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))))
+        if (const unsigned strich =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))))
             return nimmMitStrich(g, ruf, strich, laenge);
         // The hash of streuwert, from the two words the call is held in.
         quint64 h = mische(streuAnfang(laenge), quint64(_mm_cvtsi128_si64(ruf)));
@@ -761,6 +789,42 @@ struct TRufIndex::Daten
     }
 #endif
 
+#if defined(__SSE2__)
+    // The blocks of scanne from b on when they hold a double quote: each
+    // line learns whether it has one. Returns where the next block starts.
+    qsizetype mitQuotes(qsizetype b, qsizetype bis, const Masken *m, qsizetype bloecke, qsizetype &anfang,
+                        qsizetype &letzteQuote, quint64 &crVorher)
+    {
+        const char *const p = bytes.constData();
+        for (const Masken *mEnde = m + bloecke; m < mEnde; ++m, b += 64) {
+            quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
+            if (bis - b < 64) {
+                const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
+                mcr &= gueltig;
+                mlf &= gueltig;
+                mq &= gueltig;
+            }
+            // One bit per break: each LF, and each CR not followed by one.
+            const quint64 lfDanach = (mlf >> 1) | (b + 64 < bis && p[b + 64] == '\n' ? quint64(1) << 63 : 0);
+            // LFs after a CR: the line ends one byte earlier.
+            const quint64 crlf = mlf & ((mcr << 1) | crVorher);
+            crVorher = mcr >> 63;
+            for (quint64 mb = mlf | (mcr & ~lfDanach); mb; mb &= mb - 1) {
+                const int i = std::countr_zero(mb);
+                const qsizetype q = b + i;
+                const quint64 davor = mq & ((quint64(1) << i) - 1);
+                if (davor)
+                    letzteQuote = b + 63 - std::countl_zero(davor);
+                nimmZeile(anfang, q - qsizetype((crlf >> i) & 1), letzteQuote >= anfang);
+                anfang = q + 1;
+            }
+            if (mq)
+                letzteQuote = b + 63 - std::countl_zero(mq);
+        }
+        return b;
+    }
+#endif
+
     // The lines of bytes[anfang, bis): one pass of 64-byte steps finds the
     // breaks and double quotes. A CR at bis - 1 waits for a LF that may
     // follow unless ende. anfang moves past the lines taken; suche is where
@@ -775,36 +839,55 @@ struct TRufIndex::Daten
         // Masks for 16 KiB at a time, whose lines are then taken while
         // their bytes are still in the first-level cache.
         constexpr qsizetype kBloecke = 256;
-        if (maskenPuffer.size() < size_t(kBloecke))
+        if (maskenPuffer.size() < size_t(kBloecke)) {
             maskenPuffer.resize(size_t(kBloecke));
+            endenPuffer.resize(size_t(kBloecke) * 64 + 4);
+        }
         quint64 crVorher = 0; // a CR in the last byte of the block before
         for (qsizetype b = suche; b < bis;) {
             const qsizetype bloecke = std::min(kBloecke, (bis - b + 63) / 64);
             masken(p + b, bloecke, maskenPuffer.data());
-            for (const Masken *m = maskenPuffer.data(), *mEnde = m + bloecke; m < mEnde; ++m, b += 64) {
-                quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
+            const Masken *const m0 = maskenPuffer.data();
+            quint64 quotes = 0;
+            for (qsizetype j = 0; j < bloecke; ++j)
+                quotes |= m0[j].quote;
+            if (quotes) {
+                b = mitQuotes(b, bis, m0, bloecke, anfang, letzteQuote, crVorher);
+                continue;
+            }
+            // No quote here: the breaks are written down first, four a
+            // block without a branch per break, then the lines taken in a
+            // loop whose count is known.
+            qint32 *const enden = endenPuffer.data();
+            qsizetype anzahl = 0;
+            const qsizetype b0 = b;
+            for (const Masken *m = m0, *mEnde = m0 + bloecke; m < mEnde; ++m, b += 64) {
+                quint64 mcr = m->cr, mlf = m->lf;
                 if (bis - b < 64) {
                     const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
                     mcr &= gueltig;
                     mlf &= gueltig;
-                    mq &= gueltig;
                 }
-                // One bit per break: each LF, and each CR not followed by one.
-                const quint64 lfDanach = (mlf >> 1) | (b + 64 < bis && p[b + 64] == '\n' ? quint64(1) << 63 : 0);
-                // LFs after a CR: the line ends one byte earlier.
-                const quint64 crlf = mlf & ((mcr << 1) | crVorher);
+                // The next block's first byte: from its mask when it has one.
+                const bool lfFolgt = m + 1 < mEnde ? (m[1].lf & 1) != 0 : (b + 64 < bis && p[b + 64] == '\n');
+                const quint64 lfDanach = (mlf >> 1) | (quint64(lfFolgt) << 63);
                 crVorher = mcr >> 63;
-                for (quint64 mb = mlf | (mcr & ~lfDanach); mb; mb &= mb - 1) {
-                    const int i = std::countr_zero(mb);
-                    const qsizetype q = b + i;
-                    const quint64 davor = mq & ((quint64(1) << i) - 1);
-                    if (davor)
-                        letzteQuote = b + 63 - std::countl_zero(davor);
-                    nimmZeile(anfang, q - qsizetype((crlf >> i) & 1), letzteQuote >= anfang);
-                    anfang = q + 1;
+                quint64 mb = mlf | (mcr & ~lfDanach);
+                const qint32 o = qint32(b - b0);
+                for (int k = 0; k < 4; ++k) {
+                    enden[anzahl] = o + std::countr_zero(mb);
+                    anzahl += mb != 0;
+                    mb &= mb - 1;
                 }
-                if (mq)
-                    letzteQuote = b + 63 - std::countl_zero(mq);
+                for (; mb; mb &= mb - 1)
+                    enden[anzahl++] = o + std::countr_zero(mb);
+            }
+            const bool quoteDavor = letzteQuote >= anfang;
+            for (qsizetype k = 0; k < anzahl; ++k) {
+                const qsizetype q = b0 + enden[k];
+                const qsizetype zende = q > anfang && p[q] == '\n' && p[q - 1] == '\r' ? q - 1 : q;
+                nimmZeile(anfang, zende, k == 0 && quoteDavor);
+                anfang = q + 1;
             }
         }
         suche = bis;
@@ -1276,6 +1359,6 @@ qint64 TRufIndex::Speicher() const
     qint64 n = sizeof(Daten) + d.bytes.capacity() + d.neu.capacity();
     n += qint64(d.rufeGroesse);
     n += qint64((d.lage.capacity() + d.streu.capacity() + d.rufPos.capacity()) * sizeof(quint32));
-    n += qint64(d.maskenPuffer.capacity() * sizeof(Masken));
+    n += qint64(d.maskenPuffer.capacity() * sizeof(Masken) + d.endenPuffer.capacity() * sizeof(qint32));
     return n;
 }
