@@ -740,25 +740,41 @@ struct TRufIndex::Daten
             return false;
         const __m128i klein =
             _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
-        alignas(16) char g[kKurz];
         const __m128i ruf = _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
-        _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
-        _mm_store_si128(reinterpret_cast<__m128i *>(g + 16), _mm_setzero_si128());
         if (const unsigned strich =
                 unsigned(_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))))
-            return nimmMitStrich(g, ruf, strich, laenge);
+            return nimmMitStrich(ruf, strich, laenge);
+        if (laenge == 0) {
+            nimmRuf(nullptr, 0, 0, false);
+            return true;
+        }
         // The hash of streuwert, from the two words the call is held in.
         quint64 h = mische(streuAnfang(laenge), quint64(_mm_cvtsi128_si64(ruf)));
         if (laenge > 8)
             h = mische(h, quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ruf, ruf))));
-        nimmRuf(g, laenge, streuEnde(h), true);
+        // Stored straight from the register: the block has kKurz bytes of room.
+        const size_t ende = rufeEnde;
+        if (ende + size_t(laenge) + 1 + kKurz > rufeGroesse || ende + size_t(laenge) + 1 >= kOhneRuf) {
+            alignas(16) char g[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
+            nimmRuf(g, laenge, streuEnde(h), false);
+            return true;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(rufe.get() + ende), ruf);
+        rufe[ende + size_t(laenge)] = kTrenner;
+        rufeEnde = ende + size_t(laenge) + 1;
+        streu[imBau] = streuEnde(h);
+        rufPos[imBau] = quint32(ende);
+        ++imBau;
         return true;
     }
 
-    // A call with '/' (upper case in g and ruf, no blanks, strich the
+    // A call with '/' (upper case in ruf, no blanks, strich the
     // places of '/'): its base part, as basisTeil finds it.
-    [[gnu::noinline]] bool nimmMitStrich(const char *g, __m128i ruf, unsigned strich, qsizetype laenge)
+    [[gnu::noinline]] bool nimmMitStrich(__m128i ruf, unsigned strich, qsizetype laenge)
     {
+        alignas(16) char g[16];
+        _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
         const unsigned buchstaben = unsigned(_mm_movemask_epi8(
             _mm_and_si128(_mm_cmpgt_epi8(ruf, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(ruf, _mm_set1_epi8('Z' + 1)))));
         const unsigned ziffern = unsigned(_mm_movemask_epi8(
