@@ -88,10 +88,10 @@ public:
     // ready.
     [[nodiscard]] QList<QSO> QSOs(QStringView call) const;
     // Base calls of the log containing the text (upper case, blanks around
-    // it ignored), at most hoechstens, in the order the index first saw them
-    // (the file's order after a build); calls whose QSOs were all deleted are
-    // left out. Empty when not
-    // ready. For the call suggestions (TRufVorschlaege).
+    // it ignored), at most hoechstens, each once, in the order of the first
+    // line that still holds them (the file's order; lines written since the
+    // build come after); calls whose QSOs were all deleted are left out.
+    // Empty when not ready. For the call suggestions (TRufVorschlaege).
     [[nodiscard]] QStringList RufeMitTeil(QStringView teil, int hoechstens) const;
     // Count, latest QSO and a dupe on the band and mode given (band
     // kKeinBand or an empty mode: no dupe). ausgenommen: the 14 values of a
