@@ -14,9 +14,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -126,20 +127,32 @@ int minutenAus(const C *p, qsizetype n)
 // The band table's index for a frequency in MHz, as ToBaender::Freq2Band
 // finds it (the first band whose limits include it; -1 outside every band).
 // The limits are taken once and searched by halving; should two bands ever
-// overlap, Freq2Band itself decides.
+// overlap, Freq2Band itself decides. The limits can change (another IARU
+// region), so aktuell() keeps one search per thread and makes it again
+// when they differ from the ones it was made of.
 class Bandsuche
 {
 public:
     Bandsuche()
-        : m_b(oBaender())
     {
-        for (int i = m_b.MinIndex(); i <= m_b.MaxIndex(); ++i) {
-            const TTrv5Band &x = m_b.arrBaender[size_t(i)];
+        const ToBaender &b = oBaender();
+        for (int i = b.MinIndex(); i <= b.MaxIndex(); ++i) {
+            const TTrv5Band &x = b.arrBaender[size_t(i)];
             m_grenzen.push_back({x.dFreqMin, x.dFreqMax, i});
+            m_roh[size_t(2 * i)] = x.dFreqMin;
+            m_roh[size_t(2 * i + 1)] = x.dFreqMax;
         }
         std::sort(m_grenzen.begin(), m_grenzen.end(), [](const Grenze &a, const Grenze &b) { return a.von < b.von; });
         for (size_t i = 0; i + 1 < m_grenzen.size(); ++i)
             m_getrennt = m_getrennt && m_grenzen[i].bis < m_grenzen[i + 1].von;
+    }
+
+    static const Bandsuche &aktuell()
+    {
+        thread_local std::optional<Bandsuche> suche;
+        if (!suche || !suche->passt(oBaender()))
+            suche.emplace();
+        return *suche;
     }
 
     int band(double f) const
@@ -187,18 +200,29 @@ private:
         int index;
     };
 
-    int ueberTabelle(double f) const
+    bool passt(const ToBaender &b) const
     {
-        const double wert = m_b.Freq2Band(f);
-        for (int i = m_b.MinIndex(); i <= m_b.MaxIndex() && wert != 0; ++i) {
-            if (m_b.arrBaender[size_t(i)].dWert == wert)
+        for (int i = b.MinIndex(); i <= b.MaxIndex(); ++i) {
+            const TTrv5Band &x = b.arrBaender[size_t(i)];
+            if (x.dFreqMin != m_roh[size_t(2 * i)] || x.dFreqMax != m_roh[size_t(2 * i + 1)])
+                return false;
+        }
+        return true;
+    }
+
+    static int ueberTabelle(double f)
+    {
+        const ToBaender &b = oBaender();
+        const double wert = b.Freq2Band(f);
+        for (int i = b.MinIndex(); i <= b.MaxIndex() && wert != 0; ++i) {
+            if (b.arrBaender[size_t(i)].dWert == wert)
                 return i;
         }
         return TRufIndex::kKeinBand;
     }
 
-    const ToBaender &m_b;
     std::vector<Grenze> m_grenzen;
+    std::array<double, 2 * kAnzBaender> m_roh{};
     bool m_getrennt = true;
 };
 
@@ -248,29 +272,6 @@ int bandAus(const Bandsuche &suche, const C *p, qsizetype n)
         s[i] = QChar(char16_t(std::make_unsigned_t<C>(p[i])));
     return suche.band(oStrings().Str2Double(s));
 }
-
-// Fields 1 to 5 (call to frequency) of a line without a double quote, as
-// the field reader gives them: the n-th ';'-separated piece, trimmed, empty
-// when missing. False for a line with a double quote (the reader's quoted
-// form), which goes through TLogbuch::QSOFelder.
-[[maybe_unused]] bool ersteFelder(QByteArrayView z, std::array<QByteArrayView, TLogbuch::kFelder> &f)
-{
-    if (std::memchr(z.data(), '"', size_t(z.size())))
-        return false;
-    qsizetype anfang = 0;
-    for (int n = 0; n <= TLogbuch::kFreq; ++n) {
-        if (anfang > z.size()) {
-            f[size_t(n)] = QByteArrayView();
-            continue;
-        }
-        const auto *trenner = static_cast<const char *>(std::memchr(z.data() + anfang, ';', size_t(z.size() - anfang)));
-        const qsizetype ende = trenner ? trenner - z.data() : z.size();
-        f[size_t(n)] = TextFile::trimBlanks(z.sliced(anfang, ende - anfang));
-        anfang = ende + 1;
-    }
-    return true;
-}
-
 // Eight bytes a step (the last word filled with zeros), so the build can
 // take a short call's hash from the two words it already holds.
 quint64 mische(quint64 h, quint64 w)
@@ -284,9 +285,11 @@ quint64 streuAnfang(qsizetype laenge)
     return quint64(laenge) * 0x9e3779b97f4a7c15ULL;
 }
 
+// Never 0, which marks a line without a call.
 quint32 streuEnde(quint64 h)
 {
-    return quint32(h ^ (h >> 29));
+    const quint32 s = quint32(h ^ (h >> 29));
+    return s + quint32(s == 0);
 }
 
 quint32 streuwert(QByteArrayView k)
@@ -320,588 +323,617 @@ Stempel stempel(const QString &pfad)
     return s;
 }
 
-constexpr int kKeinMode = 0xFFFF;
+// Leaves new elements of a vector uninitialised: the build writes every
+// place it makes, so zeroing them first would be wasted.
+template<class T>
+struct OhneNullen : std::allocator<T>
+{
+    template<class U>
+    struct rebind
+    {
+        using other = OhneNullen<U>;
+    };
+    OhneNullen() = default;
+    template<class U>
+    OhneNullen(const OhneNullen<U> &) noexcept
+    { }
+    template<class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void *>(p)) U;
+        else
+            ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+template<class T>
+using Zeilenwerte = std::vector<T, OhneNullen<T>>;
+
+// Where CR, LF and '"' are in 64-byte blocks: bit i of a mask is byte i of
+// its block.
+struct Masken
+{
+    quint64 cr, lf, quote;
+};
+
+#if defined(__SSE2__)
+void maskenSse2(const char *p, qsizetype bloecke, Masken *m)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"');
+    for (qsizetype j = 0; j < bloecke; ++j, p += 64) {
+        Masken x{0, 0, 0};
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+            x.cr |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, cr)))) << (16 * k);
+            x.lf |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, lf)))) << (16 * k);
+            x.quote |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)))) << (16 * k);
+        }
+        m[j] = x;
+    }
+}
+
+__attribute__((target("avx2"))) void maskenAvx2(const char *p, qsizetype bloecke, Masken *m)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i quote = _mm256_set1_epi8('"');
+    for (qsizetype j = 0; j < bloecke; ++j, p += 64) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+        const unsigned cr0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, cr)));
+        const unsigned cr1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)));
+        const unsigned lf0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)));
+        const unsigned lf1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)));
+        const unsigned q0 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, quote)));
+        const unsigned q1 = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, quote)));
+        m[j] = {cr0 | (quint64(cr1) << 32), lf0 | (quint64(lf1) << 32), q0 | (quint64(q1) << 32)};
+    }
+}
+
+// The masks of the blocks from p on (64 readable bytes each).
+void masken(const char *p, qsizetype bloecke, Masken *m)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        maskenAvx2(p, bloecke, m);
+    else
+        maskenSse2(p, bloecke, m);
+}
+#endif
+
+// The 5 leading values of a line as the look-up needs them.
+struct Werte
+{
+    QByteArray ruf; // base call, upper case (UTF-8)
+    int datum = 0;
+    int minuten = -1;
+    int band = TRufIndex::kKeinBand;
+    QByteArray mode; // upper case, trimmed (UTF-8)
+};
+
+QString alsText(QByteArrayView b, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b);
+}
+
+bool istAscii(QByteArrayView b)
+{
+    quint8 oben = 0;
+    for (const char c : b)
+        oben |= quint8(c);
+    return oben < 0x80;
+}
+
+// The values of a line's 14 texts (what the field reader gives).
+Werte werteAusTexten(const QStringList &f)
+{
+    const auto feld = [&f](int i) { return i < f.size() ? QStringView(f.at(i)) : QStringView(); };
+    Werte w;
+    w.ruf = TRufIndex::Basisrufzeichen(feld(TLogbuch::kCall)).toUtf8();
+    w.datum = TRufIndex::DatumAusText(feld(TLogbuch::kDatum));
+    w.minuten = minutenAus(feld(TLogbuch::kUTC).utf16(), feld(TLogbuch::kUTC).size());
+    const QStringView freq = ToStrings::trimView(feld(TLogbuch::kFreq));
+    w.band = bandAus(Bandsuche::aktuell(), freq.utf16(), freq.size());
+    w.mode = ToStrings::trimView(feld(TLogbuch::kMode)).toString().toUpper().toUtf8();
+    return w;
+}
+
+// An ASCII call field (trimmed) as its base call, upper case.
+QByteArray rufAusAscii(QByteArrayView call)
+{
+    char gross64[64];
+    QByteArray lang;
+    char *g = gross64;
+    if (call.size() > qsizetype(sizeof gross64)) {
+        lang.resize(call.size());
+        g = lang.data();
+    }
+    for (qsizetype i = 0; i < call.size(); ++i)
+        g[i] = gross(call[i]);
+    const auto [a, l] = basisTeil(g, call.size());
+    // Blanks around a '/' belong to no part, as in Basisrufzeichen.
+    return TextFile::trimBlanks(QByteArrayView(g + a, l)).toByteArray();
+}
+
+// The base call of a line's bytes: the same as Basisrufzeichen of the
+// first value the field reader gives.
+QByteArray rufAusZeile(QByteArrayView z, bool utf8)
+{
+    if (std::memchr(z.data(), '"', size_t(z.size())))
+        return TRufIndex::Basisrufzeichen(TLogbuch::QSOFelder(alsText(z, utf8)).value(TLogbuch::kCall)).toUtf8();
+    const auto *semi = static_cast<const char *>(std::memchr(z.data(), ';', size_t(z.size())));
+    const QByteArrayView call = TextFile::trimBlanks(z.first(semi ? semi - z.data() : z.size()));
+    if (!istAscii(call))
+        return TRufIndex::Basisrufzeichen(alsText(call, utf8)).toUtf8();
+    return rufAusAscii(call);
+}
+
+// All five values of a line's bytes, on the bytes where they are ASCII.
+Werte werteAusZeile(QByteArrayView z, bool utf8)
+{
+    std::array<QByteArrayView, TLogbuch::kFelder> f;
+    if (!TLogbuch::QSOFelderOhneQuotes(z, f))
+        return werteAusTexten(TLogbuch::QSOFelder(alsText(z, utf8)));
+    for (int i = 0; i <= TLogbuch::kFreq; ++i) {
+        if (!istAscii(f[size_t(i)]))
+            return werteAusTexten(TLogbuch::QSOFelder(alsText(z, utf8)));
+    }
+    Werte w;
+    w.ruf = rufAusAscii(f[TLogbuch::kCall]);
+    const QByteArrayView d = f[TLogbuch::kDatum];
+    const QByteArrayView u = f[TLogbuch::kUTC];
+    const QByteArrayView q = f[TLogbuch::kFreq];
+    w.datum = datumAus(d.data(), d.size());
+    w.minuten = minutenAus(u.data(), u.size());
+    w.band = bandAus(Bandsuche::aktuell(), q.data(), q.size());
+    const QByteArrayView m = f[TLogbuch::kMode];
+    w.mode.resize(m.size());
+    for (qsizetype i = 0; i < m.size(); ++i)
+        w.mode[i] = gross(m[i]);
+    return w;
+}
 
 } // namespace
 
-// The index itself: calls in one byte block, an open hash table over them
-// (each slot keeps the call's hash, so a probe touches only the table), and
-// per call a chain of 20-byte entries; line → entry for the writes.
+// The index itself, per line: where its bytes are, the hash of its base
+// call and where that call's text is in a block of all lines' calls (for
+// the suggestions). A look-up compares the hashes of all lines (a few
+// bytes per line, 16 at a time) and reads the matching lines again from
+// their bytes; nothing in the build depends on other lines, so it is one
+// sequential pass. The file's bytes are kept; a line written since is
+// kept in a second block (UTF-8).
 struct TRufIndex::Daten
 {
-    struct Ruf
-    {
-        quint32 anfang;
-        quint32 laenge;
-        qint32 kopf; // first entry, -1 none
-    };
-    // A slot keeps the call's first bytes, so that a probe for a short call
-    // (up to 7 bytes, nearly every call) is decided in the slot alone.
-    struct Platz
-    {
-        quint64 kurz; // see kurzVon
-        quint32 streu;
-        qint32 ruf; // -1 empty
-    };
-    struct Eintrag
-    {
-        qint32 zeile;
-        qint32 datum;
-        qint32 naechster; // next entry of the same call, or of the free list
-        qint32 ruf; // -1 while free
-        quint16 mode;
-        qint16 minuten;
-        qint8 band;
-    };
+    // Marks a line held in neu instead of bytes.
+    static constexpr quint32 kNeu = 0x80000000u;
+    // Room behind the bytes, so a line's start can be loaded 64 bytes at once.
+    static constexpr qsizetype kRand = 64;
+    // rufPos of a line without a call.
+    static constexpr quint32 kOhneRuf = 0xFFFFFFFFu;
+    // Ends each call in rufe, and fills the call of a line deleted or
+    // changed, so a search finds it no more.
+    static constexpr char kTrenner = '\n';
+    // Room behind the calls' block, so a short call is copied in one move.
+    static constexpr size_t kKurz = 32;
 
-    QByteArray schluessel;
-    std::vector<Ruf> rufe;
-    std::vector<Platz> tafel; // power of two
-    std::vector<Eintrag> eintraege;
-    qint32 frei = -1;
-    std::vector<qint32> zeilen; // line → entry, -1 for a line without call
-    std::vector<QByteArray> modi;
-    std::vector<quint64> modusKurz; // kurzVon of each mode, for a quick compare
+    QByteArray bytes; // the file, mark included; kRand bytes of room behind
+    qsizetype fuellung = 0; // bytes read
+    bool utf8 = false;
+    QByteArray neu; // lines written since the build, UTF-8, each ended by LF
+    Zeilenwerte<quint32> lage; // line → start in bytes (or kNeu | start in neu)
+    Zeilenwerte<quint32> streu; // line → streuwert of its base call; 0 none
+    Zeilenwerte<quint32> rufPos; // line → start of its call in rufe
+    std::unique_ptr<char[]> rufe; // the lines' base calls in the file's order
+    size_t rufeEnde = 0;
+    size_t rufeGroesse = 0;
+    size_t imBau = 0; // lines taken by the build; the vectors are longer meanwhile
     Stempel stand;
     bool lesbar = true;
-    Bandsuche baender;
+    std::vector<Masken> maskenPuffer; // of one piece, while building
+    std::vector<qint32> endenPuffer; // the breaks of one piece, while building
 
     void vorbereiten(qsizetype erwarteteZeilen)
     {
-        qsizetype n = 64;
-        while (n < erwarteteZeilen)
-            n *= 2;
-        tafel.assign(size_t(n), Platz{0, 0, -1});
-        rufe.reserve(size_t(erwarteteZeilen));
-        eintraege.reserve(size_t(erwarteteZeilen));
-        zeilen.reserve(size_t(erwarteteZeilen));
-        schluessel.reserve(erwarteteZeilen * 7);
+        lage.resize(size_t(erwarteteZeilen));
+        streu.resize(size_t(erwarteteZeilen));
+        rufPos.resize(size_t(erwarteteZeilen));
+        rufeGroesse = size_t(erwarteteZeilen) * 8 + kKurz;
+        rufe = std::make_unique_for_overwrite<char[]>(rufeGroesse);
     }
 
-    QByteArrayView text(const Ruf &r) const { return QByteArrayView(schluessel.constData() + r.anfang, r.laenge); }
-
-    [[nodiscard]] size_t platzVon(quint32 s) const { return s & (tafel.size() - 1); }
-
-    // No test for an empty table: with one GCC drops the prefetch, and a
-    // prefetch never faults.
-    void vormerken(quint32 s) const { __builtin_prefetch(tafel.data() + platzVon(s)); }
-
-    // The first eight bytes of a call (zeros behind it); for a call of up
-    // to 7 bytes its length in the last byte, which makes equal values equal
-    // calls; for longer calls 0xFF there, so the text decides.
-    static constexpr quint64 kLang = 0xFFULL << 56;
-    static quint64 kurzAus(quint64 ersteAcht, qsizetype laenge)
+    void baueFertig()
     {
-        if (laenge >= 8)
-            return (ersteAcht & ~kLang) | kLang;
-        return ersteAcht | (quint64(laenge) << 56);
-    }
-    static quint64 kurzVon(QByteArrayView k)
-    {
-        quint64 w = 0;
-        std::memcpy(&w, k.data(), size_t(std::min<qsizetype>(k.size(), 8)));
-        return kurzAus(w, k.size());
+        lage.resize(imBau);
+        streu.resize(imBau);
+        rufPos.resize(imBau);
     }
 
-    bool gleich(const Platz &p, QByteArrayView k, quint64 kurz, quint32 s) const
+    // A call goes at the end of rufe; k has kKurz readable bytes when
+    // lesbar32. kOhneRuf when the block is full.
+    quint32 haengeRufAn(const char *k, qsizetype laenge, bool lesbar32)
     {
-        if (p.kurz != kurz || p.streu != s)
-            return false;
-        return (kurz & kLang) != kLang || text(rufe[size_t(p.ruf)]) == k;
-    }
-
-    qint32 finde(QByteArrayView k, quint32 s) const
-    {
-        if (tafel.empty())
-            return -1;
-        const quint64 kurz = kurzVon(k);
-        const size_t maske = tafel.size() - 1;
-        for (size_t i = s & maske;; i = (i + 1) & maske) {
-            const Platz &p = tafel[i];
-            if (p.ruf < 0)
-                return -1;
-            if (gleich(p, k, kurz, s))
-                return p.ruf;
+        const size_t n = size_t(std::max<qsizetype>(laenge, 0));
+        const size_t ende = rufeEnde;
+        if (ende + n + 1 >= kOhneRuf)
+            return kOhneRuf;
+        if (ende + n + 1 + kKurz > rufeGroesse) {
+            const size_t groesser = std::max(rufeGroesse * 2, ende + n + 1 + kKurz);
+            auto neuerBlock = std::make_unique_for_overwrite<char[]>(groesser);
+            if (ende > 0)
+                std::memcpy(neuerBlock.get(), rufe.get(), ende);
+            rufe = std::move(neuerBlock);
+            rufeGroesse = groesser;
         }
+        if (lesbar32 && n < kKurz)
+            std::memcpy(rufe.get() + ende, k, kKurz);
+        else
+            std::memcpy(rufe.get() + ende, k, n);
+        rufe[ende + n] = kTrenner;
+        rufeEnde = ende + n + 1;
+        return quint32(ende);
     }
 
-    qint32 rufFuer(QByteArrayView k, quint32 s) { return rufFuer(k, kurzVon(k), s); }
-
-    qint32 rufFuer(QByteArrayView k, quint64 kurz, quint32 s)
+    // The bytes of a line, without its break.
+    QByteArrayView zeile(int z, bool &zeileUtf8) const
     {
-        if (tafel.empty())
-            vorbereiten(0);
-        const size_t maske = tafel.size() - 1;
-        size_t i = s & maske;
-        for (;; i = (i + 1) & maske) {
-            const Platz &p = tafel[i];
-            if (p.ruf < 0)
-                break;
-            if (gleich(p, k, kurz, s))
-                return p.ruf;
+        const quint32 l = lage[size_t(z)];
+        if (l & kNeu) {
+            const qsizetype a = qsizetype(l & ~kNeu);
+            const auto *lf = static_cast<const char *>(std::memchr(neu.constData() + a, '\n', size_t(neu.size() - a)));
+            zeileUtf8 = true;
+            return QByteArrayView(neu.constData() + a, lf - neu.constData() - a);
         }
-        const qint32 neu = qint32(rufe.size());
-        rufe.push_back({quint32(schluessel.size()), quint32(k.size()), -1});
-        schluessel.append(k.data(), k.size());
-        tafel[i] = {kurz, s, neu};
-        if (rufe.size() * 4 > tafel.size() * 3) // at most three quarters full
-            wachse();
-        return neu;
+        zeileUtf8 = utf8;
+        qsizetype p = qsizetype(l);
+        QByteArrayView z8;
+        if (!TextFile::nextLine(QByteArrayView(bytes.constData(), fuellung), p, z8))
+            return QByteArrayView(bytes.constData() + l, 0);
+        return z8;
     }
 
-    void wachse()
+    // The lines whose call has this hash (candidates: the text decides).
+    std::vector<int> zeilenMit(quint32 s) const
     {
-        std::vector<Platz> neu(tafel.size() * 2, Platz{0, 0, -1});
-        const size_t maske = neu.size() - 1;
-        for (const Platz &p : tafel) {
-            if (p.ruf < 0)
+        std::vector<int> r;
+        const quint32 *w = streu.data();
+        const qsizetype n = qsizetype(streu.size());
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i gesucht = _mm_set1_epi32(int(s));
+        for (; i + 16 <= n; i += 16) {
+            const auto gleich = [&](int k) {
+                return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(w + i + 4 * k)), gesucht);
+            };
+            const __m128i a = gleich(0), b = gleich(1), c = gleich(2), d = gleich(3);
+            if (!_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))))
                 continue;
-            size_t i = p.streu & maske;
-            while (neu[i].ruf >= 0)
-                i = (i + 1) & maske;
-            neu[i] = p;
-        }
-        tafel.swap(neu);
-    }
-
-    // The mode of a short value (kurzVon); kKeinMode when new.
-    int modeNrKurz(quint64 k) const
-    {
-        for (size_t i = 0; i < modusKurz.size(); ++i) {
-            if (modusKurz[i] == k)
-                return int(i);
-        }
-        return kKeinMode;
-    }
-
-    int modeNr(QByteArrayView m) const
-    {
-        if (m.isEmpty())
-            return kKeinMode;
-        const quint64 k = kurzVon(m);
-        if ((k & kLang) != kLang)
-            return modeNrKurz(k);
-        for (size_t i = 0; i < modi.size(); ++i) {
-            if (modusKurz[i] == k && modi[i] == m)
-                return int(i);
-        }
-        return kKeinMode;
-    }
-
-    int modeFuer(QByteArrayView m)
-    {
-        const int nr = modeNr(m);
-        if (nr != kKeinMode || m.isEmpty() || modi.size() >= kKeinMode)
-            return nr;
-        modi.emplace_back(m.toByteArray());
-        modusKurz.push_back(kurzVon(m));
-        return int(modi.size() - 1);
-    }
-
-    void fuegeEin(int zeile, QByteArrayView ruf, int datum, int minuten, int band, int mode)
-    {
-        fuegeEin(zeile, ruf, streuwert(ruf), datum, minuten, band, mode);
-    }
-
-    void fuegeEin(int zeile, QByteArrayView ruf, quint32 streu, int datum, int minuten, int band, int mode)
-    {
-        if (zeile == int(zeilen.size()))
-            zeilen.push_back(-1);
-        else if (zeile > int(zeilen.size()))
-            zeilen.resize(size_t(zeile) + 1, -1);
-        if (ruf.isEmpty())
-            return;
-        fuegeEinFuer(zeile, rufFuer(ruf, streu), datum, minuten, band, mode);
-    }
-
-    // A new entry of call r for line zeile, which the line map already has.
-    void fuegeEinFuer(int zeile, qint32 r, int datum, int minuten, int band, int mode)
-    {
-        qint32 e;
-        if (frei >= 0) {
-            e = frei;
-            frei = eintraege[size_t(e)].naechster;
-        } else {
-            e = qint32(eintraege.size());
-            eintraege.emplace_back();
-        }
-        Eintrag &x = eintraege[size_t(e)];
-        x.zeile = zeile;
-        x.datum = datum;
-        x.minuten = qint16(minuten);
-        x.band = qint8(band);
-        x.mode = quint16(mode);
-        x.ruf = r;
-        x.naechster = rufe[size_t(r)].kopf;
-        rufe[size_t(r)].kopf = e;
-        zeilen[size_t(zeile)] = e;
-    }
-
-    // The line keeps its place but loses its entry.
-    void entferne(int zeile)
-    {
-        if (zeile < 0 || zeile >= int(zeilen.size()))
-            return;
-        const qint32 e = zeilen[size_t(zeile)];
-        zeilen[size_t(zeile)] = -1;
-        if (e < 0)
-            return;
-        Eintrag &x = eintraege[size_t(e)];
-        qint32 *verweis = &rufe[size_t(x.ruf)].kopf;
-        while (*verweis != e)
-            verweis = &eintraege[size_t(*verweis)].naechster;
-        *verweis = x.naechster;
-        x.ruf = -1;
-        x.naechster = frei;
-        frei = e;
-    }
-
-    // An empty line goes in before line zeile; later lines move down.
-    void fuegeZeileEin(int zeile)
-    {
-        zeilen.insert(zeilen.begin() + zeile, -1);
-        for (Eintrag &x : eintraege) {
-            if (x.ruf >= 0 && x.zeile >= zeile)
-                ++x.zeile;
-        }
-    }
-
-    void loescheZeile(int zeile)
-    {
-        entferne(zeile);
-        zeilen.erase(zeilen.begin() + zeile);
-        for (Eintrag &x : eintraege) {
-            if (x.ruf >= 0 && x.zeile > zeile)
-                --x.zeile;
-        }
-    }
-
-    // While building, parsed lines wait in small batches whose table slots
-    // are fetched ahead, so the inserts do not wait for memory one by one.
-    struct Vorgemerkt
-    {
-        qint32 zeile;
-        qint32 datum;
-        quint32 streu;
-        qint16 minuten;
-        qint8 band;
-        quint8 laenge;
-        quint16 mode;
-        quint64 kurz;
-        qint32 r; // the call's number, once looked up
-        char ruf[36];
-    };
-    static constexpr size_t kStapel = 32;
-    std::array<Vorgemerkt, kStapel> stapel;
-    size_t imStapel = 0;
-
-    void merkeVor(const Vorgemerkt &v)
-    {
-        vormerken(v.streu);
-        stapel[imStapel++] = v;
-        if (imStapel == kStapel)
-            leereStapel();
-    }
-
-    // In two rounds: the calls are looked up (their slots were fetched
-    // when the lines went in) and the records of known calls fetched; then
-    // the entries are chained.
-    void leereStapel()
-    {
-        for (size_t i = 0; i < imStapel; ++i) {
-            Vorgemerkt &v = stapel[i];
-            if (v.zeile == int(zeilen.size()))
-                zeilen.push_back(-1);
-            else if (v.zeile > int(zeilen.size()))
-                zeilen.resize(size_t(v.zeile) + 1, -1);
-            v.r = rufFuer(QByteArrayView(v.ruf, v.laenge), v.kurz, v.streu);
-            __builtin_prefetch(&rufe[size_t(v.r)]);
-        }
-        for (size_t i = 0; i < imStapel; ++i) {
-            const Vorgemerkt &v = stapel[i];
-            fuegeEinFuer(v.zeile, v.r, v.datum, v.minuten, v.band, v.mode);
-        }
-        imStapel = 0;
-    }
-
-    // A line as bytes of a Windows-1252 or UTF-8 file, split into fields.
-    void nimmAuf(int zeile, const std::array<QByteArrayView, TLogbuch::kFelder> &f, bool utf8)
-    {
-        const QByteArrayView call = f[TLogbuch::kCall];
-        const QByteArrayView mode = f[TLogbuch::kMode];
-        char callGross[64];
-        char modeGross[64];
-        quint8 oben = 0; // any byte of 0x80 or more: not ASCII
-        if (call.size() <= 64 && mode.size() <= 64) {
-            for (qsizetype i = 0; i < call.size(); ++i) {
-                oben |= quint8(call[i]);
-                callGross[i] = gross(call[i]);
-            }
-            for (qsizetype i = 0; i < mode.size(); ++i) {
-                oben |= quint8(mode[i]);
-                modeGross[i] = gross(mode[i]);
+            for (qsizetype k = i; k < i + 16; ++k) {
+                if (w[k] == s)
+                    r.push_back(int(k));
             }
         }
-        if (oben >= 0x80 || call.size() > 64 || mode.size() > 64) {
-            // Rare: decoded and taken as text.
-            QStringList felder;
-            for (const QByteArrayView b : f)
-                felder.append(utf8 ? QString::fromUtf8(b) : TextFile::fromWindows1252(b));
-            nimmAuf(zeile, felder);
-            return;
+#endif
+        for (; i < n; ++i) {
+            if (w[i] == s)
+                r.push_back(int(i));
         }
-        const auto [a, l] = basisTeil(callGross, call.size());
-        const QByteArrayView d = f[TLogbuch::kDatum];
-        const QByteArrayView u = f[TLogbuch::kUTC];
-        const QByteArrayView q = f[TLogbuch::kFreq];
-        // Blanks around a '/' belong to no part, as in Basisrufzeichen.
-        const QByteArrayView ruf = TextFile::trimBlanks(QByteArrayView(callGross + a, l));
-        const int datum = datumAus(d.data(), d.size());
-        const int minuten = minutenAus(u.data(), u.size());
-        const int band = bandAus(baender, q.data(), q.size());
-        const int modeNr = modeFuer(QByteArrayView(modeGross, mode.size()));
-        if (ruf.isEmpty() || ruf.size() > qsizetype(sizeof(Vorgemerkt::ruf))) {
-            leereStapel();
-            fuegeEin(zeile, ruf, datum, minuten, band, modeNr);
+        return r;
+    }
+
+    // The line's call leaves the block of calls.
+    void vergiss(int z)
+    {
+        const quint32 p = rufPos[size_t(z)];
+        if (p == kOhneRuf)
             return;
+        for (size_t i = p; i < rufeEnde && rufe[i] != kTrenner; ++i)
+            rufe[i] = kTrenner;
+        rufPos[size_t(z)] = kOhneRuf;
+        streu[size_t(z)] = 0;
+    }
+
+    // A line written by the program becomes line z (which has its place).
+    // False when a block is full (a rebuild is due).
+    bool setze(int z, const QString &text)
+    {
+        const QByteArray b = text.toUtf8();
+        if (neu.size() + b.size() + 1 >= qsizetype(kNeu))
+            return false;
+        lage[size_t(z)] = kNeu | quint32(neu.size());
+        neu.append(b);
+        neu.append('\n');
+        const QByteArray k = rufAusZeile(b, true);
+        streu[size_t(z)] = 0;
+        rufPos[size_t(z)] = kOhneRuf;
+        if (k.isEmpty())
+            return true;
+        const quint32 p = haengeRufAn(k.constData(), k.size(), false);
+        if (p == kOhneRuf)
+            return false;
+        streu[size_t(z)] = streuwert(k);
+        rufPos[size_t(z)] = p;
+        return true;
+    }
+
+    bool haengeAn(int z, const QString &text)
+    {
+        lage.push_back(0);
+        streu.push_back(0);
+        rufPos.push_back(kOhneRuf);
+        return setze(z, text);
+    }
+
+    bool ersetze(int z, const QString &text)
+    {
+        vergiss(z);
+        return setze(z, text);
+    }
+
+    void loesche(int z)
+    {
+        vergiss(z);
+        lage.erase(lage.begin() + z);
+        streu.erase(streu.begin() + z);
+        rufPos.erase(rufPos.begin() + z);
+    }
+
+    bool fuegeEin(int z, const QString &text)
+    {
+        lage.insert(lage.begin() + z, 0);
+        streu.insert(streu.begin() + z, 0);
+        rufPos.insert(rufPos.begin() + z, kOhneRuf);
+        return setze(z, text);
+    }
+
+    // The call of the line being built; k has kKurz readable bytes when
+    // lesbar32.
+    [[gnu::always_inline]] void nimmRuf(const char *k, qsizetype n, quint32 s, bool lesbar32)
+    {
+        const quint32 p = n == 0 ? kOhneRuf : haengeRufAn(k, n, lesbar32);
+        streu[imBau] = p == kOhneRuf ? 0 : s;
+        rufPos[imBau] = p;
+        ++imBau;
+    }
+
+    // A line found by the build: [a, e) of bytes, hatQuote when it holds a
+    // double quote.
+    [[gnu::always_inline]] void nimmZeile(qsizetype a, qsizetype e, bool hatQuote)
+    {
+        if (imBau == lage.size()) {
+            lage.resize(lage.size() * 2 + 64);
+            streu.resize(lage.size());
+            rufPos.resize(lage.size());
         }
-        Vorgemerkt v;
-        v.zeile = zeile;
-        v.datum = datum;
-        v.streu = streuwert(ruf);
-        v.minuten = qint16(minuten);
-        v.band = qint8(band);
-        v.laenge = quint8(ruf.size());
-        v.mode = quint16(modeNr);
-        v.kurz = kurzVon(ruf);
-        std::memcpy(v.ruf, ruf.data(), size_t(ruf.size()));
-        merkeVor(v);
+        lage[imBau] = quint32(a);
+#if defined(__SSE2__)
+        if (!hatQuote && nimmSchnell(a, e))
+            return;
+#endif
+        nimmAllgemein(a, e);
+    }
+
+    [[gnu::noinline]] void nimmAllgemein(qsizetype a, qsizetype e)
+    {
+        const QByteArray k = rufAusZeile(QByteArrayView(bytes.constData() + a, e - a), utf8);
+        nimmRuf(k.constData(), k.size(), k.isEmpty() ? 0 : streuwert(k), false);
     }
 
 #if defined(__SSE2__)
-    // The lines of a piece of a Windows-1252 or UTF-8 file, from p to ende
-    // (whole lines; at least 64 readable bytes follow ende). One pass finds
-    // a line's break, its first five separators and any double quote; the usual line (ASCII call of up to 16 bytes
-    // without
-    // '/', short mode) is taken apart right there. Anything else goes the
-    // general way, with the same result.
-    void nimmTeil(const char *p, const char *const ende, int &zeile, bool utf8)
+    // The usual first value: up to 15 ASCII bytes, no blank, ended by ';'
+    // or the line's end, read in one 16-byte step; false (nothing done) for
+    // anything else.
+    [[gnu::always_inline]] bool nimmSchnell(qsizetype a, qsizetype e)
     {
-        const __m128i semi = _mm_set1_epi8(';');
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i quote = _mm_set1_epi8('"');
-        const auto maske = [](const __m128i(&v)[4], __m128i c) {
-            quint64 m = 0;
-            for (int k = 0; k < 4; ++k)
-                m |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], c)))) << (16 * k);
-            return m;
-        };
-        while (p < ende) {
-            const char *sep[TLogbuch::kFreq + 1];
-            int n = 0;
-            quint64 hatQuote = 0;
-            const char *zende = ende;
-            // The line's first 64 bytes at once: its first five separators
-            // are taken without a branch per separator (where the count
-            // per step varies, a processor guesses wrong).
-            __m128i v[4];
-            for (int k = 0; k < 4; ++k)
-                v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-            const qsizetype rest = ende - p;
-            const quint64 gueltig = rest >= 64 ? ~quint64(0) : (quint64(1) << rest) - 1;
-            quint64 ms = maske(v, semi) & gueltig;
-            const quint64 mb = (maske(v, cr) | maske(v, lf)) & gueltig;
-            quint64 mq = maske(v, quote) & gueltig;
-            if (mb) {
-                const quint64 davor = (mb & (0 - mb)) - 1;
-                ms &= davor;
-                mq &= davor;
-                zende = p + std::countr_zero(mb);
-            }
-            hatQuote = mq;
-            for (int k = 0; k <= TLogbuch::kFreq; ++k) {
-                sep[k] = p + std::countr_zero(ms);
-                n += ms != 0;
-                ms &= ms - 1;
-            }
-            if (!mb && rest > 64) {
-                // A line longer than 64 bytes: its break further on, and
-                // its separators there when fewer than five came first.
-                const bool mehrSeps = n <= TLogbuch::kFreq;
-                for (const char *q = p + 64;; q += 16) {
-                    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-                    unsigned b =
-                        unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf))));
-                    unsigned s16 = mehrSeps ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, semi))) : 0u;
-                    unsigned q16 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(w, quote)));
-                    const qsizetype r = ende - q;
-                    if (r < 16) {
-                        const unsigned g = (1u << r) - 1;
-                        b &= g;
-                        s16 &= g;
-                        q16 &= g;
-                    }
-                    if (b) {
-                        const unsigned davor = (b & (0u - b)) - 1;
-                        s16 &= davor;
-                        q16 &= davor;
-                    }
-                    hatQuote |= q16;
-                    for (; s16 && n <= TLogbuch::kFreq; s16 &= s16 - 1)
-                        sep[n++] = q + std::countr_zero(s16);
-                    if (b) {
-                        zende = q + std::countr_zero(b);
-                        break;
-                    }
-                    if (r <= 16)
-                        break;
-                }
-            }
-            const char *weiter = zende;
-            if (weiter < ende)
-                weiter += (*weiter == '\r' && weiter + 1 < ende && weiter[1] == '\n') ? 2 : 1;
-            const QByteArrayView z(p, zende - p);
-            if (hatQuote) {
-                nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
-            } else {
-                std::array<QByteArrayView, TLogbuch::kFelder> f;
-                for (int i = 0; i <= TLogbuch::kFreq; ++i) {
-                    if (i > n) {
-                        f[size_t(i)] = QByteArrayView(zende, 0); // missing: empty
-                        continue;
-                    }
-                    const char *a = i == 0 ? p : sep[i - 1] + 1;
-                    const char *e = i < n ? sep[i] : zende;
-                    f[size_t(i)] = TextFile::trimBlanks(QByteArrayView(a, e - a));
-                }
-                if (!nimmAufKurz(zeile, f))
-                    nimmAuf(zeile, f, utf8);
-            }
-            ++zeile;
-            p = weiter;
-        }
-    }
-
-    // The usual line of nimmTeil; false when it is none (nothing done).
-    bool nimmAufKurz(int zeile, const std::array<QByteArrayView, TLogbuch::kFelder> &f)
-    {
-        const QByteArrayView call = f[TLogbuch::kCall];
-        const QByteArrayView mode = f[TLogbuch::kMode];
-        if (call.size() > 16 || mode.size() > 8 || call.isEmpty())
+        const char *p = bytes.constData() + a;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned semi = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
+        const qsizetype laenge = std::min<qsizetype>(std::countr_zero(semi | 0x10000u), e - a);
+        if (laenge >= 16)
             return false;
         const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        const auto gross16 = [&iota](const char *q, qsizetype laenge, unsigned &sonder) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
-            const __m128i drin = _mm_cmpgt_epi8(_mm_set1_epi8(char(laenge)), iota);
-            sonder = unsigned(
-                _mm_movemask_epi8(_mm_and_si128(drin, _mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))));
-            const __m128i klein =
-                _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
-            return _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
-        };
-        unsigned sonderRuf = 0, sonderMode = 0;
-        const __m128i ruf = gross16(call.data(), call.size(), sonderRuf);
-        const __m128i m = gross16(mode.data(), mode.size(), sonderMode);
-        if (sonderRuf || sonderMode)
-            return false; // bytes above 0x7F, or a '/' in the call
-        const quint64 w0 = quint64(_mm_cvtsi128_si64(ruf));
-        const quint64 w1 = quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ruf, ruf)));
-        quint64 h = mische(streuAnfang(call.size()), w0);
-        if (call.size() > 8)
-            h = mische(h, w1);
-
-        int modeNummer = kKeinMode;
-        if (!mode.isEmpty()) {
-            const quint64 mk = quint64(_mm_cvtsi128_si64(m));
-            if (mode.size() < 8)
-                modeNummer = modeNrKurz(kurzAus(mk, mode.size()));
-            if (modeNummer == kKeinMode) {
-                char mb[8];
-                std::memcpy(mb, &mk, 8);
-                modeNummer = modeFuer(QByteArrayView(mb, mode.size()));
-            }
+        const __m128i drin = _mm_cmpgt_epi8(_mm_set1_epi8(char(laenge)), iota);
+        // Signed: bytes of 0x80 and above are below 0x21 too.
+        if (_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmplt_epi8(v, _mm_set1_epi8(0x21)))))
+            return false;
+        const __m128i klein =
+            _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+        const __m128i ruf = _mm_and_si128(_mm_sub_epi8(v, _mm_and_si128(klein, _mm_set1_epi8(0x20))), drin);
+        if (const unsigned strich =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(drin, _mm_cmpeq_epi8(v, _mm_set1_epi8('/'))))))
+            return nimmMitStrich(ruf, strich, laenge);
+        if (laenge == 0) {
+            nimmRuf(nullptr, 0, 0, false);
+            return true;
         }
+        // The hash of streuwert, from the two words the call is held in.
+        quint64 h = mische(streuAnfang(laenge), quint64(_mm_cvtsi128_si64(ruf)));
+        if (laenge > 8)
+            h = mische(h, quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(ruf, ruf))));
+        // Stored straight from the register: the block has kKurz bytes of room.
+        const size_t ende = rufeEnde;
+        if (ende + size_t(laenge) + 1 + kKurz > rufeGroesse || ende + size_t(laenge) + 1 >= kOhneRuf) {
+            alignas(16) char g[16];
+            _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
+            nimmRuf(g, laenge, streuEnde(h), false);
+            return true;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(rufe.get() + ende), ruf);
+        rufe[ende + size_t(laenge)] = kTrenner;
+        rufeEnde = ende + size_t(laenge) + 1;
+        streu[imBau] = streuEnde(h);
+        rufPos[imBau] = quint32(ende);
+        ++imBau;
+        return true;
+    }
 
-        Vorgemerkt v;
-        v.zeile = zeile;
-        v.datum = datumSchnell(f[TLogbuch::kDatum]);
-        v.minuten = qint16(minutenSchnell(f[TLogbuch::kUTC]));
-        v.band = qint8(bandAus(baender, f[TLogbuch::kFreq].data(), f[TLogbuch::kFreq].size()));
-        v.streu = streuEnde(h);
-        v.laenge = quint8(call.size());
-        v.mode = quint16(modeNummer);
-        v.kurz = kurzAus(w0, call.size());
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(v.ruf), ruf);
-        merkeVor(v);
+    // A call with '/' (upper case in ruf, no blanks, strich the
+    // places of '/'): its base part, as basisTeil finds it.
+    [[gnu::noinline]] bool nimmMitStrich(__m128i ruf, unsigned strich, qsizetype laenge)
+    {
+        alignas(16) char g[16];
+        _mm_store_si128(reinterpret_cast<__m128i *>(g), ruf);
+        const unsigned buchstaben = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(ruf, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(ruf, _mm_set1_epi8('Z' + 1)))));
+        const unsigned ziffern = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(ruf, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(ruf, _mm_set1_epi8('9' + 1)))));
+        qsizetype besterAnfang = 0, besteLaenge = -1, ersatzAnfang = 0, ersatzLaenge = 0;
+        unsigned enden = strich | (1u << laenge);
+        for (qsizetype anfang = 0;; enden &= enden - 1) {
+            const qsizetype ende = std::countr_zero(enden);
+            const unsigned teil = ((1u << ende) - 1) & ~((1u << anfang) - 1);
+            const qsizetype l = ende - anfang;
+            if ((buchstaben & teil) && (ziffern & teil) && l > besteLaenge) {
+                besterAnfang = anfang;
+                besteLaenge = l;
+            }
+            if (l > ersatzLaenge) {
+                ersatzAnfang = anfang;
+                ersatzLaenge = l;
+            }
+            if (ende == laenge)
+                break;
+            anfang = ende + 1;
+        }
+        const qsizetype a = besteLaenge > 0 ? besterAnfang : ersatzAnfang;
+        const qsizetype l = besteLaenge > 0 ? besteLaenge : ersatzLaenge;
+        const QByteArrayView k(g + a, l);
+        nimmRuf(k.data(), l, l == 0 ? 0 : streuwert(k), false);
         return true;
     }
 #endif
 
-    static unsigned ziffer(char c)
+#if defined(__SSE2__)
+    // The blocks of scanne from b on when they hold a double quote: each
+    // line learns whether it has one. Returns where the next block starts.
+    qsizetype mitQuotes(qsizetype b, qsizetype bis, const Masken *m, qsizetype bloecke, qsizetype &anfang,
+                        qsizetype &letzteQuote, quint64 &crVorher)
     {
-        return unsigned(quint8(c)) - unsigned('0');
+        const char *const p = bytes.constData();
+        for (const Masken *mEnde = m + bloecke; m < mEnde; ++m, b += 64) {
+            quint64 mcr = m->cr, mlf = m->lf, mq = m->quote;
+            if (bis - b < 64) {
+                const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
+                mcr &= gueltig;
+                mlf &= gueltig;
+                mq &= gueltig;
+            }
+            // One bit per break: each LF, and each CR not followed by one.
+            const quint64 lfDanach = (mlf >> 1) | (b + 64 < bis && p[b + 64] == '\n' ? quint64(1) << 63 : 0);
+            // LFs after a CR: the line ends one byte earlier.
+            const quint64 crlf = mlf & ((mcr << 1) | crVorher);
+            crVorher = mcr >> 63;
+            for (quint64 mb = mlf | (mcr & ~lfDanach); mb; mb &= mb - 1) {
+                const int i = std::countr_zero(mb);
+                const qsizetype q = b + i;
+                const quint64 davor = mq & ((quint64(1) << i) - 1);
+                if (davor)
+                    letzteQuote = b + 63 - std::countl_zero(davor);
+                nimmZeile(anfang, q - qsizetype((crlf >> i) & 1), letzteQuote >= anfang);
+                anfang = q + 1;
+            }
+            if (mq)
+                letzteQuote = b + 63 - std::countl_zero(mq);
+        }
+        return b;
     }
+#endif
 
-    // datumAus for the usual "dd.mm.yyyy" without a loop.
-    static int datumSchnell(QByteArrayView d)
+    // The lines of bytes[anfang, bis): one pass of 64-byte steps finds the
+    // breaks and double quotes. A CR at bis - 1 waits for a LF that may
+    // follow unless ende. anfang moves past the lines taken; suche is where
+    // the next pass starts looking; letzteQuote the last quote seen.
+    void scanne(qsizetype &anfang, qsizetype &suche, qsizetype &letzteQuote, qsizetype bis, bool ende)
     {
-        if (d.size() != 10 || d[2] != '.' || d[5] != '.')
-            return datumAus(d.data(), d.size());
-        const unsigned t0 = ziffer(d[0]), t1 = ziffer(d[1]), m0 = ziffer(d[3]), m1 = ziffer(d[4]);
-        const unsigned j0 = ziffer(d[6]), j1 = ziffer(d[7]), j2 = ziffer(d[8]), j3 = ziffer(d[9]);
-        if (std::max({t0, t1, m0, m1, j0, j1, j2, j3}) > 9)
-            return 0;
-        const int tag = int(t0 * 10 + t1), monat = int(m0 * 10 + m1);
-        if (tag < 1 || tag > 31 || monat < 1 || monat > 12)
-            return 0;
-        return int(j0 * 1000 + j1 * 100 + j2 * 10 + j3) * 10000 + monat * 100 + tag;
-    }
-
-    // minutenAus for the usual "hh:mm" without a loop.
-    static int minutenSchnell(QByteArrayView u)
-    {
-        if (u.size() != 5 || u[2] != ':')
-            return minutenAus(u.data(), u.size());
-        const unsigned h0 = ziffer(u[0]), h1 = ziffer(u[1]), m0 = ziffer(u[3]), m1 = ziffer(u[4]);
-        if (std::max({h0, h1, m0, m1}) > 9)
-            return -1;
-        const int h = int(h0 * 10 + h1), m = int(m0 * 10 + m1);
-        return h > 23 || m > 59 ? -1 : h * 60 + m;
-    }
-
-    // A line as its 14 texts.
-    void nimmAuf(int zeile, const QStringList &f)
-    {
-        leereStapel(); // lines go in in their order
-        const auto feld = [&f](int i) { return i < f.size() ? QStringView(f.at(i)) : QStringView(); };
-        const QByteArray ruf = Basisrufzeichen(feld(TLogbuch::kCall)).toUtf8();
-        const QByteArray mode = ToStrings::trimView(feld(TLogbuch::kMode)).toString().toUpper().toUtf8();
-        fuegeEin(zeile, ruf, DatumAusText(feld(TLogbuch::kDatum)),
-                 minutenAus(feld(TLogbuch::kUTC).utf16(), feld(TLogbuch::kUTC).size()),
-                 bandAus(baender, ToStrings::trimView(feld(TLogbuch::kFreq)).utf16(),
-                         ToStrings::trimView(feld(TLogbuch::kFreq)).size()),
-                 modeFuer(mode));
-    }
-
-    static TRufIndex::QSO alsQSO(const Eintrag &x, const std::vector<QByteArray> &modi)
-    {
-        TRufIndex::QSO q;
-        q.zeile = x.zeile;
-        q.datum = x.datum;
-        q.minuten = x.minuten;
-        q.band = x.band;
-        if (x.mode != kKeinMode)
-            q.mode = QString::fromUtf8(modi[x.mode]);
-        return q;
+        const char *const p = bytes.constData();
+#if defined(__SSE2__)
+        // A CR at the end waits for the next piece, which may begin with a LF.
+        if (!ende && bis > suche && p[bis - 1] == '\r')
+            --bis;
+        // Masks for 16 KiB at a time, whose lines are then taken while
+        // their bytes are still in the first-level cache.
+        constexpr qsizetype kBloecke = 256;
+        if (maskenPuffer.size() < size_t(kBloecke)) {
+            maskenPuffer.resize(size_t(kBloecke));
+            endenPuffer.resize(size_t(kBloecke) * 64 + 4);
+        }
+        quint64 crVorher = 0; // a CR in the last byte of the block before
+        for (qsizetype b = suche; b < bis;) {
+            const qsizetype bloecke = std::min(kBloecke, (bis - b + 63) / 64);
+            masken(p + b, bloecke, maskenPuffer.data());
+            const Masken *const m0 = maskenPuffer.data();
+            quint64 quotes = 0;
+            for (qsizetype j = 0; j < bloecke; ++j)
+                quotes |= m0[j].quote;
+            if (quotes) {
+                b = mitQuotes(b, bis, m0, bloecke, anfang, letzteQuote, crVorher);
+                continue;
+            }
+            // No quote here: the breaks are written down first, four a
+            // block without a branch per break, then the lines taken in a
+            // loop whose count is known.
+            qint32 *const enden = endenPuffer.data();
+            qsizetype anzahl = 0;
+            const qsizetype b0 = b;
+            for (const Masken *m = m0, *mEnde = m0 + bloecke; m < mEnde; ++m, b += 64) {
+                quint64 mcr = m->cr, mlf = m->lf;
+                if (bis - b < 64) {
+                    const quint64 gueltig = (quint64(1) << (bis - b)) - 1;
+                    mcr &= gueltig;
+                    mlf &= gueltig;
+                }
+                // The next block's first byte: from its mask when it has one.
+                const bool lfFolgt = m + 1 < mEnde ? (m[1].lf & 1) != 0 : (b + 64 < bis && p[b + 64] == '\n');
+                const quint64 lfDanach = (mlf >> 1) | (quint64(lfFolgt) << 63);
+                crVorher = mcr >> 63;
+                quint64 mb = mlf | (mcr & ~lfDanach);
+                const qint32 o = qint32(b - b0);
+                for (int k = 0; k < 4; ++k) {
+                    enden[anzahl] = o + std::countr_zero(mb);
+                    anzahl += mb != 0;
+                    mb &= mb - 1;
+                }
+                for (; mb; mb &= mb - 1)
+                    enden[anzahl++] = o + std::countr_zero(mb);
+            }
+            const bool quoteDavor = letzteQuote >= anfang;
+            for (qsizetype k = 0; k < anzahl; ++k) {
+                const qsizetype q = b0 + enden[k];
+                const qsizetype zende = q > anfang && p[q] == '\n' && p[q - 1] == '\r' ? q - 1 : q;
+                nimmZeile(anfang, zende, k == 0 && quoteDavor);
+                anfang = q + 1;
+            }
+        }
+        suche = bis;
+#else
+        for (qsizetype q = suche; q < bis; ++q) {
+            if (p[q] == '"')
+                letzteQuote = q;
+            if ((p[q] != '\r' && p[q] != '\n') || q < anfang)
+                continue;
+            if (p[q] == '\r' && q + 1 == bis && !ende) {
+                suche = q;
+                return;
+            }
+            nimmZeile(anfang, q, letzteQuote >= anfang);
+            anfang = q + 1 + ((p[q] == '\r' && q + 1 < bis && p[q + 1] == '\n') ? 1 : 0);
+        }
+        suche = bis;
+#endif
+        if (ende && anfang < bis) {
+            nimmZeile(anfang, bis, letzteQuote >= anfang);
+            anfang = bis;
+        }
     }
 
     static std::unique_ptr<Daten> baue(const QString &pfad);
 };
 
-// A Windows-1252 or UTF-8 file is read in pieces that stay in the cache and
-// taken apart on its bytes; a UTF-16 file, and lines with a double quote,
-// go through the texts.
+// A Windows-1252 or UTF-8 file is read into one buffer whose pieces are
+// taken apart while they are still in the cache; a UTF-16 file is read as
+// text and kept as UTF-8.
 std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
 {
     auto d = std::make_unique<Daten>();
@@ -916,32 +948,39 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
             d->lesbar = false;
         return d;
     }
+    if (d->stand.groesse >= qint64(kNeu) - kRand) {
+        d->lesbar = false; // positions are 31 bits
+        return d;
+    }
     d->vorbereiten(d->stand.groesse / 64 + 16);
 
-    // kRand bytes behind what is read may be loaded, never used.
-    constexpr qsizetype kRand = 64;
-    QByteArray puffer(256 * 1024 + kRand, Qt::Uninitialized);
-    qsizetype fuellung = 0;
-    qsizetype anfang = 0; // after the mark
+    constexpr qsizetype kStueck = 256 * 1024;
+    // Room for the read that finds the end, so a file of the size seen is
+    // read into this one buffer.
+    d->bytes = QByteArray(qsizetype(d->stand.groesse) + 4096 + kRand, Qt::Uninitialized);
+    qsizetype anfang = 0, suche = 0, letzteQuote = -1;
     bool erstes = true;
-    bool utf8 = false;
-    int zeile = 0;
-#if !defined(__SSE2__)
-    std::array<QByteArrayView, TLogbuch::kFelder> felder;
-#endif
     for (bool ende = false; !ende;) {
-        if (fuellung == puffer.size() - kRand)
-            puffer.resize(puffer.size() * 2); // a line longer than the piece
-        const qint64 n = datei.read(puffer.data() + fuellung, puffer.size() - kRand - fuellung);
+        if (d->fuellung == d->bytes.size() - kRand) {
+            // Grown since its size was taken.
+            if (d->bytes.size() >= qsizetype(kNeu) / 2) {
+                d->lesbar = false;
+                return d;
+            }
+            d->bytes.resize(d->bytes.size() * 2);
+        }
+        const qint64 n =
+            datei.read(d->bytes.data() + d->fuellung, std::min(kStueck, d->bytes.size() - kRand - d->fuellung));
         if (n < 0) {
             d->lesbar = false;
             return d;
         }
         ende = n == 0;
-        fuellung += n;
-        if (erstes && (fuellung >= 3 || ende)) {
+        d->fuellung += n;
+        if (erstes && (d->fuellung >= 3 || ende)) {
             erstes = false;
-            const TextFile::Encoding enc = TextFile::detect(puffer.first(std::min<qsizetype>(fuellung, 3)), &anfang);
+            const TextFile::Encoding enc =
+                TextFile::detect(d->bytes.first(std::min<qsizetype>(d->fuellung, 3)), &anfang);
             if (enc == TextFile::Encoding::Utf16LeBom || enc == TextFile::Encoding::Utf16BeBom) {
                 datei.close();
                 TextFile::Content c = TextFile::read(pfad);
@@ -949,51 +988,27 @@ std::unique_ptr<TRufIndex::Daten> TRufIndex::Daten::baue(const QString &pfad)
                     d->lesbar = false;
                     return d;
                 }
-                for (const QString &z : std::as_const(c.lines))
-                    d->nimmAuf(zeile++, TLogbuch::QSOFelder(z));
-                d->zeilen.resize(size_t(zeile), -1);
+                QByteArray b = c.lines.join(u'\n').toUtf8();
+                if (!c.lines.isEmpty())
+                    b.append('\n');
+                d->fuellung = b.size();
+                b.resize(b.size() + kRand);
+                d->bytes = std::move(b);
+                d->utf8 = true;
+                anfang = suche = 0;
+                d->scanne(anfang, suche, letzteQuote, d->fuellung, true);
+                d->baueFertig();
                 return d;
             }
-            utf8 = enc == TextFile::Encoding::Utf8Bom;
+            d->utf8 = enc == TextFile::Encoding::Utf8Bom;
+            suche = anfang;
         }
-        if (erstes)
-            continue;
-        // Whole lines only: up to the last break, a CR at the very end
-        // waits for a LF that may follow.
-        qsizetype schnitt = fuellung;
-        if (!ende) {
-            schnitt = anfang;
-            for (qsizetype i = fuellung - 1; i >= anfang; --i) {
-                const char c = puffer.at(i);
-                if (c == '\n' || (c == '\r' && i + 1 < fuellung)) {
-                    schnitt = i + 1;
-                    break;
-                }
-            }
-        }
-#if defined(__SSE2__)
-        d->nimmTeil(puffer.constData() + anfang, puffer.constData() + schnitt, zeile, utf8);
-#else
-        const QByteArrayView teil = QByteArrayView(puffer).sliced(anfang, schnitt - anfang);
-        qsizetype pos = 0;
-        QByteArrayView z;
-        while (TextFile::nextLine(teil, pos, z)) {
-            if (ersteFelder(z, felder))
-                d->nimmAuf(zeile, felder, utf8);
-            else
-                d->nimmAuf(zeile, TLogbuch::QSOFelder(utf8 ? QString::fromUtf8(z) : TextFile::fromWindows1252(z)));
-            ++zeile;
-        }
-#endif
-        std::memmove(puffer.data(), puffer.constData() + schnitt, size_t(fuellung - schnitt));
-        fuellung -= schnitt;
-        anfang = 0;
+        if (!erstes)
+            d->scanne(anfang, suche, letzteQuote, d->fuellung, ende);
     }
-    d->leereStapel();
-    d->zeilen.resize(size_t(zeile), -1);
+    d->baueFertig();
     return d;
 }
-
 TRufIndex::TRufIndex(TLogbuch &logbuch, QObject *parent)
     : QObject(parent)
     , m_pfad(logbuch.Pfad())
@@ -1071,7 +1086,7 @@ QString TRufIndex::Basisrufzeichen(QStringView call)
 int TRufIndex::BandAusFrequenz(QStringView freq)
 {
     const QStringView f = ToStrings::trimView(freq);
-    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.utf16(), f.size());
+    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche::aktuell(), f.utf16(), f.size());
 }
 
 int TRufIndex::BandAusFrequenz(QByteArrayView freq)
@@ -1081,7 +1096,7 @@ int TRufIndex::BandAusFrequenz(QByteArrayView freq)
         if (quint8(c) >= 0x80) // decoded: the text decides
             return BandAusFrequenz(TextFile::fromWindows1252(f));
     }
-    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche(), f.data(), f.size());
+    return f.isEmpty() ? kKeinBand : bandAus(Bandsuche::aktuell(), f.data(), f.size());
 }
 
 int TRufIndex::DatumAusText(QStringView datum)
@@ -1166,7 +1181,7 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
     if (!m_daten || m_baut || m_veraltet)
         return;
     Daten &d = *m_daten;
-    const int vorher = int(d.zeilen.size());
+    const int vorher = int(d.lage.size());
     // The write must fit what the index knows; otherwise the file had
     // changed before and is read again.
     bool passt = d.lesbar;
@@ -1184,43 +1199,85 @@ void TRufIndex::geschrieben(const TLogbuch::Schreibvorgang &v)
         passt = passt && v.zeile >= 0 && v.zeile <= vorher && v.anzahl == vorher + 1;
         break;
     }
+    if (passt) {
+        switch (v.art) {
+        case TLogbuch::Schreibvorgang::Angehaengt:
+            passt = d.haengeAn(v.zeile, v.neueZeile);
+            break;
+        case TLogbuch::Schreibvorgang::Ersetzt:
+            passt = d.ersetze(v.zeile, v.neueZeile);
+            break;
+        case TLogbuch::Schreibvorgang::Geloescht:
+            d.loesche(v.zeile);
+            break;
+        case TLogbuch::Schreibvorgang::Eingefuegt:
+            passt = d.fuegeEin(v.zeile, v.neueZeile);
+            break;
+        }
+    }
     if (!passt) {
         m_veraltet = true;
         Starte();
         Q_EMIT geaendert();
         return;
     }
-    switch (v.art) {
-    case TLogbuch::Schreibvorgang::Angehaengt:
-        d.nimmAuf(v.zeile, TLogbuch::QSOFelder(v.neueZeile));
-        break;
-    case TLogbuch::Schreibvorgang::Ersetzt:
-        d.entferne(v.zeile);
-        d.nimmAuf(v.zeile, TLogbuch::QSOFelder(v.neueZeile));
-        break;
-    case TLogbuch::Schreibvorgang::Geloescht:
-        d.loescheZeile(v.zeile);
-        break;
-    case TLogbuch::Schreibvorgang::Eingefuegt:
-        d.fuegeZeileEin(v.zeile);
-        d.nimmAuf(v.zeile, TLogbuch::QSOFelder(v.neueZeile));
-        break;
-    }
     d.stand = stempel(m_pfad);
     Q_EMIT geaendert();
 }
+
+namespace {
+
+struct Gefunden
+{
+    int zeile;
+    Werte w;
+};
+
+bool spaeter(const Gefunden &a, const Gefunden &b)
+{
+    if (a.w.datum != b.w.datum)
+        return a.w.datum > b.w.datum;
+    if (a.w.minuten != b.w.minuten)
+        return a.w.minuten > b.w.minuten;
+    return a.zeile > b.zeile;
+}
+
+TRufIndex::QSO alsQSO(const Gefunden &g)
+{
+    TRufIndex::QSO q;
+    q.zeile = g.zeile;
+    q.datum = g.w.datum;
+    q.minuten = g.w.minuten;
+    q.band = g.w.band;
+    q.mode = QString::fromUtf8(g.w.mode);
+    return q;
+}
+
+// The lines of a base call, read again from their bytes.
+std::vector<Gefunden> zeilenVon(const TRufIndex::Daten &d, const QByteArray &k)
+{
+    std::vector<Gefunden> r;
+    if (k.isEmpty())
+        return r;
+    for (const int z : d.zeilenMit(streuwert(k))) {
+        bool utf8 = false;
+        const QByteArrayView b = d.zeile(z, utf8);
+        Werte w = werteAusZeile(b, utf8);
+        if (w.ruf == k)
+            r.push_back({z, std::move(w)});
+    }
+    return r;
+}
+
+} // namespace
 
 QList<TRufIndex::QSO> TRufIndex::QSOs(QStringView call) const
 {
     QList<QSO> r;
     if (!Bereit() || !m_daten->lesbar)
         return r;
-    const QByteArray k = Basisrufzeichen(call).toUtf8();
-    const qint32 ruf = m_daten->finde(k, streuwert(k));
-    if (ruf < 0)
-        return r;
-    for (qint32 e = m_daten->rufe[size_t(ruf)].kopf; e >= 0; e = m_daten->eintraege[size_t(e)].naechster)
-        r.append(Daten::alsQSO(m_daten->eintraege[size_t(e)], m_daten->modi));
+    for (const Gefunden &g : zeilenVon(*m_daten, Basisrufzeichen(call).toUtf8()))
+        r.append(alsQSO(g));
     return r;
 }
 
@@ -1230,102 +1287,84 @@ QStringList TRufIndex::RufeMitTeil(QStringView teil, int hoechstens) const
     const QByteArray k = teil.trimmed().toString().toUpper().toUtf8();
     if (!Bereit() || !m_daten->lesbar || k.isEmpty() || hoechstens <= 0)
         return out;
-    // The calls lie one after the other in one block, in the order of the
-    // list: a hit is mapped to its call by halving over the starts, and
-    // a hit across two calls is no hit.
+    // The lines' calls lie one after the other in one block, each ended by
+    // a break, in the file's order (later writes at the end): a hit lies
+    // within one call, which is taken once.
     const Daten &d = *m_daten;
+    if (k.contains(Daten::kTrenner))
+        return out;
     const QByteArrayMatcher matcher(k);
+    const char *const block = d.rufe.get();
+    const qsizetype ende = qsizetype(d.rufeEnde);
     qsizetype pos = 0;
     while (out.size() < hoechstens) {
-        const qsizetype treffer = matcher.indexIn(d.schluessel, pos);
+        const qsizetype treffer = matcher.indexIn(block, ende, pos);
         if (treffer < 0)
             break;
-        const auto it = std::upper_bound(d.rufe.begin(), d.rufe.end(), quint64(treffer),
-                                         [](quint64 p, const Daten::Ruf &r) { return p < r.anfang; });
-        const Daten::Ruf &r = *(it - 1);
-        if (quint64(treffer) + quint64(k.size()) > quint64(r.anfang) + r.laenge) {
-            pos = treffer + 1;
-            continue;
-        }
-        if (r.kopf >= 0)
-            out << QString::fromUtf8(d.text(r));
-        pos = qsizetype(r.anfang + r.laenge);
+        qsizetype a = treffer;
+        while (a > 0 && block[a - 1] != Daten::kTrenner)
+            --a;
+        const auto *t =
+            static_cast<const char *>(std::memchr(block + treffer, Daten::kTrenner, size_t(ende - treffer)));
+        const qsizetype e = t ? t - block : ende;
+        const QString ruf = QString::fromUtf8(block + a, e - a);
+        if (!out.contains(ruf))
+            out << ruf;
+        pos = e + 1;
     }
     return out;
 }
-
-namespace {
-
-bool spaeter(const TRufIndex::Daten::Eintrag &a, const TRufIndex::Daten::Eintrag &b)
-{
-    if (a.datum != b.datum)
-        return a.datum > b.datum;
-    if (a.minuten != b.minuten)
-        return a.minuten > b.minuten;
-    return a.zeile > b.zeile;
-}
-
-} // namespace
 
 TRufIndex::Auskunft TRufIndex::Frage(QStringView call, int band, QStringView mode, const QStringList &ausgenommen) const
 {
     Auskunft a;
     if (!Bereit() || !m_daten->lesbar)
         return a;
-    const Daten &d = *m_daten;
     const QByteArray k = Basisrufzeichen(call).toUtf8();
     if (k.isEmpty())
         return a;
-    const qint32 ruf = d.finde(k, streuwert(k));
-    if (ruf < 0)
+    const std::vector<Gefunden> qsos = zeilenVon(*m_daten, k);
+    if (qsos.empty())
         return a;
     const QByteArray m = ToStrings::trimView(mode).toString().toUpper().toUtf8();
-    const int modeIndex = d.modeNr(m);
 
-    // The QSO being changed: the last entry with its values (the line a
+    // The QSO being changed: the last line with its values (the line a
     // change finds is the last of identical ones).
-    qint32 ohne = -1;
+    int ohne = -1;
     if (!ausgenommen.isEmpty()) {
-        Daten probe;
-        probe.nimmAuf(0, ausgenommen);
-        if (!probe.eintraege.empty() && probe.text(probe.rufe[0]) == QByteArrayView(k)) {
-            const Daten::Eintrag &p = probe.eintraege[0];
-            const QByteArrayView pm = p.mode == kKeinMode ? QByteArrayView() : QByteArrayView(probe.modi[p.mode]);
-            for (qint32 e = d.rufe[size_t(ruf)].kopf; e >= 0; e = d.eintraege[size_t(e)].naechster) {
-                const Daten::Eintrag &x = d.eintraege[size_t(e)];
-                const QByteArrayView xm = x.mode == kKeinMode ? QByteArrayView() : QByteArrayView(d.modi[x.mode]);
-                if (x.datum == p.datum && x.minuten == p.minuten && x.band == p.band && xm == pm
-                    && (ohne < 0 || x.zeile > d.eintraege[size_t(ohne)].zeile))
-                    ohne = e;
+        const Werte p = werteAusTexten(ausgenommen);
+        if (p.ruf == k) {
+            for (const Gefunden &g : qsos) {
+                if (g.w.datum == p.datum && g.w.minuten == p.minuten && g.w.band == p.band && g.w.mode == p.mode
+                    && g.zeile > ohne)
+                    ohne = g.zeile;
             }
         }
     }
 
-    const Daten::Eintrag *letztes = nullptr;
-    const Daten::Eintrag *dupe = nullptr;
-    for (qint32 e = d.rufe[size_t(ruf)].kopf; e >= 0; e = d.eintraege[size_t(e)].naechster) {
-        if (e == ohne)
+    const Gefunden *letztes = nullptr;
+    const Gefunden *dupe = nullptr;
+    for (const Gefunden &g : qsos) {
+        if (g.zeile == ohne)
             continue;
-        const Daten::Eintrag &x = d.eintraege[size_t(e)];
         ++a.anzahl;
-        if (!letztes || spaeter(x, *letztes))
-            letztes = &x;
-        if (band != kKeinBand && modeIndex != kKeinMode && x.band == band && x.mode == modeIndex
-            && (!dupe || spaeter(x, *dupe)))
-            dupe = &x;
+        if (!letztes || spaeter(g, *letztes))
+            letztes = &g;
+        if (band != kKeinBand && !m.isEmpty() && g.w.band == band && g.w.mode == m && (!dupe || spaeter(g, *dupe)))
+            dupe = &g;
     }
     if (letztes)
-        a.letztes = Daten::alsQSO(*letztes, d.modi);
+        a.letztes = alsQSO(*letztes);
     if (dupe) {
         a.dupe = true;
-        a.dupeQSO = Daten::alsQSO(*dupe, d.modi);
+        a.dupeQSO = alsQSO(*dupe);
     }
     return a;
 }
 
 int TRufIndex::Zeilen() const
 {
-    return m_daten ? int(m_daten->zeilen.size()) : 0;
+    return m_daten ? int(m_daten->lage.size()) : 0;
 }
 
 qint64 TRufIndex::Speicher() const
@@ -1333,13 +1372,9 @@ qint64 TRufIndex::Speicher() const
     if (!m_daten)
         return 0;
     const Daten &d = *m_daten;
-    qint64 n = sizeof(Daten) + d.schluessel.capacity();
-    n += qint64(d.rufe.capacity() * sizeof(Daten::Ruf));
-    n += qint64(d.tafel.capacity() * sizeof(Daten::Platz));
-    n += qint64(d.modusKurz.capacity() * sizeof(quint64));
-    n += qint64(d.eintraege.capacity() * sizeof(Daten::Eintrag));
-    n += qint64(d.zeilen.capacity() * sizeof(qint32));
-    for (const QByteArray &m : d.modi)
-        n += m.capacity() + qint64(sizeof(QByteArray));
+    qint64 n = sizeof(Daten) + d.bytes.capacity() + d.neu.capacity();
+    n += qint64(d.rufeGroesse);
+    n += qint64((d.lage.capacity() + d.streu.capacity() + d.rufPos.capacity()) * sizeof(quint32));
+    n += qint64(d.maskenPuffer.capacity() * sizeof(Masken) + d.endenPuffer.capacity() * sizeof(qint32));
     return n;
 }

@@ -13,8 +13,9 @@
 #include <vector>
 
 // Which stations are in the logbook: an index in memory from the base call
-// to the QSOs with it (line, date, time, band, mode), for the worked-before
-// hint while a call is typed.
+// to the lines of its QSOs, for the worked-before hint while a call is
+// typed. It keeps the file's bytes; date, time, band and mode are read from
+// a call's lines when it is asked for.
 //
 // Calls are compared in upper case and without portable additions: of the
 // parts between '/' the base call is the longest part holding both a letter
@@ -87,10 +88,10 @@ public:
     // ready.
     [[nodiscard]] QList<QSO> QSOs(QStringView call) const;
     // Base calls of the log containing the text (upper case, blanks around
-    // it ignored), at most hoechstens, in the order the index first saw them
-    // (the file's order after a build); calls whose QSOs were all deleted are
-    // left out. Empty when not
-    // ready. For the call suggestions (TRufVorschlaege).
+    // it ignored), at most hoechstens, each once, in the order of the first
+    // line that still holds them (the file's order; lines written since the
+    // build come after); calls whose QSOs were all deleted are left out.
+    // Empty when not ready. For the call suggestions (TRufVorschlaege).
     [[nodiscard]] QStringList RufeMitTeil(QStringView teil, int hoechstens) const;
     // Count, latest QSO and a dupe on the band and mode given (band
     // kKeinBand or an empty mode: no dupe). ausgenommen: the 14 values of a

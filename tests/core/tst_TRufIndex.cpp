@@ -108,14 +108,21 @@ const char *const kCalls[] = {"DL1ABC",
 const char *const kModi[] = {"SSB", "CW", "FT8", "ssb", "Olivia-8/250", "PSK31rtty", ""};
 const char *const kFreqs[] = {"14,205", "14.074", "7,030", "3.650", "145,500", "28,4", "0,5", "abc", ""};
 
-QString zufallsZeile(QRandomGenerator &z)
+// With quotes false no line has a double quote (a file's piece without
+// one is read another way); with kurze many lines of a byte or two, so
+// that a 64-byte block holds more than four breaks.
+QString zufallsZeile(QRandomGenerator &z, bool quotes = true, bool kurze = false)
 {
     const auto wahl = [&z](const auto &liste) { return QString::fromUtf8(liste[z.bounded(int(std::size(liste)))]); };
+    if (kurze && z.bounded(3) == 0) {
+        const char *const kurz[] = {"", ";", "x", "k1a", "K1A;", " "};
+        return wahl(kurz);
+    }
     if (z.bounded(20) == 0)
         return z.bounded(2) ? QString() : u"Unsinn ohne Trenner"_s;
     const QString datum = QString::asprintf("%02d.%02d.20%02d", 1 + z.bounded(28), 1 + z.bounded(12), z.bounded(30));
     const QString utc = QString::asprintf("%02d:%02d", z.bounded(24), z.bounded(60));
-    if (z.bounded(10) == 0) // a line the field reader takes in its quoted form
+    if (quotes && z.bounded(10) == 0) // a line the field reader takes in its quoted form
         return u"\""_s + wahl(kCalls) + u"\";\""_s + datum + u"\";\""_s + utc + u"\";\""_s + wahl(kModi) + u"\";\""_s
             + wahl(kFreqs) + u"\""_s;
     return zeile(wahl(kCalls), datum, utc, wahl(kModi), wahl(kFreqs), u"Jürgen"_s);
@@ -143,6 +150,7 @@ private Q_SLOTS:
     void frequenzUndDatum_data();
     void frequenzUndDatum();
     void frequenzWieStr2Double();
+    void bandgrenzenDerRegion();
     void frage_data();
     void frage();
     void letzterQSO_data();
@@ -258,6 +266,27 @@ void TstTRufIndex::frequenzWieStr2Double()
         QCOMPARE(q.size(), 1);
         QVERIFY2(q.first().band == erwartet, qPrintable(t));
     }
+}
+
+// The band search is kept between calls: it must follow the limits of
+// another IARU region, also for QSOs of an index built before.
+void TstTRufIndex::bandgrenzenDerRegion()
+{
+    QTemporaryDir dir;
+    schreibe(dir, {zeile(u"DL1ABC"_s, u"12.05.2024"_s, u"20:15"_s, u"SSB"_s, u"7,250"_s)});
+    TLogbuch lb(dir.path());
+    TRufIndex index(lb);
+    index.BaueJetzt();
+    const int b40 = band("40m");
+    QCOMPARE(TRufIndex::BandAusFrequenz(u"7,250"_s), TRufIndex::kKeinBand);
+    QVERIFY(!index.Frage(u"DL1ABC"_s, b40, u"SSB"_s).dupe);
+    oBaender().SetBandgrenzenIARU(2); // 40 m reaches 7.3 MHz there
+    QCOMPARE(TRufIndex::BandAusFrequenz(u"7,250"_s), b40);
+    QCOMPARE(TRufIndex::BandAusFrequenz(QByteArrayView("7.25")), b40);
+    QVERIFY(index.Frage(u"DL1ABC"_s, b40, u"SSB"_s).dupe);
+    oBaender().SetBandgrenzenIARU(1);
+    QCOMPARE(TRufIndex::BandAusFrequenz(u"7,250"_s), TRufIndex::kKeinBand);
+    QVERIFY(!index.Frage(u"DL1ABC"_s, b40, u"SSB"_s).dupe);
 }
 
 void TstTRufIndex::frage_data()
@@ -484,10 +513,16 @@ void TstTRufIndex::dateiVonAussen()
 void TstTRufIndex::schreibenHaeltIndexRichtig_data()
 {
     QTest::addColumn<int>("form");
-    QTest::newRow("Windows-1252") << 0;
-    QTest::newRow("UTF-8") << 1;
-    QTest::newRow("UTF-16") << 2;
-    QTest::newRow("LF line ends") << 3;
+    QTest::addColumn<bool>("quotes");
+    QTest::addColumn<bool>("kurze");
+    QTest::newRow("Windows-1252") << 0 << true << false;
+    QTest::newRow("UTF-8") << 1 << true << false;
+    QTest::newRow("UTF-16") << 2 << true << false;
+    QTest::newRow("LF line ends") << 3 << true << false;
+    QTest::newRow("Windows-1252 without quotes") << 0 << false << false;
+    QTest::newRow("UTF-8 without quotes, short lines") << 1 << false << true;
+    QTest::newRow("CR line ends without quotes, short lines") << 4 << false << true;
+    QTest::newRow("UTF-16 short lines") << 2 << true << true;
 }
 
 // Random appends, changes and deletes through the store; after each the
@@ -495,11 +530,14 @@ void TstTRufIndex::schreibenHaeltIndexRichtig_data()
 void TstTRufIndex::schreibenHaeltIndexRichtig()
 {
     QFETCH(int, form);
+    QFETCH(bool, quotes);
+    QFETCH(bool, kurze);
     QTemporaryDir dir;
-    QRandomGenerator z(4711 + quint32(form));
+    QRandomGenerator z(4711 + quint32(form) + (quotes ? 0 : 10) + (kurze ? 20 : 0));
+    const auto zufall = [&] { return zufallsZeile(z, quotes, kurze); };
     QStringList zeilen;
     for (int i = 0; i < 40; ++i)
-        zeilen.append(zufallsZeile(z));
+        zeilen.append(zufall());
     const QString pfad = TLogbuch(dir.path()).Pfad();
     QByteArray bytes;
     switch (form) {
@@ -516,6 +554,9 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
         break;
     case 3:
         QVERIFY(TestSupport::writeBytes(pfad, zeilen.join(u'\n').toLatin1() + "\n"));
+        break;
+    case 4:
+        QVERIFY(TestSupport::writeBytes(pfad, zeilen.join(u'\r').toLatin1() + "\r"));
         break;
     }
     TLogbuch lb(dir.path());
@@ -547,7 +588,7 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
             // A restored backup: the index reads the new file.
             QStringList neu;
             for (int i = 0; i < 30; ++i)
-                neu.append(zufallsZeile(z));
+                neu.append(zufall());
             QString fehler;
             QCOMPARE(lb.ErsetzeLogbuch(neu.join(u"\r\n"_s).toUtf8() + "\r\n", fehler), 30);
             QVERIFY(spy.count() > vorher);
@@ -556,11 +597,11 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
             continue;
         }
         if (art == 0) {
-            QVERIFY(lb.HaengeQSOAn(zufallsZeile(z)) > 0);
+            QVERIFY(lb.HaengeQSOAn(zufallsZeile(z, quotes)) > 0);
         } else if (art == 1) {
             name = "change";
             const QStringList werte = TLogbuch::QSOFelder(jetzt.at(z.bounded(int(jetzt.size()))));
-            QVERIFY(lb.ErsetzeQSO(werte, zufallsZeile(z)) > 0);
+            QVERIFY(lb.ErsetzeQSO(werte, zufallsZeile(z, quotes)) > 0);
         } else if (art == 2) {
             name = "delete";
             const QStringList werte = TLogbuch::QSOFelder(jetzt.at(z.bounded(int(jetzt.size()))));
@@ -569,7 +610,7 @@ void TstTRufIndex::schreibenHaeltIndexRichtig()
             name = "bulk append";
             QStringList neu;
             for (int i = 1 + z.bounded(3); i > 0; --i)
-                neu.append(zufallsZeile(z));
+                neu.append(zufallsZeile(z, quotes));
             QCOMPARE(lb.HaengeQSOsAn(neu), int(jetzt.size() + neu.size()));
         }
         QVERIFY(spy.count() > vorher);
@@ -604,12 +645,18 @@ void TstTRufIndex::grosseDatei_data()
     QTest::addColumn<int>("verschiebung"); // of the break against the 256 KiB mark
     QTest::addColumn<bool>("langeZeile");
     QTest::addColumn<bool>("utf8");
-    QTest::newRow("CR LF across the piece border") << QByteArray("\r\n") << -1 << false << false;
-    QTest::newRow("CR LF before the border") << QByteArray("\r\n") << -2 << false << false;
-    QTest::newRow("CR only at the border") << QByteArray("\r") << -1 << false << false;
-    QTest::newRow("LF only at the border") << QByteArray("\n") << -1 << false << false;
-    QTest::newRow("line longer than a piece") << QByteArray("\r\n") << 0 << true << false;
-    QTest::newRow("UTF-8 with mark") << QByteArray("\r\n") << -1 << false << true;
+    QTest::addColumn<bool>("quotes");
+    QTest::newRow("CR LF across the piece border") << QByteArray("\r\n") << -1 << false << false << true;
+    QTest::newRow("CR LF before the border") << QByteArray("\r\n") << -2 << false << false << true;
+    QTest::newRow("CR only at the border") << QByteArray("\r") << -1 << false << false << true;
+    QTest::newRow("LF only at the border") << QByteArray("\n") << -1 << false << false << true;
+    QTest::newRow("line longer than a piece") << QByteArray("\r\n") << 0 << true << false << true;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\r\n") << -1 << false << true << true;
+    // Pieces without a quote are read another way.
+    QTest::newRow("no quotes, CR LF across the border") << QByteArray("\r\n") << -1 << false << false << false;
+    QTest::newRow("no quotes, CR only at the border") << QByteArray("\r") << -1 << false << false << false;
+    QTest::newRow("no quotes, line longer than a piece") << QByteArray("\r\n") << 0 << true << false << false;
+    QTest::newRow("no quotes, UTF-8 with mark") << QByteArray("\n") << -1 << false << true << false;
 }
 
 // Files larger than the pieces the index reads: lines that cross a piece's
@@ -620,12 +667,14 @@ void TstTRufIndex::grosseDatei()
     QFETCH(int, verschiebung);
     QFETCH(bool, langeZeile);
     QFETCH(bool, utf8);
+    QFETCH(bool, quotes);
     constexpr int kMarke = 256 * 1024;
     QByteArray bytes = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     QRandomGenerator z(99);
     int n = 0;
     while (bytes.size() < 3 * kMarke) {
-        QByteArray zeileBytes = utf8 ? zufallsZeile(z).toUtf8() : zufallsZeile(z).toLatin1();
+        const QString text = zufallsZeile(z, quotes, !quotes);
+        QByteArray zeileBytes = utf8 ? text.toUtf8() : text.toLatin1();
         if (langeZeile && n == 100)
             zeileBytes += QByteArray(kMarke + 1000, 'x');
         // One line padded with blanks so that its break starts at the mark
