@@ -967,6 +967,125 @@ struct Bytearbeit
     }
 };
 
+// The layout of the last record liesSchnell read whole: every byte of it but
+// the lengths' digits and the values. Most files repeat one writer's order of
+// tags for every record, so the next record is mostly checked against it with
+// a few wide compares instead of being parsed tag by tag. Where bytes differ
+// it is read by liesSchnell, which learns its layout in turn.
+class Muster
+{
+public:
+    // A run of bytes copied from the file: the gap before a tag up to its
+    // ':', the part after a length up to '>', or the gap before <EOR> with it.
+    struct Stueck
+    {
+        const char *p = nullptr;
+        qsizetype n = 0;
+        std::array<char, 16> kopf{}; // the first 16 bytes (zero after the end)
+        unsigned maske = 0; // the bits of the first min(n, 16) bytes
+    };
+    struct Feld
+    {
+        Stueck davor; // from the end of the value before (or the record's start) through ':'
+        Stueck nachZahl; // after the length's digits through '>'
+        int slot = -1;
+    };
+
+    [[nodiscard]] bool gelernt() const { return m_gelernt; }
+
+    // Recording while liesSchnell reads a record from anfang.
+    void beginne(qsizetype anfang)
+    {
+        m_gelernt = false;
+        m_felder.clear();
+        m_stand = anfang;
+    }
+    // A field whose tag's length starts at ziffern, its value at wert, and
+    // whose value ends at ende.
+    void feld(const char *b, qsizetype ziffern, qsizetype nachZiffern, qsizetype wert, qsizetype ende, int slot)
+    {
+        m_felder.push_back({stueck(b + m_stand, ziffern - m_stand), stueck(b + nachZiffern, wert - nachZiffern), slot});
+        m_stand = ende;
+    }
+    // The record ended at ende, after its <EOR>.
+    void ende(const char *b, qsizetype ende)
+    {
+        m_schluss = stueck(b + m_stand, ende - m_stand);
+        m_gelernt = !m_felder.empty();
+    }
+
+    // A record from pos read by the layout, as liesSchnell reads it: the
+    // position after its <EOR>, or -1 when a byte differs or liesSchnell
+    // would not take it (then nothing of it counts).
+    qsizetype lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) const;
+
+private:
+    static Stueck stueck(const char *p, qsizetype n)
+    {
+        Stueck s;
+        s.p = p;
+        s.n = n;
+        std::memcpy(s.kopf.data(), p, size_t(std::min<qsizetype>(n, 16)));
+        s.maske = n >= 16 ? 0xFFFFu : (1u << n) - 1;
+        return s;
+    }
+    // Whether the bytes at z (e: the end of the file) start with s.
+    static bool gleich(const char *z, const char *e, const Stueck &s)
+    {
+        if (e - z < s.n)
+            return false;
+#if defined(__SSE2__)
+        if (e - z >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.kopf.data()));
+            if ((unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & s.maske) != s.maske)
+                return false;
+            return s.n <= 16 || std::memcmp(z + 16, s.p + 16, size_t(s.n - 16)) == 0;
+        }
+#endif
+        return std::memcmp(z, s.p, size_t(s.n)) == 0;
+    }
+
+    std::vector<Feld> m_felder;
+    Stueck m_schluss;
+    qsizetype m_stand = 0;
+    bool m_gelernt = false;
+};
+
+// A value of laenge bytes (or, in a UTF-8 file, the reader's choice of
+// bytes, UTF-16 units or code points) from start, as liesSchnell takes it:
+// where it ends, or -1 when the record is left to the reader (past the end,
+// over the limit, a NUL byte) or to the text way (ba does not take it).
+inline qsizetype nimmWert(const TADIFLeser &leser, qsizetype start, qint64 laenge, int sl, Bytearbeit &ba)
+{
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
+        return -1;
+    QByteArrayView wert(b + start, qsizetype(laenge));
+    uchar a = Bytearbeit::art(wert, n - start);
+    if ((a & 2) && leser.kodierung() == TADIFLeser::Kodierung::Utf8) {
+        wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
+        a = Bytearbeit::art(wert);
+    }
+    if (a & 4)
+        return -1;
+    if (sl >= 0) {
+        // Mostly a value without blanks around it and without odd bytes.
+        QByteArrayView v = wert;
+        if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+            v = TextFile::trimBlanks(v);
+        if (!(a & 7)) {
+            const quint32 bit = 1u << sl;
+            ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
+            ba.w[size_t(sl)] = v;
+        } else if (!ba.nimm(sl, v, a)) {
+            return -1;
+        }
+    }
+    return start + wert.size();
+}
+
 // One record of the usual form, read in one pass from pos, where the reader
 // stands between records with no header left to find (TADIFLeser::
 // kopfVorbei): tags with a length, tags without one and text between them,
@@ -974,8 +1093,9 @@ struct Bytearbeit
 // go to ba as they are met. The position after the record's <EOR>; 0 when
 // only text follows up to the end; -1 when the record is left to the reader
 // (a tag it refuses, a length past the end or over its limit, a NUL byte)
-// or to the text way (ba does not take a value).
-qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
+// or to the text way (ba does not take a value). With lerne, a record read
+// whole leaves its layout there.
+qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba, Muster *lerne)
 {
     // The reader's limits for a name and a length (TADIFLeser.cpp).
     constexpr qsizetype kMaxName = TADIFLeser::kMaxName;
@@ -983,9 +1103,10 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
     constexpr size_t kPlatz = 64 * 1024; // converted values of a record
     const char *const b = leser.bytes().constData();
     const qsizetype n = leser.bytes().size();
-    const bool utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     ba.beginne(kPlatz);
+    if (lerne)
+        lerne->beginne(pos);
     bool inhalt = false;
     for (;;) {
         // The next tag mostly follows within a few blanks.
@@ -1038,8 +1159,11 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
             // <EOR> ends a record with content; <EOH> and other tags without
             // a length are passed over.
             pos = q + 1;
-            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR"))
+            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR")) {
+                if (lerne)
+                    lerne->ende(b, pos);
                 return pos;
+            }
             continue;
         }
         if (b[q] != ':')
@@ -1051,6 +1175,7 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
             laenge = laenge * 10 + (b[q++] - '0');
         if (q == d || (q < n && ziffer(b[q])))
             return -1;
+        const qsizetype nachZiffern = q;
         if (q < n && b[q] == ':') {
             const qsizetype typ = ++q;
             while (q < n && q - typ <= kMaxName && TADIFLeser::IstNamenZeichen(uchar(b[q])))
@@ -1059,35 +1184,46 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
         if (q >= n || b[q] != '>')
             return -1;
         const qsizetype start = q + 1;
-        if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
-            return -1;
-        QByteArrayView wert(b + start, qsizetype(laenge));
-        uchar a = Bytearbeit::art(wert, n - start);
-        if ((a & 2) && utf8) {
-            // Bytes, UTF-16 units or code points: the reader's choice.
-            wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
-            a = Bytearbeit::art(wert);
-        }
-        if (a & 4)
-            return -1;
-        inhalt = true;
         if (sl < 0)
             sl = slot(name);
-        if (sl >= 0) {
-            // Mostly a value without blanks around it and without odd bytes.
-            QByteArrayView v = wert;
-            if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
-                v = TextFile::trimBlanks(v);
-            if (!(a & 7)) {
-                const quint32 bit = 1u << sl;
-                ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
-                ba.w[size_t(sl)] = v;
-            } else if (!ba.nimm(sl, v, a)) {
-                return -1;
-            }
-        }
-        pos = start + wert.size();
+        const qsizetype wertEnde = nimmWert(leser, start, laenge, sl, ba);
+        if (wertEnde < 0)
+            return -1;
+        if (lerne)
+            lerne->feld(b, d, nachZiffern, start, wertEnde, sl);
+        inhalt = true;
+        pos = wertEnde;
     }
+}
+
+qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) const
+{
+    constexpr qsizetype kMaxZiffern = TADIFLeser::kMaxZiffern;
+    constexpr size_t kPlatz = 64 * 1024;
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    const char *const e = b + n;
+    ba.beginne(kPlatz);
+    for (const Feld &f : m_felder) {
+        if (!gleich(b + pos, e, f.davor))
+            return -1;
+        qsizetype q = pos + f.davor.n;
+        const qsizetype d = q;
+        qint64 laenge = 0;
+        const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
+        while (q < zifferGrenze && b[q] >= '0' && b[q] <= '9')
+            laenge = laenge * 10 + (b[q++] - '0');
+        if (q == d || (q < n && b[q] >= '0' && b[q] <= '9'))
+            return -1;
+        if (f.nachZahl.n == 1 ? (q >= n || b[q] != f.nachZahl.p[0]) : !gleich(b + q, e, f.nachZahl))
+            return -1;
+        pos = nimmWert(leser, q + f.nachZahl.n, laenge, f.slot, ba);
+        if (pos < 0)
+            return -1;
+    }
+    if (!gleich(b + pos, e, m_schluss))
+        return -1;
+    return pos + m_schluss.n;
 }
 
 } // namespace
@@ -1249,6 +1385,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
+    Muster muster;
     Block block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
         block.reserviere(adif.size() / 2);
@@ -1320,7 +1457,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         // The usual record in one pass; anything else through the reader
         // from the same place.
         if (!m_nurText && leser.kopfVorbei()) {
-            const qsizetype ende = liesSchnell(leser, leser.position(), ba);
+            qsizetype ende = muster.gelernt() ? muster.lies(leser, leser.position(), ba) : -1;
+            if (ende < 0)
+                ende = liesSchnell(leser, leser.position(), ba, &muster);
             if (ende == 0)
                 break; // only text up to the end
             if (ende > 0 && ba.baue(block)) {

@@ -15,10 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -525,11 +528,15 @@ void tst_TADIFImport::bytewegWieTextweg_data()
     QTest::addColumn<QString>("adif"); // the ADIF file's encoding
     QTest::addColumn<QString>("logbuch"); // the logbook before: "-" none
     QTest::addColumn<bool>("seltsam"); // odd values among the usual ones
+    QTest::addColumn<bool>("fest"); // records in one writer's layout, now and then not
     for (const char *adif : {"Windows-1252", "UTF-8", "UTF-8 without mark", "UTF-16 LE"}) {
         for (const char *logbuch : {"-", "Windows-1252", "UTF-8"}) {
             for (const bool seltsam : {true, false}) {
-                QTest::addRow("%s into %s%s", adif, logbuch, seltsam ? ", odd values" : "")
-                    << QString::fromLatin1(adif) << QString::fromLatin1(logbuch) << seltsam;
+                for (const bool fest : {false, true}) {
+                    QTest::addRow("%s into %s%s%s", adif, logbuch, seltsam ? ", odd values" : "",
+                                  fest ? ", one layout" : "")
+                        << QString::fromLatin1(adif) << QString::fromLatin1(logbuch) << seltsam << fest;
+                }
             }
         }
     }
@@ -542,12 +549,17 @@ void tst_TADIFImport::bytewegWieTextweg_data()
 // Windows-1252 cannot hold, dates, times, modes and frequencies of every
 // kind, dupes within the file and of the logbook; tags in any case, typed
 // or not, lengths in bytes or UTF-16 units, text and tags without a length
-// between the fields, and with odd values NUL bytes and broken tags.
+// between the fields, and with odd values NUL bytes and broken tags. In
+// one layout, most records repeat a writer's tags, their case, types and
+// what stands between them, which another writer changes halfway; now and
+// then a record leaves a field out, has one more, swaps two or writes one
+// tag or gap otherwise, and the file ends within its last record.
 void tst_TADIFImport::bytewegWieTextweg()
 {
     QFETCH(QString, adif);
     QFETCH(QString, logbuch);
     QFETCH(bool, seltsam);
+    QFETCH(bool, fest);
     const bool ansi = adif == u"Windows-1252";
     // Usual values first, odd ones after the bar; an odd one is taken one time in ten.
     const QStringList calls = {"DL1ABC",
@@ -588,9 +600,26 @@ void tst_TADIFImport::bytewegWieTextweg()
                                "14.3500000000000001",
                                "ö"};
     const QStringList baender = {"", "20M", "2m", "1.25cm", "|", "xx", "submm", "ü"};
-    const QStringList texte = {"",          "",  "Jürgen",    "München", "Grüße an alle", "a;b",
-                               "  blank  ", "|", "\"zitat\"", "x\r\ny",  "€ und Š",       "Łukasz",
-                               "\xC2\x85",  "✓", "😀",         "\x01ctl"};
+    const QStringList texte = {"",
+                               "",
+                               "Jürgen",
+                               "München",
+                               "Grüße an alle",
+                               "a;b",
+                               "  blank  ",
+                               "ABCDEFGHIJKLMNO",
+                               "ABCDEFGHIJKLMNOP",
+                               "ABCDEFGHIJKLMNOPQ",
+                               "Grüße an alle!!",
+                               "|",
+                               "\"zitat\"",
+                               "x\r\ny",
+                               "€ und Š",
+                               "Łukasz",
+                               "\xC2\x85",
+                               "✓",
+                               "😀",
+                               "\x01ctl"};
     QRandomGenerator zufall(4711);
     const auto eins = [&](const QStringList &l) {
         const int bar = int(l.indexOf(QStringLiteral("|")));
@@ -604,52 +633,117 @@ void tst_TADIFImport::bytewegWieTextweg()
                                             : QByteArray();
     QString text = QStringLiteral("<EOH>\r\n");
     QStringList saetze;
+    // What stands between fields: mostly blanks, now and then a line end,
+    // text with a '<', a tag without a length, and (odd) a NUL.
+    const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
+    struct Schreibweise
+    {
+        QString tag;
+        QString typ;
+        QString danach;
+    };
+    const auto schreibweise = [&](const QString &name) {
+        Schreibweise w;
+        w.tag = name;
+        if (name == u"CALL" ? zufall.bounded(3) == 0 : zufall.bounded(6) == 0)
+            w.tag = name.toLower();
+        else if (name == u"TIME_ON" && zufall.bounded(2))
+            w.tag = QStringLiteral("Time_On");
+        w.typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
+        w.danach = zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
+        return w;
+    };
+    QStringList reihe = {
+        "CALL",     "QSO_DATE",         "TIME_ON",  "MODE",          "SUBMODE",        "FREQ",     "BAND",
+        "RST_SENT", "RST_RCVD",         "NAME",     "QTH",           "GRIDSQUARE",     "DARC_DOK", "COMMENT",
+        "NOTES",    "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE", "APP_X"};
+    const auto wert = [&](const QString &name) {
+        if (name == u"CALL")
+            return eins(calls);
+        if (name == u"QSO_DATE")
+            return eins(daten);
+        if (name == u"TIME_ON")
+            return eins(zeiten);
+        if (name == u"MODE")
+            return eins(modes);
+        if (name == u"SUBMODE")
+            return eins(submodes);
+        if (name == u"FREQ")
+            return fest || zufall.bounded(4) ? eins(freqs) : QString();
+        if (name == u"BAND")
+            return eins(baender);
+        return fest || zufall.bounded(3) ? eins(texte) : QString();
+    };
+    // One writer's way (fest): each tag's case, type and gap, and the end of a record.
+    QHash<QString, Schreibweise> schreiber;
+    QString eor;
+    qsizetype letzter = 0; // the size of the last record written
     for (int i = 0; i < 600; ++i) {
+        if (i == 0 || (fest && i == 300)) {
+            // Another writer: its own order and ways.
+            schreiber.clear();
+            if (i > 0)
+                std::shuffle(reihe.begin(), reihe.end(), zufall);
+            eor = zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        }
         if (!saetze.isEmpty() && zufall.bounded(8) == 0) {
-            text += saetze.at(int(zufall.bounded(saetze.size()))); // a dupe
+            const QString &dupe = saetze.at(int(zufall.bounded(saetze.size())));
+            text += dupe;
+            letzter = dupe.size();
             continue;
         }
+        QList<std::pair<QString, QString>> felder;
+        for (const QString &name : std::as_const(reihe))
+            felder.append({name, wert(name)});
+        qsizetype anders = -1; // the one field written another way
+        if (fest && zufall.bounded(8) == 0) {
+            const qsizetype r = zufall.bounded(felder.size() - 1);
+            switch (zufall.bounded(4)) {
+            case 0:
+                felder.removeAt(r);
+                break;
+            case 1:
+                felder.insert(r, {QStringLiteral("APP_Y"), QStringLiteral("x")});
+                break;
+            case 2:
+                felder.swapItemsAt(r, r + 1);
+                break;
+            default:
+                anders = r;
+            }
+        }
         QString satz;
-        // What stands between fields: mostly blanks, now and then a line
-        // end, text with a '<', a tag without a length, and (odd) a NUL.
-        const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
-        const auto feld = [&](const char *name, const QString &w) {
+        for (qsizetype f = 0; f < felder.size(); ++f) {
+            const auto &[name, w] = felder.at(f);
             if (w.isNull() || !passt(w))
-                return;
+                continue;
+            Schreibweise sw;
+            if (!fest || f == anders)
+                sw = schreibweise(name);
+            else if (const auto it = schreiber.constFind(name); it != schreiber.cend())
+                sw = *it;
+            else
+                sw = schreiber[name] = schreibweise(name);
             // A UTF-8 file counts bytes, or UTF-16 units as the program's export does.
             qsizetype laenge = w.size();
             if (adif.startsWith(u"UTF-8") && zufall.bounded(4))
                 laenge = w.toUtf8().size();
-            QString tag = QLatin1String(name);
-            if (zufall.bounded(6) == 0)
-                tag = tag.toLower();
-            const QString typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
             if (seltsam && zufall.bounded(200) == 0)
-                satz += QStringLiteral("<%1:%2%3").arg(tag).arg(laenge).arg(typ); // no '>'
+                satz += QStringLiteral("<%1:%2%3").arg(sw.tag).arg(laenge).arg(sw.typ); // no '>'
             else
-                satz += QStringLiteral("<%1:%2%3>").arg(tag).arg(laenge).arg(typ);
+                satz += QStringLiteral("<%1:%2%3>").arg(sw.tag).arg(laenge).arg(sw.typ);
             satz += w;
-            satz += zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
-        };
-        feld(zufall.bounded(3) ? "CALL" : "call", eins(calls));
-        feld("QSO_DATE", eins(daten));
-        feld(zufall.bounded(2) ? "TIME_ON" : "Time_On", eins(zeiten));
-        feld("MODE", eins(modes));
-        feld("SUBMODE", eins(submodes));
-        if (zufall.bounded(4))
-            feld("FREQ", eins(freqs));
-        feld("BAND", eins(baender));
-        for (const char *name : {"RST_SENT", "RST_RCVD", "NAME", "QTH", "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES",
-                                 "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE", "APP_X"}) {
-            if (zufall.bounded(3))
-                feld(name, eins(texte));
+            satz += sw.danach;
         }
-        satz += zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        satz += fest ? eor : zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
         if (seltsam && zufall.bounded(50) == 0)
             satz.insert(int(zufall.bounded(satz.size())), QChar(0)); // a NUL byte anywhere
         saetze.append(satz);
         text += satz;
+        letzter = satz.size();
     }
+    if (fest)
+        text.chop(1 + zufall.bounded(letzter - 1)); // cut off within the last record
     if (adif == u"UTF-16 LE") {
         QStringEncoder enc(QStringConverter::Utf16LE);
         datei += QByteArray(enc.encode(text));
