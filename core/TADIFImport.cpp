@@ -875,6 +875,26 @@ struct Bytearbeit
         return QByteArrayView(b.constData() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
     }
 
+    // QDate::isValid for a year of four digits, without the call.
+    static bool gueltig(int jahr, int monat, int tag)
+    {
+        static constexpr int kTage[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (jahr == 0 || monat < 1 || monat > 12 || tag < 1 || tag > kTage[monat])
+            return false;
+        return monat != 2 || tag < 29 || (jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0));
+    }
+    // SSB, CW, AM or FM in any case.
+    static bool analog(QByteArrayView m)
+    {
+        const auto gross = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 0x20) : c; };
+        if (m.size() == 3)
+            return gross(m[0]) == 'S' && gross(m[1]) == 'S' && gross(m[2]) == 'B';
+        if (m.size() != 2)
+            return false;
+        const char a = gross(m[0]);
+        const char b = gross(m[1]);
+        return (a == 'C' && b == 'W') || ((a == 'A' || a == 'F') && b == 'M');
+    }
     static bool ziffern(QByteArrayView v)
     {
         return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -908,7 +928,7 @@ struct Bytearbeit
             feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if (datum.size() != 8 || !ziffern(datum)
-                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
+                || !gueltig(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
                 return false;
             const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
                                 '.',      datum[0], datum[1], datum[2], datum[3]};
@@ -930,9 +950,7 @@ struct Bytearbeit
         zeitpunkt = tag * 10000 + minute;
 
         const QByteArrayView mode = w[sMode];
-        const bool analog = gleichOhneFall(mode, "SSB") || gleichOhneFall(mode, "CW") || gleichOhneFall(mode, "AM")
-            || gleichOhneFall(mode, "FM");
-        if (analog || w[sSubmode].isEmpty())
+        if (analog(mode) || w[sSubmode].isEmpty())
             feldAn(z, anfang, n, mode.isEmpty() ? sSubmode : sMode);
         else
             feldAn(z, anfang, n, sSubmode);
@@ -1217,7 +1235,31 @@ qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) c
             return -1;
         if (f.nachZahl.n == 1 ? (q >= n || b[q] != f.nachZahl.p[0]) : !gleich(b + q, e, f.nachZahl))
             return -1;
-        pos = nimmWert(leser, q + f.nachZahl.n, laenge, f.slot, ba);
+        const qsizetype start = q + f.nachZahl.n;
+#if defined(__SSE2__)
+        // Mostly a short value of plain ASCII bytes: one 16-byte step finds
+        // none of '"', CR, LF, NUL, ';' and bytes above 0x7F in it, so every
+        // reading of its length ends at the same byte.
+        if (laenge <= 16 && n - start >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + start));
+            const auto gleichC = [&](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+            const __m128i besonders = _mm_or_si128(
+                _mm_or_si128(_mm_or_si128(gleichC('"'), gleichC('\r')), _mm_or_si128(gleichC('\n'), gleichC(0))),
+                _mm_or_si128(gleichC(';'), x));
+            if (!(unsigned(_mm_movemask_epi8(besonders)) & ((1u << laenge) - 1))) {
+                if (f.slot >= 0) {
+                    QByteArrayView v(b + start, qsizetype(laenge));
+                    if (laenge > 0 && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+                        v = TextFile::trimBlanks(v);
+                    ba.semikolon &= ~(1u << f.slot);
+                    ba.w[size_t(f.slot)] = v;
+                }
+                pos = start + qsizetype(laenge);
+                continue;
+            }
+        }
+#endif
+        pos = nimmWert(leser, start, laenge, f.slot, ba);
         if (pos < 0)
             return -1;
     }
@@ -1529,7 +1571,10 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         for (size_t i = 0; i < neue.size(); ++i) {
             const Neu &n = neue[inDateiReihe ? i : reihe[i]];
             if (n.von >= 0 && inBlockKodierung) {
-                e.zeilen.append(block.constData() + n.von, n.laenge);
+                // Within the room reserved: no check of the append per line.
+                const qsizetype alt = e.zeilen.size();
+                e.zeilen.resize(alt + n.laenge);
+                std::memcpy(e.zeilen.data() + alt, block.constData() + n.von, size_t(n.laenge));
                 continue;
             }
             if (n.von >= 0 && !blockUtf8) {

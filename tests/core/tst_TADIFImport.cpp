@@ -578,7 +578,8 @@ void tst_TADIFImport::bytewegWieTextweg()
                                "ŁY1A",
                                "",
                                "  "};
-    const QStringList daten = {"20210305", "20240229", "20200101", "|", "20230229", "2021035", "", "2021o305"};
+    const QStringList daten = {"20210305", "20240229", "20200101", "20000229", "|", "20230229", "19000229",
+                               "00000101", "20211301", "20210431", "2021035",  "",  "2021o305"};
     const QStringList zeiten = {"0709", "070955", "2359", "0000", "|", "2400", "0760", "", "12", "12:00"};
     const QStringList modes = {"SSB", "ssb", "CW", "MFSK", "PSK", "FT8", "|", "", "Ft8", "FM ", "ſſb", "ö"};
     const QStringList submodes = {"", "", "FT4", "PSK31", "USB", "|", "ü"};
