@@ -298,11 +298,17 @@ void schluesselBytes(const std::u16string &k, std::string &b)
 
 inline bool nurAscii(QByteArrayView v)
 {
-    for (const char c : v) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+    const char *p = v.data();
+    qsizetype n = v.size();
+    quint64 oder = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 x;
+        std::memcpy(&x, p, 8);
+        oder |= x;
     }
-    return true;
+    for (; n > 0; ++p, --n)
+        oder |= uchar(*p);
+    return !(oder & 0x8080808080808080ull);
 }
 
 inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
@@ -852,7 +858,8 @@ struct Bytearbeit
 
     // Appends a field at z (';' between fields), with ',' for ';' (and for
     // '.' in a frequency): the loop only for a value that holds one.
-    void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz, bool punktAlsKomma = false)
+    [[gnu::always_inline]] inline void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz,
+                                              bool punktAlsKomma = false)
     {
         if (n > 0)
             *z++ = ';';
@@ -866,7 +873,7 @@ struct Bytearbeit
         }
         z += v.size();
     }
-    void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
+    [[gnu::always_inline]] inline void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
     {
         feldAn(z, anfang, n, w[size_t(s)], (semikolon >> s) & 1, punktAlsKomma);
     }
@@ -1226,12 +1233,15 @@ qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) c
         if (!gleich(b + pos, e, f.davor))
             return -1;
         qsizetype q = pos + f.davor.n;
-        const qsizetype d = q;
-        qint64 laenge = 0;
-        const qsizetype zifferGrenze = std::min(n, d + kMaxZiffern);
-        while (q < zifferGrenze && b[q] >= '0' && b[q] <= '9')
-            laenge = laenge * 10 + (b[q++] - '0');
-        if (q == d || (q < n && b[q] >= '0' && b[q] <= '9'))
+        const qsizetype zifferGrenze = std::min(n, q + kMaxZiffern);
+        // At least one digit, and no digit after the last one taken.
+        unsigned ziffer = q < n ? unsigned(uchar(b[q])) - '0' : 10u;
+        if (ziffer > 9)
+            return -1;
+        qint64 laenge = ziffer;
+        while (++q < zifferGrenze && (ziffer = unsigned(uchar(b[q])) - '0') <= 9)
+            laenge = laenge * 10 + ziffer;
+        if (q == zifferGrenze && q < n && unsigned(uchar(b[q])) - '0' <= 9)
             return -1;
         if (f.nachZahl.n == 1 ? (q >= n || b[q] != f.nachZahl.p[0]) : !gleich(b + q, e, f.nachZahl))
             return -1;

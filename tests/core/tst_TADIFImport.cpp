@@ -729,10 +729,13 @@ void tst_TADIFImport::bytewegWieTextweg()
             qsizetype laenge = w.size();
             if (adif.startsWith(u"UTF-8") && zufall.bounded(4))
                 laenge = w.toUtf8().size();
+            // The one field written otherwise may have its length with leading zeros.
+            const QString laengeText =
+                (f == anders && zufall.bounded(2) ? QStringLiteral("00") : QString()) + QString::number(laenge);
             if (seltsam && zufall.bounded(200) == 0)
-                satz += QStringLiteral("<%1:%2%3").arg(sw.tag).arg(laenge).arg(sw.typ); // no '>'
+                satz += QStringLiteral("<%1:%2%3").arg(sw.tag, laengeText, sw.typ); // no '>'
             else
-                satz += QStringLiteral("<%1:%2%3>").arg(sw.tag).arg(laenge).arg(sw.typ);
+                satz += QStringLiteral("<%1:%2%3>").arg(sw.tag, laengeText, sw.typ);
             satz += w;
             satz += sw.danach;
         }
