@@ -704,6 +704,11 @@ public:
         return m_daten.data() + m_groesse;
     }
     void reserviere(qsizetype n) { m_daten.resize(std::max(m_daten.size(), n)); }
+    void setze(QByteArray daten)
+    {
+        m_groesse = daten.size();
+        m_daten = std::move(daten);
+    }
     [[nodiscard]] qsizetype size() const { return m_groesse; }
     void setzeGroesse(qsizetype n) { m_groesse = n; }
     [[nodiscard]] const char *constData() const { return m_daten.constData(); }
@@ -1438,6 +1443,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
     Muster muster;
+    Muster lernen;
     Block block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
         block.reserviere(adif.size() / 2);
@@ -1499,6 +1505,23 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             ++e.ausBand;
         neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
                         QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
+        if (ba.alsAnsi && !TextFile::fitsWindows1252(neue.back().zeile)) {
+            // The new lines will all be UTF-8: those made so far become so
+            // once, and every later one is made so on the bytes, which then
+            // takes any character.
+            QByteArray u;
+            u.reserve(block.size() + block.size() / 8 + 64);
+            for (Neu &x : neue) {
+                if (x.von < 0)
+                    continue;
+                const qsizetype von = u.size();
+                haengeAnsiAlsUtf8An(u, QByteArrayView(block.constData() + x.von, x.laenge));
+                x.von = von;
+                x.laenge = u.size() - von;
+            }
+            block.setze(std::move(u));
+            ba.alsAnsi = false;
+        }
     };
     const std::function<void(const TADIFLeser::Fehler &)> fehlerGelesen = [&](const TADIFLeser::Fehler &f) {
         melde();
@@ -1510,8 +1533,12 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         // from the same place.
         if (!m_nurText && leser.kopfVorbei()) {
             qsizetype ende = muster.gelernt() ? muster.lies(leser, leser.position(), ba) : -1;
-            if (ende < 0)
-                ende = liesSchnell(leser, leser.position(), ba, &muster);
+            if (ende < 0) {
+                // A record that fails here keeps the layout of the one before.
+                ende = liesSchnell(leser, leser.position(), ba, &lernen);
+                if (lernen.gelernt())
+                    std::swap(muster, lernen);
+            }
             if (ende == 0)
                 break; // only text up to the end
             if (ende > 0 && ba.baue(block)) {
