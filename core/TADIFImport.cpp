@@ -319,11 +319,22 @@ inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
 
 // The same key as dupeSchluessel + schluesselBytes, straight from the bytes
 // of fields that are all ASCII; false (b undefined) for any other.
+void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+                         QByteArrayView freq, QByteArrayView mode);
+
 bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
                          QByteArrayView freq, QByteArrayView mode)
 {
     if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
         return false;
+    dupeSchluesselBytes(b, call, datum, utc, freq, mode);
+    return true;
+}
+
+// The same for fields known to be ASCII.
+void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+                         QByteArrayView freq, QByteArrayView mode)
+{
     // Room for the band's two characters too, where the frequency is shorter.
     b.resize(size_t(call.size() + datum.size() + utc.size() + std::max<qsizetype>(freq.size(), 2) + mode.size() + 4));
     char *z = b.data();
@@ -352,7 +363,6 @@ bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView dat
     *z++ = '\x1f';
     gross(mode);
     b.resize(size_t(z - b.data()));
-    return true;
 }
 
 // A hash of a short key, eight bytes at a time (no seed: the keys come from
@@ -742,6 +752,7 @@ struct Bytearbeit
     bool alsAnsi = false;
     std::string umgesetzt; // those values of the record
     quint32 semikolon = 0; // slots whose value may hold a ';'
+    quint32 hoch = 0; // slots whose value may hold bytes above 0x7F
     bool ausBand = false;
 
     // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
@@ -811,6 +822,7 @@ struct Bytearbeit
     {
         w.fill(QByteArrayView());
         semikolon = 0;
+        hoch = 0;
         if (alsAnsi) {
             umgesetzt.clear();
             umgesetzt.reserve(platz);
@@ -830,6 +842,8 @@ struct Bytearbeit
         if (a & 5)
             return false;
         semikolon = (semikolon & ~(1u << s)) | ((a & 8) ? 1u << s : 0u);
+        if (a & 2)
+            hoch |= 1u << s;
         if ((a & 2) && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
             return false;
         if ((a & 2) && alsAnsi) {
@@ -1467,7 +1481,12 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
         const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
         bool da = false;
-        if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
+        // Only the call may hold bytes above 0x7F: the record's other key
+        // fields are refused by the byte way when they do.
+        if (!(ba.hoch & (1u << sCall))) {
+            dupeSchluesselBytes(kb, call, datum, utc, freq, mode);
+            da = schluessel.vorhandenSonstDazu(kb);
+        } else if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
             da = schluessel.vorhandenSonstDazu(kb);
         } else {
             dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq), blockText(mode));
