@@ -397,9 +397,10 @@ public:
         m_text.reserve(size_t(erwartet) * 32);
     }
     // True when the key was there already; otherwise it is added.
-    bool vorhandenSonstDazu(std::string_view k)
+    bool vorhandenSonstDazu(std::string_view k) { return vorhandenSonstDazu(k, streuwert(k)); }
+    // The same with its streuwert h.
+    bool vorhandenSonstDazu(std::string_view k, size_t h)
     {
-        const size_t h = streuwert(k);
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
@@ -417,6 +418,17 @@ public:
             if (x.hash == h && std::string_view(m_text).substr(x.anfang, x.laenge) == k)
                 return true;
         }
+    }
+
+    // Asks for the table's place of a key with streuwert h to be brought
+    // into the cache (a table of a large file is far bigger than the cache).
+    void vormerken(size_t h) const
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(&m_tabelle[h & (m_tabelle.size() - 1)]);
+#else
+        Q_UNUSED(h);
+#endif
     }
 
 private:
@@ -1362,9 +1374,24 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         QString zeile; // from the text way
         qsizetype von = -1; // else the line's bytes in block
         qsizetype laenge = 0;
+        bool ausBand = false;
+        bool weg = false; // a dupe after all
     };
+    // Every line made so far, dupes included: those are found once the
+    // whole file is read, in file order, with the table's places asked for
+    // ahead (one cache miss per QSO otherwise).
     std::vector<Neu> neue;
     neue.reserve(size_t(adif.size() / 200));
+    struct Offen
+    {
+        size_t streuwert;
+        size_t anfang;
+        size_t laenge;
+    };
+    std::vector<Offen> offen; // the dupe key of each of neue
+    offen.reserve(size_t(adif.size() / 200));
+    std::string offeneSchluessel;
+    offeneSchluessel.reserve(size_t(adif.size() / 200) * 32);
     // Room for a record every 200 bytes to start with.
     Schluessel schluessel(adif.size() / 200);
     std::u16string k;
@@ -1372,6 +1399,10 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     const auto schonGesehen = [&] {
         schluesselBytes(k, kb);
         return schluessel.vorhandenSonstDazu(kb);
+    };
+    const auto spaeterPruefen = [&](const std::string &key) {
+        offen.push_back({streuwert(key), offeneSchluessel.size(), key.size()});
+        offeneSchluessel += key;
     };
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
@@ -1480,26 +1511,16 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
         const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
         const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
-        bool da = false;
         // Only the call may hold bytes above 0x7F: the record's other key
         // fields are refused by the byte way when they do.
         if (!(ba.hoch & (1u << sCall))) {
             dupeSchluesselBytes(kb, call, datum, utc, freq, mode);
-            da = schluessel.vorhandenSonstDazu(kb);
-        } else if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
-            da = schluessel.vorhandenSonstDazu(kb);
-        } else {
+        } else if (!dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
             dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq), blockText(mode));
-            da = schonGesehen();
+            schluesselBytes(k, kb);
         }
-        if (da) {
-            ++e.schonDa;
-            block.setzeGroesse(ba.start);
-            return;
-        }
-        if (ba.ausBand)
-            ++e.ausBand;
-        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
+        spaeterPruefen(kb);
+        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start, ba.ausBand});
     };
     const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
         melde();
@@ -1516,14 +1537,10 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             ladeLogbuch();
         dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
                        a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
-        if (schonGesehen()) {
-            ++e.schonDa;
-            return;
-        }
-        if (a.ausBand)
-            ++e.ausBand;
+        schluesselBytes(k, kb);
+        spaeterPruefen(kb);
         neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
+                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size())), -1, 0, a.ausBand});
         if (ba.alsAnsi && !TextFile::fitsWindows1252(neue.back().zeile)) {
             // The new lines will all be UTF-8: those made so far become so
             // once, and every later one is made so on the bytes, which then
@@ -1572,6 +1589,23 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     if (fortschritt)
         fortschritt(leser.groesse(), leser.groesse());
 
+    // The dupes, in file order after the logbook's QSOs.
+    constexpr size_t kVoraus = 8;
+    for (size_t i = 0; i < offen.size(); ++i) {
+        if (i + kVoraus < offen.size())
+            schluessel.vormerken(offen[i + kVoraus].streuwert);
+        const Offen &o = offen[i];
+        if (schluessel.vorhandenSonstDazu(std::string_view(offeneSchluessel).substr(o.anfang, o.laenge), o.streuwert)) {
+            neue[i].weg = true;
+            ++e.schonDa;
+        } else if (neue[i].ausBand) {
+            ++e.ausBand;
+        }
+    }
+    const bool ohneDupes = e.schonDa == 0;
+    if (!ohneDupes)
+        std::erase_if(neue, [](const Neu &n) { return n.weg; });
+
     // The order of the new lines: by date and time, in file order within
     // the same minute. Sorted as one integer each (the minute, then the
     // place in the file) where both fit in 64 bits.
@@ -1616,7 +1650,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         e.zeilenUtf8 = !ok;
     }
     const bool inBlockKodierung = ok;
-    if (inBlockKodierung && inDateiReihe
+    if (inBlockKodierung && inDateiReihe && ohneDupes
         && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })) {
         // Every line on the bytes, in file order: the block is the result.
         e.zeilen = block.nimm();
@@ -1626,6 +1660,14 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             e.zeilenUtf8 ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252;
         for (size_t i = 0; i < neue.size(); ++i) {
             const Neu &n = neue[inDateiReihe ? i : reihe[i]];
+#if defined(__GNUC__)
+            // The lines ahead, from anywhere in the block when sorted.
+            if (i + kVoraus < neue.size()) {
+                const Neu &spaeter = neue[inDateiReihe ? i + kVoraus : reihe[i + kVoraus]];
+                if (spaeter.von >= 0)
+                    __builtin_prefetch(block.constData() + spaeter.von);
+            }
+#endif
             if (n.von >= 0 && inBlockKodierung) {
                 // Within the room reserved: no check of the append per line.
                 const qsizetype alt = e.zeilen.size();
