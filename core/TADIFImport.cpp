@@ -397,17 +397,23 @@ public:
         m_text.reserve(size_t(erwartet) * 32);
     }
     // True when the key was there already; otherwise it is added.
-    bool vorhandenSonstDazu(std::string_view k) { return vorhandenSonstDazu(k, streuwert(k)); }
-    // The same with its streuwert h.
-    bool vorhandenSonstDazu(std::string_view k, size_t h)
+    bool vorhandenSonstDazu(std::string_view k) { return vorhandenSonstDazu(merke(k), k.size(), streuwert(k)); }
+    // Keeps a key's bytes for a later vorhandenSonstDazu; where they start.
+    size_t merke(std::string_view k)
+    {
+        const size_t anfang = m_text.size();
+        m_text.append(k);
+        return anfang;
+    }
+    // The same for a key kept at anfang, with its streuwert h.
+    bool vorhandenSonstDazu(size_t anfang, size_t laenge, size_t h)
     {
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
             if (p.eintrag < 0) {
                 m_tabelle[i] = {quint32(h), qint32(m_eintraege.size())};
-                m_eintraege.push_back({h, m_text.size(), k.size()});
-                m_text.append(k);
+                m_eintraege.push_back({anfang, laenge});
                 if (m_eintraege.size() * 2 > m_tabelle.size())
                     wachse();
                 return false;
@@ -415,7 +421,8 @@ public:
             if (p.hash != quint32(h))
                 continue;
             const Eintrag &x = m_eintraege[size_t(p.eintrag)];
-            if (x.hash == h && std::string_view(m_text).substr(x.anfang, x.laenge) == k)
+            const std::string_view text(m_text);
+            if (text.substr(x.anfang, x.laenge) == text.substr(anfang, laenge))
                 return true;
         }
     }
@@ -440,7 +447,6 @@ private:
     };
     struct Eintrag
     {
-        size_t hash;
         size_t anfang;
         size_t laenge;
     };
@@ -448,16 +454,18 @@ private:
     {
         m_tabelle.assign(m_tabelle.size() * 2, Platz{0, -1});
         const size_t maske = m_tabelle.size() - 1;
+        const std::string_view text(m_text);
         for (size_t e = 0; e < m_eintraege.size(); ++e) {
-            size_t i = m_eintraege[e].hash & maske;
+            const size_t h = streuwert(text.substr(m_eintraege[e].anfang, m_eintraege[e].laenge));
+            size_t i = h & maske;
             while (m_tabelle[i].eintrag >= 0)
                 i = (i + 1) & maske;
-            m_tabelle[i] = {quint32(m_eintraege[e].hash), qint32(e)};
+            m_tabelle[i] = {quint32(h), qint32(e)};
         }
     }
     std::vector<Platz> m_tabelle;
     std::vector<Eintrag> m_eintraege;
-    std::string m_text;
+    std::string m_text; // the keys' bytes
 };
 
 // yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
@@ -1371,12 +1379,13 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     struct Neu
     {
         qint64 zeitpunkt;
-        QString zeile; // from the text way
-        qsizetype von = -1; // else the line's bytes in block
-        qsizetype laenge = 0;
-        bool ausBand = false;
-        bool weg = false; // a dupe after all
+        qsizetype von; // the line's bytes in block; below 0: textZeilen[-1 - von]
+        qsizetype laenge;
+        bool ausBand;
+        bool weg; // a dupe after all
     };
+    QStringList textZeilen; // the lines made from the decoded text
+    const auto textZeile = [&](const Neu &n) -> const QString & { return textZeilen.at(-1 - n.von); };
     // Every line made so far, dupes included: those are found once the
     // whole file is read, in file order, with the table's places asked for
     // ahead (one cache miss per QSO otherwise).
@@ -1385,13 +1394,11 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     struct Offen
     {
         size_t streuwert;
-        size_t anfang;
+        size_t anfang; // kept in schluessel
         size_t laenge;
     };
     std::vector<Offen> offen; // the dupe key of each of neue
     offen.reserve(size_t(adif.size() / 200));
-    std::string offeneSchluessel;
-    offeneSchluessel.reserve(size_t(adif.size() / 200) * 32);
     // Room for a record every 200 bytes to start with.
     Schluessel schluessel(adif.size() / 200);
     std::u16string k;
@@ -1401,8 +1408,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         return schluessel.vorhandenSonstDazu(kb);
     };
     const auto spaeterPruefen = [&](const std::string &key) {
-        offen.push_back({streuwert(key), offeneSchluessel.size(), key.size()});
-        offeneSchluessel += key;
+        offen.push_back({streuwert(key), schluessel.merke(key), key.size()});
     };
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
@@ -1520,7 +1526,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             schluesselBytes(k, kb);
         }
         spaeterPruefen(kb);
-        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start, ba.ausBand});
+        neue.push_back({ba.zeitpunkt, ba.start, qsizetype(block.size()) - ba.start, ba.ausBand, false});
     };
     const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
         melde();
@@ -1539,9 +1545,10 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
                        a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
         schluesselBytes(k, kb);
         spaeterPruefen(kb);
-        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size())), -1, 0, a.ausBand});
-        if (ba.alsAnsi && !TextFile::fitsWindows1252(neue.back().zeile)) {
+        textZeilen.append(QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size())));
+        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)), -textZeilen.size(), 0,
+                        a.ausBand, false});
+        if (ba.alsAnsi && !TextFile::fitsWindows1252(textZeilen.last())) {
             // The new lines will all be UTF-8: those made so far become so
             // once, and every later one is made so on the bytes, which then
             // takes any character.
@@ -1595,7 +1602,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         if (i + kVoraus < offen.size())
             schluessel.vormerken(offen[i + kVoraus].streuwert);
         const Offen &o = offen[i];
-        if (schluessel.vorhandenSonstDazu(std::string_view(offeneSchluessel).substr(o.anfang, o.laenge), o.streuwert)) {
+        if (schluessel.vorhandenSonstDazu(o.anfang, o.laenge, o.streuwert)) {
             neue[i].weg = true;
             ++e.schonDa;
         } else if (neue[i].ausBand) {
@@ -1639,14 +1646,14 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     e.zeilenUtf8 = blockUtf8;
     const auto alsText = [&](const Neu &n) {
         if (n.von < 0)
-            return n.zeile;
+            return textZeile(n);
         const QByteArrayView z(block.constData() + n.von, n.laenge - 2);
         return blockUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z);
     };
     bool ok = true;
     if (!e.zeilenUtf8) {
         for (const Neu &n : neue)
-            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(n.zeile));
+            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(textZeile(n)));
         e.zeilenUtf8 = !ok;
     }
     const bool inBlockKodierung = ok;

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void logbuchNichtLesbar();
     void sammelAnhaengen_data();
     void sammelAnhaengen();
+    void dupesInVielenKurzenSaetzen();
     void bytewegWieTextweg_data();
     void bytewegWieTextweg();
 
@@ -521,6 +522,32 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.fehlerhaft, 0);
     QCOMPARE(e.schonDa, 4);
     QCOMPARE(e.Neue(), QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
+}
+
+// Records far shorter than the dupe table's first guess, so it grows while
+// it fills: every QSO of the second half is found as a dupe of the first.
+void tst_TADIFImport::dupesInVielenKurzenSaetzen()
+{
+    TLogbuch logbuch(m_dir->path());
+    QByteArray adif;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray call = "D" + QByteArray::number(i);
+            adif += "<CALL:" + QByteArray::number(call.size()) + ">" + call
+                + "<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:2>CW<EOR>";
+        }
+    }
+    const QString datei = m_dir->filePath(QStringLiteral("kurz.adi"));
+    schreibeDatei(datei, adif);
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(datei, e));
+    QCOMPARE(e.gefunden, 6000);
+    QCOMPARE(e.schonDa, 3000);
+    QCOMPARE(e.neu, 3000);
+    const QStringList zeilen = logZeilen(logbuch);
+    QCOMPARE(zeilen.first(), QStringLiteral("D0;05.03.2021;07:09;CW;;;;;;;;;;"));
+    QCOMPARE(zeilen.last(), QStringLiteral("D2999;05.03.2021;07:09;CW;;;;;;;;;;"));
 }
 
 void tst_TADIFImport::bytewegWieTextweg_data()
