@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -1150,6 +1151,33 @@ inline qsizetype nimmWert(const TADIFLeser &leser, qsizetype start, qint64 laeng
     return start + wert.size();
 }
 
+// Sorts keys given in rising order of their bits below abBit by their bits
+// from abBit up, keeping that order among equal ones: 11 bits at a time from
+// the lowest, each pass stable, a pass left out where all keys agree.
+void sortiereAb(std::vector<quint64> &a, int abBit)
+{
+    if (a.size() < 4096) {
+        std::sort(a.begin(), a.end()); // the same order, as the lower bits rise already
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr quint64 kMaske = (quint64(1) << kBits) - 1;
+    std::vector<quint64> b(a.size());
+    for (int schiebe = abBit; schiebe < 64; schiebe += kBits) {
+        std::array<size_t, size_t(1) << kBits> zahl{};
+        for (const quint64 x : a)
+            ++zahl[(x >> schiebe) & kMaske];
+        if (std::find(zahl.begin(), zahl.end(), a.size()) != zahl.end())
+            continue;
+        size_t summe = 0;
+        for (size_t &z : zahl)
+            summe += std::exchange(z, summe);
+        for (const quint64 x : a)
+            b[zahl[(x >> schiebe) & kMaske]++] = x;
+        a.swap(b);
+    }
+}
+
 // One record of the usual form, read in one pass from pos, where the reader
 // stands between records with no header left to find (TADIFLeser::
 // kopfVorbei): tags with a length, tags without one and text between them,
@@ -1629,7 +1657,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             std::vector<quint64> schluessel(neue.size());
             for (size_t i = 0; i < neue.size(); ++i)
                 schluessel[i] = (quint64(neue[i].zeitpunkt) << kPlatzBits) | i;
-            std::sort(schluessel.begin(), schluessel.end());
+            sortiereAb(schluessel, kPlatzBits);
             for (size_t i = 0; i < neue.size(); ++i)
                 reihe[i] = quint32(schluessel[i] & ((quint64(1) << kPlatzBits) - 1));
         } else {

@@ -524,30 +524,44 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.Neue(), QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
 }
 
-// Records far shorter than the dupe table's first guess, so it grows while
-// it fills: every QSO of the second half is found as a dupe of the first.
+// Many records far shorter than the dupe table's first guess, so it grows
+// while it fills: every QSO of the second half is found as a dupe of the
+// first. The new QSOs come in no order, many in the same minute: they are
+// appended by date and time, in file order within a minute.
 void tst_TADIFImport::dupesInVielenKurzenSaetzen()
 {
     TLogbuch logbuch(m_dir->path());
     QByteArray adif;
+    QList<std::pair<QString, QString>> erwartet; // sort key, line
     for (int runde = 0; runde < 2; ++runde) {
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             const QByteArray call = "D" + QByteArray::number(i);
-            adif += "<CALL:" + QByteArray::number(call.size()) + ">" + call
-                + "<QSO_DATE:8>20210305<TIME_ON:4>0709<MODE:2>CW<EOR>";
+            const int tag = 1 + (i * 7) % 28;
+            const int minute = (i * 37) % 50;
+            const QByteArray datum = "202103" + QByteArray::number(tag).rightJustified(2, '0');
+            const QByteArray zeit = "12" + QByteArray::number(minute).rightJustified(2, '0');
+            adif += "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<QSO_DATE:8>" + datum + "<TIME_ON:4>"
+                + zeit + "<MODE:2>CW<EOR>";
+            if (runde == 0) {
+                const QString zeile = QStringLiteral("%1;%2.03.2021;12:%3;CW;;;;;;;;;;")
+                                          .arg(QString::fromLatin1(call), QString::number(tag).rightJustified(2, u'0'),
+                                               QString::number(minute).rightJustified(2, u'0'));
+                erwartet.append({QString::fromLatin1(datum + zeit), zeile});
+            }
         }
     }
+    std::stable_sort(erwartet.begin(), erwartet.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList zeilen;
+    for (const auto &[schluessel, zeile] : std::as_const(erwartet))
+        zeilen.append(zeile);
     const QString datei = m_dir->filePath(QStringLiteral("kurz.adi"));
     schreibeDatei(datei, adif);
     TADIFImport import(logbuch);
     TADIFImport::Ergebnis e;
     QVERIFY(import.Importiere(datei, e));
-    QCOMPARE(e.gefunden, 6000);
-    QCOMPARE(e.schonDa, 3000);
-    QCOMPARE(e.neu, 3000);
-    const QStringList zeilen = logZeilen(logbuch);
-    QCOMPARE(zeilen.first(), QStringLiteral("D0;05.03.2021;07:09;CW;;;;;;;;;;"));
-    QCOMPARE(zeilen.last(), QStringLiteral("D2999;05.03.2021;07:09;CW;;;;;;;;;;"));
+    QCOMPARE(e.gefunden, 12000);
+    QCOMPARE(e.schonDa, 6000);
+    QCOMPARE(logZeilen(logbuch), zeilen);
 }
 
 void tst_TADIFImport::bytewegWieTextweg_data()
