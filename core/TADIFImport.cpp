@@ -1046,14 +1046,16 @@ public:
     {
         const char *p = nullptr;
         qsizetype n = 0;
-        std::array<char, 16> kopf{}; // the first 16 bytes (zero after the end)
+        alignas(16) std::array<char, 32> kopf{}; // the first 32 bytes (zero after the end)
         unsigned maske = 0; // the bits of the first min(n, 16) bytes
+        unsigned maske2 = 0; // those of the next up to 16
     };
     struct Feld
     {
         Stueck davor; // from the end of the value before (or the record's start) through ':'
         Stueck nachZahl; // after the length's digits through '>'
         int slot = -1;
+        bool kurz = false; // davor up to 32 bytes, nachZahl only '>'
     };
 
     [[nodiscard]] bool gelernt() const { return m_gelernt; }
@@ -1069,7 +1071,9 @@ public:
     // whose value ends at ende.
     void feld(const char *b, qsizetype ziffern, qsizetype nachZiffern, qsizetype wert, qsizetype ende, int slot)
     {
-        m_felder.push_back({stueck(b + m_stand, ziffern - m_stand), stueck(b + nachZiffern, wert - nachZiffern), slot});
+        Feld f{stueck(b + m_stand, ziffern - m_stand), stueck(b + nachZiffern, wert - nachZiffern), slot};
+        f.kurz = f.davor.n <= 32 && f.nachZahl.n == 1;
+        m_felder.push_back(f);
         m_stand = ende;
     }
     // The record ended at ende, after its <EOR>.
@@ -1090,8 +1094,9 @@ private:
         Stueck s;
         s.p = p;
         s.n = n;
-        std::memcpy(s.kopf.data(), p, size_t(std::min<qsizetype>(n, 16)));
+        std::memcpy(s.kopf.data(), p, size_t(std::min<qsizetype>(n, 32)));
         s.maske = n >= 16 ? 0xFFFFu : (1u << n) - 1;
+        s.maske2 = n >= 32 ? 0xFFFFu : n <= 16 ? 0u : (1u << (n - 16)) - 1;
         return s;
     }
     // Whether the bytes at z (e: the end of the file) start with s.
@@ -1296,11 +1301,27 @@ qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) c
     const qsizetype n = leser.bytes().size();
     const char *const e = b + n;
     ba.beginne(kPlatz);
+    // Room for a short gap and tag (32), the length's digits, '>' and a
+    // value's 16-byte step: no check of the end within.
+    constexpr qsizetype kKurzPlatz = 32 + kMaxZiffern + 1 + 16;
     for (const Feld &f : m_felder) {
-        if (!gleich(b + pos, e, f.davor))
-            return -1;
         qsizetype q = pos + f.davor.n;
         const qsizetype zifferGrenze = std::min(n, q + kMaxZiffern);
+        bool weit = false; // kKurzPlatz bytes readable from pos
+#if defined(__SSE2__)
+        if (f.kurz && n - pos >= kKurzPlatz) {
+            weit = true;
+            const auto lade = [](const char *z) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(z)); };
+            const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(lade(b + pos), lade(f.davor.kopf.data()))));
+            const unsigned m1 =
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(lade(b + pos + 16), lade(f.davor.kopf.data() + 16))));
+            if ((m0 & f.davor.maske) != f.davor.maske || (m1 & f.davor.maske2) != f.davor.maske2)
+                return -1;
+        } else
+#endif
+            if (!gleich(b + pos, e, f.davor)) {
+            return -1;
+        }
         // At least one digit, and no digit after the last one taken.
         unsigned ziffer = q < n ? unsigned(uchar(b[q])) - '0' : 10u;
         if (ziffer > 9)
@@ -1317,7 +1338,7 @@ qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) c
         // Mostly a short value of plain ASCII bytes: one 16-byte step finds
         // none of '"', CR, LF, NUL, ';' and bytes above 0x7F in it, so every
         // reading of its length ends at the same byte.
-        if (laenge <= 16 && n - start >= 16) {
+        if (laenge <= 16 && (weit || n - start >= 16)) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + start));
             const auto gleichC = [&](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
             const __m128i besonders = _mm_or_si128(

@@ -738,9 +738,14 @@ void tst_TADIFImport::bytewegWieTextweg()
         for (const QString &name : std::as_const(reihe))
             felder.append({name, wert(name)});
         qsizetype anders = -1; // the one field written another way
+        bool umbenannt = false; // its name
         if (fest && zufall.bounded(8) == 0) {
             const qsizetype r = zufall.bounded(felder.size() - 1);
-            switch (zufall.bounded(4)) {
+            switch (zufall.bounded(5)) {
+            case 4:
+                anders = reihe.indexOf(zufall.bounded(2) ? "STATION_CALLSIGN" : "MY_GRIDSQUARE");
+                umbenannt = true;
+                break;
             case 0:
                 felder.removeAt(r);
                 break;
@@ -762,7 +767,12 @@ void tst_TADIFImport::bytewegWieTextweg()
             Schreibweise sw;
             if (!fest || f == anders)
                 sw = schreibweise(name);
-            else if (const auto it = schreiber.constFind(name); it != schreiber.cend())
+            if (f == anders && umbenannt) {
+                // A name that differs from the layout's only in its last
+                // letter, far into a long tag.
+                sw = schreiber.value(name, sw);
+                sw.tag.back() = u'X';
+            } else if (const auto it = schreiber.constFind(name); it != schreiber.cend())
                 sw = *it;
             else
                 sw = schreiber[name] = schreibweise(name);
