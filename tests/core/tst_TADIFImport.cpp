@@ -593,8 +593,9 @@ void tst_TADIFImport::bytewegWieTextweg_data()
 // between the fields, and with odd values NUL bytes and broken tags. In
 // one layout, most records repeat a writer's tags, their case, types and
 // what stands between them, which another writer changes halfway; now and
-// then a record leaves a field out, has one more, swaps two or writes one
-// tag or gap otherwise, and the file ends within its last record.
+// then a record leaves a field out, has one more, swaps two, writes one
+// tag or gap otherwise (or its length with leading zeros) or changes a long
+// tag's last letter, and the file ends within its last record.
 void tst_TADIFImport::bytewegWieTextweg()
 {
     QFETCH(QString, adif);
@@ -742,10 +743,6 @@ void tst_TADIFImport::bytewegWieTextweg()
         if (fest && zufall.bounded(8) == 0) {
             const qsizetype r = zufall.bounded(felder.size() - 1);
             switch (zufall.bounded(5)) {
-            case 4:
-                anders = reihe.indexOf(zufall.bounded(2) ? "STATION_CALLSIGN" : "MY_GRIDSQUARE");
-                umbenannt = true;
-                break;
             case 0:
                 felder.removeAt(r);
                 break;
@@ -754,6 +751,10 @@ void tst_TADIFImport::bytewegWieTextweg()
                 break;
             case 2:
                 felder.swapItemsAt(r, r + 1);
+                break;
+            case 3:
+                anders = reihe.indexOf(zufall.bounded(2) ? "STATION_CALLSIGN" : "MY_GRIDSQUARE");
+                umbenannt = true;
                 break;
             default:
                 anders = r;
