@@ -319,20 +319,7 @@ inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
 }
 
 // The same key as dupeSchluessel + schluesselBytes, straight from the bytes
-// of fields that are all ASCII; false (b undefined) for any other.
-void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
-                         QByteArrayView freq, QByteArrayView mode);
-
-bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
-                         QByteArrayView freq, QByteArrayView mode)
-{
-    if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
-        return false;
-    dupeSchluesselBytes(b, call, datum, utc, freq, mode);
-    return true;
-}
-
-// The same for fields known to be ASCII.
+// of fields known to be ASCII.
 void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
                          QByteArrayView freq, QByteArrayView mode)
 {
@@ -364,6 +351,17 @@ void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView dat
     *z++ = '\x1f';
     gross(mode);
     b.resize(size_t(z - b.data()));
+}
+
+// The same where the fields may not be ASCII; false (b undefined) for any
+// that is not.
+bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+                         QByteArrayView freq, QByteArrayView mode)
+{
+    if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
+        return false;
+    dupeSchluesselBytes(b, call, datum, utc, freq, mode);
+    return true;
 }
 
 // A hash of a short key, eight bytes at a time (no seed: the keys come from
