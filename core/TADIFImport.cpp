@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -298,11 +299,17 @@ void schluesselBytes(const std::u16string &k, std::string &b)
 
 inline bool nurAscii(QByteArrayView v)
 {
-    for (const char c : v) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+    const char *p = v.data();
+    qsizetype n = v.size();
+    quint64 oder = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 x;
+        std::memcpy(&x, p, 8);
+        oder |= x;
     }
-    return true;
+    for (; n > 0; ++p, --n)
+        oder |= uchar(*p);
+    return !(oder & 0x8080808080808080ull);
 }
 
 inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
@@ -312,12 +319,10 @@ inline void haengeGrossAn(std::string &ziel, QByteArrayView s)
 }
 
 // The same key as dupeSchluessel + schluesselBytes, straight from the bytes
-// of fields that are all ASCII; false (b undefined) for any other.
-bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+// of fields known to be ASCII.
+void dupeSchluesselBytes(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
                          QByteArrayView freq, QByteArrayView mode)
 {
-    if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
-        return false;
     // Room for the band's two characters too, where the frequency is shorter.
     b.resize(size_t(call.size() + datum.size() + utc.size() + std::max<qsizetype>(freq.size(), 2) + mode.size() + 4));
     char *z = b.data();
@@ -346,6 +351,16 @@ bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView dat
     *z++ = '\x1f';
     gross(mode);
     b.resize(size_t(z - b.data()));
+}
+
+// The same where the fields may not be ASCII; false (b undefined) for any
+// that is not.
+bool dupeSchluesselAscii(std::string &b, QByteArrayView call, QByteArrayView datum, QByteArrayView utc,
+                         QByteArrayView freq, QByteArrayView mode)
+{
+    if (!nurAscii(call) || !nurAscii(datum) || !nurAscii(utc) || !nurAscii(freq) || !nurAscii(mode))
+        return false;
+    dupeSchluesselBytes(b, call, datum, utc, freq, mode);
     return true;
 }
 
@@ -381,16 +396,23 @@ public:
         m_text.reserve(size_t(erwartet) * 32);
     }
     // True when the key was there already; otherwise it is added.
-    bool vorhandenSonstDazu(std::string_view k)
+    bool vorhandenSonstDazu(std::string_view k) { return vorhandenSonstDazu(merke(k), k.size(), streuwert(k)); }
+    // Keeps a key's bytes for a later vorhandenSonstDazu; where they start.
+    size_t merke(std::string_view k)
     {
-        const size_t h = streuwert(k);
+        const size_t anfang = m_text.size();
+        m_text.append(k);
+        return anfang;
+    }
+    // The same for a key kept at anfang, with its streuwert h.
+    bool vorhandenSonstDazu(size_t anfang, size_t laenge, size_t h)
+    {
         const size_t maske = m_tabelle.size() - 1;
         for (size_t i = h & maske;; i = (i + 1) & maske) {
             const Platz p = m_tabelle[i];
             if (p.eintrag < 0) {
                 m_tabelle[i] = {quint32(h), qint32(m_eintraege.size())};
-                m_eintraege.push_back({h, m_text.size(), k.size()});
-                m_text.append(k);
+                m_eintraege.push_back({anfang, laenge});
                 if (m_eintraege.size() * 2 > m_tabelle.size())
                     wachse();
                 return false;
@@ -398,9 +420,21 @@ public:
             if (p.hash != quint32(h))
                 continue;
             const Eintrag &x = m_eintraege[size_t(p.eintrag)];
-            if (x.hash == h && std::string_view(m_text).substr(x.anfang, x.laenge) == k)
+            const std::string_view text(m_text);
+            if (text.substr(x.anfang, x.laenge) == text.substr(anfang, laenge))
                 return true;
         }
+    }
+
+    // Asks for the table's place of a key with streuwert h to be brought
+    // into the cache (a table of a large file is far bigger than the cache).
+    void vormerken(size_t h) const
+    {
+#if defined(__GNUC__)
+        __builtin_prefetch(&m_tabelle[h & (m_tabelle.size() - 1)]);
+#else
+        Q_UNUSED(h);
+#endif
     }
 
 private:
@@ -412,7 +446,6 @@ private:
     };
     struct Eintrag
     {
-        size_t hash;
         size_t anfang;
         size_t laenge;
     };
@@ -420,16 +453,18 @@ private:
     {
         m_tabelle.assign(m_tabelle.size() * 2, Platz{0, -1});
         const size_t maske = m_tabelle.size() - 1;
+        const std::string_view text(m_text);
         for (size_t e = 0; e < m_eintraege.size(); ++e) {
-            size_t i = m_eintraege[e].hash & maske;
+            const size_t h = streuwert(text.substr(m_eintraege[e].anfang, m_eintraege[e].laenge));
+            size_t i = h & maske;
             while (m_tabelle[i].eintrag >= 0)
                 i = (i + 1) & maske;
-            m_tabelle[i] = {quint32(m_eintraege[e].hash), qint32(e)};
+            m_tabelle[i] = {quint32(h), qint32(e)};
         }
     }
     std::vector<Platz> m_tabelle;
     std::vector<Eintrag> m_eintraege;
-    std::string m_text;
+    std::string m_text; // the keys' bytes
 };
 
 // yyyymmddhhmm of a stored date and time, for sorting; 0 parts when empty.
@@ -698,6 +733,11 @@ public:
         return m_daten.data() + m_groesse;
     }
     void reserviere(qsizetype n) { m_daten.resize(std::max(m_daten.size(), n)); }
+    void setze(QByteArray daten)
+    {
+        m_groesse = daten.size();
+        m_daten = std::move(daten);
+    }
     [[nodiscard]] qsizetype size() const { return m_groesse; }
     void setzeGroesse(qsizetype n) { m_groesse = n; }
     [[nodiscard]] const char *constData() const { return m_daten.constData(); }
@@ -731,6 +771,7 @@ struct Bytearbeit
     bool alsAnsi = false;
     std::string umgesetzt; // those values of the record
     quint32 semikolon = 0; // slots whose value may hold a ';'
+    quint32 hoch = 0; // slots whose value may hold bytes above 0x7F
     bool ausBand = false;
 
     // The Windows-1252 bytes of a UTF-8 value of characters up to U+007F and
@@ -800,6 +841,7 @@ struct Bytearbeit
     {
         w.fill(QByteArrayView());
         semikolon = 0;
+        hoch = 0;
         if (alsAnsi) {
             umgesetzt.clear();
             umgesetzt.reserve(platz);
@@ -819,6 +861,8 @@ struct Bytearbeit
         if (a & 5)
             return false;
         semikolon = (semikolon & ~(1u << s)) | ((a & 8) ? 1u << s : 0u);
+        if (a & 2)
+            hoch |= 1u << s;
         if ((a & 2) && (!hochErlaubt(s) || (utf8 && !alsAnsi && !TextFile::utf8KeepsBytes(v))))
             return false;
         if ((a & 2) && alsAnsi) {
@@ -852,7 +896,8 @@ struct Bytearbeit
 
     // Appends a field at z (';' between fields), with ',' for ';' (and for
     // '.' in a frequency): the loop only for a value that holds one.
-    void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz, bool punktAlsKomma = false)
+    [[gnu::always_inline]] inline void feldAn(char *&z, const char *anfang, int &n, QByteArrayView v, bool mitErsatz,
+                                              bool punktAlsKomma = false)
     {
         if (n > 0)
             *z++ = ';';
@@ -866,7 +911,7 @@ struct Bytearbeit
         }
         z += v.size();
     }
-    void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
+    [[gnu::always_inline]] inline void feldAn(char *&z, const char *anfang, int &n, int s, bool punktAlsKomma = false)
     {
         feldAn(z, anfang, n, w[size_t(s)], (semikolon >> s) & 1, punktAlsKomma);
     }
@@ -875,6 +920,26 @@ struct Bytearbeit
         return QByteArrayView(b.constData() + start + feld[size_t(i)], feld[size_t(i) + 1] - 1 - feld[size_t(i)]);
     }
 
+    // QDate::isValid for a year of four digits, without the call.
+    static bool gueltig(int jahr, int monat, int tag)
+    {
+        static constexpr int kTage[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (jahr == 0 || monat < 1 || monat > 12 || tag < 1 || tag > kTage[monat])
+            return false;
+        return monat != 2 || tag < 29 || (jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0));
+    }
+    // SSB, CW, AM or FM in any case.
+    static bool analog(QByteArrayView m)
+    {
+        const auto gross = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 0x20) : c; };
+        if (m.size() == 3)
+            return gross(m[0]) == 'S' && gross(m[1]) == 'S' && gross(m[2]) == 'B';
+        if (m.size() != 2)
+            return false;
+        const char a = gross(m[0]);
+        const char b = gross(m[1]);
+        return (a == 'C' && b == 'W') || ((a == 'A' || a == 'F') && b == 'M');
+    }
     static bool ziffern(QByteArrayView v)
     {
         return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -908,7 +973,7 @@ struct Bytearbeit
             feldAn(z, anfang, n, QByteArrayView(), false);
         } else {
             if (datum.size() != 8 || !ziffern(datum)
-                || !QDate::isValid(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
+                || !gueltig(zahl(datum.sliced(0, 4)), zahl(datum.sliced(4, 2)), zahl(datum.sliced(6, 2))))
                 return false;
             const char d[10] = {datum[6], datum[7], '.',      datum[4], datum[5],
                                 '.',      datum[0], datum[1], datum[2], datum[3]};
@@ -930,9 +995,7 @@ struct Bytearbeit
         zeitpunkt = tag * 10000 + minute;
 
         const QByteArrayView mode = w[sMode];
-        const bool analog = gleichOhneFall(mode, "SSB") || gleichOhneFall(mode, "CW") || gleichOhneFall(mode, "AM")
-            || gleichOhneFall(mode, "FM");
-        if (analog || w[sSubmode].isEmpty())
+        if (analog(mode) || w[sSubmode].isEmpty())
             feldAn(z, anfang, n, mode.isEmpty() ? sSubmode : sMode);
         else
             feldAn(z, anfang, n, sSubmode);
@@ -967,6 +1030,157 @@ struct Bytearbeit
     }
 };
 
+// The layout of the last record liesSchnell read whole: every byte of it but
+// the lengths' digits and the values. Most files repeat one writer's order of
+// tags for every record, so the next record is mostly checked against it with
+// a few wide compares instead of being parsed tag by tag. Where bytes differ
+// it is read by liesSchnell, which learns its layout in turn.
+class Muster
+{
+public:
+    // A run of bytes copied from the file: the gap before a tag up to its
+    // ':', the part after a length up to '>', or the gap before <EOR> with it.
+    struct Stueck
+    {
+        const char *p = nullptr;
+        qsizetype n = 0;
+        alignas(16) std::array<char, 32> kopf{}; // the first 32 bytes (zero after the end)
+        unsigned maske = 0; // the bits of the first min(n, 16) bytes
+        unsigned maske2 = 0; // those of the next up to 16
+    };
+    struct Feld
+    {
+        Stueck davor; // from the end of the value before (or the record's start) through ':'
+        Stueck nachZahl; // after the length's digits through '>'
+        int slot = -1;
+        bool kurz = false; // davor up to 32 bytes, nachZahl only '>'
+    };
+
+    [[nodiscard]] bool gelernt() const { return m_gelernt; }
+
+    // Recording while liesSchnell reads a record from anfang.
+    void beginne(qsizetype anfang)
+    {
+        m_gelernt = false;
+        m_felder.clear();
+        m_stand = anfang;
+    }
+    // A field whose tag's length starts at ziffern, its value at wert, and
+    // whose value ends at ende.
+    void feld(const char *b, qsizetype ziffern, qsizetype nachZiffern, qsizetype wert, qsizetype ende, int slot)
+    {
+        Feld f{stueck(b + m_stand, ziffern - m_stand), stueck(b + nachZiffern, wert - nachZiffern), slot};
+        f.kurz = f.davor.n <= 32 && f.nachZahl.n == 1;
+        m_felder.push_back(f);
+        m_stand = ende;
+    }
+    // The record ended at ende, after its <EOR>.
+    void ende(const char *b, qsizetype ende)
+    {
+        m_schluss = stueck(b + m_stand, ende - m_stand);
+        m_gelernt = !m_felder.empty();
+    }
+
+    // A record from pos read by the layout, as liesSchnell reads it: the
+    // position after its <EOR>, or -1 when a byte differs or liesSchnell
+    // would not take it (then nothing of it counts).
+    qsizetype lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) const;
+
+private:
+    static Stueck stueck(const char *p, qsizetype n)
+    {
+        Stueck s;
+        s.p = p;
+        s.n = n;
+        std::memcpy(s.kopf.data(), p, size_t(std::min<qsizetype>(n, 32)));
+        s.maske = n >= 16 ? 0xFFFFu : (1u << n) - 1;
+        s.maske2 = n >= 32 ? 0xFFFFu : n <= 16 ? 0u : (1u << (n - 16)) - 1;
+        return s;
+    }
+    // Whether the bytes at z (e: the end of the file) start with s.
+    static bool gleich(const char *z, const char *e, const Stueck &s)
+    {
+        if (e - z < s.n)
+            return false;
+#if defined(__SSE2__)
+        if (e - z >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(z));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.kopf.data()));
+            if ((unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & s.maske) != s.maske)
+                return false;
+            return s.n <= 16 || std::memcmp(z + 16, s.p + 16, size_t(s.n - 16)) == 0;
+        }
+#endif
+        return std::memcmp(z, s.p, size_t(s.n)) == 0;
+    }
+
+    std::vector<Feld> m_felder;
+    Stueck m_schluss;
+    qsizetype m_stand = 0;
+    bool m_gelernt = false;
+};
+
+// A value of laenge bytes (or, in a UTF-8 file, the reader's choice of
+// bytes, UTF-16 units or code points) from start, as liesSchnell takes it:
+// where it ends, or -1 when the record is left to the reader (past the end,
+// over the limit, a NUL byte) or to the text way (ba does not take it).
+inline qsizetype nimmWert(const TADIFLeser &leser, qsizetype start, qint64 laenge, int sl, Bytearbeit &ba)
+{
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
+        return -1;
+    QByteArrayView wert(b + start, qsizetype(laenge));
+    uchar a = Bytearbeit::art(wert, n - start);
+    if ((a & 2) && leser.kodierung() == TADIFLeser::Kodierung::Utf8) {
+        wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
+        a = Bytearbeit::art(wert);
+    }
+    if (a & 4)
+        return -1;
+    if (sl >= 0) {
+        // Mostly a value without blanks around it and without odd bytes.
+        QByteArrayView v = wert;
+        if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+            v = TextFile::trimBlanks(v);
+        if (!(a & 7)) {
+            const quint32 bit = 1u << sl;
+            ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
+            ba.w[size_t(sl)] = v;
+        } else if (!ba.nimm(sl, v, a)) {
+            return -1;
+        }
+    }
+    return start + wert.size();
+}
+
+// Sorts keys given in rising order of their bits below abBit by their bits
+// from abBit up, keeping that order among equal ones: 11 bits at a time from
+// the lowest, each pass stable, a pass left out where all keys agree.
+void sortiereAb(std::vector<quint64> &a, int abBit)
+{
+    if (a.size() < 4096) {
+        std::sort(a.begin(), a.end()); // the same order, as the lower bits rise already
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr quint64 kMaske = (quint64(1) << kBits) - 1;
+    std::vector<quint64> b(a.size());
+    for (int schiebe = abBit; schiebe < 64; schiebe += kBits) {
+        std::array<size_t, size_t(1) << kBits> zahl{};
+        for (const quint64 x : a)
+            ++zahl[(x >> schiebe) & kMaske];
+        if (std::find(zahl.begin(), zahl.end(), a.size()) != zahl.end())
+            continue;
+        size_t summe = 0;
+        for (size_t &z : zahl)
+            summe += std::exchange(z, summe);
+        for (const quint64 x : a)
+            b[zahl[(x >> schiebe) & kMaske]++] = x;
+        a.swap(b);
+    }
+}
+
 // One record of the usual form, read in one pass from pos, where the reader
 // stands between records with no header left to find (TADIFLeser::
 // kopfVorbei): tags with a length, tags without one and text between them,
@@ -974,8 +1188,9 @@ struct Bytearbeit
 // go to ba as they are met. The position after the record's <EOR>; 0 when
 // only text follows up to the end; -1 when the record is left to the reader
 // (a tag it refuses, a length past the end or over its limit, a NUL byte)
-// or to the text way (ba does not take a value).
-qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
+// or to the text way (ba does not take a value). With lerne, a record read
+// whole leaves its layout there.
+qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba, Muster *lerne)
 {
     // The reader's limits for a name and a length (TADIFLeser.cpp).
     constexpr qsizetype kMaxName = TADIFLeser::kMaxName;
@@ -983,9 +1198,10 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
     constexpr size_t kPlatz = 64 * 1024; // converted values of a record
     const char *const b = leser.bytes().constData();
     const qsizetype n = leser.bytes().size();
-    const bool utf8 = leser.kodierung() == TADIFLeser::Kodierung::Utf8;
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     ba.beginne(kPlatz);
+    if (lerne)
+        lerne->beginne(pos);
     bool inhalt = false;
     for (;;) {
         // The next tag mostly follows within a few blanks.
@@ -1038,8 +1254,11 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
             // <EOR> ends a record with content; <EOH> and other tags without
             // a length are passed over.
             pos = q + 1;
-            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR"))
+            if (inhalt && name.size() == 3 && TADIFLeser::nameIst(name, "EOR")) {
+                if (lerne)
+                    lerne->ende(b, pos);
                 return pos;
+            }
             continue;
         }
         if (b[q] != ':')
@@ -1051,6 +1270,7 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
             laenge = laenge * 10 + (b[q++] - '0');
         if (q == d || (q < n && ziffer(b[q])))
             return -1;
+        const qsizetype nachZiffern = q;
         if (q < n && b[q] == ':') {
             const qsizetype typ = ++q;
             while (q < n && q - typ <= kMaxName && TADIFLeser::IstNamenZeichen(uchar(b[q])))
@@ -1059,35 +1279,89 @@ qsizetype liesSchnell(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba)
         if (q >= n || b[q] != '>')
             return -1;
         const qsizetype start = q + 1;
-        if (laenge > n - start || laenge > TADIFLeser::kMaxFeldLaenge)
-            return -1;
-        QByteArrayView wert(b + start, qsizetype(laenge));
-        uchar a = Bytearbeit::art(wert, n - start);
-        if ((a & 2) && utf8) {
-            // Bytes, UTF-16 units or code points: the reader's choice.
-            wert = QByteArrayView(b + start, leser.wertEnde(start, qsizetype(laenge)) - start);
-            a = Bytearbeit::art(wert);
-        }
-        if (a & 4)
-            return -1;
-        inhalt = true;
         if (sl < 0)
             sl = slot(name);
-        if (sl >= 0) {
-            // Mostly a value without blanks around it and without odd bytes.
-            QByteArrayView v = wert;
-            if (!v.isEmpty() && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
-                v = TextFile::trimBlanks(v);
-            if (!(a & 7)) {
-                const quint32 bit = 1u << sl;
-                ba.semikolon = (ba.semikolon & ~bit) | ((a & 8) ? bit : 0u);
-                ba.w[size_t(sl)] = v;
-            } else if (!ba.nimm(sl, v, a)) {
+        const qsizetype wertEnde = nimmWert(leser, start, laenge, sl, ba);
+        if (wertEnde < 0)
+            return -1;
+        if (lerne)
+            lerne->feld(b, d, nachZiffern, start, wertEnde, sl);
+        inhalt = true;
+        pos = wertEnde;
+    }
+}
+
+qsizetype Muster::lies(const TADIFLeser &leser, qsizetype pos, Bytearbeit &ba) const
+{
+    constexpr qsizetype kMaxZiffern = TADIFLeser::kMaxZiffern;
+    constexpr size_t kPlatz = 64 * 1024;
+    const char *const b = leser.bytes().constData();
+    const qsizetype n = leser.bytes().size();
+    const char *const e = b + n;
+    ba.beginne(kPlatz);
+    // Room for a short gap and tag (32), the length's digits, '>' and a
+    // value's 16-byte step: no check of the end within.
+    constexpr qsizetype kKurzPlatz = 32 + kMaxZiffern + 1 + 16;
+    for (const Feld &f : m_felder) {
+        qsizetype q = pos + f.davor.n;
+        const qsizetype zifferGrenze = std::min(n, q + kMaxZiffern);
+        bool weit = false; // kKurzPlatz bytes readable from pos
+#if defined(__SSE2__)
+        if (f.kurz && n - pos >= kKurzPlatz) {
+            weit = true;
+            const auto lade = [](const char *z) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(z)); };
+            const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(lade(b + pos), lade(f.davor.kopf.data()))));
+            const unsigned m1 =
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(lade(b + pos + 16), lade(f.davor.kopf.data() + 16))));
+            if ((m0 & f.davor.maske) != f.davor.maske || (m1 & f.davor.maske2) != f.davor.maske2)
                 return -1;
+        } else
+#endif
+            if (!gleich(b + pos, e, f.davor)) {
+            return -1;
+        }
+        // At least one digit, and no digit after the last one taken.
+        unsigned ziffer = q < n ? unsigned(uchar(b[q])) - '0' : 10u;
+        if (ziffer > 9)
+            return -1;
+        qint64 laenge = ziffer;
+        while (++q < zifferGrenze && (ziffer = unsigned(uchar(b[q])) - '0') <= 9)
+            laenge = laenge * 10 + ziffer;
+        if (q == zifferGrenze && q < n && unsigned(uchar(b[q])) - '0' <= 9)
+            return -1;
+        if (f.nachZahl.n == 1 ? (q >= n || b[q] != f.nachZahl.p[0]) : !gleich(b + q, e, f.nachZahl))
+            return -1;
+        const qsizetype start = q + f.nachZahl.n;
+#if defined(__SSE2__)
+        // Mostly a short value of plain ASCII bytes: one 16-byte step finds
+        // none of '"', CR, LF, NUL, ';' and bytes above 0x7F in it, so every
+        // reading of its length ends at the same byte.
+        if (laenge <= 16 && (weit || n - start >= 16)) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + start));
+            const auto gleichC = [&](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+            const __m128i besonders = _mm_or_si128(
+                _mm_or_si128(_mm_or_si128(gleichC('"'), gleichC('\r')), _mm_or_si128(gleichC('\n'), gleichC(0))),
+                _mm_or_si128(gleichC(';'), x));
+            if (!(unsigned(_mm_movemask_epi8(besonders)) & ((1u << laenge) - 1))) {
+                if (f.slot >= 0) {
+                    QByteArrayView v(b + start, qsizetype(laenge));
+                    if (laenge > 0 && (uchar(v.front()) <= ' ' || uchar(v.back()) <= ' '))
+                        v = TextFile::trimBlanks(v);
+                    ba.semikolon &= ~(1u << f.slot);
+                    ba.w[size_t(f.slot)] = v;
+                }
+                pos = start + qsizetype(laenge);
+                continue;
             }
         }
-        pos = start + wert.size();
+#endif
+        pos = nimmWert(leser, start, laenge, f.slot, ba);
+        if (pos < 0)
+            return -1;
     }
+    if (!gleich(b + pos, e, m_schluss))
+        return -1;
+    return pos + m_schluss.n;
 }
 
 } // namespace
@@ -1152,12 +1426,26 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     struct Neu
     {
         qint64 zeitpunkt;
-        QString zeile; // from the text way
-        qsizetype von = -1; // else the line's bytes in block
-        qsizetype laenge = 0;
+        qsizetype von; // the line's bytes in block; below 0: textZeilen[-1 - von]
+        qsizetype laenge;
+        bool ausBand;
+        bool weg; // a dupe after all
     };
+    QStringList textZeilen; // the lines made from the decoded text
+    const auto textZeile = [&](const Neu &n) -> const QString & { return textZeilen.at(-1 - n.von); };
+    // Every line made so far, dupes included: those are found once the
+    // whole file is read, in file order, with the table's places asked for
+    // ahead (one cache miss per QSO otherwise).
     std::vector<Neu> neue;
     neue.reserve(size_t(adif.size() / 200));
+    struct Offen
+    {
+        size_t streuwert;
+        size_t anfang; // kept in schluessel
+        size_t laenge;
+    };
+    std::vector<Offen> offen; // the dupe key of each of neue
+    offen.reserve(size_t(adif.size() / 200));
     // Room for a record every 200 bytes to start with.
     Schluessel schluessel(adif.size() / 200);
     std::u16string k;
@@ -1165,6 +1453,9 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     const auto schonGesehen = [&] {
         schluesselBytes(k, kb);
         return schluessel.vorhandenSonstDazu(kb);
+    };
+    const auto spaeterPruefen = [&](const std::string &key) {
+        offen.push_back({streuwert(key), schluessel.merke(key), key.size()});
     };
     bool logbuchGelesen = false;
     const auto ladeLogbuch = [&] {
@@ -1249,6 +1540,8 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     // The text of bytes of a line made on the bytes.
     const auto blockText = [&](QByteArrayView v) { return ba.alsAnsi ? TextFile::fromWindows1252(v) : leser.text(v); };
+    Muster muster;
+    Muster lernen;
     Block block; // the lines made on the bytes, one after the other, CR LF after each
     if (!m_nurText)
         block.reserviere(adif.size() / 2);
@@ -1271,21 +1564,16 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         const QByteArrayView utc = ba.feldText(block, TLogbuch::kUTC);
         const QByteArrayView freq = ba.feldText(block, TLogbuch::kFreq);
         const QByteArrayView mode = ba.feldText(block, TLogbuch::kMode);
-        bool da = false;
-        if (dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
-            da = schluessel.vorhandenSonstDazu(kb);
-        } else {
+        // Only the call may hold bytes above 0x7F: the record's other key
+        // fields are refused by the byte way when they do.
+        if (!(ba.hoch & (1u << sCall))) {
+            dupeSchluesselBytes(kb, call, datum, utc, freq, mode);
+        } else if (!dupeSchluesselAscii(kb, call, datum, utc, freq, mode)) {
             dupeSchluessel(k, blockText(call), blockText(datum), blockText(utc), blockText(freq), blockText(mode));
-            da = schonGesehen();
+            schluesselBytes(k, kb);
         }
-        if (da) {
-            ++e.schonDa;
-            block.setzeGroesse(ba.start);
-            return;
-        }
-        if (ba.ausBand)
-            ++e.ausBand;
-        neue.push_back({ba.zeitpunkt, QString(), ba.start, qsizetype(block.size()) - ba.start});
+        spaeterPruefen(kb);
+        neue.push_back({ba.zeitpunkt, ba.start, qsizetype(block.size()) - ba.start, ba.ausBand, false});
     };
     const std::function<void(const TADIFLeser::Satz &)> satzGelesen = [&](const TADIFLeser::Satz &satz) {
         melde();
@@ -1302,14 +1590,28 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             ladeLogbuch();
         dupeSchluessel(k, a.feldText(TLogbuch::kCall), a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC),
                        a.feldText(TLogbuch::kFreq), a.feldText(TLogbuch::kMode));
-        if (schonGesehen()) {
-            ++e.schonDa;
-            return;
+        schluesselBytes(k, kb);
+        spaeterPruefen(kb);
+        textZeilen.append(QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size())));
+        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)), -textZeilen.size(), 0,
+                        a.ausBand, false});
+        if (ba.alsAnsi && !TextFile::fitsWindows1252(textZeilen.last())) {
+            // The new lines will all be UTF-8: those made so far become so
+            // once, and every later one is made so on the bytes, which then
+            // takes any character.
+            QByteArray u;
+            u.reserve(block.size() + block.size() / 8 + 64);
+            for (Neu &x : neue) {
+                if (x.von < 0)
+                    continue;
+                const qsizetype von = u.size();
+                haengeAnsiAlsUtf8An(u, QByteArrayView(block.constData() + x.von, x.laenge));
+                x.von = von;
+                x.laenge = u.size() - von;
+            }
+            block.setze(std::move(u));
+            ba.alsAnsi = false;
         }
-        if (a.ausBand)
-            ++e.ausBand;
-        neue.push_back({zeitpunkt(a.feldText(TLogbuch::kDatum), a.feldText(TLogbuch::kUTC)),
-                        QString::fromUtf16(a.zeile.data(), qsizetype(a.zeile.size()))});
     };
     const std::function<void(const TADIFLeser::Fehler &)> fehlerGelesen = [&](const TADIFLeser::Fehler &f) {
         melde();
@@ -1320,7 +1622,13 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
         // The usual record in one pass; anything else through the reader
         // from the same place.
         if (!m_nurText && leser.kopfVorbei()) {
-            const qsizetype ende = liesSchnell(leser, leser.position(), ba);
+            qsizetype ende = muster.gelernt() ? muster.lies(leser, leser.position(), ba) : -1;
+            if (ende < 0) {
+                // A record that fails here keeps the layout of the one before.
+                ende = liesSchnell(leser, leser.position(), ba, &lernen);
+                if (lernen.gelernt())
+                    std::swap(muster, lernen);
+            }
             if (ende == 0)
                 break; // only text up to the end
             if (ende > 0 && ba.baue(block)) {
@@ -1334,6 +1642,23 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     }
     if (fortschritt)
         fortschritt(leser.groesse(), leser.groesse());
+
+    // The dupes, in file order after the logbook's QSOs.
+    constexpr size_t kVoraus = 8;
+    for (size_t i = 0; i < offen.size(); ++i) {
+        if (i + kVoraus < offen.size())
+            schluessel.vormerken(offen[i + kVoraus].streuwert);
+        const Offen &o = offen[i];
+        if (schluessel.vorhandenSonstDazu(o.anfang, o.laenge, o.streuwert)) {
+            neue[i].weg = true;
+            ++e.schonDa;
+        } else if (neue[i].ausBand) {
+            ++e.ausBand;
+        }
+    }
+    const bool ohneDupes = e.schonDa == 0;
+    if (!ohneDupes)
+        std::erase_if(neue, [](const Neu &n) { return n.weg; });
 
     // The order of the new lines: by date and time, in file order within
     // the same minute. Sorted as one integer each (the minute, then the
@@ -1351,7 +1676,7 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             std::vector<quint64> schluessel(neue.size());
             for (size_t i = 0; i < neue.size(); ++i)
                 schluessel[i] = (quint64(neue[i].zeitpunkt) << kPlatzBits) | i;
-            std::sort(schluessel.begin(), schluessel.end());
+            sortiereAb(schluessel, kPlatzBits);
             for (size_t i = 0; i < neue.size(); ++i)
                 reihe[i] = quint32(schluessel[i] & ((quint64(1) << kPlatzBits) - 1));
         } else {
@@ -1368,18 +1693,18 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
     e.zeilenUtf8 = blockUtf8;
     const auto alsText = [&](const Neu &n) {
         if (n.von < 0)
-            return n.zeile;
+            return textZeile(n);
         const QByteArrayView z(block.constData() + n.von, n.laenge - 2);
         return blockUtf8 ? utf8Text(z) : TextFile::fromWindows1252(z);
     };
     bool ok = true;
     if (!e.zeilenUtf8) {
         for (const Neu &n : neue)
-            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(n.zeile));
+            ok = ok && (n.von >= 0 || TextFile::fitsWindows1252(textZeile(n)));
         e.zeilenUtf8 = !ok;
     }
     const bool inBlockKodierung = ok;
-    if (inBlockKodierung && inDateiReihe
+    if (inBlockKodierung && inDateiReihe && ohneDupes
         && std::all_of(neue.begin(), neue.end(), [](const Neu &n) { return n.von >= 0; })) {
         // Every line on the bytes, in file order: the block is the result.
         e.zeilen = block.nimm();
@@ -1389,8 +1714,19 @@ TADIFImport::Ergebnis TADIFImport::pruefe(const QByteArray &adif, const Fortschr
             e.zeilenUtf8 ? TextFile::Encoding::Utf8Bom : TextFile::Encoding::Windows1252;
         for (size_t i = 0; i < neue.size(); ++i) {
             const Neu &n = neue[inDateiReihe ? i : reihe[i]];
+#if defined(__GNUC__)
+            // The lines ahead, from anywhere in the block when sorted.
+            if (i + kVoraus < neue.size()) {
+                const Neu &spaeter = neue[inDateiReihe ? i + kVoraus : reihe[i + kVoraus]];
+                if (spaeter.von >= 0)
+                    __builtin_prefetch(block.constData() + spaeter.von);
+            }
+#endif
             if (n.von >= 0 && inBlockKodierung) {
-                e.zeilen.append(block.constData() + n.von, n.laenge);
+                // Within the room reserved: no check of the append per line.
+                const qsizetype alt = e.zeilen.size();
+                e.zeilen.resize(alt + n.laenge);
+                std::memcpy(e.zeilen.data() + alt, block.constData() + n.von, size_t(n.laenge));
                 continue;
             }
             if (n.von >= 0 && !blockUtf8) {

@@ -15,10 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void logbuchNichtLesbar();
     void sammelAnhaengen_data();
     void sammelAnhaengen();
+    void dupesInVielenKurzenSaetzen();
     void bytewegWieTextweg_data();
     void bytewegWieTextweg();
 
@@ -520,16 +524,60 @@ void tst_TADIFImport::dupesInJederKodierung()
     QCOMPARE(e.Neue(), QStringList{QStringLiteral("DL1XY;03.03.2020;11:01;FT8;14,074;;;;;;;;;")});
 }
 
+// Many records far shorter than the dupe table's first guess, so it grows
+// while it fills: every QSO of the second half is found as a dupe of the
+// first. The new QSOs come in no order, many in the same minute: they are
+// appended by date and time, in file order within a minute.
+void tst_TADIFImport::dupesInVielenKurzenSaetzen()
+{
+    TLogbuch logbuch(m_dir->path());
+    QByteArray adif;
+    QList<std::pair<QString, QString>> erwartet; // sort key, line
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray call = "D" + QByteArray::number(i);
+            const int tag = 1 + (i * 7) % 28;
+            const int minute = (i * 37) % 50;
+            const QByteArray datum = "202103" + QByteArray::number(tag).rightJustified(2, '0');
+            const QByteArray zeit = "12" + QByteArray::number(minute).rightJustified(2, '0');
+            adif += "<CALL:" + QByteArray::number(call.size()) + ">" + call + "<QSO_DATE:8>" + datum + "<TIME_ON:4>"
+                + zeit + "<MODE:2>CW<EOR>";
+            if (runde == 0) {
+                const QString zeile = QStringLiteral("%1;%2.03.2021;12:%3;CW;;;;;;;;;;")
+                                          .arg(QString::fromLatin1(call), QString::number(tag).rightJustified(2, u'0'),
+                                               QString::number(minute).rightJustified(2, u'0'));
+                erwartet.append({QString::fromLatin1(datum + zeit), zeile});
+            }
+        }
+    }
+    std::stable_sort(erwartet.begin(), erwartet.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList zeilen;
+    for (const auto &[schluessel, zeile] : std::as_const(erwartet))
+        zeilen.append(zeile);
+    const QString datei = m_dir->filePath(QStringLiteral("kurz.adi"));
+    schreibeDatei(datei, adif);
+    TADIFImport import(logbuch);
+    TADIFImport::Ergebnis e;
+    QVERIFY(import.Importiere(datei, e));
+    QCOMPARE(e.gefunden, 12000);
+    QCOMPARE(e.schonDa, 6000);
+    QCOMPARE(logZeilen(logbuch), zeilen);
+}
+
 void tst_TADIFImport::bytewegWieTextweg_data()
 {
     QTest::addColumn<QString>("adif"); // the ADIF file's encoding
     QTest::addColumn<QString>("logbuch"); // the logbook before: "-" none
     QTest::addColumn<bool>("seltsam"); // odd values among the usual ones
+    QTest::addColumn<bool>("fest"); // records in one writer's layout, now and then not
     for (const char *adif : {"Windows-1252", "UTF-8", "UTF-8 without mark", "UTF-16 LE"}) {
         for (const char *logbuch : {"-", "Windows-1252", "UTF-8"}) {
             for (const bool seltsam : {true, false}) {
-                QTest::addRow("%s into %s%s", adif, logbuch, seltsam ? ", odd values" : "")
-                    << QString::fromLatin1(adif) << QString::fromLatin1(logbuch) << seltsam;
+                for (const bool fest : {false, true}) {
+                    QTest::addRow("%s into %s%s%s", adif, logbuch, seltsam ? ", odd values" : "",
+                                  fest ? ", one layout" : "")
+                        << QString::fromLatin1(adif) << QString::fromLatin1(logbuch) << seltsam << fest;
+                }
             }
         }
     }
@@ -542,12 +590,18 @@ void tst_TADIFImport::bytewegWieTextweg_data()
 // Windows-1252 cannot hold, dates, times, modes and frequencies of every
 // kind, dupes within the file and of the logbook; tags in any case, typed
 // or not, lengths in bytes or UTF-16 units, text and tags without a length
-// between the fields, and with odd values NUL bytes and broken tags.
+// between the fields, and with odd values NUL bytes and broken tags. In
+// one layout, most records repeat a writer's tags, their case, types and
+// what stands between them, which another writer changes halfway; now and
+// then a record leaves a field out, has one more, swaps two, writes one
+// tag or gap otherwise (or its length with leading zeros) or changes a long
+// tag's last letter, and the file ends within its last record.
 void tst_TADIFImport::bytewegWieTextweg()
 {
     QFETCH(QString, adif);
     QFETCH(QString, logbuch);
     QFETCH(bool, seltsam);
+    QFETCH(bool, fest);
     const bool ansi = adif == u"Windows-1252";
     // Usual values first, odd ones after the bar; an odd one is taken one time in ten.
     const QStringList calls = {"DL1ABC",
@@ -566,7 +620,8 @@ void tst_TADIFImport::bytewegWieTextweg()
                                "ŁY1A",
                                "",
                                "  "};
-    const QStringList daten = {"20210305", "20240229", "20200101", "|", "20230229", "2021035", "", "2021o305"};
+    const QStringList daten = {"20210305", "20240229", "20200101", "20000229", "|", "20230229", "19000229",
+                               "00000101", "20211301", "20210431", "2021035",  "",  "2021o305"};
     const QStringList zeiten = {"0709", "070955", "2359", "0000", "|", "2400", "0760", "", "12", "12:00"};
     const QStringList modes = {"SSB", "ssb", "CW", "MFSK", "PSK", "FT8", "|", "", "Ft8", "FM ", "ſſb", "ö"};
     const QStringList submodes = {"", "", "FT4", "PSK31", "USB", "|", "ü"};
@@ -588,9 +643,26 @@ void tst_TADIFImport::bytewegWieTextweg()
                                "14.3500000000000001",
                                "ö"};
     const QStringList baender = {"", "20M", "2m", "1.25cm", "|", "xx", "submm", "ü"};
-    const QStringList texte = {"",          "",  "Jürgen",    "München", "Grüße an alle", "a;b",
-                               "  blank  ", "|", "\"zitat\"", "x\r\ny",  "€ und Š",       "Łukasz",
-                               "\xC2\x85",  "✓", "😀",         "\x01ctl"};
+    const QStringList texte = {"",
+                               "",
+                               "Jürgen",
+                               "München",
+                               "Grüße an alle",
+                               "a;b",
+                               "  blank  ",
+                               "ABCDEFGHIJKLMNO",
+                               "ABCDEFGHIJKLMNOP",
+                               "ABCDEFGHIJKLMNOPQ",
+                               "Grüße an alle!!",
+                               "|",
+                               "\"zitat\"",
+                               "x\r\ny",
+                               "€ und Š",
+                               "Łukasz",
+                               "\xC2\x85",
+                               "✓",
+                               "😀",
+                               "\x01ctl"};
     QRandomGenerator zufall(4711);
     const auto eins = [&](const QStringList &l) {
         const int bar = int(l.indexOf(QStringLiteral("|")));
@@ -604,52 +676,130 @@ void tst_TADIFImport::bytewegWieTextweg()
                                             : QByteArray();
     QString text = QStringLiteral("<EOH>\r\n");
     QStringList saetze;
+    // What stands between fields: mostly blanks, now and then a line end,
+    // text with a '<', a tag without a length, and (odd) a NUL.
+    const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
+    struct Schreibweise
+    {
+        QString tag;
+        QString typ;
+        QString danach;
+    };
+    const auto schreibweise = [&](const QString &name) {
+        Schreibweise w;
+        w.tag = name;
+        if (name == u"CALL" ? zufall.bounded(3) == 0 : zufall.bounded(6) == 0)
+            w.tag = name.toLower();
+        else if (name == u"TIME_ON" && zufall.bounded(2))
+            w.tag = QStringLiteral("Time_On");
+        w.typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
+        w.danach = zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
+        return w;
+    };
+    QStringList reihe = {
+        "CALL",     "QSO_DATE",         "TIME_ON",  "MODE",          "SUBMODE",        "FREQ",     "BAND",
+        "RST_SENT", "RST_RCVD",         "NAME",     "QTH",           "GRIDSQUARE",     "DARC_DOK", "COMMENT",
+        "NOTES",    "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE", "APP_X"};
+    const auto wert = [&](const QString &name) {
+        if (name == u"CALL")
+            return eins(calls);
+        if (name == u"QSO_DATE")
+            return eins(daten);
+        if (name == u"TIME_ON")
+            return eins(zeiten);
+        if (name == u"MODE")
+            return eins(modes);
+        if (name == u"SUBMODE")
+            return eins(submodes);
+        if (name == u"FREQ")
+            return fest || zufall.bounded(4) ? eins(freqs) : QString();
+        if (name == u"BAND")
+            return eins(baender);
+        return fest || zufall.bounded(3) ? eins(texte) : QString();
+    };
+    // One writer's way (fest): each tag's case, type and gap, and the end of a record.
+    QHash<QString, Schreibweise> schreiber;
+    QString eor;
+    qsizetype letzter = 0; // the size of the last record written
     for (int i = 0; i < 600; ++i) {
+        if (i == 0 || (fest && i == 300)) {
+            // Another writer: its own order and ways.
+            schreiber.clear();
+            if (i > 0)
+                std::shuffle(reihe.begin(), reihe.end(), zufall);
+            eor = zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        }
         if (!saetze.isEmpty() && zufall.bounded(8) == 0) {
-            text += saetze.at(int(zufall.bounded(saetze.size()))); // a dupe
+            const QString &dupe = saetze.at(int(zufall.bounded(saetze.size())));
+            text += dupe;
+            letzter = dupe.size();
             continue;
         }
+        QList<std::pair<QString, QString>> felder;
+        for (const QString &name : std::as_const(reihe))
+            felder.append({name, wert(name)});
+        qsizetype anders = -1; // the one field written another way
+        bool umbenannt = false; // its name
+        if (fest && zufall.bounded(8) == 0) {
+            const qsizetype r = zufall.bounded(felder.size() - 1);
+            switch (zufall.bounded(5)) {
+            case 0:
+                felder.removeAt(r);
+                break;
+            case 1:
+                felder.insert(r, {QStringLiteral("APP_Y"), QStringLiteral("x")});
+                break;
+            case 2:
+                felder.swapItemsAt(r, r + 1);
+                break;
+            case 3:
+                anders = reihe.indexOf(zufall.bounded(2) ? "STATION_CALLSIGN" : "MY_GRIDSQUARE");
+                umbenannt = true;
+                break;
+            default:
+                anders = r;
+            }
+        }
         QString satz;
-        // What stands between fields: mostly blanks, now and then a line
-        // end, text with a '<', a tag without a length, and (odd) a NUL.
-        const QStringList zwischen = {" ", "", "  ", "\r\n", " | ", "a < b", "<APP_FLAG>", QString(QChar(0))};
-        const auto feld = [&](const char *name, const QString &w) {
+        for (qsizetype f = 0; f < felder.size(); ++f) {
+            const auto &[name, w] = felder.at(f);
             if (w.isNull() || !passt(w))
-                return;
+                continue;
+            Schreibweise sw;
+            if (!fest || f == anders)
+                sw = schreibweise(name);
+            if (f == anders && umbenannt) {
+                // A name that differs from the layout's only in its last
+                // letter, far into a long tag.
+                sw = schreiber.value(name, sw);
+                sw.tag.back() = u'X';
+            } else if (const auto it = schreiber.constFind(name); it != schreiber.cend())
+                sw = *it;
+            else
+                sw = schreiber[name] = schreibweise(name);
             // A UTF-8 file counts bytes, or UTF-16 units as the program's export does.
             qsizetype laenge = w.size();
             if (adif.startsWith(u"UTF-8") && zufall.bounded(4))
                 laenge = w.toUtf8().size();
-            QString tag = QLatin1String(name);
-            if (zufall.bounded(6) == 0)
-                tag = tag.toLower();
-            const QString typ = zufall.bounded(5) == 0 ? QStringLiteral(":S") : QString();
+            // The one field written otherwise may have its length with leading zeros.
+            const QString laengeText =
+                (f == anders && zufall.bounded(2) ? QStringLiteral("00") : QString()) + QString::number(laenge);
             if (seltsam && zufall.bounded(200) == 0)
-                satz += QStringLiteral("<%1:%2%3").arg(tag).arg(laenge).arg(typ); // no '>'
+                satz += QStringLiteral("<%1:%2%3").arg(sw.tag, laengeText, sw.typ); // no '>'
             else
-                satz += QStringLiteral("<%1:%2%3>").arg(tag).arg(laenge).arg(typ);
+                satz += QStringLiteral("<%1:%2%3>").arg(sw.tag, laengeText, sw.typ);
             satz += w;
-            satz += zwischen.at(int(zufall.bounded(seltsam ? zwischen.size() : zwischen.size() - 1)));
-        };
-        feld(zufall.bounded(3) ? "CALL" : "call", eins(calls));
-        feld("QSO_DATE", eins(daten));
-        feld(zufall.bounded(2) ? "TIME_ON" : "Time_On", eins(zeiten));
-        feld("MODE", eins(modes));
-        feld("SUBMODE", eins(submodes));
-        if (zufall.bounded(4))
-            feld("FREQ", eins(freqs));
-        feld("BAND", eins(baender));
-        for (const char *name : {"RST_SENT", "RST_RCVD", "NAME", "QTH", "GRIDSQUARE", "DARC_DOK", "COMMENT", "NOTES",
-                                 "STATION_CALLSIGN", "OPERATOR", "MY_GRIDSQUARE", "OWN_GRIDSQUARE", "APP_X"}) {
-            if (zufall.bounded(3))
-                feld(name, eins(texte));
+            satz += sw.danach;
         }
-        satz += zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
+        satz += fest ? eor : zufall.bounded(4) ? QStringLiteral("<EOR>\r\n") : QStringLiteral("<eor> ");
         if (seltsam && zufall.bounded(50) == 0)
             satz.insert(int(zufall.bounded(satz.size())), QChar(0)); // a NUL byte anywhere
         saetze.append(satz);
         text += satz;
+        letzter = satz.size();
     }
+    if (fest)
+        text.chop(1 + zufall.bounded(letzter - 1)); // cut off within the last record
     if (adif == u"UTF-16 LE") {
         QStringEncoder enc(QStringConverter::Utf16LE);
         datei += QByteArray(enc.encode(text));
