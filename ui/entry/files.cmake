@@ -8,6 +8,7 @@ list(APPEND ui_qml
   qml/entry/QSOEingabe.qml
   qml/entry/QSOEingabeInhalt.qml
   qml/entry/EinstellungenDrawer.qml
+  qml/entry/EinstellungenInhalt.qml
   qml/entry/FeldHost.qml
   qml/entry/EntryEdit.qml
   qml/entry/ZusammenfassungPrim.qml
