@@ -38,7 +38,7 @@ Drawer {
         inhaltGemacht = true
         fokusVorher = lader.Window.activeFocusItem
     }
-    onOpened: (lader.item as EinstellungenInhalt)?.fokusAnfang()
+    onOpened: lader.item?.fokusAnfang()
     onClosed: {
         if (fokusVorher && fokusVorher.visible && fokusVorher.enabled)
             fokusVorher.forceActiveFocus()
@@ -57,19 +57,21 @@ Drawer {
     enter: Transition {}
     exit: Transition {}
 
+    // Loaded by file, so that its types (the radio rows among them) are
+    // read on the first opening, not with the window.
+    onInhaltGemachtChanged: if (inhaltGemacht) lader.setSource(Qt.resolvedUrl("EinstellungenInhalt.qml"),
+                                                                 { eingabe: drawer.eingabe })
     Loader {
         id: lader
         anchors.fill: parent
-        active: drawer.inhaltGemacht
-        // The component sees this file's ids at run time; Qt 6.4's qmllint does not resolve them here.
-        sourceComponent: EinstellungenInhalt {
-            eingabe: drawer.eingabe // qmllint disable unqualified
-            funk: drawer.funk // qmllint disable unqualified
-            basis: drawer.basis // qmllint disable unqualified
-            breite: drawer.width // qmllint disable unqualified
-            onKompakt: drawer.kompakt() // qmllint disable unqualified
-            onVoll: drawer.voll() // qmllint disable unqualified
-            onSchliessen: drawer.close() // qmllint disable unqualified
+        onLoaded: {
+            const inhalt = item
+            inhalt.funk = Qt.binding(() => drawer.funk)
+            inhalt.basis = Qt.binding(() => drawer.basis)
+            inhalt.breite = Qt.binding(() => drawer.width)
+            inhalt.kompakt.connect(drawer.kompakt)
+            inhalt.voll.connect(drawer.voll)
+            inhalt.schliessen.connect(drawer.close)
         }
     }
 }
