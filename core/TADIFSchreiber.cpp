@@ -1,4 +1,5 @@
 #include "TADIFSchreiber.h"
+#include "TProzessor.h"
 
 #include "TLogbuch.h"
 #include "TextFile.h"
@@ -945,7 +946,8 @@ constexpr KopfTafel kKopfTafel = [] {
     const QByteArrayView v = TextFile::trimBlanks(adifDatum(roh, ziffern, langsam));
     if (v.size() >= 32)
         return v;
-    std::memcpy(puffer, v.data(), size_t(v.size()));
+    if (!v.isEmpty()) // an empty view may have no data, which memcpy must not get
+        std::memcpy(puffer, v.data(), size_t(v.size()));
     return QByteArrayView(puffer, v.size());
 }
 
@@ -955,7 +957,8 @@ constexpr KopfTafel kKopfTafel = [] {
     const QByteArrayView v = TextFile::trimBlanks(adifZeit(roh, ziffern, langsam));
     if (v.size() >= 32)
         return v;
-    std::memcpy(puffer, v.data(), size_t(v.size()));
+    if (!v.isEmpty())
+        std::memcpy(puffer, v.data(), size_t(v.size()));
     return QByteArrayView(puffer, v.size());
 }
 
@@ -1347,9 +1350,7 @@ bool exportiereBytes(QByteArrayView logbuch, bool utf8, TextFile::Encoding ziel,
                          return (*static_cast<const decltype(einzeln) *>(k))(pos, weiter);
                      },
                      &einzeln};
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
-        && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-    if (!(avx2 ? laufeSchnellAvx2(lauf) : laufeSchnellSse2(lauf)))
+    if (!(TProzessor::HatAvx2Bmi() ? laufeSchnellAvx2(lauf) : laufeSchnellSse2(lauf)))
         return false;
 #else
     for (qsizetype pos = 0; pos < n;) {

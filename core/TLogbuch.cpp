@@ -1,4 +1,5 @@
 #include "TLogbuch.h"
+#include "TProzessor.h"
 
 #include "ErrorReport.h"
 #include "TSingleton.h"
@@ -616,8 +617,7 @@ struct Bytefassung
             return true;
         };
 #if defined(BRISKO_SUCHE_AVX2)
-        static const bool avx2 = __builtin_cpu_supports("avx2");
-        if (avx2 && !call.isEmpty() && n > 0)
+        if (TProzessor::HatAvx2() && !call.isEmpty() && n > 0)
             return findeAvx2(b, n, call, pruefe);
 #endif
         qsizetype zeilenEnde = n; // one past the line's LF

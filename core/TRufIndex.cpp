@@ -1,4 +1,5 @@
 #include "TRufIndex.h"
+#include "TProzessor.h"
 
 #include "TextFile.h"
 #include "ToBaender.h"
@@ -396,8 +397,7 @@ __attribute__((target("avx2"))) void maskenAvx2(const char *p, qsizetype bloecke
 // The masks of the blocks from p on (64 readable bytes each).
 void masken(const char *p, qsizetype bloecke, Masken *m)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (TProzessor::HatAvx2())
         maskenAvx2(p, bloecke, m);
     else
         maskenSse2(p, bloecke, m);
@@ -462,6 +462,9 @@ QByteArray rufAusAscii(QByteArrayView call)
 // first value the field reader gives.
 QByteArray rufAusZeile(QByteArrayView z, bool utf8)
 {
+    // An empty view may have no data at all, which memchr must not get.
+    if (z.isEmpty())
+        return {};
     if (std::memchr(z.data(), '"', size_t(z.size())))
         return TRufIndex::Basisrufzeichen(TLogbuch::QSOFelder(alsText(z, utf8)).value(TLogbuch::kCall)).toUtf8();
     const auto *semi = static_cast<const char *>(std::memchr(z.data(), ';', size_t(z.size())));

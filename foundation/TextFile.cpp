@@ -1,4 +1,5 @@
 #include "TextFile.h"
+#include "TProzessor.h"
 
 #include <QDir>
 #include <QFile>
@@ -724,8 +725,7 @@ qsizetype countBreaksSse2(const unsigned char *p, qsizetype n, BreakCounts &c)
 qsizetype countBreaks(const unsigned char *p, qsizetype n, BreakCounts &c)
 {
 #if defined(BRISKO_BREAKS_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    if (TProzessor::HatAvx2())
         return countBreaksAvx2(p, n, c);
 #endif
 #if defined(__SSE2__)
