@@ -19,6 +19,7 @@ Popup {
     // button would be pink with white text under 4.5 : 1.
     Material.accent: Stil.akzent
     Material.theme: Stil.nacht ? Material.Dark : Material.Light
+    Overlay.modal: Rectangle { color: Stil.schleier }
     modal: true
     dim: true
     focus: true

@@ -11,6 +11,7 @@ Drawer {
     objectName: "MultiViewLEEinstellungen"
     // Popups take their theme from the window, not from the item they open over.
     Material.theme: Stil.nacht ? Material.Dark : Material.Light
+    Overlay.modal: Rectangle { color: Stil.schleier }
     required property TQSOEingabe eingabe
     // The radio and the rotator; null: no device sections.
     property TFunkgeraetCtrl funk: null

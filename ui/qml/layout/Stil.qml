@@ -131,6 +131,9 @@ QtObject {
     readonly property color fortschrittText: nacht ? "#BDBDBD" : "#555555"
     // The busy overlay's dimming (at 40 %).
     readonly property color abdunkeln: nacht ? "#000000" : "#000000"
+    // Behind an open drawer or question: dark in both themes (the Material
+    // dark theme's own veil is light, which glares at night).
+    readonly property color schleier: nacht ? "#99000000" : "#99303030"
     readonly property color fokusFarbe: nacht ? "#8AB4F8" : "#1A56B0"
     readonly property color fokusHalo: nacht ? "#000000" : "#FFFFFF"
     // The short message at the bottom ("QSO gespeichert").

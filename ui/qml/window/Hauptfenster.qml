@@ -109,6 +109,7 @@ Item {
         id: multiView
         objectName: "MultiViewHaupt"
         Material.theme: Stil.nacht ? Material.Dark : Material.Light
+        Overlay.modal: Rectangle { color: Stil.schleier }
         width: Math.min(Thauptwin.menueBreite, root.width - 40)
         height: root.height
         edge: Qt.LeftEdge
