@@ -534,6 +534,20 @@ inline int zweiZiffern(const char *s)
     return a <= 9 && b <= 9 ? int(a * 10 + b) : -1;
 }
 
+// QSO_DATE of "dd.mm.yyyy" at s whose digits gave tag, monat and jahr: the
+// digits as yyyymmdd in ziel, false for a day that does not exist.
+inline bool datumGeprueft(const char *s, int tag, int monat, int jahr, char *ziel)
+{
+    // Days 1 to 28 are in every month.
+    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
+        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
+        return false;
+    std::memcpy(ziel, s + 6, 4);
+    std::memcpy(ziel + 4, s + 3, 2);
+    std::memcpy(ziel + 6, s, 2);
+    return true;
+}
+
 // QSO_DATE of a date stored as "dd.mm.yyyy" with a valid date of a
 // four-digit year the day numbers can hold: the same digits rearranged,
 // which is what the day-number round trip gives for it. False for any
@@ -550,14 +564,7 @@ inline bool adifDatumDirekt(QByteArrayView d, char *ziel)
     if (tag < 0 || monat < 0 || jh < 0 || jz < 0)
         return false;
     const int jahr = jh * 100 + jz;
-    // Days 1 to 28 are in every month.
-    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
-        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
-        return false;
-    std::memcpy(ziel, s + 6, 4);
-    std::memcpy(ziel + 4, s + 3, 2);
-    std::memcpy(ziel + 6, s, 2);
-    return true;
+    return datumGeprueft(s, tag, monat, jahr, ziel);
 }
 
 // TIME_ON of a time stored as "hh:mm" within the day: the digits without
@@ -884,14 +891,7 @@ constexpr KopfTafel kKopfTafel = [] {
     const int tag = (s[0] - '0') * 10 + (s[1] - '0');
     const int monat = (s[3] - '0') * 10 + (s[4] - '0');
     const int jahr = (s[6] - '0') * 1000 + (s[7] - '0') * 100 + (s[8] - '0') * 10 + (s[9] - '0');
-    // Days 1 to 28 are in every month.
-    if (jahr < ToDates::MinYear || jahr > ToDates::MaxYear || monat < 1 || monat > 12 || tag < 1
-        || (tag > 28 && !ToDates::ValidDate(tag, monat, jahr)))
-        return false;
-    std::memcpy(ziel, s + 6, 4);
-    std::memcpy(ziel + 4, s + 3, 2);
-    std::memcpy(ziel + 6, s, 2);
-    return true;
+    return datumGeprueft(s, tag, monat, jahr, ziel);
 }
 
 // The length of the well-formed UTF-8 sequence at u (its bytes up to the
@@ -937,13 +937,10 @@ constexpr KopfTafel kKopfTafel = [] {
     return true;
 }
 
-// QSO_DATE and TIME_ON of texts the direct forms do not take, through the
-// picture reader and writer; the result in puffer (32 bytes readable) when
-// it is shorter than that.
-[[gnu::noinline]] QByteArrayView datumLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+// v in puffer (32 bytes readable) when it is shorter than that, so the
+// caller may read 32 bytes at its start; a longer v as it is.
+inline QByteArrayView inPuffer(QByteArrayView v, char (&puffer)[32])
 {
-    char ziffern[8];
-    const QByteArrayView v = TextFile::trimBlanks(adifDatum(roh, ziffern, langsam));
     if (v.size() >= 32)
         return v;
     if (!v.isEmpty()) // an empty view may have no data, which memcpy must not get
@@ -951,15 +948,19 @@ constexpr KopfTafel kKopfTafel = [] {
     return QByteArrayView(puffer, v.size());
 }
 
+// QSO_DATE and TIME_ON of texts the direct forms do not take, through the
+// picture reader and writer; the result in puffer (32 bytes readable) when
+// it is shorter than that.
+[[gnu::noinline]] QByteArrayView datumLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
+{
+    char ziffern[8];
+    return inPuffer(TextFile::trimBlanks(adifDatum(roh, ziffern, langsam)), puffer);
+}
+
 [[gnu::noinline]] QByteArrayView zeitLangsam(QByteArrayView roh, char (&puffer)[32], QByteArray &langsam)
 {
     char ziffern[4];
-    const QByteArrayView v = TextFile::trimBlanks(adifZeit(roh, ziffern, langsam));
-    if (v.size() >= 32)
-        return v;
-    if (!v.isEmpty())
-        std::memcpy(puffer, v.data(), size_t(v.size()));
-    return QByteArrayView(puffer, v.size());
+    return inPuffer(TextFile::trimBlanks(adifZeit(roh, ziffern, langsam)), puffer);
 }
 
 // The field from a to z, trimmed when pruefen; a moves behind z's separator.
